@@ -35,6 +35,37 @@
     </message>
 </context>
 <context>
+    <name>AuditEntryReader</name>
+    <message>
+        <source>from byte %1 on: %2</source>
+        <translation>自第 %1 位元組起：%2</translation>
+    </message>
+    <message>
+        <source>a line that is no entry&apos;s header</source>
+        <translation>一行不是項目標頭的內容</translation>
+    </message>
+    <message>
+        <source>a message with characters that no entry holds</source>
+        <translation>一則含有項目不會含有之字元的訊息</translation>
+    </message>
+    <message>
+        <source>a message that reads as an entry&apos;s header</source>
+        <translation>一則看起來像項目標頭的訊息</translation>
+    </message>
+    <message>
+        <source>an entry not ended by an empty line</source>
+        <translation>一個未以空行結束的項目</translation>
+    </message>
+    <message>
+        <source>a line longer than any entry&apos;s</source>
+        <translation>一行比任何項目都長的內容</translation>
+    </message>
+    <message>
+        <source>an entry that is not whole</source>
+        <translation>一個不完整的項目</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -2663,10 +2694,6 @@ is wrong: %2sec.</source>
         <translation>此次嘗試未經檢查：%1</translation>
     </message>
     <message>
-        <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
-        <translation>%1 已達稽核軌跡單日的上限：若還原，該日將無法再寫入任何記錄。未還原任何內容。</translation>
-    </message>
-    <message>
         <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
         <translation>還原期間使用者資料夾 %1 已被移動或取代：未還原任何內容。</translation>
     </message>
@@ -2679,28 +2706,164 @@ is wrong: %2sec.</source>
         <translation>無法讀取 %1（%2）：未還原任何內容。</translation>
     </message>
     <message>
-        <source>%1 kept as it is: it holds more than its copy</source>
-        <translation>%1 保持原樣：其內容多於備份副本</translation>
+        <source>%1 changed while it was restored: nothing was restored.</source>
+        <translation>%1 在還原期間已變更：未還原任何內容。</translation>
     </message>
     <message>
-        <source>%1 created: %2 bytes, %3 entries, SHA-256 %4</source>
-        <translation>已建立 %1：%2 位元組，%3 筆，SHA-256 %4</translation>
+        <source>administrator</source>
+        <translation>管理員</translation>
     </message>
     <message>
-        <source>%1 replaced: %2 bytes, %3 entries, SHA-256 %4</source>
-        <translation>已取代 %1：%2 位元組，%3 筆，SHA-256 %4</translation>
+        <source>viewer</source>
+        <translation>檢視</translation>
     </message>
     <message>
-        <source>the whole day restored from the backup folder</source>
-        <translation>整日內容自備份資料夾還原</translation>
+        <source>download</source>
+        <translation>下載</translation>
     </message>
     <message>
-        <source>%1 of its entries restored from the backup folder, from &quot;%2&quot; to &quot;%3&quot;</source>
-        <translation>其中 %1 筆自備份資料夾還原，自「%2」至「%3」</translation>
+        <source>configure</source>
+        <translation>設定</translation>
     </message>
     <message>
-        <source>%1 bytes restored from the backup folder after those it held</source>
-        <translation>在原有內容之後自備份資料夾還原 %1 位元組</translation>
+        <source>no rights</source>
+        <translation>無權限</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>已移除</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>inactive</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>account added: %1 (%2)</source>
+        <translation>新增帳戶：%1（%2）</translation>
+    </message>
+    <message>
+        <source>account removed: %1</source>
+        <translation>移除帳戶：%1</translation>
+    </message>
+    <message>
+        <source>rights %1 -&gt; %2</source>
+        <translation>權限 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>password replaced</source>
+        <translation>密碼已更換</translation>
+    </message>
+    <message>
+        <source>previous password replaced</source>
+        <translation>前一個密碼已更換</translation>
+    </message>
+    <message>
+        <source>first name</source>
+        <translation>名字</translation>
+    </message>
+    <message>
+        <source>last name</source>
+        <translation>姓氏</translation>
+    </message>
+    <message>
+        <source>employee number</source>
+        <translation>員工編號</translation>
+    </message>
+    <message>
+        <source>account expiry</source>
+        <translation>帳戶到期</translation>
+    </message>
+    <message>
+        <source>password renewal</source>
+        <translation>密碼更新</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 已變更</translation>
+    </message>
+    <message>
+        <source>account changed: %1 (%2)</source>
+        <translation>帳戶變更：%1（%2）</translation>
+    </message>
+    <message>
+        <source>no account changed</source>
+        <translation>沒有帳戶變更</translation>
+    </message>
+    <message>
+        <source>%1 more up to &quot;%2&quot;</source>
+        <translation>另有 %1 筆，直到「%2」</translation>
+    </message>
+    <message>
+        <source>%1 holds no active administrator who could log in: nothing was restored.</source>
+        <translation>%1 沒有可登入的啟用管理員：未還原任何內容。</translation>
+    </message>
+    <message>
+        <source>Day restored from the backup folder %1: the entries after this one are its copy there</source>
+        <translation>此日由備份資料夾 %1 還原：此項之後的項目為該處的副本</translation>
+    </message>
+    <message>
+        <source>the users file it replaces could not be read</source>
+        <translation>無法讀取被取代的使用者檔案</translation>
+    </message>
+    <message>
+        <source>%1 created: %2 bytes, %3 accounts, SHA-256 %4; %5</source>
+        <translation>已建立 %1：%2 位元組，%3 個帳戶，SHA-256 %4；%5</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 bytes, %3 accounts, SHA-256 %4; %5</source>
+        <translation>已取代 %1：%2 位元組，%3 個帳戶，SHA-256 %4；%5</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it holds more than its copy (%2 bytes more)</source>
+        <translation>%1 保持原樣：其內容多於其副本（多 %2 位元組）</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it differs from its copy from byte %2 on (it holds %3 bytes, its copy %4)</source>
+        <translation>%1 保持原樣：自第 %2 位元組起與其副本不同（其為 %3 位元組，副本為 %4）</translation>
+    </message>
+    <message>
+        <source>%1 would add to %2, which does not end with a whole entry: nothing was restored.</source>
+        <translation>%1 會附加到 %2，但 %2 並非以完整項目結尾：未還原任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 holds what no entry of the program holds, %2: nothing was restored.</source>
+        <translation>%1 含有程式的項目不會含有的內容，%2：未還原任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry that says it was restored: %5</source>
+        <translation>已由副本建立 %1（%2 位元組，%3 個項目，SHA-256 %4），前面加上一個說明其為還原的項目：%5</translation>
+    </message>
+    <message>
+        <source>%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds %4 entries to it: %5</source>
+        <translation>%1 已由副本取代（%2 位元組，SHA-256 %3），副本新增 %4 個項目：%5</translation>
+    </message>
+    <message>
+        <source>%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)</source>
+        <translation>%1 已由相同位元組的副本取代（%2 位元組，SHA-256 %3）</translation>
+    </message>
+    <message>
+        <source>Restore from %1 begins: %2</source>
+        <translation>自 %1 還原開始：%2</translation>
+    </message>
+    <message>
+        <source>The restore from %1 would change more than one entry of the audit trail can name: restore it in parts. Nothing was restored.</source>
+        <translation>自 %1 的還原會變更的內容超過稽核軌跡的一個項目所能列出的：請分次還原。未還原任何內容。</translation>
+    </message>
+    <message>
+        <source>The restore&apos;s entry in the audit trail could not be kept on disk: nothing was restored.</source>
+        <translation>無法將還原的稽核軌跡項目保存在磁碟上：未還原任何內容。</translation>
+    </message>
+    <message>
+        <source>Restore from %1 failed: %2</source>
+        <translation>自 %1 還原失敗：%2</translation>
+    </message>
+    <message>
+        <source>Restore cut off by the end of the program: what it had put in place was put back (a day that took entries since keeps them)</source>
+        <translation>還原因程式結束而中斷：已將其放置的內容復原（之後有新增項目的日期會保留它們）</translation>
     </message>
     <message>
         <source>Restore from %1: %2</source>
@@ -5432,6 +5595,10 @@ Configure the logger with this name?</source>
         <translation>%1 不是本程式自己的鎖定檔（該處是連結、特殊檔案、資料夾或其他帳戶的檔案）：在它被移除之前無法寫入 %2。請將其移除，或請該資料夾的擁有者移除。</translation>
     </message>
     <message>
+        <source>%1 holds no lock of the program&apos;s, and no window holds it: %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
+        <translation>%1 不是程式的鎖定，也沒有視窗持有它：在移除它之前無法寫入 %2。請移除它，或請該資料夾的擁有者移除。</translation>
+    </message>
+    <message>
         <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
         <translation>通往 %1 的路徑經過 %2，這是其他帳戶的連結，位於既不屬於您也不屬於該帳戶的資料夾中：未依循此連結，該檔案既未讀取也未寫入。</translation>
     </message>
@@ -5457,6 +5624,10 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 could not be put in place (%2), and the files already replaced could not all be put back: the program&apos;s next start puts them back.</source>
         <translation>無法將 %1 放回原位（%2），且已取代的檔案未能全部復原：程式下次啟動時會將其復原。</translation>
+    </message>
+    <message>
+        <source>a link, a folder or a special file has its name</source>
+        <translation>已有連結、資料夾或特殊檔案使用其名稱</translation>
     </message>
 </context>
 <context>

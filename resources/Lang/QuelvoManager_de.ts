@@ -35,6 +35,37 @@
     </message>
 </context>
 <context>
+    <name>AuditEntryReader</name>
+    <message>
+        <source>from byte %1 on: %2</source>
+        <translation>ab Byte %1: %2</translation>
+    </message>
+    <message>
+        <source>a line that is no entry&apos;s header</source>
+        <translation>eine Zeile, die kein Eintragskopf ist</translation>
+    </message>
+    <message>
+        <source>a message with characters that no entry holds</source>
+        <translation>eine Nachricht mit Zeichen, die kein Eintrag enthält</translation>
+    </message>
+    <message>
+        <source>a message that reads as an entry&apos;s header</source>
+        <translation>eine Nachricht, die sich wie ein Eintragskopf liest</translation>
+    </message>
+    <message>
+        <source>an entry not ended by an empty line</source>
+        <translation>ein Eintrag, der nicht mit einer Leerzeile endet</translation>
+    </message>
+    <message>
+        <source>a line longer than any entry&apos;s</source>
+        <translation>eine Zeile, länger als die jedes Eintrags</translation>
+    </message>
+    <message>
+        <source>an entry that is not whole</source>
+        <translation>ein Eintrag, der nicht vollständig ist</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -2664,10 +2695,6 @@ weichen ab: %2 s.</translation>
         <translation>Dieser Versuch wurde nicht geprüft: %1</translation>
     </message>
     <message>
-        <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
-        <translation>%1 ist so groß, wie ein Tag des Audit-Trails sein kann: wiederhergestellt ließe er diesem Tag keinen Platz für einen weiteren Eintrag. Es wurde nichts wiederhergestellt.</translation>
-    </message>
-    <message>
         <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
         <translation>Der Benutzerordner %1 wurde während der Wiederherstellung verschoben oder ersetzt: Es wurde nichts wiederhergestellt.</translation>
     </message>
@@ -2680,28 +2707,164 @@ weichen ab: %2 s.</translation>
         <translation>%1 kann nicht gelesen werden (%2): Es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
-        <source>%1 kept as it is: it holds more than its copy</source>
-        <translation>%1 unverändert behalten: enthält mehr als seine Kopie</translation>
+        <source>%1 changed while it was restored: nothing was restored.</source>
+        <translation>%1 wurde während der Wiederherstellung geändert: Es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
-        <source>%1 created: %2 bytes, %3 entries, SHA-256 %4</source>
-        <translation>%1 angelegt: %2 Bytes, %3 Einträge, SHA-256 %4</translation>
+        <source>administrator</source>
+        <translation>Administrator</translation>
     </message>
     <message>
-        <source>%1 replaced: %2 bytes, %3 entries, SHA-256 %4</source>
-        <translation>%1 ersetzt: %2 Bytes, %3 Einträge, SHA-256 %4</translation>
+        <source>viewer</source>
+        <translation>Anzeigen</translation>
     </message>
     <message>
-        <source>the whole day restored from the backup folder</source>
-        <translation>der ganze Tag aus dem Sicherungsordner wiederhergestellt</translation>
+        <source>download</source>
+        <translation>Herunterladen</translation>
     </message>
     <message>
-        <source>%1 of its entries restored from the backup folder, from &quot;%2&quot; to &quot;%3&quot;</source>
-        <translation>%1 seiner Einträge aus dem Sicherungsordner wiederhergestellt, von &quot;%2&quot; bis &quot;%3&quot;</translation>
+        <source>configure</source>
+        <translation>Konfigurieren</translation>
     </message>
     <message>
-        <source>%1 bytes restored from the backup folder after those it held</source>
-        <translation>%1 Bytes aus dem Sicherungsordner nach den vorhandenen wiederhergestellt</translation>
+        <source>no rights</source>
+        <translation>keine Rechte</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>entfernt</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>inactive</source>
+        <translation>inaktiv</translation>
+    </message>
+    <message>
+        <source>account added: %1 (%2)</source>
+        <translation>Konto hinzugefügt: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>account removed: %1</source>
+        <translation>Konto entfernt: %1</translation>
+    </message>
+    <message>
+        <source>rights %1 -&gt; %2</source>
+        <translation>Rechte %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>password replaced</source>
+        <translation>Passwort ersetzt</translation>
+    </message>
+    <message>
+        <source>previous password replaced</source>
+        <translation>vorheriges Passwort ersetzt</translation>
+    </message>
+    <message>
+        <source>first name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>last name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>employee number</source>
+        <translation>Personalnummer</translation>
+    </message>
+    <message>
+        <source>account expiry</source>
+        <translation>Kontoablauf</translation>
+    </message>
+    <message>
+        <source>password renewal</source>
+        <translation>Passworterneuerung</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 geändert</translation>
+    </message>
+    <message>
+        <source>account changed: %1 (%2)</source>
+        <translation>Konto geändert: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no account changed</source>
+        <translation>kein Konto geändert</translation>
+    </message>
+    <message>
+        <source>%1 more up to &quot;%2&quot;</source>
+        <translation>%1 weitere bis &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 holds no active administrator who could log in: nothing was restored.</source>
+        <translation>%1 enthält keinen aktiven Administrator, der sich anmelden könnte: Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Day restored from the backup folder %1: the entries after this one are its copy there</source>
+        <translation>Tag aus dem Sicherungsordner %1 wiederhergestellt: Die Einträge nach diesem sind seine dortige Kopie</translation>
+    </message>
+    <message>
+        <source>the users file it replaces could not be read</source>
+        <translation>die ersetzte Benutzerdatei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 created: %2 bytes, %3 accounts, SHA-256 %4; %5</source>
+        <translation>%1 erstellt: %2 Bytes, %3 Konten, SHA-256 %4; %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 bytes, %3 accounts, SHA-256 %4; %5</source>
+        <translation>%1 ersetzt: %2 Bytes, %3 Konten, SHA-256 %4; %5</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it holds more than its copy (%2 bytes more)</source>
+        <translation>%1 unverändert behalten: enthält mehr als seine Kopie (%2 Bytes mehr)</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it differs from its copy from byte %2 on (it holds %3 bytes, its copy %4)</source>
+        <translation>%1 unverändert behalten: weicht ab Byte %2 von seiner Kopie ab (es enthält %3 Bytes, die Kopie %4)</translation>
+    </message>
+    <message>
+        <source>%1 would add to %2, which does not end with a whole entry: nothing was restored.</source>
+        <translation>%1 würde %2 ergänzen, das nicht mit einem ganzen Eintrag endet: Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>%1 holds what no entry of the program holds, %2: nothing was restored.</source>
+        <translation>%1 enthält, was kein Eintrag des Programms enthält, %2: Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry that says it was restored: %5</source>
+        <translation>%1 aus seiner Kopie erstellt (%2 Bytes, %3 Einträge, SHA-256 %4), nach einem ersten Eintrag, der die Wiederherstellung angibt: %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds %4 entries to it: %5</source>
+        <translation>%1 durch seine Kopie ersetzt (%2 Bytes, SHA-256 %3), die %4 Einträge hinzufügt: %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)</source>
+        <translation>%1 durch seine Kopie mit denselben Bytes ersetzt (%2 Bytes, SHA-256 %3)</translation>
+    </message>
+    <message>
+        <source>Restore from %1 begins: %2</source>
+        <translation>Wiederherstellung aus %1 beginnt: %2</translation>
+    </message>
+    <message>
+        <source>The restore from %1 would change more than one entry of the audit trail can name: restore it in parts. Nothing was restored.</source>
+        <translation>Die Wiederherstellung aus %1 würde mehr ändern, als ein Eintrag des Prüfprotokolls nennen kann: Stellen Sie sie in Teilen wieder her. Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The restore&apos;s entry in the audit trail could not be kept on disk: nothing was restored.</source>
+        <translation>Der Eintrag der Wiederherstellung im Prüfprotokoll konnte nicht auf dem Datenträger gehalten werden: Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Restore from %1 failed: %2</source>
+        <translation>Wiederherstellung aus %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Restore cut off by the end of the program: what it had put in place was put back (a day that took entries since keeps them)</source>
+        <translation>Wiederherstellung durch das Ende des Programms abgebrochen: Was sie eingesetzt hatte, wurde zurückgestellt (ein Tag, der seitdem Einträge erhielt, behält sie)</translation>
     </message>
     <message>
         <source>Restore from %1: %2</source>
@@ -5433,6 +5596,10 @@ Logger mit diesem Namen konfigurieren?</translation>
         <translation>%1 ist keine Sperrdatei des Programms (dort steht eine Verknüpfung, eine Spezialdatei, ein Ordner oder die Datei eines anderen Kontos): %2 kann nicht geschrieben werden, bis sie entfernt ist. Entfernen Sie sie oder bitten Sie den Besitzer dieses Ordners darum.</translation>
     </message>
     <message>
+        <source>%1 holds no lock of the program&apos;s, and no window holds it: %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
+        <translation>%1 ist keine Sperre des Programms, und kein Fenster hält sie: %2 kann nicht geschrieben werden, bis sie entfernt ist. Entfernen Sie sie oder bitten Sie den Besitzer dieses Ordners darum.</translation>
+    </message>
+    <message>
         <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
         <translation>Der Weg zu %1 führt über %2, eine Verknüpfung eines anderen Kontos in einem Ordner, der weder Ihnen noch diesem Konto gehört: Der Verknüpfung wurde nicht gefolgt, und die Datei wurde weder gelesen noch geschrieben.</translation>
     </message>
@@ -5458,6 +5625,10 @@ Logger mit diesem Namen konfigurieren?</translation>
     <message>
         <source>%1 could not be put in place (%2), and the files already replaced could not all be put back: the program&apos;s next start puts them back.</source>
         <translation>%1 konnte nicht an seinen Platz gebracht werden (%2), und die bereits ersetzten Dateien konnten nicht alle zurückgestellt werden: Der nächste Start des Programms stellt sie zurück.</translation>
+    </message>
+    <message>
+        <source>a link, a folder or a special file has its name</source>
+        <translation>eine Verknüpfung, ein Ordner oder eine Spezialdatei trägt seinen Namen</translation>
     </message>
 </context>
 <context>

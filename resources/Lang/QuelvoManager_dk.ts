@@ -35,6 +35,37 @@
     </message>
 </context>
 <context>
+    <name>AuditEntryReader</name>
+    <message>
+        <source>from byte %1 on: %2</source>
+        <translation>fra byte %1: %2</translation>
+    </message>
+    <message>
+        <source>a line that is no entry&apos;s header</source>
+        <translation>en linje, der ikke er en posts overskrift</translation>
+    </message>
+    <message>
+        <source>a message with characters that no entry holds</source>
+        <translation>en meddelelse med tegn, som ingen post indeholder</translation>
+    </message>
+    <message>
+        <source>a message that reads as an entry&apos;s header</source>
+        <translation>en meddelelse, der læses som en posts overskrift</translation>
+    </message>
+    <message>
+        <source>an entry not ended by an empty line</source>
+        <translation>en post, der ikke afsluttes af en tom linje</translation>
+    </message>
+    <message>
+        <source>a line longer than any entry&apos;s</source>
+        <translation>en linje, der er længere end nogen posts</translation>
+    </message>
+    <message>
+        <source>an entry that is not whole</source>
+        <translation>en post, der ikke er hel</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -2664,10 +2695,6 @@ er forkert: %2 s.</translation>
         <translation>Dette forsøg blev ikke kontrolleret: %1</translation>
     </message>
     <message>
-        <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
-        <translation>%1 er så stor, som en dag i revisionssporet kan være: gendannet ville den ikke give dagen plads til endnu en post. Intet blev gendannet.</translation>
-    </message>
-    <message>
         <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
         <translation>Brugermappen %1 blev flyttet eller erstattet under gendannelsen: intet blev gendannet.</translation>
     </message>
@@ -2680,28 +2707,164 @@ er forkert: %2 s.</translation>
         <translation>%1 kan ikke læses (%2): intet blev gendannet.</translation>
     </message>
     <message>
-        <source>%1 kept as it is: it holds more than its copy</source>
-        <translation>%1 beholdt som den er: den indeholder mere end sin kopi</translation>
+        <source>%1 changed while it was restored: nothing was restored.</source>
+        <translation>%1 blev ændret under gendannelsen: intet blev gendannet.</translation>
     </message>
     <message>
-        <source>%1 created: %2 bytes, %3 entries, SHA-256 %4</source>
-        <translation>%1 oprettet: %2 byte, %3 poster, SHA-256 %4</translation>
+        <source>administrator</source>
+        <translation>administrator</translation>
     </message>
     <message>
-        <source>%1 replaced: %2 bytes, %3 entries, SHA-256 %4</source>
-        <translation>%1 erstattet: %2 byte, %3 poster, SHA-256 %4</translation>
+        <source>viewer</source>
+        <translation>visning</translation>
     </message>
     <message>
-        <source>the whole day restored from the backup folder</source>
-        <translation>hele dagen gendannet fra sikkerhedskopimappen</translation>
+        <source>download</source>
+        <translation>download</translation>
     </message>
     <message>
-        <source>%1 of its entries restored from the backup folder, from &quot;%2&quot; to &quot;%3&quot;</source>
-        <translation>%1 af dens poster gendannet fra sikkerhedskopimappen, fra &quot;%2&quot; til &quot;%3&quot;</translation>
+        <source>configure</source>
+        <translation>konfiguration</translation>
     </message>
     <message>
-        <source>%1 bytes restored from the backup folder after those it held</source>
-        <translation>%1 byte gendannet fra sikkerhedskopimappen efter dem, den indeholdt</translation>
+        <source>no rights</source>
+        <translation>ingen rettigheder</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>fjernet</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>inactive</source>
+        <translation>inaktiv</translation>
+    </message>
+    <message>
+        <source>account added: %1 (%2)</source>
+        <translation>konto tilføjet: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>account removed: %1</source>
+        <translation>konto fjernet: %1</translation>
+    </message>
+    <message>
+        <source>rights %1 -&gt; %2</source>
+        <translation>rettigheder %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>password replaced</source>
+        <translation>adgangskode udskiftet</translation>
+    </message>
+    <message>
+        <source>previous password replaced</source>
+        <translation>tidligere adgangskode udskiftet</translation>
+    </message>
+    <message>
+        <source>first name</source>
+        <translation>fornavn</translation>
+    </message>
+    <message>
+        <source>last name</source>
+        <translation>efternavn</translation>
+    </message>
+    <message>
+        <source>employee number</source>
+        <translation>medarbejdernummer</translation>
+    </message>
+    <message>
+        <source>account expiry</source>
+        <translation>kontoudløb</translation>
+    </message>
+    <message>
+        <source>password renewal</source>
+        <translation>fornyelse af adgangskode</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 ændret</translation>
+    </message>
+    <message>
+        <source>account changed: %1 (%2)</source>
+        <translation>konto ændret: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no account changed</source>
+        <translation>ingen konti ændret</translation>
+    </message>
+    <message>
+        <source>%1 more up to &quot;%2&quot;</source>
+        <translation>%1 flere op til &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 holds no active administrator who could log in: nothing was restored.</source>
+        <translation>%1 indeholder ingen aktiv administrator, der kan logge på: intet blev gendannet.</translation>
+    </message>
+    <message>
+        <source>Day restored from the backup folder %1: the entries after this one are its copy there</source>
+        <translation>Dagen er gendannet fra backupmappen %1: posterne efter denne er dens kopi der</translation>
+    </message>
+    <message>
+        <source>the users file it replaces could not be read</source>
+        <translation>den brugerfil, den erstatter, kunne ikke læses</translation>
+    </message>
+    <message>
+        <source>%1 created: %2 bytes, %3 accounts, SHA-256 %4; %5</source>
+        <translation>%1 oprettet: %2 byte, %3 konti, SHA-256 %4; %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 bytes, %3 accounts, SHA-256 %4; %5</source>
+        <translation>%1 erstattet: %2 byte, %3 konti, SHA-256 %4; %5</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it holds more than its copy (%2 bytes more)</source>
+        <translation>%1 beholdt som den er: den indeholder mere end sin kopi (%2 byte mere)</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it differs from its copy from byte %2 on (it holds %3 bytes, its copy %4)</source>
+        <translation>%1 beholdt som den er: den afviger fra sin kopi fra byte %2 (den har %3 byte, kopien %4)</translation>
+    </message>
+    <message>
+        <source>%1 would add to %2, which does not end with a whole entry: nothing was restored.</source>
+        <translation>%1 ville tilføje til %2, som ikke slutter med en hel post: intet blev gendannet.</translation>
+    </message>
+    <message>
+        <source>%1 holds what no entry of the program holds, %2: nothing was restored.</source>
+        <translation>%1 indeholder noget, som ingen post fra programmet indeholder, %2: intet blev gendannet.</translation>
+    </message>
+    <message>
+        <source>%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry that says it was restored: %5</source>
+        <translation>%1 oprettet fra sin kopi (%2 byte, %3 poster, SHA-256 %4) efter en første post, der siger, at den blev gendannet: %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds %4 entries to it: %5</source>
+        <translation>%1 erstattet af sin kopi (%2 byte, SHA-256 %3), som tilføjer %4 poster: %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)</source>
+        <translation>%1 erstattet af sin kopi med de samme byte (%2 byte, SHA-256 %3)</translation>
+    </message>
+    <message>
+        <source>Restore from %1 begins: %2</source>
+        <translation>Gendannelse fra %1 begynder: %2</translation>
+    </message>
+    <message>
+        <source>The restore from %1 would change more than one entry of the audit trail can name: restore it in parts. Nothing was restored.</source>
+        <translation>Gendannelsen fra %1 ville ændre mere, end én post i revisionssporet kan nævne: gendan den i dele. Intet blev gendannet.</translation>
+    </message>
+    <message>
+        <source>The restore&apos;s entry in the audit trail could not be kept on disk: nothing was restored.</source>
+        <translation>Gendannelsens post i revisionssporet kunne ikke gemmes på disken: intet blev gendannet.</translation>
+    </message>
+    <message>
+        <source>Restore from %1 failed: %2</source>
+        <translation>Gendannelse fra %1 mislykkedes: %2</translation>
+    </message>
+    <message>
+        <source>Restore cut off by the end of the program: what it had put in place was put back (a day that took entries since keeps them)</source>
+        <translation>Gendannelse afbrudt af programmets afslutning: det, den havde sat på plads, blev lagt tilbage (en dag, der siden har fået poster, beholder dem)</translation>
     </message>
     <message>
         <source>Restore from %1: %2</source>
@@ -5433,6 +5596,10 @@ Konfigurer loggeren med dette navn?</translation>
         <translation>%1 er ikke en låsefil fra programmet selv (der står et link, en specialfil, en mappe eller en anden kontos fil): %2 kan ikke skrives, før den er fjernet. Fjern den, eller bed ejeren af mappen om det.</translation>
     </message>
     <message>
+        <source>%1 holds no lock of the program&apos;s, and no window holds it: %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
+        <translation>%1 er ikke en lås fra programmet, og intet vindue holder den: %2 kan ikke skrives, før den er fjernet. Fjern den, eller bed mappens ejer om at gøre det.</translation>
+    </message>
+    <message>
         <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
         <translation>Vejen til %1 går gennem %2, et link fra en anden konto i en mappe, der hverken tilhører dig eller den konto: linket blev ikke fulgt, og filen blev hverken læst eller skrevet.</translation>
     </message>
@@ -5458,6 +5625,10 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>%1 could not be put in place (%2), and the files already replaced could not all be put back: the program&apos;s next start puts them back.</source>
         <translation>%1 kunne ikke sættes på plads (%2), og de allerede erstattede filer kunne ikke alle sættes tilbage: programmets næste start sætter dem tilbage.</translation>
+    </message>
+    <message>
+        <source>a link, a folder or a special file has its name</source>
+        <translation>et link, en mappe eller en specialfil har dens navn</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,37 @@
     </message>
 </context>
 <context>
+    <name>AuditEntryReader</name>
+    <message>
+        <source>from byte %1 on: %2</source>
+        <translation>a partir del byte %1: %2</translation>
+    </message>
+    <message>
+        <source>a line that is no entry&apos;s header</source>
+        <translation>una línea que no es la cabecera de una entrada</translation>
+    </message>
+    <message>
+        <source>a message with characters that no entry holds</source>
+        <translation>un mensaje con caracteres que ninguna entrada contiene</translation>
+    </message>
+    <message>
+        <source>a message that reads as an entry&apos;s header</source>
+        <translation>un mensaje que se lee como la cabecera de una entrada</translation>
+    </message>
+    <message>
+        <source>an entry not ended by an empty line</source>
+        <translation>una entrada que no termina con una línea vacía</translation>
+    </message>
+    <message>
+        <source>a line longer than any entry&apos;s</source>
+        <translation>una línea más larga que la de cualquier entrada</translation>
+    </message>
+    <message>
+        <source>an entry that is not whole</source>
+        <translation>una entrada que no está completa</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -2664,10 +2695,6 @@ es errónea: %2 s.</translation>
         <translation>Este intento no se ha comprobado: %1</translation>
     </message>
     <message>
-        <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
-        <translation>%1 es tan grande como puede serlo un día del registro de auditoría: restaurado, no dejaría a ese día espacio para otra entrada. No se restauró nada.</translation>
-    </message>
-    <message>
         <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
         <translation>La carpeta de usuarios %1 se movió o se sustituyó durante la restauración: no se restauró nada.</translation>
     </message>
@@ -2680,28 +2707,164 @@ es errónea: %2 s.</translation>
         <translation>No se puede leer %1 (%2): no se restauró nada.</translation>
     </message>
     <message>
-        <source>%1 kept as it is: it holds more than its copy</source>
-        <translation>%1 se conserva tal cual: contiene más que su copia</translation>
+        <source>%1 changed while it was restored: nothing was restored.</source>
+        <translation>%1 cambió mientras se restauraba: no se restauró nada.</translation>
     </message>
     <message>
-        <source>%1 created: %2 bytes, %3 entries, SHA-256 %4</source>
-        <translation>%1 creado: %2 bytes, %3 entradas, SHA-256 %4</translation>
+        <source>administrator</source>
+        <translation>administrador</translation>
     </message>
     <message>
-        <source>%1 replaced: %2 bytes, %3 entries, SHA-256 %4</source>
-        <translation>%1 sustituido: %2 bytes, %3 entradas, SHA-256 %4</translation>
+        <source>viewer</source>
+        <translation>visualización</translation>
     </message>
     <message>
-        <source>the whole day restored from the backup folder</source>
-        <translation>el día entero restaurado desde la carpeta de copia de seguridad</translation>
+        <source>download</source>
+        <translation>descarga</translation>
     </message>
     <message>
-        <source>%1 of its entries restored from the backup folder, from &quot;%2&quot; to &quot;%3&quot;</source>
-        <translation>%1 de sus entradas restauradas desde la carpeta de copia de seguridad, de &quot;%2&quot; a &quot;%3&quot;</translation>
+        <source>configure</source>
+        <translation>configuración</translation>
     </message>
     <message>
-        <source>%1 bytes restored from the backup folder after those it held</source>
-        <translation>%1 bytes restaurados desde la carpeta de copia de seguridad tras los que contenía</translation>
+        <source>no rights</source>
+        <translation>sin derechos</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>eliminado</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>activo</translation>
+    </message>
+    <message>
+        <source>inactive</source>
+        <translation>inactivo</translation>
+    </message>
+    <message>
+        <source>account added: %1 (%2)</source>
+        <translation>cuenta añadida: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>account removed: %1</source>
+        <translation>cuenta eliminada: %1</translation>
+    </message>
+    <message>
+        <source>rights %1 -&gt; %2</source>
+        <translation>derechos %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>password replaced</source>
+        <translation>contraseña sustituida</translation>
+    </message>
+    <message>
+        <source>previous password replaced</source>
+        <translation>contraseña anterior sustituida</translation>
+    </message>
+    <message>
+        <source>first name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>last name</source>
+        <translation>apellido</translation>
+    </message>
+    <message>
+        <source>employee number</source>
+        <translation>número de empleado</translation>
+    </message>
+    <message>
+        <source>account expiry</source>
+        <translation>caducidad de la cuenta</translation>
+    </message>
+    <message>
+        <source>password renewal</source>
+        <translation>renovación de la contraseña</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 cambiado</translation>
+    </message>
+    <message>
+        <source>account changed: %1 (%2)</source>
+        <translation>cuenta cambiada: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no account changed</source>
+        <translation>ninguna cuenta cambiada</translation>
+    </message>
+    <message>
+        <source>%1 more up to &quot;%2&quot;</source>
+        <translation>%1 más hasta &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 holds no active administrator who could log in: nothing was restored.</source>
+        <translation>%1 no contiene ningún administrador activo que pueda iniciar sesión: no se restauró nada.</translation>
+    </message>
+    <message>
+        <source>Day restored from the backup folder %1: the entries after this one are its copy there</source>
+        <translation>Día restaurado desde la carpeta de copia %1: las entradas posteriores a esta son su copia allí</translation>
+    </message>
+    <message>
+        <source>the users file it replaces could not be read</source>
+        <translation>no se pudo leer el archivo de usuarios que sustituye</translation>
+    </message>
+    <message>
+        <source>%1 created: %2 bytes, %3 accounts, SHA-256 %4; %5</source>
+        <translation>%1 creado: %2 bytes, %3 cuentas, SHA-256 %4; %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 bytes, %3 accounts, SHA-256 %4; %5</source>
+        <translation>%1 sustituido: %2 bytes, %3 cuentas, SHA-256 %4; %5</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it holds more than its copy (%2 bytes more)</source>
+        <translation>%1 se conserva tal cual: contiene más que su copia (%2 bytes más)</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it differs from its copy from byte %2 on (it holds %3 bytes, its copy %4)</source>
+        <translation>%1 se conserva tal cual: difiere de su copia a partir del byte %2 (contiene %3 bytes, su copia %4)</translation>
+    </message>
+    <message>
+        <source>%1 would add to %2, which does not end with a whole entry: nothing was restored.</source>
+        <translation>%1 añadiría a %2, que no termina con una entrada completa: no se restauró nada.</translation>
+    </message>
+    <message>
+        <source>%1 holds what no entry of the program holds, %2: nothing was restored.</source>
+        <translation>%1 contiene lo que ninguna entrada del programa contiene, %2: no se restauró nada.</translation>
+    </message>
+    <message>
+        <source>%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry that says it was restored: %5</source>
+        <translation>%1 creado a partir de su copia (%2 bytes, %3 entradas, SHA-256 %4), tras una primera entrada que indica que se restauró: %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds %4 entries to it: %5</source>
+        <translation>%1 sustituido por su copia (%2 bytes, SHA-256 %3), que añade %4 entradas: %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)</source>
+        <translation>%1 sustituido por su copia de los mismos bytes (%2 bytes, SHA-256 %3)</translation>
+    </message>
+    <message>
+        <source>Restore from %1 begins: %2</source>
+        <translation>Comienza la restauración desde %1: %2</translation>
+    </message>
+    <message>
+        <source>The restore from %1 would change more than one entry of the audit trail can name: restore it in parts. Nothing was restored.</source>
+        <translation>La restauración desde %1 cambiaría más de lo que una entrada del registro de auditoría puede nombrar: restáurela por partes. No se restauró nada.</translation>
+    </message>
+    <message>
+        <source>The restore&apos;s entry in the audit trail could not be kept on disk: nothing was restored.</source>
+        <translation>No se pudo conservar en el disco la entrada de la restauración en el registro de auditoría: no se restauró nada.</translation>
+    </message>
+    <message>
+        <source>Restore from %1 failed: %2</source>
+        <translation>Falló la restauración desde %1: %2</translation>
+    </message>
+    <message>
+        <source>Restore cut off by the end of the program: what it had put in place was put back (a day that took entries since keeps them)</source>
+        <translation>Restauración interrumpida por el cierre del programa: lo que había colocado se devolvió (un día que recibió entradas desde entonces las conserva)</translation>
     </message>
     <message>
         <source>Restore from %1: %2</source>
@@ -5433,6 +5596,10 @@ Configure the logger with this name?</source>
         <translation>%1 no es un archivo de bloqueo propio del programa (hay un enlace, un archivo especial, una carpeta o un archivo de otra cuenta): %2 no se puede escribir hasta que se elimine. Elimínelo o pida al propietario de esa carpeta que lo haga.</translation>
     </message>
     <message>
+        <source>%1 holds no lock of the program&apos;s, and no window holds it: %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
+        <translation>%1 no es un bloqueo del programa y ninguna ventana lo mantiene: no se puede escribir %2 hasta que se elimine. Elimínelo o pida al propietario de esa carpeta que lo haga.</translation>
+    </message>
+    <message>
         <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
         <translation>El camino hasta %1 pasa por %2, un enlace de otra cuenta en una carpeta que no pertenece ni a usted ni a esa cuenta: no se ha seguido el enlace, y el archivo no se ha leído ni escrito.</translation>
     </message>
@@ -5458,6 +5625,10 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 could not be put in place (%2), and the files already replaced could not all be put back: the program&apos;s next start puts them back.</source>
         <translation>%1 no se pudo colocar en su sitio (%2) y no se pudieron devolver todos los archivos ya sustituidos: el próximo inicio del programa los devuelve.</translation>
+    </message>
+    <message>
+        <source>a link, a folder or a special file has its name</source>
+        <translation>un enlace, una carpeta o un archivo especial tiene su nombre</translation>
     </message>
 </context>
 <context>

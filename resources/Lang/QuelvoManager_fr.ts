@@ -35,6 +35,37 @@
     </message>
 </context>
 <context>
+    <name>AuditEntryReader</name>
+    <message>
+        <source>from byte %1 on: %2</source>
+        <translation>à partir de l&apos;octet %1 : %2</translation>
+    </message>
+    <message>
+        <source>a line that is no entry&apos;s header</source>
+        <translation>une ligne qui n&apos;est pas l&apos;en-tête d&apos;une entrée</translation>
+    </message>
+    <message>
+        <source>a message with characters that no entry holds</source>
+        <translation>un message contenant des caractères qu&apos;aucune entrée ne contient</translation>
+    </message>
+    <message>
+        <source>a message that reads as an entry&apos;s header</source>
+        <translation>un message qui se lit comme l&apos;en-tête d&apos;une entrée</translation>
+    </message>
+    <message>
+        <source>an entry not ended by an empty line</source>
+        <translation>une entrée non terminée par une ligne vide</translation>
+    </message>
+    <message>
+        <source>a line longer than any entry&apos;s</source>
+        <translation>une ligne plus longue que celle de toute entrée</translation>
+    </message>
+    <message>
+        <source>an entry that is not whole</source>
+        <translation>une entrée qui n&apos;est pas entière</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -2664,10 +2695,6 @@ erronées : %2 s.</translation>
         <translation>Cette tentative n&apos;a pas été vérifiée : %1</translation>
     </message>
     <message>
-        <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
-        <translation>%1 est aussi grand qu&apos;un jour de la piste d&apos;audit peut l&apos;être : restauré, il ne laisserait à ce jour aucune place pour une autre entrée. Rien n&apos;a été restauré.</translation>
-    </message>
-    <message>
         <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
         <translation>Le dossier utilisateur %1 a été déplacé ou remplacé pendant la restauration : rien n&apos;a été restauré.</translation>
     </message>
@@ -2680,28 +2707,164 @@ erronées : %2 s.</translation>
         <translation>%1 ne peut pas être lu (%2) : rien n&apos;a été restauré.</translation>
     </message>
     <message>
-        <source>%1 kept as it is: it holds more than its copy</source>
-        <translation>%1 conservé tel quel : il contient plus que sa copie</translation>
+        <source>%1 changed while it was restored: nothing was restored.</source>
+        <translation>%1 a changé pendant la restauration : rien n&apos;a été restauré.</translation>
     </message>
     <message>
-        <source>%1 created: %2 bytes, %3 entries, SHA-256 %4</source>
-        <translation>%1 créé : %2 octets, %3 entrées, SHA-256 %4</translation>
+        <source>administrator</source>
+        <translation>administrateur</translation>
     </message>
     <message>
-        <source>%1 replaced: %2 bytes, %3 entries, SHA-256 %4</source>
-        <translation>%1 remplacé : %2 octets, %3 entrées, SHA-256 %4</translation>
+        <source>viewer</source>
+        <translation>consultation</translation>
     </message>
     <message>
-        <source>the whole day restored from the backup folder</source>
-        <translation>la journée entière restaurée depuis le dossier de sauvegarde</translation>
+        <source>download</source>
+        <translation>téléchargement</translation>
     </message>
     <message>
-        <source>%1 of its entries restored from the backup folder, from &quot;%2&quot; to &quot;%3&quot;</source>
-        <translation>%1 de ses entrées restaurées depuis le dossier de sauvegarde, de &quot;%2&quot; à &quot;%3&quot;</translation>
+        <source>configure</source>
+        <translation>configuration</translation>
     </message>
     <message>
-        <source>%1 bytes restored from the backup folder after those it held</source>
-        <translation>%1 octets restaurés depuis le dossier de sauvegarde après ceux qu&apos;il contenait</translation>
+        <source>no rights</source>
+        <translation>aucun droit</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>supprimé</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>inactive</source>
+        <translation>inactif</translation>
+    </message>
+    <message>
+        <source>account added: %1 (%2)</source>
+        <translation>compte ajouté : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>account removed: %1</source>
+        <translation>compte supprimé : %1</translation>
+    </message>
+    <message>
+        <source>rights %1 -&gt; %2</source>
+        <translation>droits %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>password replaced</source>
+        <translation>mot de passe remplacé</translation>
+    </message>
+    <message>
+        <source>previous password replaced</source>
+        <translation>mot de passe précédent remplacé</translation>
+    </message>
+    <message>
+        <source>first name</source>
+        <translation>prénom</translation>
+    </message>
+    <message>
+        <source>last name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>employee number</source>
+        <translation>numéro d&apos;employé</translation>
+    </message>
+    <message>
+        <source>account expiry</source>
+        <translation>expiration du compte</translation>
+    </message>
+    <message>
+        <source>password renewal</source>
+        <translation>renouvellement du mot de passe</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 modifié</translation>
+    </message>
+    <message>
+        <source>account changed: %1 (%2)</source>
+        <translation>compte modifié : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no account changed</source>
+        <translation>aucun compte modifié</translation>
+    </message>
+    <message>
+        <source>%1 more up to &quot;%2&quot;</source>
+        <translation>%1 de plus jusqu&apos;à « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 holds no active administrator who could log in: nothing was restored.</source>
+        <translation>%1 ne contient aucun administrateur actif pouvant se connecter : rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>Day restored from the backup folder %1: the entries after this one are its copy there</source>
+        <translation>Jour restauré depuis le dossier de sauvegarde %1 : les entrées après celle-ci en sont la copie</translation>
+    </message>
+    <message>
+        <source>the users file it replaces could not be read</source>
+        <translation>le fichier des utilisateurs qu&apos;il remplace n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>%1 created: %2 bytes, %3 accounts, SHA-256 %4; %5</source>
+        <translation>%1 créé : %2 octets, %3 comptes, SHA-256 %4 ; %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 bytes, %3 accounts, SHA-256 %4; %5</source>
+        <translation>%1 remplacé : %2 octets, %3 comptes, SHA-256 %4 ; %5</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it holds more than its copy (%2 bytes more)</source>
+        <translation>%1 conservé tel quel : il contient plus que sa copie (%2 octets de plus)</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it differs from its copy from byte %2 on (it holds %3 bytes, its copy %4)</source>
+        <translation>%1 conservé tel quel : il diffère de sa copie à partir de l&apos;octet %2 (il contient %3 octets, sa copie %4)</translation>
+    </message>
+    <message>
+        <source>%1 would add to %2, which does not end with a whole entry: nothing was restored.</source>
+        <translation>%1 ajouterait à %2, qui ne se termine pas par une entrée entière : rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>%1 holds what no entry of the program holds, %2: nothing was restored.</source>
+        <translation>%1 contient ce qu&apos;aucune entrée du programme ne contient, %2 : rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry that says it was restored: %5</source>
+        <translation>%1 créé à partir de sa copie (%2 octets, %3 entrées, SHA-256 %4), après une première entrée indiquant sa restauration : %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds %4 entries to it: %5</source>
+        <translation>%1 remplacé par sa copie (%2 octets, SHA-256 %3), qui ajoute %4 entrées : %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)</source>
+        <translation>%1 remplacé par sa copie aux mêmes octets (%2 octets, SHA-256 %3)</translation>
+    </message>
+    <message>
+        <source>Restore from %1 begins: %2</source>
+        <translation>Début de la restauration depuis %1 : %2</translation>
+    </message>
+    <message>
+        <source>The restore from %1 would change more than one entry of the audit trail can name: restore it in parts. Nothing was restored.</source>
+        <translation>La restauration depuis %1 changerait plus qu&apos;une entrée du journal d&apos;audit ne peut en nommer : restaurez-la en plusieurs fois. Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>The restore&apos;s entry in the audit trail could not be kept on disk: nothing was restored.</source>
+        <translation>L&apos;entrée de la restauration dans le journal d&apos;audit n&apos;a pas pu être conservée sur le disque : rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>Restore from %1 failed: %2</source>
+        <translation>Échec de la restauration depuis %1 : %2</translation>
+    </message>
+    <message>
+        <source>Restore cut off by the end of the program: what it had put in place was put back (a day that took entries since keeps them)</source>
+        <translation>Restauration interrompue par la fin du programme : ce qu&apos;elle avait mis en place a été remis (un jour ayant reçu des entrées depuis les garde)</translation>
     </message>
     <message>
         <source>Restore from %1: %2</source>
@@ -5433,6 +5596,10 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <translation>%1 n&apos;est pas un fichier de verrou du programme (un lien, un fichier spécial, un dossier ou le fichier d&apos;un autre compte s&apos;y trouve) : %2 ne peut pas être écrit tant qu&apos;il n&apos;est pas supprimé. Supprimez-le, ou demandez au propriétaire de ce dossier de le faire.</translation>
     </message>
     <message>
+        <source>%1 holds no lock of the program&apos;s, and no window holds it: %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
+        <translation>%1 n&apos;est pas un verrou du programme et aucune fenêtre ne le tient : %2 ne peut pas être écrit tant qu&apos;il n&apos;est pas supprimé. Supprimez-le ou demandez au propriétaire de ce dossier de le faire.</translation>
+    </message>
+    <message>
         <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
         <translation>Le chemin vers %1 passe par %2, un lien d&apos;un autre compte dans un dossier qui n&apos;appartient ni à vous ni à ce compte : le lien n&apos;a pas été suivi, et le fichier n&apos;a été ni lu ni écrit.</translation>
     </message>
@@ -5458,6 +5625,10 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <message>
         <source>%1 could not be put in place (%2), and the files already replaced could not all be put back: the program&apos;s next start puts them back.</source>
         <translation>%1 n&apos;a pas pu être mis en place (%2), et les fichiers déjà remplacés n&apos;ont pas tous pu être remis : le prochain démarrage du programme les remet.</translation>
+    </message>
+    <message>
+        <source>a link, a folder or a special file has its name</source>
+        <translation>un lien, un dossier ou un fichier spécial porte son nom</translation>
     </message>
 </context>
 <context>

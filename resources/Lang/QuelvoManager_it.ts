@@ -35,6 +35,37 @@
     </message>
 </context>
 <context>
+    <name>AuditEntryReader</name>
+    <message>
+        <source>from byte %1 on: %2</source>
+        <translation>dal byte %1: %2</translation>
+    </message>
+    <message>
+        <source>a line that is no entry&apos;s header</source>
+        <translation>una riga che non è l&apos;intestazione di una voce</translation>
+    </message>
+    <message>
+        <source>a message with characters that no entry holds</source>
+        <translation>un messaggio con caratteri che nessuna voce contiene</translation>
+    </message>
+    <message>
+        <source>a message that reads as an entry&apos;s header</source>
+        <translation>un messaggio che si legge come l&apos;intestazione di una voce</translation>
+    </message>
+    <message>
+        <source>an entry not ended by an empty line</source>
+        <translation>una voce non terminata da una riga vuota</translation>
+    </message>
+    <message>
+        <source>a line longer than any entry&apos;s</source>
+        <translation>una riga più lunga di quella di qualsiasi voce</translation>
+    </message>
+    <message>
+        <source>an entry that is not whole</source>
+        <translation>una voce non intera</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -2664,10 +2695,6 @@ errate: %2 s.</translation>
         <translation>Questo tentativo non è stato verificato: %1</translation>
     </message>
     <message>
-        <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
-        <translation>%1 è grande quanto può esserlo un giorno dell&apos;audit trail: ripristinato, non lascerebbe a quel giorno spazio per un&apos;altra voce. Non è stato ripristinato nulla.</translation>
-    </message>
-    <message>
         <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
         <translation>La cartella utenti %1 è stata spostata o sostituita durante il ripristino: non è stato ripristinato nulla.</translation>
     </message>
@@ -2680,28 +2707,164 @@ errate: %2 s.</translation>
         <translation>Impossibile leggere %1 (%2): non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <source>%1 kept as it is: it holds more than its copy</source>
-        <translation>%1 mantenuto così com&apos;è: contiene più della sua copia</translation>
+        <source>%1 changed while it was restored: nothing was restored.</source>
+        <translation>%1 è cambiato durante il ripristino: non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <source>%1 created: %2 bytes, %3 entries, SHA-256 %4</source>
-        <translation>%1 creato: %2 byte, %3 voci, SHA-256 %4</translation>
+        <source>administrator</source>
+        <translation>amministratore</translation>
     </message>
     <message>
-        <source>%1 replaced: %2 bytes, %3 entries, SHA-256 %4</source>
-        <translation>%1 sostituito: %2 byte, %3 voci, SHA-256 %4</translation>
+        <source>viewer</source>
+        <translation>visualizzazione</translation>
     </message>
     <message>
-        <source>the whole day restored from the backup folder</source>
-        <translation>l&apos;intera giornata ripristinata dalla cartella di backup</translation>
+        <source>download</source>
+        <translation>download</translation>
     </message>
     <message>
-        <source>%1 of its entries restored from the backup folder, from &quot;%2&quot; to &quot;%3&quot;</source>
-        <translation>%1 delle sue voci ripristinate dalla cartella di backup, da &quot;%2&quot; a &quot;%3&quot;</translation>
+        <source>configure</source>
+        <translation>configurazione</translation>
     </message>
     <message>
-        <source>%1 bytes restored from the backup folder after those it held</source>
-        <translation>%1 byte ripristinati dalla cartella di backup dopo quelli che conteneva</translation>
+        <source>no rights</source>
+        <translation>nessun diritto</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>rimosso</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>attivo</translation>
+    </message>
+    <message>
+        <source>inactive</source>
+        <translation>inattivo</translation>
+    </message>
+    <message>
+        <source>account added: %1 (%2)</source>
+        <translation>account aggiunto: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>account removed: %1</source>
+        <translation>account rimosso: %1</translation>
+    </message>
+    <message>
+        <source>rights %1 -&gt; %2</source>
+        <translation>diritti %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>password replaced</source>
+        <translation>password sostituita</translation>
+    </message>
+    <message>
+        <source>previous password replaced</source>
+        <translation>password precedente sostituita</translation>
+    </message>
+    <message>
+        <source>first name</source>
+        <translation>nome</translation>
+    </message>
+    <message>
+        <source>last name</source>
+        <translation>cognome</translation>
+    </message>
+    <message>
+        <source>employee number</source>
+        <translation>numero di matricola</translation>
+    </message>
+    <message>
+        <source>account expiry</source>
+        <translation>scadenza dell&apos;account</translation>
+    </message>
+    <message>
+        <source>password renewal</source>
+        <translation>rinnovo della password</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 modificato</translation>
+    </message>
+    <message>
+        <source>account changed: %1 (%2)</source>
+        <translation>account modificato: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no account changed</source>
+        <translation>nessun account modificato</translation>
+    </message>
+    <message>
+        <source>%1 more up to &quot;%2&quot;</source>
+        <translation>%1 altre fino a &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 holds no active administrator who could log in: nothing was restored.</source>
+        <translation>%1 non contiene alcun amministratore attivo che possa accedere: non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <source>Day restored from the backup folder %1: the entries after this one are its copy there</source>
+        <translation>Giorno ripristinato dalla cartella di backup %1: le voci dopo questa sono la sua copia lì</translation>
+    </message>
+    <message>
+        <source>the users file it replaces could not be read</source>
+        <translation>il file degli utenti che sostituisce non è leggibile</translation>
+    </message>
+    <message>
+        <source>%1 created: %2 bytes, %3 accounts, SHA-256 %4; %5</source>
+        <translation>%1 creato: %2 byte, %3 account, SHA-256 %4; %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 bytes, %3 accounts, SHA-256 %4; %5</source>
+        <translation>%1 sostituito: %2 byte, %3 account, SHA-256 %4; %5</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it holds more than its copy (%2 bytes more)</source>
+        <translation>%1 mantenuto così com&apos;è: contiene più della sua copia (%2 byte in più)</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it differs from its copy from byte %2 on (it holds %3 bytes, its copy %4)</source>
+        <translation>%1 mantenuto così com&apos;è: differisce dalla sua copia dal byte %2 (contiene %3 byte, la copia %4)</translation>
+    </message>
+    <message>
+        <source>%1 would add to %2, which does not end with a whole entry: nothing was restored.</source>
+        <translation>%1 aggiungerebbe a %2, che non termina con una voce intera: non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 holds what no entry of the program holds, %2: nothing was restored.</source>
+        <translation>%1 contiene ciò che nessuna voce del programma contiene, %2: non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry that says it was restored: %5</source>
+        <translation>%1 creato dalla sua copia (%2 byte, %3 voci, SHA-256 %4), dopo una prima voce che dice che è stato ripristinato: %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds %4 entries to it: %5</source>
+        <translation>%1 sostituito dalla sua copia (%2 byte, SHA-256 %3), che aggiunge %4 voci: %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)</source>
+        <translation>%1 sostituito dalla sua copia con gli stessi byte (%2 byte, SHA-256 %3)</translation>
+    </message>
+    <message>
+        <source>Restore from %1 begins: %2</source>
+        <translation>Inizia il ripristino da %1: %2</translation>
+    </message>
+    <message>
+        <source>The restore from %1 would change more than one entry of the audit trail can name: restore it in parts. Nothing was restored.</source>
+        <translation>Il ripristino da %1 cambierebbe più di quanto una voce dell&apos;audit trail possa nominare: ripristinarlo in parti. Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <source>The restore&apos;s entry in the audit trail could not be kept on disk: nothing was restored.</source>
+        <translation>La voce del ripristino nell&apos;audit trail non è stata conservata su disco: non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <source>Restore from %1 failed: %2</source>
+        <translation>Ripristino da %1 non riuscito: %2</translation>
+    </message>
+    <message>
+        <source>Restore cut off by the end of the program: what it had put in place was put back (a day that took entries since keeps them)</source>
+        <translation>Ripristino interrotto dalla chiusura del programma: ciò che aveva messo al suo posto è stato rimesso com&apos;era (un giorno che ha ricevuto voci nel frattempo le conserva)</translation>
     </message>
     <message>
         <source>Restore from %1: %2</source>
@@ -5433,6 +5596,10 @@ Configurare il logger con questo nome?</translation>
         <translation>%1 non è un file di blocco del programma (vi si trova un collegamento, un file speciale, una cartella o il file di un altro account): %2 non può essere scritto finché non viene rimosso. Rimuoverlo, o chiedere al proprietario della cartella di farlo.</translation>
     </message>
     <message>
+        <source>%1 holds no lock of the program&apos;s, and no window holds it: %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
+        <translation>%1 non è un blocco del programma e nessuna finestra lo tiene: %2 non può essere scritto finché non viene rimosso. Rimuoverlo o chiedere al proprietario della cartella di farlo.</translation>
+    </message>
+    <message>
         <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
         <translation>Il percorso verso %1 passa per %2, un collegamento di un altro account in una cartella che non appartiene né a te né a quell&apos;account: il collegamento non è stato seguito e il file non è stato né letto né scritto.</translation>
     </message>
@@ -5458,6 +5625,10 @@ Configurare il logger con questo nome?</translation>
     <message>
         <source>%1 could not be put in place (%2), and the files already replaced could not all be put back: the program&apos;s next start puts them back.</source>
         <translation>%1 non può essere messo al suo posto (%2) e non è stato possibile rimettere tutti i file già sostituiti: il prossimo avvio del programma li rimette.</translation>
+    </message>
+    <message>
+        <source>a link, a folder or a special file has its name</source>
+        <translation>un collegamento, una cartella o un file speciale ne porta il nome</translation>
     </message>
 </context>
 <context>

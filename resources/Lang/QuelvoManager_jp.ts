@@ -35,6 +35,37 @@
     </message>
 </context>
 <context>
+    <name>AuditEntryReader</name>
+    <message>
+        <source>from byte %1 on: %2</source>
+        <translation>バイト %1 以降：%2</translation>
+    </message>
+    <message>
+        <source>a line that is no entry&apos;s header</source>
+        <translation>項目の見出しではない行</translation>
+    </message>
+    <message>
+        <source>a message with characters that no entry holds</source>
+        <translation>項目に含まれない文字を含むメッセージ</translation>
+    </message>
+    <message>
+        <source>a message that reads as an entry&apos;s header</source>
+        <translation>項目の見出しのように読めるメッセージ</translation>
+    </message>
+    <message>
+        <source>an entry not ended by an empty line</source>
+        <translation>空行で終わっていない項目</translation>
+    </message>
+    <message>
+        <source>a line longer than any entry&apos;s</source>
+        <translation>どの項目よりも長い行</translation>
+    </message>
+    <message>
+        <source>an entry that is not whole</source>
+        <translation>完全でない項目</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -2663,10 +2694,6 @@ is wrong: %2sec.</source>
         <translation>この試行は確認されていません：%1</translation>
     </message>
     <message>
-        <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
-        <translation>%1 は監査証跡の1日分の上限に達しています。復元するとその日に次の記録を書く余地がなくなります。何も復元されませんでした。</translation>
-    </message>
-    <message>
         <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
         <translation>復元中にユーザーフォルダー %1 が移動または置き換えられました。何も復元されませんでした。</translation>
     </message>
@@ -2679,28 +2706,164 @@ is wrong: %2sec.</source>
         <translation>%1 を読み込めません (%2)。何も復元されませんでした。</translation>
     </message>
     <message>
-        <source>%1 kept as it is: it holds more than its copy</source>
-        <translation>%1 はそのまま保持：コピーより多くの内容を含みます</translation>
+        <source>%1 changed while it was restored: nothing was restored.</source>
+        <translation>%1 は復元中に変更されました：何も復元されませんでした。</translation>
     </message>
     <message>
-        <source>%1 created: %2 bytes, %3 entries, SHA-256 %4</source>
-        <translation>%1 を作成：%2 バイト、%3 件、SHA-256 %4</translation>
+        <source>administrator</source>
+        <translation>管理者</translation>
     </message>
     <message>
-        <source>%1 replaced: %2 bytes, %3 entries, SHA-256 %4</source>
-        <translation>%1 を置換：%2 バイト、%3 件、SHA-256 %4</translation>
+        <source>viewer</source>
+        <translation>閲覧</translation>
     </message>
     <message>
-        <source>the whole day restored from the backup folder</source>
-        <translation>その日全体をバックアップフォルダーから復元</translation>
+        <source>download</source>
+        <translation>ダウンロード</translation>
     </message>
     <message>
-        <source>%1 of its entries restored from the backup folder, from &quot;%2&quot; to &quot;%3&quot;</source>
-        <translation>そのうち %1 件をバックアップフォルダーから復元（&quot;%2&quot; から &quot;%3&quot; まで）</translation>
+        <source>configure</source>
+        <translation>設定</translation>
     </message>
     <message>
-        <source>%1 bytes restored from the backup folder after those it held</source>
-        <translation>既存の内容の後に %1 バイトをバックアップフォルダーから復元</translation>
+        <source>no rights</source>
+        <translation>権限なし</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>削除済み</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>inactive</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>account added: %1 (%2)</source>
+        <translation>アカウント追加：%1（%2）</translation>
+    </message>
+    <message>
+        <source>account removed: %1</source>
+        <translation>アカウント削除：%1</translation>
+    </message>
+    <message>
+        <source>rights %1 -&gt; %2</source>
+        <translation>権限 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>password replaced</source>
+        <translation>パスワード置換</translation>
+    </message>
+    <message>
+        <source>previous password replaced</source>
+        <translation>前のパスワード置換</translation>
+    </message>
+    <message>
+        <source>first name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>last name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>employee number</source>
+        <translation>社員番号</translation>
+    </message>
+    <message>
+        <source>account expiry</source>
+        <translation>アカウント有効期限</translation>
+    </message>
+    <message>
+        <source>password renewal</source>
+        <translation>パスワード更新</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 変更</translation>
+    </message>
+    <message>
+        <source>account changed: %1 (%2)</source>
+        <translation>アカウント変更：%1（%2）</translation>
+    </message>
+    <message>
+        <source>no account changed</source>
+        <translation>変更されたアカウントなし</translation>
+    </message>
+    <message>
+        <source>%1 more up to &quot;%2&quot;</source>
+        <translation>ほか %1 件（「%2」まで）</translation>
+    </message>
+    <message>
+        <source>%1 holds no active administrator who could log in: nothing was restored.</source>
+        <translation>%1 にはログインできる有効な管理者がいません：何も復元されませんでした。</translation>
+    </message>
+    <message>
+        <source>Day restored from the backup folder %1: the entries after this one are its copy there</source>
+        <translation>バックアップフォルダー %1 から復元された日：この項目以降はそこにあるコピーです</translation>
+    </message>
+    <message>
+        <source>the users file it replaces could not be read</source>
+        <translation>置き換えるユーザーファイルを読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>%1 created: %2 bytes, %3 accounts, SHA-256 %4; %5</source>
+        <translation>%1 を作成：%2 バイト、%3 アカウント、SHA-256 %4；%5</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 bytes, %3 accounts, SHA-256 %4; %5</source>
+        <translation>%1 を置換：%2 バイト、%3 アカウント、SHA-256 %4；%5</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it holds more than its copy (%2 bytes more)</source>
+        <translation>%1 はそのまま保持：コピーより多くの内容を含みます（%2 バイト多い）</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it differs from its copy from byte %2 on (it holds %3 bytes, its copy %4)</source>
+        <translation>%1 はそのまま保持：バイト %2 以降がコピーと異なります（%3 バイト、コピーは %4）</translation>
+    </message>
+    <message>
+        <source>%1 would add to %2, which does not end with a whole entry: nothing was restored.</source>
+        <translation>%1 は %2 に追加されますが、%2 は完全な項目で終わっていません：何も復元されませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 holds what no entry of the program holds, %2: nothing was restored.</source>
+        <translation>%1 にはプログラムの項目に含まれない内容があります、%2：何も復元されませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry that says it was restored: %5</source>
+        <translation>%1 をコピーから作成（%2 バイト、%3 項目、SHA-256 %4）、復元されたことを示す最初の項目の後に：%5</translation>
+    </message>
+    <message>
+        <source>%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds %4 entries to it: %5</source>
+        <translation>%1 をコピーで置換（%2 バイト、SHA-256 %3）、%4 項目を追加：%5</translation>
+    </message>
+    <message>
+        <source>%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)</source>
+        <translation>%1 を同じバイトのコピーで置換（%2 バイト、SHA-256 %3）</translation>
+    </message>
+    <message>
+        <source>Restore from %1 begins: %2</source>
+        <translation>%1 からの復元を開始：%2</translation>
+    </message>
+    <message>
+        <source>The restore from %1 would change more than one entry of the audit trail can name: restore it in parts. Nothing was restored.</source>
+        <translation>%1 からの復元は監査証跡の 1 項目で記録できる以上を変更します：分けて復元してください。何も復元されませんでした。</translation>
+    </message>
+    <message>
+        <source>The restore&apos;s entry in the audit trail could not be kept on disk: nothing was restored.</source>
+        <translation>監査証跡への復元の項目をディスクに保持できませんでした：何も復元されませんでした。</translation>
+    </message>
+    <message>
+        <source>Restore from %1 failed: %2</source>
+        <translation>%1 からの復元に失敗：%2</translation>
+    </message>
+    <message>
+        <source>Restore cut off by the end of the program: what it had put in place was put back (a day that took entries since keeps them)</source>
+        <translation>プログラムの終了により復元が中断：配置したものは元に戻されました（その後に項目が追加された日はそれを保持します）</translation>
     </message>
     <message>
         <source>Restore from %1: %2</source>
@@ -5432,6 +5595,10 @@ Configure the logger with this name?</source>
         <translation>%1 はこのプログラム自身のロックファイルではありません（リンク、特殊ファイル、フォルダーまたは別のアカウントのファイルがあります）：それが削除されるまで %2 は書き込めません。削除するか、そのフォルダーの所有者に削除を依頼してください。</translation>
     </message>
     <message>
+        <source>%1 holds no lock of the program&apos;s, and no window holds it: %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
+        <translation>%1 はプログラムのロックではなく、どのウィンドウも保持していません：削除されるまで %2 は書き込めません。削除するか、そのフォルダーの所有者に依頼してください。</translation>
+    </message>
+    <message>
         <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
         <translation>%1 へのパスは %2 を通ります。これは、あなたにもそのアカウントにも属さないフォルダーにある別のアカウントのリンクです。リンクはたどらず、ファイルは読み込みも書き込みも行われませんでした。</translation>
     </message>
@@ -5457,6 +5624,10 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 could not be put in place (%2), and the files already replaced could not all be put back: the program&apos;s next start puts them back.</source>
         <translation>%1 を配置できませんでした (%2)。すでに置き換えたファイルをすべて元に戻すことができませんでした。次回のプログラム起動時に元に戻します。</translation>
+    </message>
+    <message>
+        <source>a link, a folder or a special file has its name</source>
+        <translation>リンク、フォルダー、または特殊ファイルがその名前を持っています</translation>
     </message>
 </context>
 <context>

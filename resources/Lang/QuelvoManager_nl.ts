@@ -35,6 +35,37 @@
     </message>
 </context>
 <context>
+    <name>AuditEntryReader</name>
+    <message>
+        <source>from byte %1 on: %2</source>
+        <translation>vanaf byte %1: %2</translation>
+    </message>
+    <message>
+        <source>a line that is no entry&apos;s header</source>
+        <translation>een regel die geen kop van een item is</translation>
+    </message>
+    <message>
+        <source>a message with characters that no entry holds</source>
+        <translation>een bericht met tekens die geen item bevat</translation>
+    </message>
+    <message>
+        <source>a message that reads as an entry&apos;s header</source>
+        <translation>een bericht dat leest als de kop van een item</translation>
+    </message>
+    <message>
+        <source>an entry not ended by an empty line</source>
+        <translation>een item dat niet met een lege regel eindigt</translation>
+    </message>
+    <message>
+        <source>a line longer than any entry&apos;s</source>
+        <translation>een regel langer dan die van welk item ook</translation>
+    </message>
+    <message>
+        <source>an entry that is not whole</source>
+        <translation>een item dat niet volledig is</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -2664,10 +2695,6 @@ is onjuist: %2 s.</translation>
         <translation>Deze poging is niet gecontroleerd: %1</translation>
     </message>
     <message>
-        <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
-        <translation>%1 is zo groot als een dag van de audittrail kan zijn: hersteld zou die dag geen ruimte meer hebben voor een volgende regel. Er is niets hersteld.</translation>
-    </message>
-    <message>
         <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
         <translation>De gebruikersmap %1 is tijdens het herstellen verplaatst of vervangen: er is niets hersteld.</translation>
     </message>
@@ -2680,28 +2707,164 @@ is onjuist: %2 s.</translation>
         <translation>%1 kan niet worden gelezen (%2): er is niets hersteld.</translation>
     </message>
     <message>
-        <source>%1 kept as it is: it holds more than its copy</source>
-        <translation>%1 ongewijzigd bewaard: bevat meer dan de kopie</translation>
+        <source>%1 changed while it was restored: nothing was restored.</source>
+        <translation>%1 is tijdens het herstellen gewijzigd: er is niets hersteld.</translation>
     </message>
     <message>
-        <source>%1 created: %2 bytes, %3 entries, SHA-256 %4</source>
-        <translation>%1 aangemaakt: %2 bytes, %3 regels, SHA-256 %4</translation>
+        <source>administrator</source>
+        <translation>beheerder</translation>
     </message>
     <message>
-        <source>%1 replaced: %2 bytes, %3 entries, SHA-256 %4</source>
-        <translation>%1 vervangen: %2 bytes, %3 regels, SHA-256 %4</translation>
+        <source>viewer</source>
+        <translation>bekijken</translation>
     </message>
     <message>
-        <source>the whole day restored from the backup folder</source>
-        <translation>de hele dag hersteld uit de back-upmap</translation>
+        <source>download</source>
+        <translation>downloaden</translation>
     </message>
     <message>
-        <source>%1 of its entries restored from the backup folder, from &quot;%2&quot; to &quot;%3&quot;</source>
-        <translation>%1 van de regels hersteld uit de back-upmap, van &quot;%2&quot; tot &quot;%3&quot;</translation>
+        <source>configure</source>
+        <translation>configureren</translation>
     </message>
     <message>
-        <source>%1 bytes restored from the backup folder after those it held</source>
-        <translation>%1 bytes hersteld uit de back-upmap na de bestaande</translation>
+        <source>no rights</source>
+        <translation>geen rechten</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>verwijderd</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>actief</translation>
+    </message>
+    <message>
+        <source>inactive</source>
+        <translation>inactief</translation>
+    </message>
+    <message>
+        <source>account added: %1 (%2)</source>
+        <translation>account toegevoegd: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>account removed: %1</source>
+        <translation>account verwijderd: %1</translation>
+    </message>
+    <message>
+        <source>rights %1 -&gt; %2</source>
+        <translation>rechten %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>password replaced</source>
+        <translation>wachtwoord vervangen</translation>
+    </message>
+    <message>
+        <source>previous password replaced</source>
+        <translation>vorig wachtwoord vervangen</translation>
+    </message>
+    <message>
+        <source>first name</source>
+        <translation>voornaam</translation>
+    </message>
+    <message>
+        <source>last name</source>
+        <translation>achternaam</translation>
+    </message>
+    <message>
+        <source>employee number</source>
+        <translation>personeelsnummer</translation>
+    </message>
+    <message>
+        <source>account expiry</source>
+        <translation>verloop van het account</translation>
+    </message>
+    <message>
+        <source>password renewal</source>
+        <translation>vernieuwing van het wachtwoord</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 gewijzigd</translation>
+    </message>
+    <message>
+        <source>account changed: %1 (%2)</source>
+        <translation>account gewijzigd: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no account changed</source>
+        <translation>geen account gewijzigd</translation>
+    </message>
+    <message>
+        <source>%1 more up to &quot;%2&quot;</source>
+        <translation>%1 meer tot &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 holds no active administrator who could log in: nothing was restored.</source>
+        <translation>%1 bevat geen actieve beheerder die kan aanmelden: er is niets hersteld.</translation>
+    </message>
+    <message>
+        <source>Day restored from the backup folder %1: the entries after this one are its copy there</source>
+        <translation>Dag hersteld uit de back-upmap %1: de items na dit item zijn de kopie daar</translation>
+    </message>
+    <message>
+        <source>the users file it replaces could not be read</source>
+        <translation>het gebruikersbestand dat het vervangt kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>%1 created: %2 bytes, %3 accounts, SHA-256 %4; %5</source>
+        <translation>%1 aangemaakt: %2 bytes, %3 accounts, SHA-256 %4; %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 bytes, %3 accounts, SHA-256 %4; %5</source>
+        <translation>%1 vervangen: %2 bytes, %3 accounts, SHA-256 %4; %5</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it holds more than its copy (%2 bytes more)</source>
+        <translation>%1 ongewijzigd behouden: bevat meer dan de kopie (%2 bytes meer)</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it differs from its copy from byte %2 on (it holds %3 bytes, its copy %4)</source>
+        <translation>%1 ongewijzigd behouden: wijkt vanaf byte %2 af van de kopie (bevat %3 bytes, de kopie %4)</translation>
+    </message>
+    <message>
+        <source>%1 would add to %2, which does not end with a whole entry: nothing was restored.</source>
+        <translation>%1 zou toevoegen aan %2, dat niet eindigt met een volledig item: er is niets hersteld.</translation>
+    </message>
+    <message>
+        <source>%1 holds what no entry of the program holds, %2: nothing was restored.</source>
+        <translation>%1 bevat wat geen item van het programma bevat, %2: er is niets hersteld.</translation>
+    </message>
+    <message>
+        <source>%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry that says it was restored: %5</source>
+        <translation>%1 aangemaakt uit de kopie (%2 bytes, %3 items, SHA-256 %4), na een eerste item dat zegt dat het is hersteld: %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds %4 entries to it: %5</source>
+        <translation>%1 vervangen door de kopie (%2 bytes, SHA-256 %3), die %4 items toevoegt: %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)</source>
+        <translation>%1 vervangen door de kopie met dezelfde bytes (%2 bytes, SHA-256 %3)</translation>
+    </message>
+    <message>
+        <source>Restore from %1 begins: %2</source>
+        <translation>Herstel uit %1 begint: %2</translation>
+    </message>
+    <message>
+        <source>The restore from %1 would change more than one entry of the audit trail can name: restore it in parts. Nothing was restored.</source>
+        <translation>Het herstel uit %1 zou meer wijzigen dan één item van het audittrail kan noemen: herstel het in delen. Er is niets hersteld.</translation>
+    </message>
+    <message>
+        <source>The restore&apos;s entry in the audit trail could not be kept on disk: nothing was restored.</source>
+        <translation>Het item van het herstel in het audittrail kon niet op schijf worden bewaard: er is niets hersteld.</translation>
+    </message>
+    <message>
+        <source>Restore from %1 failed: %2</source>
+        <translation>Herstel uit %1 mislukt: %2</translation>
+    </message>
+    <message>
+        <source>Restore cut off by the end of the program: what it had put in place was put back (a day that took entries since keeps them)</source>
+        <translation>Herstel afgebroken door het einde van het programma: wat het had geplaatst is teruggezet (een dag die sindsdien items kreeg, behoudt die)</translation>
     </message>
     <message>
         <source>Restore from %1: %2</source>
@@ -5433,6 +5596,10 @@ De logger met deze naam configureren?</translation>
         <translation>%1 is geen vergrendelingsbestand van het programma zelf (er staat een koppeling, een speciaal bestand, een map of een bestand van een ander account): %2 kan niet worden geschreven totdat het is verwijderd. Verwijder het, of vraag de eigenaar van die map dat te doen.</translation>
     </message>
     <message>
+        <source>%1 holds no lock of the program&apos;s, and no window holds it: %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
+        <translation>%1 is geen vergrendeling van het programma en geen venster houdt het vast: %2 kan niet worden geschreven tot het is verwijderd. Verwijder het, of vraag de eigenaar van die map dat te doen.</translation>
+    </message>
+    <message>
         <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
         <translation>De weg naar %1 loopt via %2, een koppeling van een ander account in een map die niet van u en niet van dat account is: de koppeling is niet gevolgd en het bestand is niet gelezen en niet geschreven.</translation>
     </message>
@@ -5458,6 +5625,10 @@ De logger met deze naam configureren?</translation>
     <message>
         <source>%1 could not be put in place (%2), and the files already replaced could not all be put back: the program&apos;s next start puts them back.</source>
         <translation>%1 kon niet op zijn plaats worden gezet (%2) en de al vervangen bestanden konden niet allemaal worden teruggezet: de volgende start van het programma zet ze terug.</translation>
+    </message>
+    <message>
+        <source>a link, a folder or a special file has its name</source>
+        <translation>een koppeling, een map of een speciaal bestand heeft zijn naam</translation>
     </message>
 </context>
 <context>

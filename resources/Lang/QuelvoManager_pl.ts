@@ -35,6 +35,37 @@
     </message>
 </context>
 <context>
+    <name>AuditEntryReader</name>
+    <message>
+        <source>from byte %1 on: %2</source>
+        <translation>od bajtu %1: %2</translation>
+    </message>
+    <message>
+        <source>a line that is no entry&apos;s header</source>
+        <translation>wiersz, który nie jest nagłówkiem wpisu</translation>
+    </message>
+    <message>
+        <source>a message with characters that no entry holds</source>
+        <translation>komunikat ze znakami, których nie zawiera żaden wpis</translation>
+    </message>
+    <message>
+        <source>a message that reads as an entry&apos;s header</source>
+        <translation>komunikat wyglądający jak nagłówek wpisu</translation>
+    </message>
+    <message>
+        <source>an entry not ended by an empty line</source>
+        <translation>wpis niezakończony pustym wierszem</translation>
+    </message>
+    <message>
+        <source>a line longer than any entry&apos;s</source>
+        <translation>wiersz dłuższy niż w jakimkolwiek wpisie</translation>
+    </message>
+    <message>
+        <source>an entry that is not whole</source>
+        <translation>niepełny wpis</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -2665,10 +2696,6 @@ są błędne: %2 s.</translation>
         <translation>Ta próba nie została sprawdzona: %1</translation>
     </message>
     <message>
-        <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
-        <translation>%1 jest tak duży, jak może być dzień dziennika audytu: po przywróceniu nie zostawiłby temu dniu miejsca na kolejny wpis. Niczego nie przywrócono.</translation>
-    </message>
-    <message>
         <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
         <translation>Folder użytkowników %1 został przeniesiony lub zastąpiony podczas przywracania: niczego nie przywrócono.</translation>
     </message>
@@ -2681,28 +2708,164 @@ są błędne: %2 s.</translation>
         <translation>Nie można odczytać %1 (%2): niczego nie przywrócono.</translation>
     </message>
     <message>
-        <source>%1 kept as it is: it holds more than its copy</source>
-        <translation>%1 zachowany bez zmian: zawiera więcej niż jego kopia</translation>
+        <source>%1 changed while it was restored: nothing was restored.</source>
+        <translation>%1 zmienił się podczas przywracania: nic nie zostało przywrócone.</translation>
     </message>
     <message>
-        <source>%1 created: %2 bytes, %3 entries, SHA-256 %4</source>
-        <translation>%1 utworzony: %2 bajtów, %3 wpisów, SHA-256 %4</translation>
+        <source>administrator</source>
+        <translation>administrator</translation>
     </message>
     <message>
-        <source>%1 replaced: %2 bytes, %3 entries, SHA-256 %4</source>
-        <translation>%1 zastąpiony: %2 bajtów, %3 wpisów, SHA-256 %4</translation>
+        <source>viewer</source>
+        <translation>podgląd</translation>
     </message>
     <message>
-        <source>the whole day restored from the backup folder</source>
-        <translation>cały dzień przywrócony z folderu kopii zapasowej</translation>
+        <source>download</source>
+        <translation>pobieranie</translation>
     </message>
     <message>
-        <source>%1 of its entries restored from the backup folder, from &quot;%2&quot; to &quot;%3&quot;</source>
-        <translation>%1 jego wpisów przywrócono z folderu kopii zapasowej, od &quot;%2&quot; do &quot;%3&quot;</translation>
+        <source>configure</source>
+        <translation>konfiguracja</translation>
     </message>
     <message>
-        <source>%1 bytes restored from the backup folder after those it held</source>
-        <translation>%1 bajtów przywrócono z folderu kopii zapasowej po tych, które zawierał</translation>
+        <source>no rights</source>
+        <translation>brak uprawnień</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>usunięty</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>aktywny</translation>
+    </message>
+    <message>
+        <source>inactive</source>
+        <translation>nieaktywny</translation>
+    </message>
+    <message>
+        <source>account added: %1 (%2)</source>
+        <translation>dodano konto: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>account removed: %1</source>
+        <translation>usunięto konto: %1</translation>
+    </message>
+    <message>
+        <source>rights %1 -&gt; %2</source>
+        <translation>uprawnienia %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>password replaced</source>
+        <translation>hasło zastąpione</translation>
+    </message>
+    <message>
+        <source>previous password replaced</source>
+        <translation>poprzednie hasło zastąpione</translation>
+    </message>
+    <message>
+        <source>first name</source>
+        <translation>imię</translation>
+    </message>
+    <message>
+        <source>last name</source>
+        <translation>nazwisko</translation>
+    </message>
+    <message>
+        <source>employee number</source>
+        <translation>numer pracownika</translation>
+    </message>
+    <message>
+        <source>account expiry</source>
+        <translation>wygaśnięcie konta</translation>
+    </message>
+    <message>
+        <source>password renewal</source>
+        <translation>odnowienie hasła</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>zmieniono: %1</translation>
+    </message>
+    <message>
+        <source>account changed: %1 (%2)</source>
+        <translation>zmieniono konto: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no account changed</source>
+        <translation>żadne konto nie zostało zmienione</translation>
+    </message>
+    <message>
+        <source>%1 more up to &quot;%2&quot;</source>
+        <translation>%1 więcej do &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 holds no active administrator who could log in: nothing was restored.</source>
+        <translation>%1 nie zawiera aktywnego administratora, który mógłby się zalogować: nic nie zostało przywrócone.</translation>
+    </message>
+    <message>
+        <source>Day restored from the backup folder %1: the entries after this one are its copy there</source>
+        <translation>Dzień przywrócony z folderu kopii %1: wpisy po tym są jego tamtejszą kopią</translation>
+    </message>
+    <message>
+        <source>the users file it replaces could not be read</source>
+        <translation>nie można odczytać zastępowanego pliku użytkowników</translation>
+    </message>
+    <message>
+        <source>%1 created: %2 bytes, %3 accounts, SHA-256 %4; %5</source>
+        <translation>utworzono %1: %2 bajtów, kont: %3, SHA-256 %4; %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 bytes, %3 accounts, SHA-256 %4; %5</source>
+        <translation>zastąpiono %1: %2 bajtów, kont: %3, SHA-256 %4; %5</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it holds more than its copy (%2 bytes more)</source>
+        <translation>%1 zachowany bez zmian: zawiera więcej niż jego kopia (o %2 bajtów)</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it differs from its copy from byte %2 on (it holds %3 bytes, its copy %4)</source>
+        <translation>%1 zachowany bez zmian: różni się od kopii od bajtu %2 (ma %3 bajtów, kopia %4)</translation>
+    </message>
+    <message>
+        <source>%1 would add to %2, which does not end with a whole entry: nothing was restored.</source>
+        <translation>%1 dodałby do %2, który nie kończy się całym wpisem: nic nie zostało przywrócone.</translation>
+    </message>
+    <message>
+        <source>%1 holds what no entry of the program holds, %2: nothing was restored.</source>
+        <translation>%1 zawiera coś, czego nie zawiera żaden wpis programu, %2: nic nie zostało przywrócone.</translation>
+    </message>
+    <message>
+        <source>%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry that says it was restored: %5</source>
+        <translation>utworzono %1 z kopii (%2 bajtów, wpisów: %3, SHA-256 %4), po pierwszym wpisie mówiącym o przywróceniu: %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds %4 entries to it: %5</source>
+        <translation>zastąpiono %1 kopią (%2 bajtów, SHA-256 %3), która dodaje wpisów: %4: %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)</source>
+        <translation>zastąpiono %1 kopią o tych samych bajtach (%2 bajtów, SHA-256 %3)</translation>
+    </message>
+    <message>
+        <source>Restore from %1 begins: %2</source>
+        <translation>Rozpoczęto przywracanie z %1: %2</translation>
+    </message>
+    <message>
+        <source>The restore from %1 would change more than one entry of the audit trail can name: restore it in parts. Nothing was restored.</source>
+        <translation>Przywracanie z %1 zmieniłoby więcej, niż może wymienić jeden wpis dziennika audytu: przywróć je w częściach. Nic nie zostało przywrócone.</translation>
+    </message>
+    <message>
+        <source>The restore&apos;s entry in the audit trail could not be kept on disk: nothing was restored.</source>
+        <translation>Nie można zachować na dysku wpisu przywracania w dzienniku audytu: nic nie zostało przywrócone.</translation>
+    </message>
+    <message>
+        <source>Restore from %1 failed: %2</source>
+        <translation>Przywracanie z %1 nie powiodło się: %2</translation>
+    </message>
+    <message>
+        <source>Restore cut off by the end of the program: what it had put in place was put back (a day that took entries since keeps them)</source>
+        <translation>Przywracanie przerwane przez zakończenie programu: to, co umieściło, zostało cofnięte (dzień, który od tego czasu otrzymał wpisy, je zachowuje)</translation>
     </message>
     <message>
         <source>Restore from %1: %2</source>
@@ -5434,6 +5597,10 @@ Skonfigurować rejestrator z tą nazwą?</translation>
         <translation>%1 nie jest plikiem blokady programu (znajduje się tam łącze, plik specjalny, folder lub plik innego konta): %2 nie może zostać zapisany, dopóki nie zostanie on usunięty. Usuń go lub poproś o to właściciela tego folderu.</translation>
     </message>
     <message>
+        <source>%1 holds no lock of the program&apos;s, and no window holds it: %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
+        <translation>%1 nie jest blokadą programu i żadne okno jej nie trzyma: nie można zapisać %2, dopóki nie zostanie usunięta. Usuń ją lub poproś właściciela folderu.</translation>
+    </message>
+    <message>
         <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
         <translation>Droga do %1 prowadzi przez %2, dowiązanie innego konta w folderze, który nie należy ani do Ciebie, ani do tego konta: dowiązanie nie zostało użyte, a plik nie został ani odczytany, ani zapisany.</translation>
     </message>
@@ -5459,6 +5626,10 @@ Skonfigurować rejestrator z tą nazwą?</translation>
     <message>
         <source>%1 could not be put in place (%2), and the files already replaced could not all be put back: the program&apos;s next start puts them back.</source>
         <translation>Nie można było umieścić %1 na miejscu (%2), a nie wszystkie już zastąpione pliki udało się przywrócić: następne uruchomienie programu je przywróci.</translation>
+    </message>
+    <message>
+        <source>a link, a folder or a special file has its name</source>
+        <translation>dowiązanie, folder lub plik specjalny ma jego nazwę</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,37 @@
     </message>
 </context>
 <context>
+    <name>AuditEntryReader</name>
+    <message>
+        <source>from byte %1 on: %2</source>
+        <translation>a partir do byte %1: %2</translation>
+    </message>
+    <message>
+        <source>a line that is no entry&apos;s header</source>
+        <translation>uma linha que não é o cabeçalho de uma entrada</translation>
+    </message>
+    <message>
+        <source>a message with characters that no entry holds</source>
+        <translation>uma mensagem com caracteres que nenhuma entrada contém</translation>
+    </message>
+    <message>
+        <source>a message that reads as an entry&apos;s header</source>
+        <translation>uma mensagem que se lê como o cabeçalho de uma entrada</translation>
+    </message>
+    <message>
+        <source>an entry not ended by an empty line</source>
+        <translation>uma entrada não terminada por uma linha vazia</translation>
+    </message>
+    <message>
+        <source>a line longer than any entry&apos;s</source>
+        <translation>uma linha mais longa que a de qualquer entrada</translation>
+    </message>
+    <message>
+        <source>an entry that is not whole</source>
+        <translation>uma entrada que não está inteira</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -2664,10 +2695,6 @@ está errada: %2 s.</translation>
         <translation>Esta tentativa não foi verificada: %1</translation>
     </message>
     <message>
-        <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
-        <translation>%1 é tão grande quanto um dia da trilha de auditoria pode ser: restaurado, não deixaria a esse dia espaço para outra entrada. Nada foi restaurado.</translation>
-    </message>
-    <message>
         <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
         <translation>A pasta de usuários %1 foi movida ou substituída durante a restauração: nada foi restaurado.</translation>
     </message>
@@ -2680,28 +2707,164 @@ está errada: %2 s.</translation>
         <translation>Não é possível ler %1 (%2): nada foi restaurado.</translation>
     </message>
     <message>
-        <source>%1 kept as it is: it holds more than its copy</source>
-        <translation>%1 mantido como está: contém mais do que a sua cópia</translation>
+        <source>%1 changed while it was restored: nothing was restored.</source>
+        <translation>%1 foi alterado durante a restauração: nada foi restaurado.</translation>
     </message>
     <message>
-        <source>%1 created: %2 bytes, %3 entries, SHA-256 %4</source>
-        <translation>%1 criado: %2 bytes, %3 entradas, SHA-256 %4</translation>
+        <source>administrator</source>
+        <translation>administrador</translation>
     </message>
     <message>
-        <source>%1 replaced: %2 bytes, %3 entries, SHA-256 %4</source>
-        <translation>%1 substituído: %2 bytes, %3 entradas, SHA-256 %4</translation>
+        <source>viewer</source>
+        <translation>visualização</translation>
     </message>
     <message>
-        <source>the whole day restored from the backup folder</source>
-        <translation>o dia inteiro restaurado da pasta de backup</translation>
+        <source>download</source>
+        <translation>download</translation>
     </message>
     <message>
-        <source>%1 of its entries restored from the backup folder, from &quot;%2&quot; to &quot;%3&quot;</source>
-        <translation>%1 das suas entradas restauradas da pasta de backup, de &quot;%2&quot; a &quot;%3&quot;</translation>
+        <source>configure</source>
+        <translation>configuração</translation>
     </message>
     <message>
-        <source>%1 bytes restored from the backup folder after those it held</source>
-        <translation>%1 bytes restaurados da pasta de backup após os que continha</translation>
+        <source>no rights</source>
+        <translation>sem direitos</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>removido</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>ativo</translation>
+    </message>
+    <message>
+        <source>inactive</source>
+        <translation>inativo</translation>
+    </message>
+    <message>
+        <source>account added: %1 (%2)</source>
+        <translation>conta adicionada: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>account removed: %1</source>
+        <translation>conta removida: %1</translation>
+    </message>
+    <message>
+        <source>rights %1 -&gt; %2</source>
+        <translation>direitos %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>password replaced</source>
+        <translation>senha substituída</translation>
+    </message>
+    <message>
+        <source>previous password replaced</source>
+        <translation>senha anterior substituída</translation>
+    </message>
+    <message>
+        <source>first name</source>
+        <translation>nome</translation>
+    </message>
+    <message>
+        <source>last name</source>
+        <translation>sobrenome</translation>
+    </message>
+    <message>
+        <source>employee number</source>
+        <translation>número do funcionário</translation>
+    </message>
+    <message>
+        <source>account expiry</source>
+        <translation>expiração da conta</translation>
+    </message>
+    <message>
+        <source>password renewal</source>
+        <translation>renovação da senha</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 alterado</translation>
+    </message>
+    <message>
+        <source>account changed: %1 (%2)</source>
+        <translation>conta alterada: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no account changed</source>
+        <translation>nenhuma conta alterada</translation>
+    </message>
+    <message>
+        <source>%1 more up to &quot;%2&quot;</source>
+        <translation>%1 a mais até &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 holds no active administrator who could log in: nothing was restored.</source>
+        <translation>%1 não contém nenhum administrador ativo que possa entrar: nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>Day restored from the backup folder %1: the entries after this one are its copy there</source>
+        <translation>Dia restaurado da pasta de backup %1: as entradas após esta são a cópia de lá</translation>
+    </message>
+    <message>
+        <source>the users file it replaces could not be read</source>
+        <translation>o arquivo de usuários que substitui não pôde ser lido</translation>
+    </message>
+    <message>
+        <source>%1 created: %2 bytes, %3 accounts, SHA-256 %4; %5</source>
+        <translation>%1 criado: %2 bytes, %3 contas, SHA-256 %4; %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 bytes, %3 accounts, SHA-256 %4; %5</source>
+        <translation>%1 substituído: %2 bytes, %3 contas, SHA-256 %4; %5</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it holds more than its copy (%2 bytes more)</source>
+        <translation>%1 mantido como está: contém mais que sua cópia (%2 bytes a mais)</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it differs from its copy from byte %2 on (it holds %3 bytes, its copy %4)</source>
+        <translation>%1 mantido como está: difere da sua cópia a partir do byte %2 (contém %3 bytes, a cópia %4)</translation>
+    </message>
+    <message>
+        <source>%1 would add to %2, which does not end with a whole entry: nothing was restored.</source>
+        <translation>%1 acrescentaria a %2, que não termina com uma entrada inteira: nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>%1 holds what no entry of the program holds, %2: nothing was restored.</source>
+        <translation>%1 contém o que nenhuma entrada do programa contém, %2: nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry that says it was restored: %5</source>
+        <translation>%1 criado a partir da sua cópia (%2 bytes, %3 entradas, SHA-256 %4), após uma primeira entrada que diz que foi restaurado: %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds %4 entries to it: %5</source>
+        <translation>%1 substituído pela sua cópia (%2 bytes, SHA-256 %3), que acrescenta %4 entradas: %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)</source>
+        <translation>%1 substituído pela sua cópia com os mesmos bytes (%2 bytes, SHA-256 %3)</translation>
+    </message>
+    <message>
+        <source>Restore from %1 begins: %2</source>
+        <translation>Início da restauração de %1: %2</translation>
+    </message>
+    <message>
+        <source>The restore from %1 would change more than one entry of the audit trail can name: restore it in parts. Nothing was restored.</source>
+        <translation>A restauração de %1 alteraria mais do que uma entrada da trilha de auditoria pode nomear: restaure-a em partes. Nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>The restore&apos;s entry in the audit trail could not be kept on disk: nothing was restored.</source>
+        <translation>A entrada da restauração na trilha de auditoria não pôde ser mantida no disco: nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>Restore from %1 failed: %2</source>
+        <translation>Falha na restauração de %1: %2</translation>
+    </message>
+    <message>
+        <source>Restore cut off by the end of the program: what it had put in place was put back (a day that took entries since keeps them)</source>
+        <translation>Restauração interrompida pelo fim do programa: o que havia colocado foi reposto (um dia que recebeu entradas desde então as mantém)</translation>
     </message>
     <message>
         <source>Restore from %1: %2</source>
@@ -5433,6 +5596,10 @@ Configurar o registador com este nome?</translation>
         <translation>%1 não é um ficheiro de bloqueio do próprio programa (está lá uma ligação, um ficheiro especial, uma pasta ou um ficheiro de outra conta): %2 não pode ser escrito até que seja removido. Remova-o, ou peça ao proprietário dessa pasta que o faça.</translation>
     </message>
     <message>
+        <source>%1 holds no lock of the program&apos;s, and no window holds it: %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
+        <translation>%1 não é um bloqueio do programa e nenhuma janela o mantém: %2 não pode ser gravado até que seja removido. Remova-o ou peça ao proprietário dessa pasta.</translation>
+    </message>
+    <message>
         <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
         <translation>O caminho até %1 passa por %2, um link de outra conta em uma pasta que não pertence nem a você nem a essa conta: o link não foi seguido, e o arquivo não foi lido nem gravado.</translation>
     </message>
@@ -5458,6 +5625,10 @@ Configurar o registador com este nome?</translation>
     <message>
         <source>%1 could not be put in place (%2), and the files already replaced could not all be put back: the program&apos;s next start puts them back.</source>
         <translation>Não foi possível colocar %1 no lugar (%2) e nem todos os arquivos já substituídos puderam ser repostos: o próximo início do programa os repõe.</translation>
+    </message>
+    <message>
+        <source>a link, a folder or a special file has its name</source>
+        <translation>um link, uma pasta ou um arquivo especial tem o seu nome</translation>
     </message>
 </context>
 <context>

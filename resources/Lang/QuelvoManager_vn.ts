@@ -35,6 +35,37 @@
     </message>
 </context>
 <context>
+    <name>AuditEntryReader</name>
+    <message>
+        <source>from byte %1 on: %2</source>
+        <translation>từ byte %1 trở đi: %2</translation>
+    </message>
+    <message>
+        <source>a line that is no entry&apos;s header</source>
+        <translation>một dòng không phải tiêu đề của mục</translation>
+    </message>
+    <message>
+        <source>a message with characters that no entry holds</source>
+        <translation>một thông điệp có ký tự mà không mục nào chứa</translation>
+    </message>
+    <message>
+        <source>a message that reads as an entry&apos;s header</source>
+        <translation>một thông điệp trông như tiêu đề của mục</translation>
+    </message>
+    <message>
+        <source>an entry not ended by an empty line</source>
+        <translation>một mục không kết thúc bằng dòng trống</translation>
+    </message>
+    <message>
+        <source>a line longer than any entry&apos;s</source>
+        <translation>một dòng dài hơn của bất kỳ mục nào</translation>
+    </message>
+    <message>
+        <source>an entry that is not whole</source>
+        <translation>một mục không hoàn chỉnh</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -2663,10 +2694,6 @@ bị sai: %2 giây.</translation>
         <translation>Lần thử này chưa được kiểm tra: %1</translation>
     </message>
     <message>
-        <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
-        <translation>%1 lớn bằng mức tối đa của một ngày nhật ký kiểm tra: nếu khôi phục, ngày đó sẽ không còn chỗ cho mục tiếp theo. Không có gì được khôi phục.</translation>
-    </message>
-    <message>
         <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
         <translation>Thư mục người dùng %1 đã bị di chuyển hoặc thay thế trong khi khôi phục: không có gì được khôi phục.</translation>
     </message>
@@ -2679,28 +2706,164 @@ bị sai: %2 giây.</translation>
         <translation>Không thể đọc %1 (%2): không có gì được khôi phục.</translation>
     </message>
     <message>
-        <source>%1 kept as it is: it holds more than its copy</source>
-        <translation>%1 được giữ nguyên: chứa nhiều hơn bản sao của nó</translation>
+        <source>%1 changed while it was restored: nothing was restored.</source>
+        <translation>%1 đã thay đổi trong khi khôi phục: không có gì được khôi phục.</translation>
     </message>
     <message>
-        <source>%1 created: %2 bytes, %3 entries, SHA-256 %4</source>
-        <translation>%1 đã tạo: %2 byte, %3 mục, SHA-256 %4</translation>
+        <source>administrator</source>
+        <translation>quản trị viên</translation>
     </message>
     <message>
-        <source>%1 replaced: %2 bytes, %3 entries, SHA-256 %4</source>
-        <translation>%1 đã thay thế: %2 byte, %3 mục, SHA-256 %4</translation>
+        <source>viewer</source>
+        <translation>xem</translation>
     </message>
     <message>
-        <source>the whole day restored from the backup folder</source>
-        <translation>toàn bộ ngày được khôi phục từ thư mục sao lưu</translation>
+        <source>download</source>
+        <translation>tải xuống</translation>
     </message>
     <message>
-        <source>%1 of its entries restored from the backup folder, from &quot;%2&quot; to &quot;%3&quot;</source>
-        <translation>%1 mục của nó được khôi phục từ thư mục sao lưu, từ &quot;%2&quot; đến &quot;%3&quot;</translation>
+        <source>configure</source>
+        <translation>cấu hình</translation>
     </message>
     <message>
-        <source>%1 bytes restored from the backup folder after those it held</source>
-        <translation>%1 byte được khôi phục từ thư mục sao lưu sau phần đã có</translation>
+        <source>no rights</source>
+        <translation>không có quyền</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>đã xóa</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>đang hoạt động</translation>
+    </message>
+    <message>
+        <source>inactive</source>
+        <translation>không hoạt động</translation>
+    </message>
+    <message>
+        <source>account added: %1 (%2)</source>
+        <translation>đã thêm tài khoản: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>account removed: %1</source>
+        <translation>đã xóa tài khoản: %1</translation>
+    </message>
+    <message>
+        <source>rights %1 -&gt; %2</source>
+        <translation>quyền %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>password replaced</source>
+        <translation>đã thay mật khẩu</translation>
+    </message>
+    <message>
+        <source>previous password replaced</source>
+        <translation>đã thay mật khẩu trước</translation>
+    </message>
+    <message>
+        <source>first name</source>
+        <translation>tên</translation>
+    </message>
+    <message>
+        <source>last name</source>
+        <translation>họ</translation>
+    </message>
+    <message>
+        <source>employee number</source>
+        <translation>mã nhân viên</translation>
+    </message>
+    <message>
+        <source>account expiry</source>
+        <translation>hết hạn tài khoản</translation>
+    </message>
+    <message>
+        <source>password renewal</source>
+        <translation>gia hạn mật khẩu</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>đã đổi %1</translation>
+    </message>
+    <message>
+        <source>account changed: %1 (%2)</source>
+        <translation>đã đổi tài khoản: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no account changed</source>
+        <translation>không có tài khoản nào thay đổi</translation>
+    </message>
+    <message>
+        <source>%1 more up to &quot;%2&quot;</source>
+        <translation>%1 mục nữa đến &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 holds no active administrator who could log in: nothing was restored.</source>
+        <translation>%1 không có quản trị viên đang hoạt động nào có thể đăng nhập: không có gì được khôi phục.</translation>
+    </message>
+    <message>
+        <source>Day restored from the backup folder %1: the entries after this one are its copy there</source>
+        <translation>Ngày được khôi phục từ thư mục sao lưu %1: các mục sau mục này là bản sao ở đó</translation>
+    </message>
+    <message>
+        <source>the users file it replaces could not be read</source>
+        <translation>không đọc được tệp người dùng bị thay thế</translation>
+    </message>
+    <message>
+        <source>%1 created: %2 bytes, %3 accounts, SHA-256 %4; %5</source>
+        <translation>đã tạo %1: %2 byte, %3 tài khoản, SHA-256 %4; %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 bytes, %3 accounts, SHA-256 %4; %5</source>
+        <translation>đã thay %1: %2 byte, %3 tài khoản, SHA-256 %4; %5</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it holds more than its copy (%2 bytes more)</source>
+        <translation>%1 được giữ nguyên: chứa nhiều hơn bản sao của nó (%2 byte nhiều hơn)</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it differs from its copy from byte %2 on (it holds %3 bytes, its copy %4)</source>
+        <translation>%1 được giữ nguyên: khác bản sao từ byte %2 trở đi (có %3 byte, bản sao %4)</translation>
+    </message>
+    <message>
+        <source>%1 would add to %2, which does not end with a whole entry: nothing was restored.</source>
+        <translation>%1 sẽ thêm vào %2, vốn không kết thúc bằng một mục hoàn chỉnh: không có gì được khôi phục.</translation>
+    </message>
+    <message>
+        <source>%1 holds what no entry of the program holds, %2: nothing was restored.</source>
+        <translation>%1 chứa nội dung mà không mục nào của chương trình chứa, %2: không có gì được khôi phục.</translation>
+    </message>
+    <message>
+        <source>%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry that says it was restored: %5</source>
+        <translation>đã tạo %1 từ bản sao (%2 byte, %3 mục, SHA-256 %4), sau mục đầu tiên cho biết nó đã được khôi phục: %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds %4 entries to it: %5</source>
+        <translation>đã thay %1 bằng bản sao (%2 byte, SHA-256 %3), thêm %4 mục: %5</translation>
+    </message>
+    <message>
+        <source>%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)</source>
+        <translation>đã thay %1 bằng bản sao cùng byte (%2 byte, SHA-256 %3)</translation>
+    </message>
+    <message>
+        <source>Restore from %1 begins: %2</source>
+        <translation>Bắt đầu khôi phục từ %1: %2</translation>
+    </message>
+    <message>
+        <source>The restore from %1 would change more than one entry of the audit trail can name: restore it in parts. Nothing was restored.</source>
+        <translation>Việc khôi phục từ %1 sẽ thay đổi nhiều hơn mức một mục của nhật ký kiểm tra có thể ghi: hãy khôi phục từng phần. Không có gì được khôi phục.</translation>
+    </message>
+    <message>
+        <source>The restore&apos;s entry in the audit trail could not be kept on disk: nothing was restored.</source>
+        <translation>Không thể giữ mục khôi phục của nhật ký kiểm tra trên đĩa: không có gì được khôi phục.</translation>
+    </message>
+    <message>
+        <source>Restore from %1 failed: %2</source>
+        <translation>Khôi phục từ %1 thất bại: %2</translation>
+    </message>
+    <message>
+        <source>Restore cut off by the end of the program: what it had put in place was put back (a day that took entries since keeps them)</source>
+        <translation>Khôi phục bị ngắt do chương trình kết thúc: những gì đã đặt vào được trả lại (ngày nào đã nhận thêm mục sau đó thì giữ chúng)</translation>
     </message>
     <message>
         <source>Restore from %1: %2</source>
@@ -5432,6 +5595,10 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <translation>%1 không phải là tệp khóa của chính chương trình (ở đó có một liên kết, một tệp đặc biệt, một thư mục hoặc tệp của tài khoản khác): không thể ghi %2 cho đến khi nó được xóa. Hãy xóa nó, hoặc nhờ chủ sở hữu của thư mục đó xóa.</translation>
     </message>
     <message>
+        <source>%1 holds no lock of the program&apos;s, and no window holds it: %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
+        <translation>%1 không phải khóa của chương trình và không cửa sổ nào giữ nó: không thể ghi %2 cho đến khi nó bị xóa. Hãy xóa nó hoặc nhờ chủ sở hữu thư mục đó.</translation>
+    </message>
+    <message>
         <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
         <translation>Đường dẫn đến %1 đi qua %2, một liên kết của tài khoản khác trong thư mục không thuộc về bạn cũng không thuộc về tài khoản đó: liên kết không được theo, và tệp không được đọc cũng không được ghi.</translation>
     </message>
@@ -5457,6 +5624,10 @@ Cấu hình thiết bị ghi với tên này?</translation>
     <message>
         <source>%1 could not be put in place (%2), and the files already replaced could not all be put back: the program&apos;s next start puts them back.</source>
         <translation>Không thể đặt %1 vào chỗ (%2), và không thể đưa lại tất cả các tệp đã bị thay thế: lần khởi động tiếp theo của chương trình sẽ đưa chúng lại.</translation>
+    </message>
+    <message>
+        <source>a link, a folder or a special file has its name</source>
+        <translation>một liên kết, thư mục hoặc tệp đặc biệt mang tên của nó</translation>
     </message>
 </context>
 <context>

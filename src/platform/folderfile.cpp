@@ -40,17 +40,34 @@ bool FolderFile::openFolder(QString* error, mode_t* existing)
     m_name = QFile::encodeName(info.fileName());
     if (m_name.isEmpty() || m_name == "." || m_name == "..")
         return fail(EISDIR, error);
-    if (ProtectedFolders::covers(folder))
-        return refuse(ProtectedFolders::refusal(m_path), error);
+    QString refused;
+    m_dir = openChosen(folder, m_path, &refused);
+    if (!m_dir.isOpen())
+        return refused.isEmpty() ? fail(errno, error) : refuse(refused, error);
+    return lookAtName(error, existing);
+}
+
+Descriptor::Held FolderFile::openChosen(const QString& folder, const QString& file, QString* refused)
+{
+    refused->clear();
+    if (ProtectedFolders::covers(folder)) {
+        *refused = ProtectedFolders::refusal(file);
+        return {};
+    }
     // A link on the way is followed only under the owner rule.
     PathWalk::Walked walked;
-    m_dir = PathWalk::folder(QFile::encodeName(folder), &walked);
-    if (!m_dir.isOpen())
-        return walkFailed(walked, error);
+    Descriptor::Held dir = PathWalk::folder(QFile::encodeName(folder), &walked);
+    if (!dir.isOpen()) {
+        if (walked.refused != PathWalk::Rule::Followed)
+            *refused = WrittenFile::foreignLink(walked.link, walked.refused);
+        return {};
+    }
     // The folder as it was opened, should a name on the way have changed since.
-    if (ProtectedFolders::holds(m_dir.get()))
-        return refuse(ProtectedFolders::refusal(m_path), error);
-    return lookAtName(error, existing);
+    if (ProtectedFolders::holds(dir.get())) {
+        *refused = ProtectedFolders::refusal(file);
+        return {};
+    }
+    return dir;
 }
 
 bool FolderFile::lookAtName(QString* error, mode_t* existing)

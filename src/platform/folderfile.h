@@ -30,6 +30,12 @@ public:
     static bool append(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode,
                        QString* error = nullptr);
 
+    // The folder the user chose, opened as every file of this kind opens it (never a
+    // folder the program keeps its stores in or one that lies in it, a link on the way
+    // followed only under the owner rule). Not open where it fails, with errno set, or
+    // with *refused saying why for file (a file to be written there).
+    static Descriptor::Held openChosen(const QString& folder, const QString& file, QString* refused);
+
 protected:
     // The folder opened (m_dir) and checked, the name (m_name) looked at there; *existing
     // its mode when a plain file of the user's holds the name (0 when none does).

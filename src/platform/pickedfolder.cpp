@@ -71,6 +71,56 @@ PickedFolder::Kind PickedFolder::kindOf(const QString& name, qint64* size) const
     return Plain;
 }
 
+Descriptor::Held PickedFolder::openPlain(const QString& name, struct stat* st, QString* error) const
+{
+    const QString path = pathOf(name);
+    auto fail = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return Descriptor::Held();
+    };
+    const QByteArray entry = QFile::encodeName(name);
+    if (!m_fd.isOpen() || !plainName(entry))
+        return fail(InputFile::unreadable(path, reasonOf(ENOENT)));
+    // Non-blocking and not followed: a FIFO cannot hold the open, a link is refused.
+    Descriptor::Held fd(::openat(m_fd.get(), entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.isOpen()) {
+        const int code = errno;
+        return fail(code == ELOOP ? isLink(path)
+                    : code == ENXIO ? InputFile::notAFile(path)
+                                    : InputFile::unreadable(path, reasonOf(code)));
+    }
+    if (::fstat(fd.get(), st) != 0 || !S_ISREG(st->st_mode))
+        return fail(InputFile::notAFile(path));
+    return fd;
+}
+
+bool PickedFolder::readPart(const QString& name, qint64 offset, qint64 count, QByteArray* bytes, QString* error) const
+{
+    struct stat st {};
+    const Descriptor::Held fd = openPlain(name, &st, error);
+    if (!fd.isOpen())
+        return false;
+    QByteArray data(int(qMax<qint64>(0, count)), Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < data.size()) {
+        const ssize_t n = ::pread(fd.get(), data.data() + got, size_t(data.size() - got), off_t(offset + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            if (error)
+                *error = InputFile::unreadable(pathOf(name), reasonOf(errno));
+            return false;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    data.truncate(int(got));
+    *bytes = data;
+    return true;
+}
+
 bool PickedFolder::read(const QString& name, qint64 bound, QByteArray* bytes, QString* error, qint64 count) const
 {
     const QString path = pathOf(name);
@@ -79,26 +129,12 @@ bool PickedFolder::read(const QString& name, qint64 bound, QByteArray* bytes, QS
             *error = why;
         return false;
     };
-    const QByteArray entry = QFile::encodeName(name);
-    if (!m_fd.isOpen() || !plainName(entry))
-        return fail(InputFile::unreadable(path, reasonOf(ENOENT)));
-    // Non-blocking and not followed: a FIFO cannot hold the open, a link is refused.
-    const int fd = ::openat(m_fd.get(), entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        const int code = errno;
-        return fail(code == ELOOP ? isLink(path)
-                    : code == ENXIO ? InputFile::notAFile(path)
-                                    : InputFile::unreadable(path, reasonOf(code)));
-    }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return fail(InputFile::notAFile(path));
-    }
-    if (count < 0 && st.st_size > bound) {
-        ::close(fd);
+    const Descriptor::Held fd = openPlain(name, &st, error);
+    if (!fd.isOpen())
+        return false;
+    if (count < 0 && st.st_size > bound)
         return fail(InputFile::tooLarge(path));
-    }
     // Read to its end, whatever it held when looked at: a file that grew past its bound
     // meanwhile is refused all the same.
     const qint64 most = count < 0 ? bound : qMin(count, bound);
@@ -106,21 +142,17 @@ bool PickedFolder::read(const QString& name, qint64 bound, QByteArray* bytes, QS
     data.reserve(int(qMin(qint64(st.st_size), most) + 1));
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::pread(fd, buffer, sizeof buffer, off_t(data.size()));
+        const ssize_t n = ::pread(fd.get(), buffer, sizeof buffer, off_t(data.size()));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            const int code = errno;
-            ::close(fd);
-            return fail(InputFile::unreadable(path, reasonOf(code)));
-        }
+        if (n < 0)
+            return fail(InputFile::unreadable(path, reasonOf(errno)));
         if (n == 0)
             break;
         data.append(buffer, int(qMin(qint64(n), most + 1 - data.size())));
         if (data.size() > most)
             break;
     }
-    ::close(fd);
     if (data.size() > most) {
         if (count < 0)
             return fail(InputFile::tooLarge(path));

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // A folder the user picked to read files from (a user-folder backup to restore). The
@@ -36,9 +37,16 @@ public:
     // when count >= 0 (the head of a larger file is no refusal then).
     bool read(const QString& name, qint64 bound, QByteArray* bytes, QString* error, qint64 count = -1) const;
 
+    // At most count bytes of the entry from offset (fewer at its end), read as read()
+    // reads: a file of any size is read this way in parts.
+    bool readPart(const QString& name, qint64 offset, qint64 count, QByteArray* bytes, QString* error) const;
+
     QString pathOf(const QString& name) const;
 
 private:
+    // The entry opened, a plain file (*st its status); not open with *error set.
+    Descriptor::Held openPlain(const QString& name, struct stat* st, QString* error) const;
+
     QString m_path;
     Descriptor::Held m_fd;
 };

@@ -394,6 +394,28 @@ bool staleLock(int fd)
         stale = false;
     return stale;
 }
+
+// Whether the lock file open as fd holds a text no lock of the program's begins with (its
+// first line the holder's process number) and nobody holds it: something else stands at
+// the lock's name, and waiting for it to go would only end in blaming another window.
+// An empty file is a lock being made, or one a kill left before its text: the age rule
+// of staleLock() takes it.
+bool strangeLock(int fd)
+{
+    char head[32];
+    const ssize_t n = ::pread(fd, head, sizeof head, 0);
+    if (n <= 0)
+        return false;
+    const QByteArray text(head, int(n));
+    const int end = text.indexOf('\n');
+    const QByteArray first = end < 0 ? text : text.left(end);
+    bool number = !first.isEmpty() && first.size() <= 19;
+    for (const char c : first)
+        number = number && c >= '0' && c <= '9';
+    if (number)
+        return false;
+    return !(::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK);
+}
 }  // namespace
 
 // ---- the door ----
@@ -497,6 +519,15 @@ QString StoreFile::oddLock(const QString& path)
                                        "%1 is not a lock file of the program's own (a link, a special file, a folder "
                                        "or another account's file stands there): %2 cannot be written until it is "
                                        "removed. Remove it, or ask the owner of that folder to.")
+        .arg(QDir::toNativeSeparators(clean + QStringLiteral(".lock")), QDir::toNativeSeparators(QFileInfo(clean).fileName()));
+}
+
+QString StoreFile::strangeLockText(const QString& path)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return QCoreApplication::translate("StoreFile",
+                                       "%1 holds no lock of the program's, and no window holds it: %2 cannot be "
+                                       "written until it is removed. Remove it, or ask the owner of that folder to.")
         .arg(QDir::toNativeSeparators(clean + QStringLiteral(".lock")), QDir::toNativeSeparators(QFileInfo(clean).fileName()));
 }
 
@@ -955,6 +986,11 @@ StoreFile::Lock::Lock(const QString& path, int waitMs) : m_path(path + QStringLi
                 ::unlinkat(folder.fd(), folder.name.constData(), 0);
             ::close(held);
             continue;
+        }
+        if (strangeLock(held)) {
+            ::close(held);
+            SaveFailure::refuse(path, strangeLockText(path));
+            return;
         }
         ::close(held);
         if (deadline.hasExpired()) {

@@ -87,6 +87,9 @@ public:
     // Something that is no lock file of the program's own (a link, a FIFO, a folder)
     // has the name of the store's lock: named, with what to do.
     static QString oddLock(const QString& path);
+    // A plain file of text that no lock of the program's holds, and that no one holds,
+    // has the name of the store's lock: named at once, with what to do.
+    static QString strangeLockText(const QString& path);
 
     // A folder of stores, walked by PathWalk: links on the way under the owner rule, none
     // at its last step. Not open where it fails, with errno set (ELOOP for a link there or

@@ -2,7 +2,10 @@
 
 #include "descriptor.h"
 #include "doorsteps.h"
+#include "pathwalk.h"
+#include "savefailure.h"
 #include "storefile.h"
+#include "writtenfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,7 +38,29 @@ StoreSet::Rename& renameHook()
     return hook;
 }
 
+StoreSet::Link& linkHook()
+{
+    static StoreSet::Link hook;
+    return hook;
+}
+
+int linkIn(int fromDir, const char* from, int toDir, const char* to)
+{
+    if (linkHook())
+        return linkHook()(fromDir, from, toDir, to);
+    return ::linkat(fromDir, from, toDir, to, 0);
+}
+
+// A file system that makes no second name of a file.
+bool noLinks(int code) { return code == EPERM || code == EOPNOTSUPP || code == ENOSYS || code == EMLINK; }
+
 std::function<void()>& beforeCommitHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+std::function<void()>& afterCommitHook()
 {
     static std::function<void()> hook;
     return hook;
@@ -86,11 +111,19 @@ struct Staged {
     qint64 size = 0;
 };
 
-// A new file of the staging folder, written whole and synced; errno set on false.
-bool stage(int folder, const QByteArray& name, const QByteArray& bytes, mode_t mode, Staged* staged)
+// A new file of the staging folder, written by write and synced; false with *error set
+// by the writer, or errno.
+bool stage(int folder, const QByteArray& name, const StoreSet::Writer& write, mode_t mode, DoorSteps::ModeRule rule,
+           Staged* staged, QString* error)
 {
+    Descriptor::Held fd(DoorSteps::createNew(folder, name.constData(), mode, O_WRONLY, rule));
+    if (!fd.isOpen())
+        return false;
     struct stat st {};
-    if (!DoorSteps::writeNew(folder, name.constData(), bytes, mode, &st))
+    // Closed by its holder on a failure, errno kept.
+    if (!write(fd.get(), error) || ::fstat(fd.get(), &st) != 0)
+        return false;
+    if (!DoorSteps::syncAndClose(fd.release()))
         return false;
     *staged = {name, st.st_ino, qint64(st.st_size)};
     return true;
@@ -186,20 +219,16 @@ void removeStaging(int folder, int staging, const QByteArray& name)
 
 struct Staging {
     int folder = -1;  // borrowed
-    int fd = -1;
+    Descriptor::Held fd;
     QByteArray name;
     // Old files that could not be put back stay with the journal, for the next start.
     bool keep = false;
     ~Staging()
     {
-        if (fd >= 0 && keep) {
-            ::close(fd);
-        } else if (fd >= 0) {
-            removeStaging(folder, fd, name);
-            ::close(fd);
-        } else if (!name.isEmpty()) {
+        if (fd.isOpen() && !keep)
+            removeStaging(folder, fd.get(), name);
+        else if (!fd.isOpen() && !name.isEmpty())
             ::unlinkat(folder, name.constData(), AT_REMOVEDIR);
-        }
     }
 };
 }  // namespace
@@ -220,18 +249,32 @@ bool StoreSet::identity(int folder, const QString& name, dev_t* device, ino_t* i
     return true;
 }
 
+void StoreSet::add(const QString& name, const QByteArray& bytes)
+{
+    m_files.append({name, [bytes](int fd, QString*) { return Descriptor::writeAll(fd, bytes.constData(), bytes.size()); }});
+}
+
 void StoreSet::setRename(const Rename& rename) { renameHook() = rename; }
+
+void StoreSet::setLink(const Link& link) { linkHook() = link; }
 
 void StoreSet::setBeforeCommit(const std::function<void()>& hook) { beforeCommitHook() = hook; }
 
-bool StoreSet::commit(QFileDevice::Permissions mode, QString* error)
+void StoreSet::setAfterCommit(const std::function<void()>& hook) { afterCommitHook() = hook; }
+
+bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
+                      const std::function<bool(QString* error)>& beforePlacing)
 {
     QString failedPath = m_path;
-    auto fail = [&](int code) {
+    auto failWith = [&](const QString& text, int code) {
+        m_failed = failedPath;
+        SaveFailure::note(failedPath, code, text);
         if (error)
-            *error = notPlaced(failedPath, reasonOf(code));
+            *error = text;
         return false;
     };
+    auto fail = [&](int code) { return failWith(notPlaced(failedPath, reasonOf(code)), code); };
+    m_failed.clear();
     if (beforeCommitHook())
         beforeCommitHook()();
     if (m_folder < 0)
@@ -241,14 +284,37 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error)
     struct stat here {}, named {};
     if (::fstat(m_folder, &here) != 0)
         return fail(errno);
-    const Descriptor::Held there = StoreFile::openFolder(m_path);
+    // A folder the user chose is walked as the user named it; the program's own, to its
+    // last step without following it.
+    const Descriptor::Held there =
+        m_kind == ChosenFolder ? PathWalk::folder(QFile::encodeName(m_path)) : StoreFile::openFolder(m_path);
     if (!there.isOpen() || ::fstat(there.get(), &named) != 0 || named.st_dev != here.st_dev
-        || named.st_ino != here.st_ino) {
-        if (error)
-            *error = notPlaced(m_path, QCoreApplication::translate("StoreSet", "the folder was moved or replaced "
-                                                                               "while it was restored"));
-        return false;
+        || named.st_ino != here.st_ino)
+        return failWith(notPlaced(m_path, QCoreApplication::translate("StoreSet", "the folder was moved or replaced "
+                                                                                  "while it was restored")),
+                        ESTALE);
+    // Only a plain file is replaced: a link, a folder or a special file under a name stays.
+    for (const auto& file : m_files) {
+        struct stat st {};
+        const QByteArray name = QFile::encodeName(file.first);
+        failedPath = m_path + QLatin1Char('/') + file.first;
+        if (!validName(name))
+            return fail(EINVAL);
+        if (exists(m_folder, name.constData(), &st) && !S_ISREG(st.st_mode)) {
+            // In a folder the user chose, said as every file the program names there says it.
+            if (m_kind == ChosenFolder) {
+                m_failed = failedPath;
+                SaveFailure::refuse(failedPath, WrittenFile::notAFile(failedPath));
+                if (error)
+                    *error = WrittenFile::notAFile(failedPath);
+                return false;
+            }
+            return failWith(notPlaced(failedPath, QCoreApplication::translate("StoreSet", "a link, a folder or a "
+                                                                                          "special file has its name")),
+                            EEXIST);
+        }
     }
+    failedPath = m_path;
     Staging staging;
     staging.folder = m_folder;
     // A private folder of this process's own inside the folder: the renames stay on its
@@ -262,69 +328,83 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error)
     }
     if (staging.name.isEmpty())
         return fail(EEXIST);
-    staging.fd = ::openat(m_folder, staging.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    staging.fd.reset(::openat(m_folder, staging.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
-    if (staging.fd < 0 || ::fstat(staging.fd, &st) != 0)
+    if (!staging.fd.isOpen() || ::fstat(staging.fd.get(), &st) != 0)
         return fail(errno);
-    if (st.st_uid != ::geteuid())
+    // Made new just now; in the program's own folder it must show as this account's.
+    if (m_kind == StoreFolder && st.st_uid != ::geteuid())
         return fail(EPERM);
     // Held while this commit runs: a start's sweep leaves the folder alone.
-    if (::flock(staging.fd, LOCK_EX | LOCK_NB) != 0)
+    if (::flock(staging.fd.get(), LOCK_EX | LOCK_NB) != 0)
         return fail(errno);
 
     QList<Staged> staged;
     for (const auto& file : m_files) {
         const QByteArray name = QFile::encodeName(file.first);
         failedPath = m_path + QLatin1Char('/') + file.first;
-        if (!validName(name))
-            return fail(EINVAL);
         Staged one;
-        if (!stage(staging.fd, name, file.second, DoorSteps::modeOf(mode), &one))
-            return fail(errno);
+        QString why;
+        if (!stage(staging.fd.get(), name, file.second, DoorSteps::modeOf(mode),
+                   m_kind == ChosenFolder ? DoorSteps::ModeRule::Tried : DoorSteps::ModeRule::Exact, &one, &why))
+            return why.isEmpty() ? fail(errno) : failWith(why, EIO);
         staged.append(one);
     }
     failedPath = m_path;
-    if (::fsync(staging.fd) != 0 || !writeJournal(staging.fd, staged))
+    if (::fsync(staging.fd.get()) != 0 || !writeJournal(staging.fd.get(), staged))
         return fail(errno);
+    QString why;
+    if (beforePlacing && !beforePlacing(&why))
+        return failWith(why, EIO);
 
     for (int i = 0; i < staged.size(); ++i) {
         const QByteArray& name = staged.at(i).name;
         failedPath = m_path + QLatin1Char('/') + QFile::decodeName(name);
         // The old file goes into the staging folder under its name, the new one into its
         // place, in one step.
-        if (renameIn(staging.fd, name.constData(), m_folder, name.constData(), RENAME_EXCHANGE) == 0)
+        if (renameIn(staging.fd.get(), name.constData(), m_folder, name.constData(), RENAME_EXCHANGE) == 0)
             continue;
         int code = errno;
         if (code == ENOENT || (flagRefused(code) && !exists(m_folder, name.constData()) && errno == ENOENT)) {
             // Nothing held the name: never over one taken meanwhile.
-            if (moveToFreeName(staging.fd, name.constData(), m_folder, name.constData()))
+            if (moveToFreeName(staging.fd.get(), name.constData(), m_folder, name.constData()))
                 continue;
             code = errno;
         } else if (flagRefused(code)) {
-            // A file system without exchange: the old file is moved aside first.
+            // A file system without exchange: the old file keeps its name, and a second
+            // one in the staging folder, until the new one replaces it in one rename.
+            // Where no second name can be made, it is moved aside first.
             const QByteArray aside = name + kAside;
-            if (renameIn(m_folder, name.constData(), staging.fd, aside.constData(), 0) == 0) {
-                if (moveToFreeName(staging.fd, name.constData(), m_folder, name.constData()))
+            if (linkIn(m_folder, name.constData(), staging.fd.get(), aside.constData()) == 0) {
+                if (renameIn(staging.fd.get(), name.constData(), m_folder, name.constData(), 0) == 0)
+                    continue;
+                code = errno;
+            } else if (noLinks(errno) && renameIn(m_folder, name.constData(), staging.fd.get(), aside.constData(), 0) == 0) {
+                if (moveToFreeName(staging.fd.get(), name.constData(), m_folder, name.constData()))
                     continue;
                 code = errno;
             } else {
                 code = errno;
             }
         }
-        staging.keep = !putBack(m_folder, staging.fd, staged.mid(0, i + 1), m_path);
-        if (staging.keep && error) {
-            *error = QCoreApplication::translate("StoreSet", "%1 could not be put in place (%2), and the files "
-                                                             "already replaced could not all be put back: the "
-                                                             "program's next start puts them back.")
-                         .arg(QDir::toNativeSeparators(failedPath), reasonOf(code));
-            return false;
-        }
+        staging.keep = !putBack(m_folder, staging.fd.get(), staged.mid(0, i + 1), m_path);
+        if (staging.keep)
+            return failWith(QCoreApplication::translate("StoreSet", "%1 could not be put in place (%2), and the files "
+                                                                    "already replaced could not all be put back: the "
+                                                                    "program's next start puts them back.")
+                                .arg(QDir::toNativeSeparators(failedPath), reasonOf(code)),
+                            code);
         return fail(code);
     }
     ::fsync(m_folder);
     // Done: what the staging folder holds now is old files only, never to be put back.
-    ::unlinkat(staging.fd, kJournal, 0);
-    ::fsync(staging.fd);
+    ::unlinkat(staging.fd.get(), kJournal, 0);
+    ::fsync(staging.fd.get());
+    removeStaging(m_folder, staging.fd.get(), staging.name);
+    staging.fd.reset();
+    staging.name.clear();
+    if (afterCommitHook())
+        afterCommitHook()();
     return true;
 }
 
@@ -391,7 +471,8 @@ int StoreSet::sweep(const QString& path)
         if (!files.isEmpty() && !putBack(folder, staging, files, path))
             continue;
         removeStaging(folder, staging, entry);
-        ++swept;
+        if (journal)
+            ++swept;
     }
     return swept;
 }

@@ -93,8 +93,8 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     // Whole hashes an older version kept, and refusals held by a program that ended,
     // are settled once the start is done.
     failuresUnsettled = loginFailures.TakeMigrated() || !HeldLoginRefusals().held().isEmpty();
-    // A restore a kill cut short is put back before anything is read.
-    StoreSet::sweep(userFolder);
+    // A restore a kill cut short is put back before anything is read, and said below.
+    const int restoresPutBack = StoreSet::sweep(userFolder);
     {
         // A write a kill cut short left its draft (with the hashes): removed while no
         // write runs. Another window holding the lock longer than a start waits leaves
@@ -126,6 +126,10 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     // Entries a former run (or another window) could not write go first: for a while
     // here, the rest from the event loop.
     TakeLegacySpool();
+    // Behind the restore's own entry of intent, if it was on the record already.
+    for (int i = 0; i < restoresPutBack; ++i)
+        AddMessageInAuditTrail(tr("Restore cut off by the end of the program: what it had put in place was put back "
+                                  "(a day that took entries since keeps them)"));
     FlushAudit(kStartReplayMs);
     if (FailuresUnsettled())
         SettleLoginFailures(StoreFile::Lock::kPersonWaitMs);
@@ -200,6 +204,10 @@ bool CUserAdmin::ParseUsersFile(const QByteArray& bytes, QList<userAdminStruct>*
         else
             a.append(r);
     }
+    // Nothing follows the last record: bytes after it are damage (or padding that would
+    // take a store's room), not a users file.
+    if (!in.atEnd())
+        return false;
     *active = a;
     *disabled = d;
     return true;
@@ -607,7 +615,7 @@ bool CUserAdmin::CheckForCurrentUserIntegrity(int index) const
     return !r.password.isEmpty();
 }
 
-bool CUserAdmin::CanLogInNow(const userAdminStruct& r, qint16 flags, const QDateTime& expiry) const
+bool CUserAdmin::CanLogInNow(const userAdminStruct& r, qint16 flags, const QDateTime& expiry)
 {
     // As the login takes them: active, not expired, a password the check can match
     // (only the built-in administrator logs in without one), and a stored name.
@@ -619,8 +627,14 @@ bool CUserAdmin::CanLogInNow(const userAdminStruct& r, qint16 flags, const QDate
 
 bool CUserAdmin::KeepsAnAdministrator(int index, qint16 flags, const QDateTime& expiry) const
 {
-    for (int i = 0; i < activeUsers.size(); ++i) {
-        const userAdminStruct& r = activeUsers.at(i);
+    return KeepsAnAdministrator(activeUsers, index, flags, expiry);
+}
+
+bool CUserAdmin::KeepsAnAdministrator(const QList<userAdminStruct>& users, int index, qint16 flags,
+                                      const QDateTime& expiry)
+{
+    for (int i = 0; i < users.size(); ++i) {
+        const userAdminStruct& r = users.at(i);
         const qint16 f = i == index ? flags : r.flags;
         // An expiry brought forward on an administrator ends the administration at
         // that time: it counts as none, so the last one cannot set it.
@@ -631,6 +645,17 @@ bool CUserAdmin::KeepsAnAdministrator(int index, qint16 flags, const QDateTime& 
             return true;
     }
     return false;
+}
+
+bool CUserAdmin::HasAnAdministrator(const QList<userAdminStruct>& active)
+{
+    // As a start takes the file: clear passwords of an older version are hashed on loading.
+    QList<userAdminStruct> administrators;
+    for (const userAdminStruct& r : active)
+        if (quint16(r.flags) & UserAdminFlagAdmin)
+            administrators.append(r);
+    hashClearPasswords(&administrators);
+    return KeepsAnAdministrator(administrators);
 }
 
 void CUserAdmin::FillEmployeeComboBox(int index, QComboBox* combo)

@@ -68,7 +68,7 @@ public:
     bool CreateUA(const QString& name);
     static QByteArray UsersFileBytes(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled);
     // Reads a users file into two lists without touching the store; false when it
-    // cannot be opened or ends before its count of records.
+    // cannot be opened, ends before its count of records or holds anything after the last.
     static bool ReadUsersFile(const QString& path, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled);
     static bool ParseUsersFile(const QByteArray& bytes, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled);
     // Mode of the users file and of every file of the user folder: its owner's alone
@@ -102,8 +102,15 @@ public:
     // active user at index had these flags (0 for a user removed) and, when valid,
     // this account expiry; an expiry brought forward takes that user out of the count.
     bool KeepsAnAdministrator(int index, qint16 flags, const QDateTime& expiry = QDateTime()) const;
+    // The same rule for a list of active users (a users file a restore would put in place):
+    // with index -1, whether it has an administrator whom the login would accept now.
+    static bool KeepsAnAdministrator(const QList<userAdminStruct>& users, int index = -1, qint16 flags = 0,
+                                     const QDateTime& expiry = QDateTime());
+    // Whether a users file's active users (as read, not yet loaded) hold an administrator
+    // whom the login would accept once the file is loaded.
+    static bool HasAnAdministrator(const QList<userAdminStruct>& active);
     // Whether the login would accept this record now with these flags and this expiry.
-    bool CanLogInNow(const userAdminStruct& r, qint16 flags, const QDateTime& expiry) const;
+    static bool CanLogInNow(const userAdminStruct& r, qint16 flags, const QDateTime& expiry);
     void FillEmployeeComboBox(int index, QComboBox* combo);
     // Whether the file on disk still holds clear-text passwords from an older version;
     // the first login rewrites it.

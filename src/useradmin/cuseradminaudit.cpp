@@ -1,5 +1,6 @@
 #include "cuseradmin.h"
 
+#include "auditentry.h"
 #include "auditspool.h"
 #include "audittext.h"
 #include "clock.h"
@@ -128,9 +129,7 @@ CUserAdmin::PendingEntry CUserAdmin::MakeEntry(const QString& who, const QString
     // Day of the file and time of the header come from one reading of the clock.
     const QDateTime now = Clock::now();
     // Every entry passes here: whatever its message or the user's name holds, it is one entry.
-    const QString header =
-        tr("%1 - User: %2\n").arg(now.toString(QStringLiteral("dd/MM/yy hh:mm:ss")), AuditSafe(who));
-    PendingEntry entry{AuditFilePath(now.date()), (header + AuditSafe(message) + "\n\n").toUtf8()};
+    PendingEntry entry{AuditFilePath(now.date()), AuditEntry::make(now, who, message)};
     entry.time = now.toMSecsSinceEpoch();
     return entry;
 }
@@ -312,10 +311,9 @@ void CUserAdmin::WriteLossNote(const QString& path)
             return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime).toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
         };
         const QDateTime now = Clock::now();
-        const QString header = tr("%1 - User: %2\n").arg(now.toString(QStringLiteral("dd/MM/yy hh:mm:ss")), QString());
         const QString text =
             tr("%1 audit entries could not be kept between %2 and %3").arg(count).arg(shown(first), shown(last));
-        return WriteEntry(PendingEntry{path, (header + text + "\n\n").toUtf8()});
+        return WriteEntry(PendingEntry{path, AuditEntry::make(now, QString(), text)});
     });
 }
 

@@ -1,4 +1,10 @@
 #include "cuseradmin.h"
+
+#include "auditentry.h"
+#include "auditspool.h"
+#include "clock.h"
+#include "descriptor.h"
+#include "folderfile.h"
 #include "foldertree.h"
 #include "inputfile.h"
 #include "pickedfolder.h"
@@ -15,6 +21,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +29,9 @@
 
 namespace {
 const QString kUsersFileName = QStringLiteral(".ua.bin");
+const QString kCheckName = QStringLiteral("check.txt");
+// A file is read and written this much at a time: a day of any size costs no more memory.
+constexpr qint64 kPart = 1024 * 1024;
 
 // The user folder opened once, as its stores are (no link at its last step, the folder
 // kept at start), and listed through that descriptor into *files: its files, by name,
@@ -42,22 +52,47 @@ bool filesOf(const QString& folder, QList<FolderTree::Entry>* files)
     return kept;
 }
 
-// The store listed as file, read whole through its door: false when its path leads to
-// anything else by now (its folder swapped since the listing).
-bool readListed(const FolderTree::Entry& file, QByteArray* bytes)
+quint32 addSum(quint32 sum, const QByteArray& bytes)
+{
+    for (const char c : bytes)
+        sum += quint32(qint32(qint8(c)));
+    return sum;
+}
+
+qint32 byteSum(const QByteArray& bytes) { return qint32(addSum(0, bytes)); }
+
+// The store listed as file, read through its door in parts into fd (the copy), summed
+// into *sum. False with *unread set when its path leads to anything else by now (its
+// folder swapped since the listing) or it cannot be read (the door noted why); false with
+// errno set when the copy takes no more.
+bool copyListed(const FolderTree::Entry& file, int fd, quint32* sum, bool* unread)
 {
     StoreFile store(file.identity.path);
     struct stat st {};
-    return store.open(StoreFile::Read, nullptr) && !store.missing() && ::fstat(store.descriptor(), &st) == 0
-        && file.identity.sameAs(st, store.descriptor()) && store.readAt(0, -1, bytes);
-}
-
-qint32 byteSum(const QByteArray& bytes)
-{
-    quint32 sum = 0;
-    for (const char c : bytes)
-        sum += quint32(qint32(qint8(c)));
-    return qint32(sum);
+    *unread = true;
+    if (!store.open(StoreFile::ReadPart, nullptr) || store.missing() || ::fstat(store.descriptor(), &st) != 0)
+        return false;
+    if (!file.identity.sameAs(st, store.descriptor())) {
+        SaveFailure::note(file.identity.path, ESTALE, qt_error_string(ESTALE));
+        return false;
+    }
+    // As long as it was when opened: an entry written meanwhile belongs to the next backup.
+    const qint64 size = qint64(st.st_size);
+    for (qint64 at = 0; at < size;) {
+        QByteArray part;
+        *unread = true;
+        if (!store.readAt(at, qMin(kPart, size - at), &part)) {
+            SaveFailure::note(file.identity.path, errno, qt_error_string(errno));
+            return false;
+        }
+        *sum = addSum(*sum, part);
+        *unread = false;
+        if (!Descriptor::writeAll(fd, part.constData(), part.size()))
+            return false;
+        at += part.size();
+    }
+    *unread = false;
+    return true;
 }
 
 // A file of the backup, read through the door of a file the user picked.
@@ -88,6 +123,8 @@ bool checkValue(const QByteArray& head, quint32* value)
     *value = line.left(end).toUInt(&ok, 16);
     return ok;
 }
+
+QByteArray checkText(quint32 value) { return QByteArray::number(value, 16).toUpper(); }
 }  // namespace
 
 QString CUserAdmin::BackupName(const QString& fileName)
@@ -115,7 +152,7 @@ int CUserAdmin::CalculateFileChecksum(const QString& path, QString* refusal)
 bool CUserAdmin::CreateChecksumFile(const QString& path, int value)
 {
     // Named here, in the backup folder the administrator chose.
-    return WrittenFile::save(WrittenFile::Named, path, QByteArray::number(quint32(value), 16).toUpper());
+    return WrittenFile::save(WrittenFile::Named, path, checkText(quint32(value)));
 }
 
 int CUserAdmin::LoadChecksumFile(const QString& path)
@@ -128,50 +165,70 @@ int CUserAdmin::LoadChecksumFile(const QString& path)
 
 bool CUserAdmin::Backup(const QString& destination, QString* failed)
 {
+    auto failAt = [&](const QString& path) {
+        if (failed)
+            *failed = path;
+        return false;
+    };
     // Only what a restore takes back is copied and summed, so that every backup
     // this writes can be restored.
-    quint32 sum = 0;
     QList<FolderTree::Entry> files;
-    if (!filesOf(userFolder, &files)) {
-        if (failed)
-            *failed = userFolder;
-        return false;
+    if (!filesOf(userFolder, &files))
+        return failAt(userFolder);
+    // The copies are written as a file the program names in a folder the user chose is,
+    // all of them (the check file last) or none: a backup that fails leaves the folder as
+    // it was, never some new copies beside old ones.
+    const QString check = destination + QLatin1Char('/') + kCheckName;
+    // A folder refused is said for the first file that would have been written there.
+    QString first = check;
+    for (const FolderTree::Entry& file : qAsConst(files))
+        if (IsBackedUpName(file.name)) {
+            first = destination + QLatin1Char('/') + BackupName(file.name);
+            break;
+        }
+    QString refused;
+    const Descriptor::Held folder = FolderFile::openChosen(destination, first, &refused);
+    if (!folder.isOpen()) {
+        if (refused.isEmpty())
+            SaveFailure::note(first, errno, qt_error_string(errno));
+        else
+            SaveFailure::refuse(first, refused);
+        return failAt(first);
     }
+    StoreSet set(folder.get(), destination, StoreSet::ChosenFolder);
+    quint32 sum = 0;
+    QString unread;
     for (const FolderTree::Entry& file : qAsConst(files)) {
-        const QString& n = file.name;
-        if (!IsBackedUpName(n))
+        if (!IsBackedUpName(file.name))
             continue;
-        const QString m = BackupName(n);
-        qDebug() << "Backup:" << n;
-        QByteArray bytes;
-        if (!readListed(file, &bytes)) {
-            if (failed)
-                *failed = userFolder + "/" + n;
-            return false;
-        }
-        // The copies are as private as the user folder's files, and never written
-        // through what the destination holds under their names.
-        const QString copy = destination + "/" + m;
-        if (!WrittenFile::save(WrittenFile::Named, copy, bytes, nullptr, UsersFileMode())) {
-            if (failed)
-                *failed = copy;
-            return false;
-        }
-        sum += quint32(byteSum(bytes));
+        qDebug() << "Backup:" << file.name;
+        set.add(BackupName(file.name), [file, &sum, &unread](int fd, QString*) {
+            bool notRead = false;
+            const bool copied = copyListed(file, fd, &sum, &notRead);
+            if (!copied && notRead)
+                unread = file.identity.path;
+            return copied;
+        });
     }
-    const QString check = destination + "/check.txt";
-    if (!CreateChecksumFile(check, int(~sum))) {
-        if (failed)
-            *failed = check;
-        return false;
-    }
+    // Written once every copy is, from their sum.
+    set.add(kCheckName, [&sum](int fd, QString*) {
+        const QByteArray text = checkText(~sum);
+        return Descriptor::writeAll(fd, text.constData(), text.size());
+    });
+    QString why;
+    // The copies are as private as the user folder's files.
+    if (!set.commit(UsersFileMode(), &why))
+        return failAt(unread.isEmpty() ? set.failed() : unread);
     return true;
 }
 
 namespace {
-// What a restore reads at most: every day of years of audit trail and the users file,
-// each within the bound of a restored file.
-constexpr qint64 kRestoreTotal = 256 * 1024 * 1024;
+// What a restore reads at most: years of audit trail, a day of any size among them, and
+// the users file. A bound all the same, so that a sparse file planted in a backup folder
+// cannot hold the window for long.
+constexpr qint64 kRestoreTotal = qint64(1) << 30;
+// What a restore's record may say in one entry (a held entry is read back up to 1 MiB).
+constexpr int kRecordBound = 512 * 1024;
 
 // Names the old rule took ("Manager" or "ua" anywhere) that no backup writes: a folder
 // holding one is no backup of ours.
@@ -181,30 +238,62 @@ bool looksBackedUp(const QString& dottedName)
         && (dottedName.contains(QLatin1String("Manager")) || dottedName.contains(QLatin1String("ua")));
 }
 
-struct ReadBackup {
-    QMap<QString, QByteArray> copies;  // by the name in the user folder
-    QStringList sources;               // the backup's names, in order
+// A file of the backup to be restored, as it was checked.
+struct Copy {
+    QString source;     // its name in the backup folder
+    QString name;       // the store's name in the user folder
+    qint64 size = 0;
+    QByteArray sha;     // SHA-256 of its bytes as they were summed
+    QByteArray bytes;   // the users file only: held whole (within its store's bound)
+    bool users() const { return name == kUsersFileName; }
 };
 
+struct ReadBackup {
+    QList<Copy> copies;  // in the backup's order of names
+};
+
+QString changedCopy(const PickedFolder& folder, const Copy& copy)
+{
+    return CUserAdmin::tr("%1 changed while it was restored: nothing was restored.")
+        .arg(QDir::toNativeSeparators(folder.pathOf(copy.source)));
+}
+
+// The copy's bytes read again from the backup folder in parts, each handed to take: false
+// with *refusal set where they cannot be read or are no longer those that were checked.
+bool readCopy(const PickedFolder& folder, const Copy& copy, qint64 from, const std::function<bool(const QByteArray&)>& take,
+              QCryptographicHash* hash, QString* refusal)
+{
+    for (qint64 at = from; at < copy.size;) {
+        QByteArray part;
+        if (!folder.readPart(copy.source, at, qMin(kPart, copy.size - at), &part, refusal))
+            return false;
+        if (part.isEmpty()) {
+            *refusal = changedCopy(folder, copy);
+            return false;
+        }
+        if (hash)
+            hash->addData(part);
+        if (take && !take(part))
+            return false;
+        at += part.size();
+    }
+    return true;
+}
+
 // The files of a backup that a restore takes, every one looked at before any is read:
-// plain files of the folder, each within its bound, all within the total bound, and
-// nothing else a restore would once have taken. Then read and summed against the
-// check file. False with *refusal saying why.
-bool readBackup(const QString& source, ReadBackup* backup, QString* refusal)
+// plain files of the folder, each within the bound of the store it replaces, all within
+// the total bound, and nothing else a restore would once have taken. Then read and
+// summed against the check file. False with *refusal saying why.
+bool readBackup(const PickedFolder& folder, const QString& source, ReadBackup* backup, QString* refusal)
 {
     auto refuse = [&](const QString& why) {
         if (refusal)
             *refusal = why;
         return false;
     };
-    PickedFolder folder(source);
-    QString why;
-    if (!folder.open(&why))
-        return refuse(why);
-    const QString checkName = QStringLiteral("check.txt");
     QStringList taken, extra;
     for (const QString& n : folder.names()) {
-        if (n == checkName)
+        if (n == kCheckName)
             continue;
         // Exactly as a backup names its copies: no second spelling of one store.
         const QString m = QLatin1Char('.') + n;
@@ -218,10 +307,14 @@ bool readBackup(const QString& source, ReadBackup* backup, QString* refusal)
                           .arg(QDir::toNativeSeparators(source), extra.join(QStringLiteral(", "))));
     QStringList refused;
     qint64 total = 0;
-    const qint64 bound = InputFile::bound(InputFile::RestoreFile);
-    for (const QString& n : taken + QStringList{checkName}) {
+    for (const QString& n : taken + QStringList{kCheckName}) {
         qint64 size = 0;
         const PickedFolder::Kind kind = folder.kindOf(n, &size);
+        // A users file within the users file's bound, the check file within a restored
+        // file's; a day of any size.
+        const qint64 bound = n == kCheckName                                   ? InputFile::bound(InputFile::RestoreFile)
+                             : CUserAdmin::RestoredName(n) == kUsersFileName ? StoreFile::bound(StoreFile::UsersFile)
+                                                                             : kRestoreTotal;
         if (kind == PickedFolder::Missing)
             return refuse(CUserAdmin::tr("%1 holds no check file \"check.txt\": it is no backup. Nothing was restored.")
                               .arg(QDir::toNativeSeparators(source)));
@@ -229,13 +322,7 @@ bool readBackup(const QString& source, ReadBackup* backup, QString* refusal)
             refused << folder.refusal(n, kind);
         else if (size > bound)
             refused << InputFile::tooLarge(folder.pathOf(n));
-        else if (n != checkName && CUserAdmin::RestoredName(n) != kUsersFileName
-                 && size >= StoreFile::bound(StoreFile::AuditDay))
-            // A day restored must still take the next entry.
-            refused << CUserAdmin::tr("%1 is as large as a day of the audit trail can be: restored, it would leave "
-                                      "that day no room for another entry. Nothing was restored.")
-                           .arg(QDir::toNativeSeparators(folder.pathOf(n)));
-        else
+        else if (n != kCheckName)
             total += size;
     }
     if (!refused.isEmpty())
@@ -244,17 +331,31 @@ bool readBackup(const QString& source, ReadBackup* backup, QString* refusal)
         return refuse(CUserAdmin::tr("The files of %1 hold more than a user folder can: nothing was restored.")
                           .arg(QDir::toNativeSeparators(source)));
     quint32 sum = 0;
+    QString why;
     for (const QString& n : taken) {
-        QByteArray bytes;
-        if (!folder.read(n, bound, &bytes, &why))
+        Copy copy;
+        copy.source = n;
+        copy.name = CUserAdmin::RestoredName(n);
+        folder.kindOf(n, &copy.size);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        if (copy.users()) {
+            if (!folder.read(n, StoreFile::bound(StoreFile::UsersFile), &copy.bytes, &why))
+                return refuse(why);
+            copy.size = copy.bytes.size();
+            hash.addData(copy.bytes);
+            sum = addSum(sum, copy.bytes);
+        } else if (!readCopy(folder, copy, 0, [&sum](const QByteArray& part) {
+                       sum = addSum(sum, part);
+                       return true;
+                   }, &hash, &why)) {
             return refuse(why);
-        sum += quint32(byteSum(bytes));
-        backup->copies.insert(CUserAdmin::RestoredName(n), bytes);
-        backup->sources << n;
+        }
+        copy.sha = hash.result();
+        backup->copies << copy;
     }
     QByteArray head;
     quint32 check = 0;
-    if (!folder.read(checkName, bound, &head, &why, 4096))
+    if (!folder.read(kCheckName, InputFile::bound(InputFile::RestoreFile), &head, &why, 4096))
         return refuse(why);
     if (!checkValue(head, &check) || sum != ~check)
         return refuse(CUserAdmin::tr("The files of %1 do not match its check file \"check.txt\": the backup is "
@@ -262,75 +363,139 @@ bool readBackup(const QString& source, ReadBackup* backup, QString* refusal)
                           .arg(QDir::toNativeSeparators(source)));
     return true;
 }
+
+QString rightsText(qint16 flags)
+{
+    const quint16 f = quint16(flags);
+    QStringList parts;
+    if (f & UserAdminFlagAdmin)
+        parts << CUserAdmin::tr("administrator");
+    if (!(f & UserAdminFlagAdmin)) {
+        if (f & UserAdminFlagViewer)
+            parts << CUserAdmin::tr("viewer");
+        if (f & UserAdminFlagDownload)
+            parts << CUserAdmin::tr("download");
+        if (f & UserAdminFlagConfigure)
+            parts << CUserAdmin::tr("configure");
+    }
+    if (parts.isEmpty())
+        parts << CUserAdmin::tr("no rights");
+    parts << (f & UserAdminFlagDisabled ? CUserAdmin::tr("removed")
+              : qint16(f) < 0          ? CUserAdmin::tr("active")
+                                       : CUserAdmin::tr("inactive"));
+    return parts.join(QStringLiteral(", "));
+}
+
+// What a users file put in place changes, account by account: added, removed, changed
+// (rights, a password replaced, other fields), by user name.
+QString accountChanges(const QList<userAdminStruct>& before, const QList<userAdminStruct>& after)
+{
+    QMap<QString, userAdminStruct> was, will;
+    for (const userAdminStruct& r : before)
+        was.insert(r.userName, r);
+    for (const userAdminStruct& r : after)
+        will.insert(r.userName, r);
+    QStringList said;
+    for (auto it = will.cbegin(); it != will.cend(); ++it)
+        if (!was.contains(it.key()))
+            said << CUserAdmin::tr("account added: %1 (%2)").arg(it.key(), rightsText(it.value().flags));
+    for (auto it = was.cbegin(); it != was.cend(); ++it)
+        if (!will.contains(it.key()))
+            said << CUserAdmin::tr("account removed: %1").arg(it.key());
+    for (auto it = will.cbegin(); it != will.cend(); ++it) {
+        if (!was.contains(it.key()))
+            continue;
+        const userAdminStruct& a = was[it.key()];
+        const userAdminStruct& b = it.value();
+        QStringList what;
+        if (a.flags != b.flags)
+            what << CUserAdmin::tr("rights %1 -> %2").arg(rightsText(a.flags), rightsText(b.flags));
+        if (a.password != b.password)
+            what << CUserAdmin::tr("password replaced");
+        if (a.previousPassword != b.previousPassword)
+            what << CUserAdmin::tr("previous password replaced");
+        const QList<QPair<bool, QString>> fields = {
+            {a.firstName != b.firstName, CUserAdmin::tr("first name")},
+            {a.lastName != b.lastName, CUserAdmin::tr("last name")},
+            {a.employeeNumber != b.employeeNumber, CUserAdmin::tr("employee number")},
+            {a.accountExpiry != b.accountExpiry, CUserAdmin::tr("account expiry")},
+            {a.passwordRenewal != b.passwordRenewal, CUserAdmin::tr("password renewal")},
+        };
+        for (const auto& field : fields)
+            if (field.first)
+                what << CUserAdmin::tr("%1 changed").arg(field.second);
+        if (!what.isEmpty())
+            said << CUserAdmin::tr("account changed: %1 (%2)").arg(it.key(), what.join(QStringLiteral(", ")));
+    }
+    return said.isEmpty() ? CUserAdmin::tr("no account changed") : said.join(QStringLiteral(", "));
+}
+
+// The entries a reader read, by their headers: each as long as the list is short, else
+// the first ones, a count and the last.
+QString namedEntries(const AuditEntry::Reader& reader)
+{
+    QStringList quoted;
+    for (const QString& header : reader.headers())
+        quoted << QLatin1Char('"') + header + QLatin1Char('"');
+    QString text = quoted.join(QStringLiteral(", "));
+    const qint64 more = reader.entries() - reader.headers().size();
+    if (more > 0)
+        text += QStringLiteral(", ") + CUserAdmin::tr("%1 more up to \"%2\"").arg(more).arg(reader.last());
+    return text;
+}
+
+// How a day of the user folder stands against its copy.
+enum class DayPlan {
+    Create,  // no such day: made from its copy, after a first entry that says so
+    Extend,  // the copy holds the day and whole entries after it: replaced by the copy
+    Same,    // the same bytes: replaced by the copy
+    Kept,    // the day holds more than its copy, or differs from it: kept as it is
+};
 }  // namespace
 
 bool CUserAdmin::CheckRestoreIntegrity(const QString& source, QString* refusal)
 {
-    ReadBackup backup;
-    return readBackup(source, &backup, refusal);
-}
-
-namespace {
-// Where an entry of an audit day begins: at the start, or after the empty line that ends
-// the one before; its header opens with "dd/MM/yy hh:mm:ss ".
-bool headerAt(const QByteArray& text, int at)
-{
-    static const char kForm[] = "99/99/99 99:99:99 ";
-    const int length = int(sizeof kForm) - 1;
-    if (at + length > text.size())
+    PickedFolder folder(source);
+    QString why;
+    if (!folder.open(&why)) {
+        if (refusal)
+            *refusal = why;
         return false;
-    for (int i = 0; i < length; ++i) {
-        const char c = text.at(at + i);
-        if (kForm[i] == '9' ? (c < '0' || c > '9') : c != kForm[i])
-            return false;
     }
-    return true;
+    ReadBackup backup;
+    return readBackup(folder, source, &backup, refusal);
 }
-
-// The entries of an audit day's text, with the header lines of the first and the last.
-int entriesOf(const QByteArray& text, QString* first = nullptr, QString* last = nullptr)
-{
-    int count = 0;
-    auto take = [&](int at) {
-        if (!headerAt(text, at))
-            return;
-        const int end = text.indexOf('\n', at);
-        const QString header = QString::fromUtf8(text.mid(at, end < 0 ? -1 : end - at));
-        if (first && count == 0)
-            *first = header;
-        if (last)
-            *last = header;
-        ++count;
-    };
-    take(0);
-    for (int at = text.indexOf("\n\n"); at >= 0; at = text.indexOf("\n\n", at + 1))
-        take(at + 2);
-    return count;
-}
-
-}  // namespace
 
 bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringList* kept, QString* refusal)
 {
     QString why;
     QStringList put, held, record;
+    bool intended = false;
     auto refuse = [&](const QString& text) {
         why = text;
         return false;
     };
     auto run = [&]() -> bool {
-        // Everything is read once, in memory, and checked before the user folder changes:
-        // what the backup folder holds later changes nothing.
-        ReadBackup backup;
-        if (!readBackup(source, &backup, &why))
+        // Everything is checked before the user folder changes, each copy read in parts and
+        // known by its SHA-256 from then on: what the backup folder holds later changes
+        // nothing, or refuses the restore.
+        PickedFolder folder(source);
+        if (!folder.open(&why))
             return false;
-        int users = 0;
-        if (backup.copies.contains(kUsersFileName)) {
-            QList<userAdminStruct> a, d;
-            if (!ParseUsersFile(backup.copies.value(kUsersFileName), &a, &d))
-                return refuse(tr("%1 is no users file this program can read: nothing was restored.")
-                                  .arg(QDir::toNativeSeparators(source + QStringLiteral("/ua.bin"))));
-            users = a.size() + d.size();
+        ReadBackup backup;
+        if (!readBackup(folder, source, &backup, &why))
+            return false;
+        QList<userAdminStruct> newActive, newDisabled;
+        for (const Copy& copy : qAsConst(backup.copies)) {
+            if (!copy.users())
+                continue;
+            const QString path = QDir::toNativeSeparators(folder.pathOf(copy.source));
+            // As a start reads the users file: parsed whole, nothing after its last record.
+            if (!ParseUsersFile(copy.bytes, &newActive, &newDisabled))
+                return refuse(tr("%1 is no users file this program can read: nothing was restored.").arg(path));
+            // As the user tab keeps it: someone can still administer the program.
+            if (!HasAnAdministrator(newActive))
+                return refuse(tr("%1 holds no active administrator who could log in: nothing was restored.").arg(path));
         }
         // The user folder is opened once; every lock and read below is checked to be of
         // this very folder, and the files are put in place through it.
@@ -340,8 +505,8 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
         // A folder that lost its users file is away for every other write, not for this one.
         const StoreFile::Restoring restoring(userFolder);
         PathWalk::Walked walked;
-        const Descriptor::Held folder = StoreFile::openFolder(userFolder, &walked);
-        if (!folder.isOpen()) {
+        const Descriptor::Held userDir = StoreFile::openFolder(userFolder, &walked);
+        if (!userDir.isOpen()) {
             const int code = errno;
             // Something else at its path (a file, another folder, a link, nothing): changed.
             if (walked.refused == PathWalk::Rule::Followed
@@ -354,18 +519,22 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
                                                         QString::fromLocal8Bit(std::strerror(code))));
         }
         // The folder the program started with, none put at its path since.
-        if (!StoreFile::keptAt(userFolder, folder.get()))
+        if (!StoreFile::keptAt(userFolder, userDir.get()))
             return refuse(moved);
+        const QDateTime now = Clock::now();
+        const QString who = AuditUserName();
+        const QByteArray mark =
+            AuditEntry::make(now, who, tr("Day restored from the backup folder %1: the entries after this one are its copy there")
+                                           .arg(source));
         // Every store to be replaced is locked, as every change of the folder's files is,
         // and looked at: never a link, never another account's file.
         std::vector<std::unique_ptr<StoreFile::Lock>> locks;
-        StoreSet set(folder.get(), userFolder);
-        for (auto it = backup.copies.cbegin(); it != backup.copies.cend(); ++it) {
-            const QString& m = it.key();
-            const QByteArray& staged = it.value();
+        StoreSet set(userDir.get(), userFolder);
+        for (const Copy& copy : qAsConst(backup.copies)) {
+            const QString& m = copy.name;
             const QString target = userFolder + "/" + m;
-            const bool isUsers = m == kUsersFileName;
-            locks.push_back(std::make_unique<StoreFile::Lock>(target));
+            // A restore is asked for by a person: another party holding a store is said.
+            locks.push_back(std::make_unique<StoreFile::Lock>(target, StoreFile::Lock::kPersonWaitMs));
             if (!locks.back()->isLocked()) {
                 // Refused because the folder changed, not because a window holds the store.
                 if (!StoreFile::folderHere(userFolder))
@@ -376,23 +545,23 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
                                   : tr("%1 is in use by another window and was not replaced: nothing was restored.")
                                         .arg(QDir::toNativeSeparators(target)));
             }
-            if (!locks.back()->heldIn(folder.get()))
+            if (!locks.back()->heldIn(userDir.get()))
                 return refuse(moved);
-            QByteArray current;
-            StoreFile file(target, isUsers ? StoreFile::UsersFile : StoreFile::AuditDay);
+            StoreFile file(target, copy.users() ? StoreFile::UsersFile : StoreFile::AuditDay);
             dev_t device = 0;
             ino_t inode = 0;
-            const bool there = StoreSet::identity(folder.get(), m, &device, &inode);
+            const bool there = StoreSet::identity(userDir.get(), m, &device, &inode);
             const int thereCode = errno;
             bool missing = false;
-            if (file.open(StoreFile::Read, &why)) {
+            auto unreadable = [&] {
+                return refuse(errno == EFBIG ? StoreFile::tooLarge(target)
+                                             : tr("%1 cannot be read (%2): nothing was restored.")
+                                                   .arg(QDir::toNativeSeparators(target),
+                                                        QString::fromLocal8Bit(std::strerror(errno))));
+            };
+            if (file.open(copy.users() ? StoreFile::Read : StoreFile::ReadPart, &why)) {
                 if (!there || device != file.device() || inode != file.inode())
                     return refuse(moved);
-                if (!file.readAt(0, -1, &current))
-                    return refuse(errno == EFBIG ? StoreFile::tooLarge(target)
-                                                 : tr("%1 cannot be read (%2): nothing was restored.")
-                                                       .arg(QDir::toNativeSeparators(target),
-                                                            QString::fromLocal8Bit(std::strerror(errno))));
             } else if (file.missing()) {
                 if (there || thereCode != ENOENT)
                     return refuse(moved);
@@ -401,49 +570,165 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
                 return !StoreFile::folderHere(userFolder) ? refuse(moved) : false;
             }
             why.clear();
-            // An audit file is replaced only by a copy that holds all it holds now.
-            if (!isUsers && !missing && !staged.startsWith(current)) {
-                held << m;
-                record << tr("%1 kept as it is: it holds more than its copy").arg(m);
+            const QString hash = QString::fromLatin1(copy.sha.toHex());
+            if (copy.users()) {
+                QByteArray current;
+                QList<userAdminStruct> oldActive, oldDisabled;
+                if (!missing && !file.readAt(0, -1, &current))
+                    return unreadable();
+                const bool readable = missing || ParseUsersFile(current, &oldActive, &oldDisabled);
+                const QString changes = readable ? accountChanges(oldActive + oldDisabled, newActive + newDisabled)
+                                                 : tr("the users file it replaces could not be read");
+                record << (missing ? tr("%1 created: %2 bytes, %3 accounts, SHA-256 %4; %5")
+                                   : tr("%1 replaced: %2 bytes, %3 accounts, SHA-256 %4; %5"))
+                              .arg(m)
+                              .arg(copy.size)
+                              .arg(newActive.size() + newDisabled.size())
+                              .arg(hash, changes);
+                qDebug() << "copy:" << m;
+                const QByteArray bytes = copy.bytes;
+                set.add(m, bytes);
+                put << m;
                 continue;
             }
-            qDebug() << "copy:" << m;
-            set.add(m, staged);
-            put << m;
-            const QString hash = QString::fromLatin1(QCryptographicHash::hash(staged, QCryptographicHash::Sha256).toHex());
-            const int entries = isUsers ? users : entriesOf(staged);
-            QString line = (missing ? tr("%1 created: %2 bytes, %3 entries, SHA-256 %4")
-                                    : tr("%1 replaced: %2 bytes, %3 entries, SHA-256 %4"))
-                               .arg(m)
-                               .arg(staged.size())
-                               .arg(entries)
-                               .arg(hash);
-            // What the trail gains from the backup is said as such: a whole day, or the
-            // entries after those the day held.
-            if (!isUsers && missing) {
-                line += QStringLiteral("; ") + tr("the whole day restored from the backup folder");
-            } else if (!isUsers && staged.size() > current.size()) {
-                QString first, last;
-                const int added = entriesOf(staged.mid(current.size()), &first, &last);
-                line += QStringLiteral("; ")
-                    + (added > 0 ? tr("%1 of its entries restored from the backup folder, from \"%2\" to \"%3\"")
-                                       .arg(added)
-                                       .arg(first, last)
-                                 : tr("%1 bytes restored from the backup folder after those it held")
-                                       .arg(staged.size() - current.size()));
+            // An audit day: what the restore adds to it (or the whole day it creates) must
+            // be entries as the program writes them, each one; otherwise nothing is restored.
+            DayPlan plan = missing ? DayPlan::Create : DayPlan::Same;
+            const qint64 current = missing ? 0 : file.size();
+            qint64 differs = -1;
+            QByteArray ending;  // the last two bytes of the day
+            AuditEntry::Reader entries(current);
+            QCryptographicHash sha(QCryptographicHash::Sha256);
+            bool unread = false;
+            // Once the day differs from its copy, or the copy holds what no entry holds, the
+            // rest need not be read: nothing of it is placed.
+            bool stopped = false;
+            qint64 at = 0;
+            const bool readThrough = readCopy(folder, copy, 0, [&](const QByteArray& part) {
+                const qint64 start = at;
+                at += part.size();
+                // The part that the day holds too is compared with it; what follows the
+                // day's end is what it would gain.
+                const qint64 overlap = qBound<qint64>(0, current - start, part.size());
+                if (overlap > 0) {
+                    QByteArray there;
+                    if (!file.readAt(start, overlap, &there)) {
+                        unread = true;
+                        return false;
+                    }
+                    for (int i = 0; i < there.size(); ++i)
+                        if (there.at(i) != part.at(i)) {
+                            differs = start + i;
+                            stopped = true;
+                            return false;
+                        }
+                    ending = (ending + there).right(2);
+                }
+                if (overlap < part.size() && !entries.feed(part.constData() + overlap, part.size() - overlap)) {
+                    stopped = true;
+                    return false;
+                }
+                return true;
+            }, &sha, &why);
+            if (unread)
+                return unreadable();
+            if (!readThrough && !stopped)
+                return false;
+            if (!stopped && sha.result() != copy.sha)
+                return refuse(changedCopy(folder, copy));
+            if (differs < 0 && current > copy.size)
+                differs = copy.size;
+            if (!missing && differs < 0 && current < copy.size)
+                plan = DayPlan::Extend;
+            if (differs >= 0)
+                plan = DayPlan::Kept;
+            if (plan == DayPlan::Kept) {
+                // Not changed: its lock is let go at once (a backup of years of days would
+                // hold more locks than a process has descriptors).
+                locks.pop_back();
+                held << m;
+                record << (differs == copy.size
+                               ? tr("%1 kept as it is: it holds more than its copy (%2 bytes more)").arg(m).arg(current - copy.size)
+                               : tr("%1 kept as it is: it differs from its copy from byte %2 on (it holds %3 bytes, its "
+                                    "copy %4)")
+                                     .arg(m)
+                                     .arg(differs)
+                                     .arg(current)
+                                     .arg(copy.size));
+                continue;
             }
-            record << line;
+            const QString path = QDir::toNativeSeparators(folder.pathOf(copy.source));
+            if (plan == DayPlan::Extend && current > 0 && ending != "\n\n")
+                return refuse(tr("%1 would add to %2, which does not end with a whole entry: nothing was restored.")
+                                  .arg(path, m));
+            if (plan != DayPlan::Same && !entries.finish())
+                return refuse(tr("%1 holds what no entry of the program holds, %2: nothing was restored.")
+                                  .arg(path, entries.fault()));
+            if (plan == DayPlan::Create)
+                record << tr("%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry that "
+                             "says it was restored: %5")
+                              .arg(m)
+                              .arg(copy.size)
+                              .arg(entries.entries())
+                              .arg(hash, namedEntries(entries));
+            else if (plan == DayPlan::Extend)
+                record << tr("%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds %4 entries to it: %5")
+                              .arg(m)
+                              .arg(copy.size)
+                              .arg(hash)
+                              .arg(entries.entries())
+                              .arg(namedEntries(entries));
+            else
+                record << tr("%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)").arg(m).arg(copy.size).arg(hash);
+            qDebug() << "copy:" << m;
+            // Written from the backup folder again, part by part, and taken only when the
+            // bytes are those checked.
+            const QByteArray first = plan == DayPlan::Create ? mark : QByteArray();
+            set.add(m, [&folder, copy, first](int fd, QString* error) {
+                if (!Descriptor::writeAll(fd, first.constData(), first.size()))
+                    return false;
+                QCryptographicHash written(QCryptographicHash::Sha256);
+                const bool copied = readCopy(folder, copy, 0, [fd](const QByteArray& part) {
+                    return Descriptor::writeAll(fd, part.constData(), part.size());
+                }, &written, error);
+                if (copied && written.result() != copy.sha) {
+                    *error = changedCopy(folder, copy);
+                    return false;
+                }
+                return copied;
+            });
+            put << m;
         }
-        return set.commit(UsersFileMode(), &why);
+        if (put.isEmpty())
+            return true;
+        const QString intent = tr("Restore from %1 begins: %2").arg(source, record.join(QStringLiteral("; ")));
+        if (intent.size() > kRecordBound)
+            return refuse(tr("The restore from %1 would change more than one entry of the audit trail can name: "
+                             "restore it in parts. Nothing was restored.")
+                              .arg(QDir::toNativeSeparators(source)));
+        // On the record before anything changes: once every new file is written, an entry
+        // of intent naming each and what it changes goes on the disk (held as an entry its
+        // day cannot take yet, and written into the trail in order); the outcome follows.
+        // A kill after it leaves the intent; one before the files are all in place, the
+        // next start's putting back, said then.
+        return set.commit(UsersFileMode(), &why, [&](QString* error) {
+            if (!AuditSpool::hold(AuditFilePath(now.date()), AuditEntry::make(now, who, intent))) {
+                *error = tr("The restore's entry in the audit trail could not be kept on disk: nothing was restored.");
+                return false;
+            }
+            intended = true;
+            return true;
+        });
     };
     const bool done = run();
-    // On the record after it ran, whatever came of it.
+    // The outcome on the record, whatever came of it.
     if (done)
         AddMessageInAuditTrail(tr("Restore from %1: %2")
                                    .arg(source, record.isEmpty() ? tr("nothing was restored")
                                                                  : record.join(QStringLiteral("; "))));
     else
-        AddMessageInAuditTrail(tr("Restore from %1 refused: %2").arg(source, why));
+        AddMessageInAuditTrail((intended ? tr("Restore from %1 failed: %2") : tr("Restore from %1 refused: %2"))
+                                   .arg(source, why));
     if (!done) {
         if (refusal)
             *refusal = why;

@@ -1,14 +1,19 @@
 // A restore from a folder the administrator picked, into a user folder, both laid out
 // from the input: real, near-miss and foreign names; files, links out, folders, FIFOs,
-// files past a bound; a valid check file and users file when the input asks. A refused
-// restore leaves the user folder as it was (bytes, names, modes) and says why; an
-// accepted one puts in place only backup names with their copies' bytes; either way
-// its record ends the trail, a restored users file parses, and no draft, lock or
-// staging name is left.
+// files past a bound (sparse); a valid check file and users file when the input asks;
+// lock files, most of them left long ago. A refused restore leaves the user folder as it
+// was (bytes, names, modes) and says why; an accepted one puts in place only backup names
+// with their copies' bytes (a day it creates after one entry saying so); either way its
+// record ends the trail, a restored users file is read as a start reads it and keeps an
+// administrator, and no draft, lock or staging name is left. Large files are compared by
+// their bytes; the check file is summed from what was planted, never by reading a sparse
+// file.
 #include "clock.h"
 #include "cuseradmin.h"
 #include "fuzzkit.h"
 #include "storefile.h"
+
+#include <QCryptographicHash>
 
 #include <QDir>
 #include <QFile>
@@ -47,6 +52,42 @@ struct Entry {
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
+// A large file by its bytes: those of its data, in order, with the length of each hole
+// between them (a hole reads as zeros and takes no time to pass).
+QByteArray digest(const QByteArray& path, qint64 size)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return "unreadable";
+    qint64 at = 0;
+    char buffer[65536];
+    while (at < size) {
+        off_t data = ::lseek(fd, off_t(at), SEEK_DATA);
+        if (data < 0)
+            data = off_t(size);
+        if (data > at)
+            hash.addData("hole " + QByteArray::number(qint64(data) - at) + "\n");
+        at = data;
+        if (at >= size)
+            break;
+        off_t hole = ::lseek(fd, off_t(at), SEEK_HOLE);
+        if (hole < 0)
+            hole = off_t(size);
+        while (at < hole) {
+            const ssize_t n = ::pread(fd, buffer, size_t(qMin<qint64>(sizeof buffer, hole - at)), off_t(at));
+            if (n <= 0) {
+                ::close(fd);
+                return "unreadable";
+            }
+            hash.addData(buffer, int(n));
+            at += n;
+        }
+    }
+    ::close(fd);
+    return "size " + QByteArray::number(size) + " sha256 " + hash.result().toHex();
+}
+
 QMap<QString, Entry> state(const QString& folder)
 {
     QMap<QString, Entry> out;
@@ -72,7 +113,7 @@ QMap<QString, Entry> state(const QString& folder)
             if (f.open(QIODevice::ReadOnly))
                 entry.bytes = f.readAll();
         } else if (S_ISREG(st.st_mode)) {
-            entry.bytes = "size " + QByteArray::number(qlonglong(st.st_size));
+            entry.bytes = digest(path, qint64(st.st_size));
         }
         out.insert(name, entry);
     }
@@ -104,26 +145,25 @@ bool put(const QString& path, const QByteArray& bytes, mode_t mode = 0600)
 
 CUserAdmin* g_store = nullptr;
 QByteArray g_validUsers;
+// The byte sum of each plain file planted, as planted: a sparse file's holes add nothing.
+QMap<QString, quint32> g_sums;
 
-class Reader
+quint32 byteSum(const QByteArray& bytes)
 {
-public:
-    Reader(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-    bool atEnd() const { return m_at >= m_size; }
-    uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
-    QByteArray take(size_t n)
-    {
-        n = qMin(n, m_size - qMin(m_at, m_size));
-        QByteArray out(reinterpret_cast<const char*>(m_data + m_at), int(n));
-        m_at += n;
-        return out;
-    }
+    quint32 sum = 0;
+    for (const char c : bytes)
+        sum += quint32(qint32(qint8(c)));
+    return sum;
+}
 
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_at = 0;
-};
+// A lock file planted as if left long ago by a window that ended: taken over at once,
+// not waited for as a window's that still runs.
+void leftLongAgo(const QString& path)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+    ::utimensat(AT_FDCWD, native(path).constData(), times, AT_SYMLINK_NOFOLLOW);
+}
+
 
 // Lays out one entry: a file (its bytes from the input, or a valid users file), a link
 // out, a folder, a FIFO, or a file past a bound.
@@ -137,11 +177,13 @@ void plant(const QString& path, uint8_t kind, const QByteArray& bytes, const QSt
         else
             ::unlink(native(path).constData());
     }
+    g_sums.remove(path);
     switch (kind & 7) {
     case 0:
     case 1:
     case 7:
         put(path, bytes, kind & 0x10 ? 0644 : 0600);
+        g_sums.insert(path, byteSum(bytes));
         break;
     case 2:
         QFile::link(outside, path);
@@ -156,11 +198,16 @@ void plant(const QString& path, uint8_t kind, const QByteArray& bytes, const QSt
     case 5:
         put(path, bytes);
         QFile::resize(path, (kind & 0x20 ? StoreFile::bound(StoreFile::AuditDay) : 64 * 1024 * 1024 + 1));
+        g_sums.insert(path, byteSum(bytes));
         break;
     case 6:
         put(path, g_validUsers + bytes.left(kind & 0x40 ? 0 : 4));
+        g_sums.insert(path, byteSum(g_validUsers + bytes.left(kind & 0x40 ? 0 : 4)));
         break;
     }
+    // Most lock files planted are a kill's leftovers; now and then one is fresh.
+    if (path.endsWith(QLatin1String(".lock")) && !(kind & 0x80))
+        leftLongAgo(path);
 }
 }  // namespace
 
@@ -193,13 +240,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     put(userFolder + "/.ua.bin", g_validUsers);
 
-    Reader in(data, size);
+    fuzzkit::Input in(data, size);
     const uint8_t flags = in.byte();
     while (!in.atEnd()) {
         const uint8_t where = in.byte();
         const uint8_t which = in.byte();
         const uint8_t kind = in.byte();
-        const QByteArray bytes = in.take(in.byte());
+        const QByteArray bytes = in.bytes(in.byte());
         if (where & 1) {
             const QString name = QString::fromLatin1(kUserNames[which % (sizeof kUserNames / sizeof *kUserNames)]);
             plant(userFolder + "/" + name, kind, bytes, outside);
@@ -209,11 +256,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     if (flags & 1) {
-        // The check file as a backup writes it, over the files a restore takes.
+        // The check file as a backup writes it, over the files a restore takes, from what
+        // was planted in them (a file that is none adds what a failed read adds).
         quint32 sum = 0;
         for (const QString& n : QDir(backup).entryList(QDir::Files | QDir::Hidden))
             if (n != "check.txt" && CUserAdmin::IsBackedUpName("." + n) && CUserAdmin::BackupName("." + n) == n)
-                sum += quint32(CUserAdmin::CalculateFileChecksum(backup + "/" + n));
+                sum += g_sums.contains(backup + "/" + n) ? g_sums.value(backup + "/" + n) : quint32(-1);
         QFile::remove(backup + "/check.txt");
         CUserAdmin::CreateChecksumFile(backup + "/check.txt", int(~sum));
     }
@@ -226,13 +274,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool done = g_store->Restore(backup, &restored, &kept, &why);
     QMap<QString, Entry> after = state(userFolder);
 
-    // The record ends the trail: this run's only entry of today.
+    // The record ends the trail: this run's only entries of today, the outcome last, an
+    // entry of intent before it where files were put in place or about to be.
     const Entry record = after.take(kRecordDay);
     if (before.contains(kRecordDay))
         fail("the record day was laid out");
-    const QByteArray says = done ? "\nRestore from " + native(backup) + ": " : "\nRestore from " + native(backup) + " refused: ";
-    if (!record.bytes.contains(says) || !record.bytes.endsWith("\n\n"))
+    const QByteArray from = "\nRestore from " + native(backup);
+    const bool intended = record.bytes.contains(from + " begins: ");
+    const QByteArray says = done ? from + ": " : intended ? from + " failed: " : from + " refused: ";
+    if (!record.bytes.contains(says) || !record.bytes.endsWith("\n\n")
+        || record.bytes.count("\n\n") != (intended ? 2 : 1))
         fail("no record of the restore", QString::fromUtf8(record.bytes));
+    if (done && !restored.isEmpty() && !intended)
+        fail("files put in place without an entry of intent", QString::fromUtf8(record.bytes));
     if (state(fuzzkit::folder()).value("outside.txt").bytes != outsideBefore)
         fail("a file outside was written");
     if (!done) {
@@ -242,12 +296,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             fail("a refused restore changed the user folder", why);
     } else {
         const QSet<QString> put(restored.begin(), restored.end());
+        const QByteArray mark = "Day restored from the backup folder " + native(backup)
+            + ": the entries after this one are its copy there\n\n";
         for (const QString& name : put) {
             const Entry copy = copies.value(CUserAdmin::BackupName(name));
             if (!CUserAdmin::IsBackedUpName(name) || !copies.contains(CUserAdmin::BackupName(name)))
                 fail("a name no backup writes was put in place", name);
-            if (after.value(name).bytes != copy.bytes || !S_ISREG(after.value(name).mode)
-                || (after.value(name).mode & 07777) != 0600)
+            // A day made anew begins with one entry that says it was restored, and from where.
+            QByteArray bytes = after.value(name).bytes;
+            if (!before.contains(name) && name != ".ua.bin") {
+                const int first = bytes.indexOf("\n\n");
+                if (first < 0 || !bytes.left(first + 2).endsWith("\n" + mark))
+                    fail("a day made anew does not say it was restored", name);
+                bytes = bytes.mid(first + 2);
+            }
+            if (bytes != copy.bytes || !S_ISREG(after.value(name).mode) || (after.value(name).mode & 07777) != 0600)
                 fail("a file put in place is not its copy", name);
         }
         for (auto it = after.cbegin(); it != after.cend(); ++it)
@@ -260,9 +323,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (!record.bytes.contains(name.toUtf8()))
                 fail("the record does not name a file put in place", name);
         if (put.contains(".ua.bin")) {
+            // As the next start reads it: through its store, within its bound, whole.
             QList<userAdminStruct> active, disabled;
-            if (!CUserAdmin::ParseUsersFile(after.value(".ua.bin").bytes, &active, &disabled))
-                fail("a restored users file does not parse");
+            if (!CUserAdmin::ReadUsersFile(userFolder + "/.ua.bin", &active, &disabled))
+                fail("a restored users file cannot be read as a start reads it");
+            if (!CUserAdmin::HasAnAdministrator(active))
+                fail("a restored users file leaves no administrator");
         }
     }
     return 0;

@@ -12,6 +12,7 @@
 #include "ui_mainwindow.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -332,26 +333,43 @@ private slots:
         QCOMPARE(boxes.formats.first(), Qt::PlainText);
         const QByteArray restoreLine = "10/12/26 14:05:09 - User: admin\nRestore Audit Trail: (MAC:"
                                      + window->mainApp->networkMacAddress.toUtf8() + ")\n\n";
+        // The day as it stood, then only the restore's own entries, each whole: the line
+        // before the folder was asked for, the entry of intent and the outcome, both saying
+        // what the restore does to each file.
+        const QByteArray copy = fileBytes(backup + "/" + backedUpDay.mid(1));
+        const QByteArray users = fileBytes(backup + "/ua.bin");
+        QList<userAdminStruct> active, disabled;
+        QVERIFY(CUserAdmin::ParseUsersFile(users, &active, &disabled));
+        const auto sha = [](const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(); };
+        const QString usersLine = QString(".ua.bin replaced: %1 bytes, %2 accounts, SHA-256 %3; no account changed")
+                                      .arg(users.size())
+                                      .arg(active.size() + disabled.size())
+                                      .arg(QString::fromLatin1(sha(users)));
+        QString lines;
         if (sameDay) {
             QCOMPARE(boxes.texts.first(), "Restore done.\n" + backup + "\nRestored: .ua.bin\n"
                                           "The audit trail holds more than the backup and was kept as it is: "
                                           + backedUpDay + "\nRestart the Application...");
-            // As it stood, with only the restore's own lines after it: the line before the
-            // folder was asked for, and what the restore did.
-            QVERIFY(fileBytes(auditPath).startsWith(before + restoreLine));
-            const QByteArray record = fileBytes(auditPath).mid(before.size() + restoreLine.size());
-            QVERIFY2(record.startsWith("10/12/26 14:05:09 - User: admin\nRestore from " + backup.toUtf8() + ": "
-                                       + backedUpDay.toUtf8() + " kept as it is"), record.constData());
-            QCOMPARE(record.count("\n\n"), 1);
             QVERIFY(before.contains("Message: after the backup\n\n"));
+            lines = QString("%1 kept as it is: it holds more than its copy (%2 bytes more); ")
+                        .arg(backedUpDay)
+                        .arg(before.size() + restoreLine.size() - copy.size())
+                + usersLine;
         } else {
             // Each file put back is named; today's file, not in the backup, stays.
             QCOMPARE(boxes.texts.first(), "Restore done.\n" + backup + "\nRestored: " + backedUpDay
                                           + ", .ua.bin\nSuccess\nRestart the Application...");
-            QVERIFY(fileBytes(auditPath).startsWith(before + restoreLine + "10/12/26 14:05:09 - User: admin\nRestore from "
-                                                   + backup.toUtf8() + ": " + backedUpDay.toUtf8() + " replaced: "));
-            QCOMPARE(fileBytes(ua->AuditFilePath(backupTime.date())), fileBytes(backup + "/" + backedUpDay.mid(1)));
+            QCOMPARE(fileBytes(ua->AuditFilePath(backupTime.date())), copy);
+            lines = QString("%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3); ")
+                        .arg(backedUpDay)
+                        .arg(copy.size())
+                        .arg(QString::fromLatin1(sha(copy)))
+                + usersLine;
         }
+        const QByteArray head = "10/12/26 14:05:09 - User: admin\nRestore from " + backup.toUtf8();
+        QCOMPARE(QString::fromUtf8(fileBytes(auditPath)),
+                 QString::fromUtf8(before + restoreLine + head + " begins: " + lines.toUtf8() + "\n\n" + head + ": "
+                                   + lines.toUtf8() + "\n\n"));
     }
 
     // A restore whose folder dialog is cancelled says so after its first line.

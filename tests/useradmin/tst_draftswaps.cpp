@@ -33,6 +33,9 @@ const char* const kStore = "BRELVANA_SWAP_STORE";
 const char* const kOutside = "BRELVANA_SWAP_OUTSIDE";
 const char* const kReady = "BRELVANA_SWAP_READY";
 const char* const kStop = "BRELVANA_SWAP_STOP";
+// Where set, the child swaps only the draft whose path the parent's save writes there
+// while it waits (parked right before its rename), not each draft as it appears.
+const char* const kParked = "BRELVANA_SWAP_PARKED";
 
 bool touch(const QString& path)
 {
@@ -54,8 +57,9 @@ QRegularExpression draftsOf(const QString& store)
 }  // namespace
 
 // Another account of a shared folder: it watches the folder and renames a link to a
-// file of the user's over every new draft of one store the moment it appears, until
-// told to stop. Started by TestDraftSwaps only; not a test entry of its own.
+// file of the user's over every new draft of one store the moment it appears (or, told
+// which draft waits right before its rename, over that one), until told to stop.
+// Started by TestDraftSwaps only; not a test entry of its own.
 class DraftSwapperChild : public QObject
 {
     Q_OBJECT
@@ -73,6 +77,24 @@ private slots:
         QVERIFY(::inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO) >= 0);
         QVERIFY(touch(QString::fromLocal8Bit(qgetenv(kReady))));
         const QString stop = QString::fromLocal8Bit(qgetenv(kStop));
+        const QString parked = QString::fromLocal8Bit(qgetenv(kParked));
+        if (!parked.isEmpty()) {
+            // A guard against a hang, not a measure of speed: a poll until told to stop.
+            while (!QFile::exists(stop)) {
+                QFile told(parked);
+                const QByteArray draftPath = told.open(QIODevice::ReadOnly) ? told.readAll() : QByteArray();
+                if (draft.match(QFileInfo(QFile::decodeName(draftPath)).fileName()).hasMatch()) {
+                    ::unlink(link.constData());
+                    if (::symlink(target.constData(), link.constData()) == 0)
+                        ::rename(link.constData(), draftPath.constData());
+                    while (QFile::exists(parked) && !QFile::exists(stop))
+                        ::usleep(1000);
+                }
+                ::usleep(1000);
+            }
+            ::close(watch);
+            return;
+        }
         alignas(inotify_event) char buffer[65536];
         while (!QFile::exists(stop)) {
             pollfd p{watch, POLLIN, 0};
@@ -119,13 +141,16 @@ private slots:
     void draftSwappedForALinkWritesNothingThere_data()
     {
         QTest::addColumn<QString>("store");
-        QTest::newRow("shared settings copy") << "shared settings copy";
-        QTest::newRow("calibration file") << "calibration file";
-        QTest::newRow("certificate template") << "certificate template";
+        QTest::addColumn<QString>("moment");
+        for (const char* store : {"shared settings copy", "calibration file", "certificate template"}) {
+            QTest::addRow("%s, swapped after the draft's write", store) << store << "sync";
+            QTest::addRow("%s, swapped between the look at the draft's name and the rename", store) << store << "rename";
+        }
     }
     void draftSwappedForALinkWritesNothingThere()
     {
         QFETCH(QString, store);
+        QFETCH(QString, moment);
         settingStruct setting;
         CFile file;
         file.LoadSetting(&setting);
@@ -197,6 +222,8 @@ private slots:
         env.insert(kOutside, outside());
         env.insert(kReady, files.filePath("ready"));
         env.insert(kStop, files.filePath("stop"));
+        if (moment == "rename")
+            env.insert(kParked, files.filePath("parked"));
         QProcess child;
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
@@ -207,15 +234,21 @@ private slots:
             child.waitForFinished(600000);
         });
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(files.filePath("ready")), 600000);
-        // From here on each draft of the store waits, once written, until the other
-        // account has swapped it: on a disk of any speed the swap meets the save.
+        // From here on each draft of the store waits, once written (or once its name was
+        // looked at, right before its rename), until the other account has swapped it: on
+        // a disk of any speed the swap meets the save at that moment.
         const QString gate = files.filePath("gate");
         qputenv("BRELVANA_DRAFT_PREFIX", QFile::encodeName(QFileInfo(folder).canonicalFilePath() + "/."
                                                            + QFileInfo(path).fileName() + "."));
+        qputenv("BRELVANA_DRAFT_MOMENT", moment.toLatin1());
+        if (moment == "rename")
+            qputenv("BRELVANA_DRAFT_PARKED", QFile::encodeName(files.filePath("parked")));
         qputenv("BRELVANA_DRAFT_GATE", QFile::encodeName(gate));
         auto ungate = qScopeGuard([&] {
             QFile::remove(gate);
             qunsetenv("BRELVANA_DRAFT_GATE");
+            qunsetenv("BRELVANA_DRAFT_MOMENT");
+            qunsetenv("BRELVANA_DRAFT_PARKED");
             qunsetenv("BRELVANA_DRAFT_PREFIX");
         });
         QVERIFY(touch(gate));

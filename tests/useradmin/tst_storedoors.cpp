@@ -574,6 +574,7 @@ private slots:
         QTest::addColumn<QString>("holder");
         for (const char* holder : {"another window", "fifo", "link outside", "folder"})
             QTest::newRow(holder) << QString(holder);
+        QTest::newRow("a file of any other text") << "text";
     }
     void lockHeldElsewhereHoldsTheEntryAndRefusesTheSave()
     {
@@ -607,12 +608,20 @@ private slots:
         if (holder == "another window") {
             QString why;
             QVERIFY2(child.hold({day, store}, &why), qPrintable(why));
+        } else if (holder == "text") {
+            // No window holds it: said at once as what it is, not waited for as another's.
+            for (const QString& lock : {day + ".lock", store + ".lock"})
+                QVERIFY(testkit::writeFile(lock, "written by another program\n"));
         } else {
             for (const QString& lock : {day + ".lock", store + ".lock"})
                 QVERIFY(holder == "folder" ? QDir().mkdir(lock) : testkit::plant(holder, lock, outside()));
         }
-        const QString dayWhy = holder == "another window" ? StoreFile::heldElsewhere(day) : StoreFile::oddLock(day);
-        const QString storeWhy = holder == "another window" ? StoreFile::heldElsewhere(store) : StoreFile::oddLock(store);
+        const QString dayWhy = holder == "another window" ? StoreFile::heldElsewhere(day)
+                               : holder == "text"         ? StoreFile::strangeLockText(day)
+                                                          : StoreFile::oddLock(day);
+        const QString storeWhy = holder == "another window" ? StoreFile::heldElsewhere(store)
+                                 : holder == "text"         ? StoreFile::strangeLockText(store)
+                                                            : StoreFile::oddLock(store);
 
         QSignalSpy failed(ua, &CUserAdmin::AuditTrailFailed);
         QVERIFY(!ua->AddMessageInAuditTrail("Configure: D0000077"));

@@ -1,20 +1,27 @@
 #include "brelvanatest.h"
-#include "storefile.h"
+#include "cfile.h"
 #include "clock.h"
+#include "cmainapp.h"
 #include "cuseradmin.h"
 #include "inputfile.h"
 #include "memorypeak.h"
+#include "passwordhash.h"
 #include "refusedwrites.h"
 #include "storefile.h"
 #include "storeset.h"
 #include "plantedfiles.h"
+#include "savefailure.h"
+#include "settingstruct.h"
 #include "usersfixture.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QScopeGuard>
+#include <QThread>
 
 #include <cerrno>
 #include <cstdio>
@@ -54,24 +61,95 @@ const QString kAfterBackup = "after the backup";
 const QString kToday = ".QuelvoManagerAudit-261210.txt";
 const QString kYesterday = ".QuelvoManagerAudit-261209.txt";
 
-// The folder with the restore's own entry taken off the end of today's trail (that
-// entry in *record): what a restore refused leaves, the rest byte for byte.
+// Whether an entry is one of a restore's own: its entry of intent, its outcome, or the
+// note of a start that put a cut-off restore back.
+bool restoreEntry(const QByteArray& entry)
+{
+    return entry.contains("\nRestore from ") || entry.contains("\nRestore cut off by the end of the program");
+}
+
+// The folder with the restore's own entries taken off the end of today's trail (those
+// entries in *record): what a restore refused leaves, the rest byte for byte.
 QMap<QString, QByteArray> withoutRecord(const QString& folder, QByteArray* record = nullptr)
 {
     QMap<QString, QByteArray> files = everything(folder);
     if (!files.contains(kToday))
         return files;
     QByteArray& day = files[kToday];
-    const int at = day.size() > 2 ? day.lastIndexOf("\n\n", day.size() - 3) : -1;
-    const int start = at < 0 ? 0 : at + 2;
-    if (!day.mid(start).contains("\nRestore from "))
-        return files;
+    QByteArray taken;
+    for (;;) {
+        const int at = day.size() > 2 ? day.lastIndexOf("\n\n", day.size() - 3) : -1;
+        const int start = at < 0 ? 0 : at + 2;
+        if (day.isEmpty() || !restoreEntry(day.mid(start)))
+            break;
+        taken.prepend(day.mid(start));
+        day.truncate(start);
+    }
     if (record)
-        *record = day.mid(start);
-    day.truncate(start);
+        *record = taken;
     if (day.isEmpty())
         files.remove(kToday);
     return files;
+}
+
+// The day without any of a restore's entries (those in *removed), wherever they stand.
+QByteArray withoutRestoreEntries(const QByteArray& day, QByteArray* removed = nullptr)
+{
+    QByteArray kept;
+    for (int start = 0; start < day.size();) {
+        const int at = day.indexOf("\n\n", start);
+        const int end = at < 0 ? day.size() : at + 2;
+        const QByteArray one = day.mid(start, end - start);
+        if (!restoreEntry(one))
+            kept += one;
+        else if (removed)
+            *removed += one;
+        start = end;
+    }
+    return kept;
+}
+
+// The SHA-256 of a file, read in parts.
+QByteArray sha256OfFile(const QString& path)
+{
+    QFile f(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return f.open(QIODevice::ReadOnly) && hash.addData(&f) ? hash.result().toHex() : QByteArray();
+}
+
+bool append(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::Append) && f.write(bytes) == bytes.size();
+}
+
+// The settings name the shared "Remote path" folder.
+void nameSharedFolder(const QString& folder)
+{
+    CFile file;
+    settingStruct setting;
+    file.LoadSetting(&setting);
+    setting.modeRemoteFilePathUA = 1;
+    setting.filePathUA = folder;
+    file.SaveSetting(&setting);
+}
+
+// What the saving window is told: the shared folder, and the folder of its handshake
+// with its parent.
+const char* const kSaverShared = "BRELVANA_SAVER_SHARED";
+const char* const kSaverTalk = "BRELVANA_SAVER_TALK";
+
+// An entry as the program writes it.
+QByteArray entry(const QString& time, const QString& who, const QString& message)
+{
+    return (time + " - User: " + who + "\n" + message + "\n\n").toUtf8();
+}
+
+// The first entry of a day a restore from backup created (nobody logged in).
+QByteArray restoredMark(const QString& backup)
+{
+    return entry("10/12/26 14:05:09", "",
+                 "Day restored from the backup folder " + backup + ": the entries after this one are its copy there");
 }
 
 // Yesterday's and today's day (a login each) and the users file, backed up.
@@ -96,6 +174,36 @@ bool recheck(const QString& backup)
     return CUserAdmin::CreateChecksumFile(backup + "/check.txt", int(~sum));
 }
 }  // namespace
+
+// Another window on the same shared folder: saves a setting again and again from the
+// moment its parent says go until it says stop, one byte in "tries" for each save and
+// the text of each refusal in "said". Started by TestUserBackup only; not a test entry
+// of its own.
+class SettingsSaverChild : public QObject
+{
+    Q_OBJECT
+private slots:
+    void save()
+    {
+        const QString shared = QString::fromLocal8Bit(qgetenv(kSaverShared));
+        const QString talk = QString::fromLocal8Bit(qgetenv(kSaverTalk));
+        if (shared.isEmpty() || talk.isEmpty())
+            QSKIP("started by TestUserBackup");
+        nameSharedFolder(shared);
+        CMainApp app(nullptr);
+        app.timer1Sec->stop();
+        QVERIFY(app.userAdmin->unreadableFile.isEmpty());
+        QVERIFY(!app.userAdmin->creationPending);
+        QVERIFY(write(talk + "/ready", "ready\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(talk + "/go") || QFile::exists(talk + "/stop"), 600000);
+        for (int i = 0; !QFile::exists(talk + "/stop"); ++i) {
+            app.setting.UserAdminLogoutTime = 10 + i % 50;
+            if (!app.file->SaveSetting(&app.setting))
+                QVERIFY(append(talk + "/said", app.file->NotSavedText().toUtf8() + "\n"));
+            QVERIFY(append(talk + "/tries", "x"));
+        }
+    }
+};
 
 // Backup and restore of the user folder: the check file, a refused change, and no
 // audit entry lost by a restore.
@@ -128,10 +236,12 @@ private slots:
         QCOMPARE(check, check.toUpper());
         QVERIFY(store.CheckRestoreIntegrity(backupFolder()));
 
-        const QMap<QString, QByteArray> kept = everything(userFolder());
+        QMap<QString, QByteArray> kept = everything(userFolder());
         QVERIFY(QFile::remove(userFolder() + "/.ua.bin"));
         QVERIFY(QFile::remove(userFolder() + "/.QuelvoManagerAudit-261210.txt"));
         QVERIFY(store.Restore(backupFolder()));
+        // The day made anew says first that it was restored, and from where.
+        kept[kToday].prepend(restoredMark(backupFolder()));
         QCOMPARE(withoutRecord(userFolder()), kept);
     }
 
@@ -181,8 +291,8 @@ private slots:
         QTest::newRow("the users file a link") << "link";
         QTest::newRow("an audit day a FIFO") << "fifo";
         QTest::newRow("the check file a link") << "check link";
-        QTest::newRow("a day copy at the day's bound") << "day at bound";
-        QTest::newRow("a day copy past the day's bound") << "day past bound";
+        QTest::newRow("a day copy padded with zeros to the day's bound") << "day at bound";
+        QTest::newRow("a day copy padded with zeros past the day's bound") << "day past bound";
     }
     void refusedBackupsAreNamedAndTheFolderUntouched()
     {
@@ -210,7 +320,7 @@ private slots:
             named = InputFile::tooLarge(b + "/ua.bin");
         } else if (plant == "sparse days") {
             for (int day = 1; day <= 5; ++day)
-                QVERIFY(sparse(b + QString("/QuelvoManagerAudit-2612%1.txt").arg(day, 2, 10, QChar('0')), 60 * MiB));
+                QVERIFY(sparse(b + QString("/QuelvoManagerAudit-2612%1.txt").arg(day, 2, 10, QChar('0')), 250 * MiB));
             named = CUserAdmin::tr("The files of %1 hold more than a user folder can: nothing was restored.").arg(b);
         } else if (plant == "link" || plant == "check link") {
             const QString name = plant == "link" ? "/ua.bin" : "/check.txt";
@@ -218,14 +328,15 @@ private slots:
             QVERIFY(QFile::link(outside + name, b + name));
             named = b + name + " is a link";
         } else if (plant == "day at bound" || plant == "day past bound") {
-            // Zeros added: the check file still matches, so only the size refuses it.
-            const QString day = b + "/QuelvoManagerAudit-261210.txt";
+            // Zeros added to a day the user folder lacks: the check file still matches, so
+            // only what the zeros are refuses them, whatever the size (a day of any size is
+            // taken).
+            const QString day = b + "/QuelvoManagerAudit-261209.txt";
+            QVERIFY(QFile::rename(b + "/QuelvoManagerAudit-261210.txt", day));
+            const qint64 before = QFileInfo(day).size();
             QVERIFY(QFile::resize(day, StoreFile::bound(StoreFile::AuditDay) + (plant == "day at bound" ? 0 : 100)));
-            named = CUserAdmin::tr("%1 is as large as a day of the audit trail can be: restored, it would leave that "
-                                   "day no room for another entry. Nothing was restored.")
-                        .arg(day);
-            if (plant == "day past bound")
-                named = InputFile::tooLarge(day);
+            named = day + " holds what no entry of the program holds, from byte " + QString::number(before)
+                + " on: a line longer than any entry's";
         } else {
             const QString day = b + "/QuelvoManagerAudit-261209.txt";
             QVERIFY(::mkfifo(QFile::encodeName(day).constData(), 0600) == 0);
@@ -238,7 +349,8 @@ private slots:
         QVERIFY(!store.Restore(b, nullptr, nullptr, &why));
         QVERIFY2(why.contains(named), qPrintable(why));
         QVERIFY2(peak.growth() < 32 * MiB, qPrintable(peak.describe()));
-        QVERIFY(!store.CheckRestoreIntegrity(b));
+        // Zeros added to a day keep the check file's sum: only what they are refuses them.
+        QCOMPARE(store.CheckRestoreIntegrity(b), plant == "day at bound" || plant == "day past bound");
         QByteArray record;
         QCOMPARE(withoutRecord(userFolder(), &record), before);
         QVERIFY2(record.contains("Restore from " + b.toUtf8() + " refused: "), record.constData());
@@ -257,8 +369,10 @@ private slots:
         QFETCH(QString, fault);
         // A users file of many users (no password yet, so none is hashed at start), far
         // longer than an audit day.
-        QList<Record> records;
-        for (int i = 0; i < 200; ++i)
+        // The built-in administrator first: a users file without one is never restored.
+        QList<Record> records{Record{"admin", "", "", "", "", "0", QDateTime(QDate(2030, 1, 1), QTime(0, 0)),
+                                     QDate(2030, 1, 1), 0xC001}};
+        for (int i = 1; i < 200; ++i)
             records << Record{QString("user%1").arg(i), "First", "Last", "", "", QString::number(i),
                               QDateTime(QDate(2030, 1, 1), QTime(0, 0)), QDate(2030, 1, 1), 0x0001};
         QVERIFY(QDir().mkpath(userFolder()));
@@ -337,15 +451,20 @@ private slots:
         QVERIFY(record.contains(kToday.toUtf8() + " kept as it is: it holds more than its copy"));
     }
 
-    // Whatever a restore comes to, it says so in one entry at the end of today's trail,
-    // after it ran: each file put in place with its size, entry count and SHA-256, what
-    // the trail gained from the backup, what was kept, or why nothing was done.
+    // Whatever a restore comes to, it is on the record at the end of today's trail: an
+    // entry of intent before anything changes and the outcome after (a refusal alone where
+    // nothing was to change), each naming every file put in place with its size and
+    // SHA-256 and what it changes (each entry the trail gains, each account added, removed
+    // or changed), what was kept and why, or why nothing was done.
     void theRecordSaysWhatTheRestoreDid_data()
     {
         QTest::addColumn<QString>("change");
         QTest::newRow("a lost day is created whole") << "lost day";
         QTest::newRow("an entry added to today's copy") << "added entry";
         QTest::newRow("a day that grew since is kept") << "grown day";
+        QTest::newRow("a copy of the same length that differs is kept") << "altered copy";
+        QTest::newRow("a users file with an extra administrator") << "extra administrator";
+        QTest::newRow("a users file with a password replaced and a right taken") << "changed account";
         QTest::newRow("a changed backup is refused") << "changed";
     }
     void theRecordSaysWhatTheRestoreDid()
@@ -357,48 +476,102 @@ private slots:
         store.AddMessageInAuditTrail("Logout");
         Clock::pin(kNow);
         store.AddMessageInAuditTrail("Login");
+        const QString viewer = "viewer";
+        if (change == "changed account") {
+            // A viewer stored before the backup: the backup's copy changes that account.
+            QVERIFY(write(userFolder() + "/.ua.bin",
+                          file({Record{"admin", "", "", "", "", "0", QDateTime(QDate(2030, 1, 1), QTime(0, 0)), QDate(), 0xC001},
+                                Record{viewer, "Vi", "Ewer", PasswordHash::make("Before1", 1000), "", "1",
+                                       QDateTime(QDate(2030, 1, 1), QTime(0, 0)), QDate(2030, 1, 1), 0x800A}})));
+        }
         QVERIFY(store.Backup(backupFolder()));
         const QString b = backupFolder();
-        const QByteArray users = read(b + "/ua.bin");
+        QByteArray users = read(b + "/ua.bin");
         QByteArray today = read(b + "/" + kToday.mid(1));
-        const QByteArray made = "10/12/26 14:06:00 - User: Test carol\nConfigure: D0000077\n\n";
+        const QByteArray made = entry("10/12/26 14:06:00", "Test carol", "Configure: D0000077");
         QStringList expected;
+        QString usersChange = "no account changed";
         if (change == "lost day") {
             QVERIFY(QFile::remove(userFolder() + "/" + kYesterday));
             const QByteArray day = read(b + "/" + kYesterday.mid(1));
-            expected << QString("%1 created: %2 bytes, 2 entries, SHA-256 %3; the whole day restored from the backup "
-                                "folder").arg(kYesterday).arg(day.size()).arg(sha256(day));
+            expected << QString("%1 created from its copy (%2 bytes, 2 entries, SHA-256 %3), after a first entry that "
+                                "says it was restored: \"09/12/26 14:05:09 - User: \", \"09/12/26 14:05:09 - User: \"")
+                            .arg(kYesterday)
+                            .arg(day.size())
+                            .arg(sha256(day));
         } else if (change == "added entry") {
             today += made;
             QVERIFY(write(b + "/" + kToday.mid(1), today));
             QVERIFY(recheck(b));
-            expected << QString("%1 replaced: %2 bytes, 2 entries, SHA-256 %3; 1 of its entries restored from the "
-                                "backup folder, from \"10/12/26 14:06:00 - User: Test carol\" to \"10/12/26 14:06:00 "
-                                "- User: Test carol\"").arg(kToday).arg(today.size()).arg(sha256(today));
+            expected << QString("%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds 1 entries to it: "
+                                "\"10/12/26 14:06:00 - User: Test carol\"")
+                            .arg(kToday)
+                            .arg(today.size())
+                            .arg(sha256(today));
         } else if (change == "grown day") {
             store.AddMessageInAuditTrail(kAfterBackup);
-            expected << kToday + " kept as it is: it holds more than its copy";
+            const qint64 more = QFileInfo(userFolder() + "/" + kToday).size() - today.size();
+            expected << kToday + QString(" kept as it is: it holds more than its copy (%1 bytes more)").arg(more);
+        } else if (change == "altered copy") {
+            // The same length, one letter of the message changed: never "more than its copy".
+            const int at = today.indexOf("Login");
+            today[at] = 'l';
+            QVERIFY(write(b + "/" + kToday.mid(1), today));
+            QVERIFY(recheck(b));
+            expected << kToday
+                    + QString(" kept as it is: it differs from its copy from byte %1 on (it holds %2 bytes, its copy %2)")
+                          .arg(at)
+                          .arg(today.size());
+        } else if (change == "extra administrator") {
+            QList<userAdminStruct> active, disabled;
+            QVERIFY(CUserAdmin::ParseUsersFile(users, &active, &disabled));
+            userAdminStruct eve = active.first();
+            eve.userName = "eve";
+            eve.employeeNumber = "7";
+            active.append(eve);
+            users = CUserAdmin::UsersFileBytes(active, disabled);
+            QVERIFY(write(b + "/ua.bin", users));
+            QVERIFY(recheck(b));
+            usersChange = "account added: eve (administrator, active)";
+        } else if (change == "changed account") {
+            QList<userAdminStruct> active, disabled;
+            QVERIFY(CUserAdmin::ParseUsersFile(users, &active, &disabled));
+            active[1].password = PasswordHash::make("Other1a", 1000);
+            active[1].flags = qint16(0x8002);
+            users = CUserAdmin::UsersFileBytes(active, disabled);
+            QVERIFY(write(b + "/ua.bin", users));
+            QVERIFY(recheck(b));
+            usersChange = "account changed: viewer (rights viewer, configure, active -> viewer, active, "
+                          "password replaced)";
         } else {
             QByteArray bytes = read(b + "/ua.bin");
             bytes[3] = char(bytes.at(3) + 1);
             QVERIFY(write(b + "/ua.bin", bytes));
             expected << "Restore from " + b + " refused: The files of " + b + " do not match its check file";
         }
-        if (change != "changed")
-            expected << QString(".ua.bin replaced: %1 bytes, 1 entries, SHA-256 %2").arg(users.size()).arg(sha256(users));
+        if (change != "changed") {
+            QList<userAdminStruct> active, disabled;
+            QVERIFY(CUserAdmin::ParseUsersFile(users, &active, &disabled));
+            expected << QString(".ua.bin replaced: %1 bytes, %2 accounts, SHA-256 %3; %4")
+                            .arg(users.size())
+                            .arg(active.size() + disabled.size())
+                            .arg(sha256(users), usersChange);
+        }
         const QMap<QString, QByteArray> before = everything(userFolder());
         QString why;
         const bool restored = store.Restore(b, nullptr, nullptr, &why);
-        QCOMPARE(restored, change != "changed");
+        QVERIFY2(restored == (change != "changed"), qPrintable(why));
         QByteArray record;
         const QMap<QString, QByteArray> after = withoutRecord(userFolder(), &record);
-        // One entry, the last, of the user logged in (nobody here).
-        QVERIFY2(record.startsWith("10/12/26 14:05:09 - User: \nRestore from " + b.toUtf8() + (restored ? ": " : " refused: ")),
-                 record.constData());
-        QVERIFY(record.endsWith("\n\n"));
-        QCOMPARE(record.count("\n\n"), 1);
+        // Entries of the user logged in (nobody here): the intent, then the outcome; a
+        // refusal alone.
+        const QByteArray header = "10/12/26 14:05:09 - User: \nRestore from " + b.toUtf8();
+        QVERIFY2(record.startsWith(header + (restored ? " begins: " : " refused: ")), record.constData());
+        QCOMPARE(record.count("\n\n"), restored ? 2 : 1);
+        if (restored)
+            QVERIFY2(record.contains("\n\n" + header + ": "), record.constData());
         for (const QString& part : expected)
-            QVERIFY2(record.contains(part.toUtf8()), qPrintable(QString::fromUtf8(record) + "\nlacks: " + part));
+            QCOMPARE(record.count(part.toUtf8()), restored && !part.startsWith("Restore from") ? 2 : 1);
         if (change == "added entry")
             QCOMPARE(after.value(kToday), today);
         if (change == "changed")
@@ -590,7 +763,8 @@ private slots:
         QVERIFY2(restored, qPrintable(why));
         QCOMPARE(put, QStringList({kToday, ".ua.bin"}));
         QCOMPARE(read(userFolder() + "/.ua.bin"), read(backupFolder() + "/ua.bin"));
-        QVERIFY(read(userFolder() + "/" + kToday).startsWith(read(backupFolder() + "/" + kToday.mid(1))));
+        const QByteArray copy = read(backupFolder() + "/" + kToday.mid(1));
+        QVERIFY(read(userFolder() + "/" + kToday).startsWith(dayPresent ? copy : restoredMark(backupFolder()) + copy));
         // Nothing beside the stores: no staging folder, no second name.
         QStringList names = before.keys() + (dayPresent ? QStringList() : QStringList{kToday});
         names.sort();
@@ -668,9 +842,18 @@ private slots:
                 QCOMPARE(day.write(after), qint64(after.size()));
                 expected[kToday] += after;
             }
-            // The next start.
+            // The next start. The restore's entry of intent went on the record before
+            // its first rename (a window writes it into today's day whenever it can), and
+            // the start that puts the restore back says so.
             CUserAdmin next;
-            QCOMPARE(everything(userFolder()), expected);
+            QMap<QString, QByteArray> now = everything(userFolder());
+            QByteArray record;
+            now[kToday] = withoutRestoreEntries(now.value(kToday), &record);
+            QCOMPARE(now, expected);
+            QVERIFY2(record.contains("\nRestore from " + backupFolder().toUtf8() + " begins: "), record.constData());
+            QVERIFY2(record.endsWith("\nRestore cut off by the end of the program: what it had put in place was put "
+                                     "back (a day that took entries since keeps them)\n\n"),
+                     record.constData());
         }
         QVERIFY(kills >= 3);
     }
@@ -681,9 +864,9 @@ private slots:
     {
         auto* store = new CUserAdmin;
         QVERIFY(backUpTwoDays(*store));
-        // Yesterday holds less than its copy: the restore replaces it.
+        // Yesterday holds less than its copy (none of its entries): the restore replaces it.
         const QString yesterday = userFolder() + "/" + kYesterday;
-        QVERIFY(QFile::resize(yesterday, QFileInfo(yesterday).size() / 2));
+        QVERIFY(QFile::resize(yesterday, 0));
         const QMap<QString, QByteArray> before = everything(userFolder());
         StoreSet::setRename([&](int fromDir, const char* from, int toDir, const char* to, unsigned flags) {
             // The users file is not placed, and nothing can be put back.
@@ -752,6 +935,439 @@ private slots:
         QCOMPARE(read(userFolder() + "/.ua.bin"), users);
     }
 
+    // What a restore adds to a day, or the day it creates, is taken only as whole entries
+    // as the program writes them, each one: anything else in a backup whose check file
+    // was made again refuses the restore, says what and from which byte, and leaves the
+    // folder as it was. What is taken is named in the record, each entry.
+    void whatARestoreAddsIsWholeEntries_data()
+    {
+        QTest::addColumn<QString>("day");  // "today" (its copy extends it) or "lost" (created)
+        QTest::addColumn<QByteArray>("added");
+        QTest::addColumn<QString>("fault");  // empty: taken
+        QTest::addColumn<int>("at");         // where in the added bytes the fault is
+        const QByteArray a = entry("10/12/26 14:06:00", "Mallory Other", "Configure: D0000001");
+        const QByteArray b = entry("10/12/26 14:06:01", "Mallory Other", "Configure: D0000002");
+        const QByteArray c = entry("10/12/26 14:06:02", "Mallory Other", "Configure: D0000003");
+        const QString header = "a line that is no entry's header";
+        const QByteArray second = "10/12/26 14:06:01 - User: Mallory Other\n";
+        for (const char* day : {"today", "lost"}) {
+            QTest::addRow("%s: three whole entries", day) << day << a + b + c << QString() << 0;
+            QTest::addRow("%s: a tail after a blank line", day) << day << "\n" + a + b + c << header << 0;
+            QTest::addRow("%s: a line of one space ends an entry", day)
+                << day << a.chopped(1) + " \n" + b + c << "an entry not ended by an empty line" << a.size() - 1;
+            QTest::addRow("%s: CR LF line ends", day) << day << QByteArray(a + b + c).replace("\n", "\r\n") << header << 0;
+            QTest::addRow("%s: a header with a no-break space", day)
+                << day << a + entry("10/12/26\u00a014:06:01", "Mallory Other", "Configure: D0000002") << header << a.size();
+            QTest::addRow("%s: no header", day) << day << a + "Configure: D0000002\n\n" << header << a.size();
+            QTest::addRow("%s: a direction mark in a message", day)
+                << day << a + entry("10/12/26 14:06:01", "Mallory Other", "Configure: \u202e2000000D")
+                << "a message with characters that no entry holds" << a.size() + second.size();
+            QTest::addRow("%s: a message that reads as a header", day)
+                << day << a + second + second + "\n" << "a message that reads as an entry's header"
+                << a.size() + second.size();
+            QTest::addRow("%s: the last entry cut short", day) << day << a + b.left(20) << "an entry that is not whole"
+                                                               << a.size();
+        }
+    }
+    void whatARestoreAddsIsWholeEntries()
+    {
+        QFETCH(QString, day);
+        QFETCH(QByteArray, added);
+        QFETCH(QString, fault);
+        QFETCH(int, at);
+        CUserAdmin store;
+        QVERIFY(backUpTwoDays(store));
+        const QString name = day == "today" ? kToday : kYesterday;
+        const QString copy = backupFolder() + "/" + name.mid(1);
+        const QByteArray original = read(copy);
+        QVERIFY(write(copy, original + added));
+        QVERIFY(recheck(backupFolder()));
+        if (day == "lost")
+            QVERIFY(QFile::remove(userFolder() + "/" + name));
+        const QMap<QString, QByteArray> before = everything(userFolder());
+        QString why;
+        QStringList put;
+        const bool restored = store.Restore(backupFolder(), &put, nullptr, &why);
+        QByteArray record;
+        const QMap<QString, QByteArray> after = withoutRecord(userFolder(), &record);
+        if (!fault.isEmpty()) {
+            QVERIFY(!restored);
+            const QString expected = copy + " holds what no entry of the program holds, from byte "
+                + QString::number(original.size() + at) + " on: " + fault + ": nothing was restored.";
+            QCOMPARE(why, expected);
+            QCOMPARE(after, before);
+            QCOMPARE(record, entry("10/12/26 14:05:09", "", "Restore from " + backupFolder() + " refused: " + why));
+            return;
+        }
+        QVERIFY2(restored, qPrintable(why));
+        QVERIFY(put.contains(name));
+        QCOMPARE(after.value(name), (day == "lost" ? restoredMark(backupFolder()) : QByteArray()) + original + added);
+        // Each entry taken is named, in the entry of intent and in the outcome.
+        const QByteArray named = "\"10/12/26 14:06:00 - User: Mallory Other\", \"10/12/26 14:06:01 - User: Mallory "
+                                 "Other\", \"10/12/26 14:06:02 - User: Mallory Other\"";
+        QCOMPARE(record.count(named), 2);
+    }
+
+    // Each copy is checked as the store it replaces: the users file within its own bound,
+    // parsed whole with nothing after its last record, and holding an administrator the
+    // login would take; otherwise nothing changes and the refusal is on the record. One
+    // taken is read as the next start reads it.
+    void aUsersFileIsCheckedAsTheStoreItReplaces_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("at its bound") << "at bound" << true;
+        QTest::newRow("one byte past its bound") << "past bound" << false;
+        QTest::newRow("padded after its records") << "padded" << false;
+        QTest::newRow("without an administrator") << "no administrator" << false;
+        QTest::newRow("no user at all (14 zero bytes)") << "zeros" << false;
+        QTest::newRow("its administrator inactive") << "inactive" << false;
+        QTest::newRow("its administrator expired") << "expired" << false;
+    }
+    void aUsersFileIsCheckedAsTheStoreItReplaces()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, taken);
+        const QDateTime later(QDate(2030, 1, 1), QTime(0, 0));
+        Record admin{"admin", "", "", "", "", "0", later, QDate(2030, 1, 1), 0xC001};
+        Record viewer{"viewer", "Vi", "Ewer", "", "", "1", later, QDate(2030, 1, 1), 0x8002};
+        QByteArray users;
+        const qint64 bound = StoreFile::bound(StoreFile::UsersFile);
+        if (kind == "at bound" || kind == "past bound") {
+            // A long first name fills the file to its bound exactly.
+            viewer.firstName = "";
+            const qint64 base = file({admin, viewer}).size();
+            viewer.firstName = QString(int((bound - base) / 2), 'x');
+            users = file({admin, viewer});
+            QCOMPARE(qint64(users.size()), bound);
+            if (kind == "past bound")
+                users.append('\0');
+        } else if (kind == "padded") {
+            users = file({admin, viewer}) + QByteArray(1000, '\0');
+        } else if (kind == "no administrator") {
+            users = file({viewer});
+        } else if (kind == "zeros") {
+            users = QByteArray(14, '\0');
+        } else if (kind == "inactive") {
+            admin.flags = 0x4001;
+            users = file({admin, viewer});
+        } else {
+            admin.expiry = kNow.addSecs(-1);
+            users = file({admin, viewer});
+        }
+        CUserAdmin store;
+        store.AddMessageInAuditTrail("Login");
+        QVERIFY(store.Backup(backupFolder()));
+        const QString copy = backupFolder() + "/ua.bin";
+        QVERIFY(write(copy, users));
+        QVERIFY(recheck(backupFolder()));
+        const QMap<QString, QByteArray> before = everything(userFolder());
+        QString why;
+        const bool restored = store.Restore(backupFolder(), nullptr, nullptr, &why);
+        QByteArray record;
+        const QMap<QString, QByteArray> after = withoutRecord(userFolder(), &record);
+        if (!taken) {
+            QVERIFY(!restored);
+            const QString expected = kind == "past bound" ? InputFile::tooLarge(copy)
+                : kind == "padded"                        ? copy + " is no users file this program can read: nothing was restored."
+                                                          : copy + " holds no active administrator who could log in: "
+                                                                   "nothing was restored.";
+            QCOMPARE(why, expected);
+            QCOMPARE(after, before);
+            QCOMPARE(record, entry("10/12/26 14:05:09", "", "Restore from " + backupFolder() + " refused: " + why));
+            return;
+        }
+        QVERIFY2(restored, qPrintable(why));
+        QCOMPARE(after.value(".ua.bin"), users);
+        // The next start reads it whole, within its bound, and keeps its users.
+        CUserAdmin next;
+        QVERIFY(next.unreadableFile.isEmpty());
+        QCOMPARE(next.activeUsers.size(), 2);
+        QCOMPARE(next.activeUsers.at(1).firstName.size(), viewer.firstName.size());
+    }
+
+    // A restore killed right after its files are in place, before its outcome is written:
+    // its entry of intent, on the disk before the first file was placed, reaches the
+    // trail at the next start and names every file with its bytes and SHA-256.
+    void aKillRightAfterTheCommitLeavesTheIntentOnRecord()
+    {
+        {
+            CUserAdmin store;
+            QVERIFY(backUpTwoDays(store));
+        }
+        QVERIFY(QFile::remove(userFolder() + "/" + kYesterday));
+        const QByteArray users = read(backupFolder() + "/ua.bin");
+        const QByteArray yesterday = read(backupFolder() + "/" + kYesterday.mid(1));
+        auto* store = new CUserAdmin;
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            StoreSet::setAfterCommit([] { ::_exit(3); });
+            ::_exit(store->Restore(backupFolder()) ? 0 : 1);
+        }
+        int status = 0;
+        QVERIFY(::waitpid(child, &status, 0) == child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 3);
+        delete store;
+        CUserAdmin next;
+        QTRY_VERIFY(next.FlushAudit());
+        QCOMPARE(read(userFolder() + "/.ua.bin"), users);
+        QCOMPARE(read(userFolder() + "/" + kYesterday), restoredMark(backupFolder()) + yesterday);
+        QByteArray record;
+        withoutRestoreEntries(read(userFolder() + "/" + kToday), &record);
+        const QByteArray intent = "10/12/26 14:05:09 - User: \nRestore from " + backupFolder().toUtf8() + " begins: ";
+        QVERIFY2(record.startsWith(intent), record.constData());
+        QCOMPARE(record.count("\n\n"), 1);
+        QVERIFY2(record.contains(QString("%1 created from its copy (%2 bytes, 1 entries, SHA-256 %3)")
+                                     .arg(kYesterday)
+                                     .arg(yesterday.size())
+                                     .arg(sha256(yesterday))
+                                     .toUtf8()),
+                 record.constData());
+        QVERIFY2(record.contains(QString(".ua.bin replaced: %1 bytes, 1 accounts, SHA-256 %2").arg(users.size()).arg(sha256(users)).toUtf8()),
+                 record.constData());
+    }
+
+    // A day at, and past, the bound a day is read whole within is backed up and
+    // restored all the same, in parts: the copy holds it byte for byte, the day made
+    // anew holds it after its first entry, and neither takes the memory of a day.
+    void aDayAtAndPastTheBoundIsBackedUpAndRestored_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("at the bound") << StoreFile::bound(StoreFile::AuditDay);
+        QTest::newRow("past the bound") << StoreFile::bound(StoreFile::AuditDay) + 3 * MiB + 2;
+    }
+    void aDayAtAndPastTheBoundIsBackedUpAndRestored()
+    {
+        QFETCH(qint64, size);
+        CUserAdmin store;
+        store.AddMessageInAuditTrail("Login");
+        // Yesterday's day of whole entries, the last one as long as it takes to end at size.
+        const QByteArray one = entry("09/12/26 10:00:00", "Test carol",
+                                     "Save file: /home/carol/recordings/" + QString(960, 'r') + ".vtd");
+        const QString day = userFolder() + "/" + kYesterday;
+        {
+            QFile f(day);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QByteArray block;
+            while (block.size() < int(MiB))
+                block += one;
+            const QByteArray head = "09/12/26 10:00:01 - User: Test carol\nMessage: ";
+            qint64 written = 0;
+            while (written + block.size() + 2 * one.size() + head.size() < size)
+                written += f.write(block);
+            while (written + 2 * one.size() + head.size() < size)
+                written += f.write(one);
+            written += f.write(head + QByteArray(int(size - written - head.size() - 2), 'z') + "\n\n");
+            QCOMPARE(written, size);
+        }
+        QVERIFY(::chmod(QFile::encodeName(day).constData(), 0600) == 0);
+        QCOMPARE(QFileInfo(day).size(), size);
+        const QByteArray digest = sha256OfFile(day);
+        {
+            const testkit::MemoryPeak peak;
+            QString failed;
+            QVERIFY2(store.Backup(backupFolder(), &failed), qPrintable(failed));
+            QVERIFY2(peak.growth() < 32 * MiB, qPrintable(peak.describe()));
+        }
+        const QString copy = backupFolder() + "/" + kYesterday.mid(1);
+        QCOMPARE(QFileInfo(copy).size(), size);
+        QCOMPARE(sha256OfFile(copy), digest);
+        QVERIFY(QFile::remove(day));
+        {
+            const testkit::MemoryPeak peak;
+            QString why;
+            QStringList put;
+            QVERIFY2(store.Restore(backupFolder(), &put, nullptr, &why), qPrintable(why));
+            QVERIFY2(peak.growth() < 32 * MiB, qPrintable(peak.describe()));
+            QVERIFY(put.contains(kYesterday));
+        }
+        const QByteArray mark = restoredMark(backupFolder());
+        QCOMPARE(QFileInfo(day).size(), mark.size() + size);
+        QFile restored(day);
+        QVERIFY(restored.open(QIODevice::ReadOnly));
+        QCOMPARE(restored.read(mark.size()), mark);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        QVERIFY(hash.addData(&restored));
+        QCOMPARE(hash.result().toHex(), digest);
+    }
+
+    // A backup that fails part way leaves the folder it writes into as it was: an earlier
+    // backup there stays whole (its check file still matching), no copy of this one stands
+    // beside it, and the file that failed is named.
+    void aFailedBackupLeavesNothingHalfMade_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("the disk fills while a copy is written") << "disk full";
+        QTest::newRow("a folder has the name of a copy") << "folder";
+        QTest::newRow("a FIFO has the name of the check file") << "fifo";
+    }
+    void aFailedBackupLeavesNothingHalfMade()
+    {
+        QFETCH(QString, fault);
+        CUserAdmin store;
+        QVERIFY(backUpTwoDays(store));
+        // Entries since the backup (today's copy changes), and a day larger than the room
+        // the full disk leaves, copied after the days before it.
+        store.AddMessageInAuditTrail(kAfterBackup);
+        Clock::pin(kNow.addDays(1));
+        for (int i = 0; i < 100; ++i)
+            store.AddMessageInAuditTrail(QString("Save file: /home/carol/recordings/%1.vtd").arg(i));
+        Clock::pin(kNow);
+        const QString b = backupFolder();
+        const QString newDay = b + "/QuelvoManagerAudit-261211.txt";
+        QString blocked = newDay;
+        if (fault == "folder") {
+            QVERIFY(QDir().mkdir(blocked));
+        } else if (fault == "fifo") {
+            blocked = b + "/check.txt";
+            QVERIFY(QFile::remove(blocked));
+            QVERIFY(::mkfifo(QFile::encodeName(blocked).constData(), 0600) == 0);
+        }
+        const QMap<QString, QByteArray> before = everything(b);
+        QString failed;
+        bool done = true;
+        if (fault == "disk full") {
+            const testkit::DiskFull full(4096);
+            QVERIFY(full.isSet());
+            done = store.Backup(b, &failed);
+        } else {
+            done = store.Backup(b, &failed);
+        }
+        QVERIFY(!done);
+        QCOMPARE(failed, blocked);
+        QCOMPARE(everything(b), before);
+        if (fault == "disk full") {
+            QCOMPARE(SaveFailure::of(failed).reason, SaveFailure::TooLarge);
+            QVERIFY(store.CheckRestoreIntegrity(b));
+        }
+    }
+
+    // Where renames take no exchange flag (a network file system), a restore keeps the
+    // old users file under its name until the new one takes it in one rename: another
+    // window (a real second process) saving a setting all the while never finds the
+    // shared folder away, however long each step of the restore takes.
+    void aWindowSavingWhileARestoreRunsWithoutRenameFlags_data()
+    {
+        QTest::addColumn<bool>("noReplace");
+        QTest::newRow("no exchange flag, slow renames and links") << true;
+        QTest::newRow("no rename flag at all, slow renames and links") << false;
+    }
+    void aWindowSavingWhileARestoreRunsWithoutRenameFlags()
+    {
+        QFETCH(bool, noReplace);
+        const QString shared = testkit::root() + "/shared";
+        const QString talk = testkit::root() + "/saver";
+        for (const QString& f : {shared, talk})
+            QDir(f).removeRecursively();
+        QVERIFY(QDir().mkpath(talk));
+        nameSharedFolder(shared);
+        QVERIFY(QDir().mkpath(shared));
+        CMainApp app(nullptr);
+        app.timer1Sec->stop();
+        CUserAdmin* ua = app.userAdmin;
+        QVERIFY(ua->creationPending);
+        ua->creationPending = false;
+        QVERIFY(ua->CreateUA("admin"));
+        QVERIFY(app.file->SaveSetting(&app.setting));
+        QVERIFY(ua->AddMessageInAuditTrail("Login"));
+        QVERIFY(ua->Backup(backupFolder()));
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kSaverShared, shared);
+        env.insert(kSaverTalk, talk);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {"SettingsSaverChild"});
+        QVERIFY(child.waitForStarted(60000));
+        auto stopChild = qScopeGuard([&] {
+            QVERIFY(write(talk + "/stop", "stop\n"));
+            child.waitForFinished(600000);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(talk + "/ready") || child.state() == QProcess::NotRunning, 600000);
+        QVERIFY2(QFile::exists(talk + "/ready"), child.readAll().constData());
+
+        // Each step of the restore on the users file is followed by three saves of the
+        // other window: counted, not timed.
+        const QString tries = talk + "/tries";
+        const auto saves = [&] { return QFileInfo(tries).size(); };
+        const auto waitForSaves = [&](qint64 more) {
+            const qint64 from = saves();
+            QDeadlineTimer guard(600000);
+            while (saves() < from + more && !guard.hasExpired() && child.state() == QProcess::Running)
+                QThread::msleep(5);
+        };
+        int steps = 0;
+        StoreSet::setBeforeCommit([&] {
+            write(talk + "/go", "go\n");
+            waitForSaves(1);
+        });
+        StoreSet::setRename([&](int fromDir, const char* from, int toDir, const char* to, unsigned flags) {
+            if ((flags & RENAME_EXCHANGE) || (flags && !noReplace)) {
+                errno = EINVAL;
+                return -1;
+            }
+            const int done = flags ? ::renameat2(fromDir, from, toDir, to, flags) : ::renameat(fromDir, from, toDir, to);
+            if (qstrcmp(from, ".ua.bin") == 0 || qstrcmp(to, ".ua.bin") == 0) {
+                ++steps;
+                waitForSaves(3);
+            }
+            return done;
+        });
+        StoreSet::setLink([&](int fromDir, const char* from, int toDir, const char* to) {
+            const int done = ::linkat(fromDir, from, toDir, to, 0);
+            if (qstrcmp(from, ".ua.bin") == 0) {
+                ++steps;
+                waitForSaves(3);
+            }
+            return done;
+        });
+        auto unhook = qScopeGuard([] {
+            StoreSet::setBeforeCommit({});
+            StoreSet::setRename({});
+            StoreSet::setLink({});
+        });
+        QString why;
+        QStringList put;
+        const bool restored = ua->Restore(backupFolder(), &put, nullptr, &why);
+        unhook.dismiss();
+        StoreSet::setBeforeCommit({});
+        StoreSet::setRename({});
+        StoreSet::setLink({});
+        stopChild.dismiss();
+        QVERIFY(write(talk + "/stop", "stop\n"));
+        QVERIFY(child.waitForFinished(600000));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        QVERIFY2(restored, qPrintable(why));
+        QCOMPARE(QString::fromUtf8(read(talk + "/said")), QString());
+        QVERIFY(put.contains(".ua.bin"));
+        QVERIFY(steps >= 2);
+        QVERIFY(saves() >= 3 * steps);
+        QCOMPARE(read(shared + "/.ua.bin"), read(backupFolder() + "/ua.bin"));
+    }
+
+    // A lock file of any text at the users file's lock name, that no window holds, is
+    // named at once as what it is; the restore does not wait for it, nor blame a window.
+    void aLockFileOfAnyTextIsNamedAtOnce()
+    {
+        CUserAdmin store;
+        store.AddMessageInAuditTrail("Login");
+        QVERIFY(store.Backup(backupFolder()));
+        const QString lock = store.usersFilePath + ".lock";
+        QVERIFY(write(lock, "not a lock of the program's\n"));
+        const QMap<QString, QByteArray> before = everything(userFolder());
+        QString why;
+        QVERIFY(!store.Restore(backupFolder(), nullptr, nullptr, &why));
+        QCOMPARE(why, StoreFile::strangeLockText(store.usersFilePath));
+        QCOMPARE(withoutRecord(userFolder()), before);
+        QVERIFY(QFile::remove(lock));
+        QVERIFY2(store.Restore(backupFolder(), nullptr, nullptr, &why), qPrintable(why));
+    }
+
     void fileSumsAndCheckFileForm_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -774,5 +1390,7 @@ private slots:
     }
 };
 
+// Registered by hand: the child is started by the test above, never by CTest.
+static testkit::Registrar settingsSaverChild("SettingsSaverChild", [] { return static_cast<QObject*>(new SettingsSaverChild); });
 BRELVANA_TEST(TestUserBackup)
 #include "tst_userbackup.moc"

@@ -1,0 +1,68 @@
+#pragma once
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+// One entry of an audit day, as the program writes it: a header line (the time as
+// "dd/MM/yy hh:mm:ss" and who acted, in the header form of the language the window
+// runs in), the message on one line, an empty line; who and the message in the audit
+// text's safe form (CUserAdmin::AuditSafe), UTF-8. Whatever is taken into a day
+// from elsewhere (a restore) must be such entries, each of them.
+namespace AuditEntry {
+
+// The entry's bytes: who and message are made safe here.
+QByteArray make(const QDateTime& when, const QString& who, const QString& message);
+
+// Reads bytes that begin where an entry begins, in parts of any size, and tells whether
+// they are whole entries as make() writes them in any language the program has, each
+// line within a bound, nothing else between or after them. Memory stays within a line.
+class Reader
+{
+    Q_DECLARE_TR_FUNCTIONS(AuditEntryReader)
+
+public:
+    // The longest line taken: far past any message the program writes.
+    static constexpr int kLineBound = 1 << 20;
+    // How much header text the reader keeps to name the entries it read.
+    static constexpr int kNamedBound = 16 * 1024;
+
+    // start: where the first byte fed stands in its file, for fault().
+    explicit Reader(qint64 start = 0) : m_at(start), m_lineStart(start) {}
+
+    // False once the bytes so far hold anything but entries; fault() then says what.
+    bool feed(const char* data, qint64 size);
+    bool feed(const QByteArray& bytes) { return feed(bytes.constData(), bytes.size()); }
+    // At the end of the bytes: false when they end inside an entry.
+    bool finish();
+
+    qint64 entries() const { return m_entries; }
+    // The header lines of the entries read, in order, as long as they fit kNamedBound;
+    // the first and the last are always known.
+    const QStringList& headers() const { return m_headers; }
+    QString first() const { return m_first; }
+    QString last() const { return m_last; }
+    // What the bytes hold instead of an entry, and from which byte of the file on.
+    QString fault() const { return m_fault; }
+
+private:
+    bool line(const QByteArray& text);
+    bool refuse(const QString& what);
+
+    enum Expect { Header, Message, Blank };
+    Expect m_expect = Header;
+    QByteArray m_line;
+    qint64 m_at = 0;         // bytes taken so far
+    qint64 m_lineStart = 0;  // where the line in m_line begins
+    qint64 m_entries = 0;
+    qint64 m_named = 0;
+    QStringList m_headers;
+    QString m_first, m_last, m_header, m_fault;
+};
+
+// Whether the line (without its line end) is an entry's header in one of the program's
+// languages; *who is the one it names.
+bool isHeader(const QString& line, QString* who = nullptr);
+
+}  // namespace AuditEntry

@@ -1,0 +1,119 @@
+#include "brelvanatest.h"
+#include "auditentry.h"
+#include "clock.h"
+#include "cuseradmin.h"
+#include "startup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTranslator>
+
+namespace {
+const QDateTime kNow(QDate(2026, 12, 10), QTime(14, 5, 9));
+
+QByteArray read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+}  // namespace
+
+// What a restore takes into a day is what the program writes now, and nothing else: an
+// entry written through the trail's writer, whatever its message and its user's name
+// hold and whatever language the window runs in, is read back by the restore's reader as
+// one whole entry with the header it was written with; bytes written otherwise are not.
+class TestAuditEntry : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Clock::pin(kNow);
+        QDir(testkit::home() + "/.QuelvoManagerUA").removeRecursively();
+    }
+    void cleanup() { Clock::unpin(); }
+
+    void anEntryWrittenIsOneARestoreTakes_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("who");
+        QTest::addColumn<QString>("message");
+        const int english = LanguageEnglish;
+        QTest::newRow("a plain entry") << english << "Carol Smith" << "Login";
+        QTest::newRow("nobody logged in") << english << "" << "User: carol Change password: **** --> ****";
+        QTest::newRow("line ends of every kind in a free message")
+            << english << "Carol Smith" << "Message: one\ntwo\r\nthree\u2028four\u2029five\u0085six";
+        QTest::newRow("a direction override in the name") << english << "Carol \u202eevil\u202c" << "Login";
+        QTest::newRow("a no-break space and an ideographic space in the name")
+            << english << "Carol\u00a0Smith\u3000" << "Login";
+        QTest::newRow("marks piled on a letter and on nothing")
+            << english << "Caro\u0301\u0301\u0301\u0301\u0301l" << "Message: \u0301a\u0308\u0336";
+        QTest::newRow("a zero and other control characters")
+            << english << "Carol" << QString("Message: a") + QChar(0) + "b\u0007c\u001bd";
+        QTest::newRow("a text shaped like a header after the message's word")
+            << english << "Carol" << "Message: 10/12/26 14:05:09 - User: Mallory";
+        QTest::newRow("German") << 2 << "Carol Smith" << "Login";
+        QTest::newRow("Chinese") << int(LanguageChinese) << "Carol Smith" << "Login";
+        QTest::newRow("Japanese") << int(LanguageJapanese) << "Carol Smith" << "Login";
+    }
+    void anEntryWrittenIsOneARestoreTakes()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, who);
+        QFETCH(QString, message);
+        QObject owner;
+        if (language != LanguageEnglish)
+            QVERIFY(InstallTranslations(language, &owner) > 0);
+        QString day;
+        {
+            CUserAdmin store;
+            QVERIFY(store.AddMessageInAuditTrailBy(who, message));
+            QVERIFY(store.AddMessageInAuditTrailBy(who, "Logout"));
+            day = store.AuditFilePath(kNow.date());
+        }
+        const QByteArray bytes = read(day);
+        AuditEntry::Reader whole;
+        QVERIFY2(whole.feed(bytes) && whole.finish(), qPrintable(whole.fault()));
+        QCOMPARE(whole.entries(), qint64(2));
+        QCOMPARE(whole.first(), QString::fromUtf8(bytes.left(bytes.indexOf('\n'))));
+        // Read a byte at a time, the same.
+        AuditEntry::Reader parts;
+        for (const char c : bytes)
+            QVERIFY2(parts.feed(&c, 1), qPrintable(parts.fault()));
+        QVERIFY(parts.finish());
+        QCOMPARE(parts.headers(), whole.headers());
+    }
+
+    // What the writer never makes is not taken, wherever it stands.
+    void bytesWrittenOtherwiseAreNot_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("fault");
+        const QByteArray a = "10/12/26 14:05:09 - User: Carol\nLogin\n\n";
+        QTest::newRow("an empty line first") << "\n" + a << "from byte 0 on: a line that is no entry's header";
+        QTest::newRow("a time that is no time") << QByteArray("10/13/26 14:05:09 - User: Carol\nLogin\n\n")
+                                                << "from byte 0 on: a line that is no entry's header";
+        QTest::newRow("bytes that are no UTF-8 in a message")
+            << a + "10/12/26 14:05:10 - User: Carol\nSave file: \xff\xfe\n\n"
+            << QString("from byte %1 on: a message with characters that no entry holds").arg(a.size() + 32);
+        QTest::newRow("a byte order mark first") << "\xef\xbb\xbf" + a << "from byte 0 on: a line that is no entry's header";
+        QTest::newRow("no empty line after the message") << a + "10/12/26 14:05:10 - User: Carol\nLogin\nLogout\n\n"
+                                                        << QString("from byte %1 on: an entry not ended by an empty line")
+                                                               .arg(a.size() + 38);
+        QTest::newRow("a line past any entry's") << a + "10/12/26 14:05:10 - User: Carol\nMessage: "
+                                                        + QByteArray(AuditEntry::Reader::kLineBound, 'x') + "\n\n"
+                                                 << QString("from byte %1 on: a line longer than any entry's").arg(a.size() + 32);
+    }
+    void bytesWrittenOtherwiseAreNot()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, fault);
+        AuditEntry::Reader reader;
+        const bool taken = reader.feed(bytes) && reader.finish();
+        QVERIFY(!taken);
+        QCOMPARE(reader.fault(), fault);
+    }
+};
+
+BRELVANA_TEST(TestAuditEntry)
+#include "tst_auditentry.moc"
