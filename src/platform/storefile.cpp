@@ -1097,7 +1097,7 @@ bool StoreFile::place(const QString& path, const QByteArray& bytes, QFileDevice:
     SaveFailure::forget(path);
     Folder folder;
     if (!folder.open(path)) {
-        noteFolderCode(path, errno, folder.markGone);
+        noteFolderCode(path, errno, folder.walked, folder.markGone);
         return false;
     }
     return putInPlace(folder, path, bytes, DoorSteps::modeOf(mode), false);
@@ -1106,17 +1106,16 @@ bool StoreFile::place(const QString& path, const QByteArray& bytes, QFileDevice:
 QStringList StoreFile::names(const QString& folder, const QString& prefix)
 {
     QStringList found;
-    const int dir = openFolder(folder);
-    if (dir < 0)
+    const Descriptor::Held dir = openFolder(folder);
+    if (!dir.isOpen())
         return found;
     struct stat st {};
-    if (::fstat(dir, &st) == 0 && keptHere(folder, dir, st))
-        for (const QByteArray& entry : DoorSteps::names(dir)) {
+    if (::fstat(dir.get(), &st) == 0 && keptHere(folder, dir.get(), st))
+        for (const QByteArray& entry : DoorSteps::names(dir.get())) {
             const QString name = QFile::decodeName(entry);
             if (name.startsWith(prefix))
                 found << name;
         }
-    ::close(dir);
     return found;
 }
 
