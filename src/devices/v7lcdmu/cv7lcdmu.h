@@ -271,6 +271,13 @@ private:
     // The recorded word at a word index after the header (bytes beyond the data read as 0).
     quint16 wordAt(int headerSize, qint64 index) const;
 
+    // Steps of the decoding (FillData).
+    struct DecodePass;
+    double placeRecordingStart(loggerStruct* log);
+    bool recordsFifteenBit(const QByteArray& name, const loggerStruct* log, bool reassess) const;
+    void decodeTemperatureRecords(loggerStruct* log, DecodePass& d, const QByteArray& name);
+    void decodeHumidityRecords(loggerStruct* log, DecodePass& d);
+
     // ---- firmware images and upgrade ----
     bool ConvertHex(const QString& path, bool pic24);
     bool ReadFirmwareImage(const QString& path, bool pic24, QByteArray* bytes);
