@@ -16,6 +16,7 @@
 
 #include <qcustomplot.h>
 
+class Cv7LcdMu;
 class QKeyEvent;
 
 class CPlot : public QObject
@@ -130,4 +131,24 @@ private:
     void removeCursor(QCustomPlot* plot);
     QCPItemText* newAnnotation(QCustomPlot* plot, const settingStruct* settings, const QString& text);
     void endEdit(QCustomPlot* plot);
+
+    // Steps of the full redraw.
+    struct PlotPass;
+    struct RecordingDraw;
+    int noteEmptyRecordings(const PlotPass& pass);
+    void startTimeBase(PlotPass& pass, const loggerStruct& first);
+    void drawRecording(PlotPass& pass, int p);
+    QString legendNameOf(const PlotPass& pass, const loggerStruct& r) const;
+    void addFirstChannel(const PlotPass& pass, RecordingDraw& d);
+    void addSecondChannel(const PlotPass& pass, RecordingDraw& d);
+    void addValidRuns(const PlotPass& pass, const RecordingDraw& d);
+    void shadeTrips(QCustomPlot* plot, const loggerStruct& r);
+    void styleAxes(QCustomPlot* plot, const settingStruct* settings, bool linked);
+    void addTitle(QCustomPlot* plot, const settingStruct* settings, const RecordingDraw& d);
+    void labelAxes(QCustomPlot* plot, const settingStruct* settings, const RecordingDraw& d);
+    void fitRanges(PlotPass& pass, const RecordingDraw& d);
+    void shadeReassessment(const PlotPass& pass, const RecordingDraw& d);
+    void placeLegend(QCustomPlot* plot, settingStruct* settings);
+    void raiseCurvesAboveOverlays(QCustomPlot* plot, const RecordingDraw& d);
+    void showAnnotations(QCustomPlot* plot, const settingStruct* settings, const Cv7LcdMu& driver);
 };

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class CMainApp;
+class MainWindow;
 class QTimer;
 struct loggerStruct;
 struct settingStruct;
@@ -113,6 +114,13 @@ private:
     QString RunFileName(const QString& suffix, bool loggerPdf = false) const;
     bool FolderExists() const;
     bool ModelTest(loggerStruct* rec);
+    // The run's phases, each a range of step numbers.
+    void StepBeginRun(loggerStruct* rec, quint32 status);
+    void StepCheckRecording(loggerStruct* rec, quint32 status);
+    void StepSaveFiles(loggerStruct* rec, quint32 status, MainWindow* window);
+    void StepCheckLogger(loggerStruct* rec, quint32 status, MainWindow* window);
+    void StepCalibrateAndConfigure(loggerStruct* rec, quint32 status, MainWindow* window);
+    void StepEndRun(loggerStruct* rec, quint32 status);
     void StepSaveVtd(loggerStruct* rec);
     bool StepReadSensor(loggerStruct* rec);
     bool StepCheckClock(loggerStruct* rec);

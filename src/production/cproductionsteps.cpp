@@ -220,23 +220,23 @@ void CProduction::Step(loggerStruct* rec)
         currentStep = 0;
         return;
     }
-    const QString dataPath = OnV7Driver(rec, [](auto d) { return d->loggerFilePath; }, QString());
-    const bool folder = FolderExists();
-    auto fileStep = [&](quint32 bit, int next) {
-        if (!(status & bit) || !folder || !rec) {
-            currentStep = next;
-            return false;
-        }
-        return true;
-    };
-    auto saved = [&](bool ok, const QString& name, const QString& path = QString()) {
-        if (!ok) {
-            failedFiles << name;
-            if (!path.isEmpty())
-                SayNotSaved(path);
-        }
-    };
+    if (currentStep < 200)
+        StepBeginRun(rec, status);
+    else if (currentStep < 250)
+        StepCheckRecording(rec, status);
+    else if (currentStep < 700)
+        StepSaveFiles(rec, status, window);
+    else if (currentStep < 800)
+        StepCheckLogger(rec, status, window);
+    else if (currentStep < 900)
+        StepCalibrateAndConfigure(rec, status, window);
+    else
+        StepEndRun(rec, status);
+}
 
+// Steps 1-110: a new run's flags, its serial, the logger stopped.
+void CProduction::StepBeginRun(loggerStruct* rec, quint32 status)
+{
     switch (currentStep) {
     case 1:
         if (status & ProdBarcode) {
@@ -289,6 +289,15 @@ void CProduction::Step(loggerStruct* rec)
         if (countdown == 0)
             currentStep = 200;
         break;
+    default:
+        break;
+    }
+}
+
+// Steps 200-210: the recording's count, the battery and the resets against their bounds.
+void CProduction::StepCheckRecording(loggerStruct* rec, quint32 status)
+{
+    switch (currentStep) {
     case 200: {
         currentStep = 205;
         if (!(status & ProdCheckNbRecMin) || !rec)
@@ -328,6 +337,32 @@ void CProduction::Step(loggerStruct* rec)
         }
         break;
     }
+    default:
+        break;
+    }
+}
+
+// Steps 250-600: the run's files, each when asked for and the folder is there.
+void CProduction::StepSaveFiles(loggerStruct* rec, quint32 status, MainWindow* window)
+{
+    const QString dataPath = OnV7Driver(rec, [](auto d) { return d->loggerFilePath; }, QString());
+    const bool folder = FolderExists();
+    auto fileStep = [&](quint32 bit, int next) {
+        if (!(status & bit) || !folder || !rec) {
+            currentStep = next;
+            return false;
+        }
+        return true;
+    };
+    auto saved = [&](bool ok, const QString& name, const QString& path = QString()) {
+        if (!ok) {
+            failedFiles << name;
+            if (!path.isEmpty())
+                SayNotSaved(path);
+        }
+    };
+
+    switch (currentStep) {
     case 250:
         if (!fileStep(ProdSaveVtd, 300))
             break;
@@ -385,6 +420,15 @@ void CProduction::Step(loggerStruct* rec)
         saved(window->SavePlotJpg(path), QStringLiteral("JPG"), path);
         break;
     }
+    default:
+        break;
+    }
+}
+
+// Steps 700-760: the sensor, the clock and the firmware version, upgraded when asked.
+void CProduction::StepCheckLogger(loggerStruct* rec, quint32 status, MainWindow* window)
+{
+    switch (currentStep) {
     case 700:
         if (!(status & ProdReadSensor) || !ModelTest(rec)) {
             currentStep = 710;
@@ -441,6 +485,15 @@ void CProduction::Step(loggerStruct* rec)
     case 760:
         currentStep = 800;
         break;
+    default:
+        break;
+    }
+}
+
+// Steps 800-860: the template, the calibration from the server, the configuration.
+void CProduction::StepCalibrateAndConfigure(loggerStruct* rec, quint32 status, MainWindow* window)
+{
+    switch (currentStep) {
     case 800:
         if (!(status & ProdConfigure)) {
             currentStep = 860;
@@ -494,6 +547,15 @@ void CProduction::Step(loggerStruct* rec)
     case 860:
         currentStep = 900;
         break;
+    default:
+        break;
+    }
+}
+
+// Steps 900-1000: the double check, the logger turned off, the history, the result.
+void CProduction::StepEndRun(loggerStruct* rec, quint32 status)
+{
+    switch (currentStep) {
     case 900:
         currentStep = 930;
         if (!rec)

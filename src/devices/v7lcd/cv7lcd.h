@@ -192,6 +192,15 @@ public:
     QString stopDelayText;
 
 private:
+    // Steps of UpdateControls.
+    void showChannels(Ui::MainWindow* ui, loggerStruct* log, quint32 status, bool extended);
+    QString showIdentity(Ui::MainWindow* ui, loggerStruct* log, const QString& model);
+    void showAlarmLevels(Ui::MainWindow* ui);
+    void showStartAndStop(Ui::MainWindow* ui, loggerStruct* log, quint32 status);
+    void showMemoryAndBattery(Ui::MainWindow* ui);
+    void showTripsAndButtons(Ui::MainWindow* ui, quint16 tripNb, quint16 tripMax, const QString& version);
+    void showPasswordAndReassessment(Ui::MainWindow* ui, loggerStruct* log);
+
     bool FirmwareFailure(const QString& reason);
     bool displayCelsius() const;
     double activationEnergy() const;

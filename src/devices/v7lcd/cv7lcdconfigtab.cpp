@@ -92,18 +92,33 @@ QString Cv7Lcd::CalculateDurationMax(int interval, int wordsPerRecord)
 
 void Cv7Lcd::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
 {
-    const bool celsius = displayCelsius();
+    // Read once: the editors' change handlers may write the image while it is shown.
     const quint32 status = image.status;
     const quint16 tripNb = image.tripNb;
     const quint16 tripMax = image.tripMax;
     const QString model = latin1(ReadImageText(image.strName));
-    const bool extended = extendedModel(model);
 
-    // 1.
     ui->m_actionProgramLogger->setEnabled(tripMax == 0xFFFF || tripNb < tripMax);
     ui->m_checkBoxConfStatementOfAccuracy->show();
+    showChannels(ui, log, status, extendedModel(model));
+    const QString version = showIdentity(ui, log, model);
+    showAlarmLevels(ui);
+    showStartAndStop(ui, log, status);
+    showMemoryAndBattery(ui);
+    showTripsAndButtons(ui, tripNb, tripMax, version);
+    UpdateQualityReportLink(ui, log);
+    UpdateCalCertLink(ui, log);
+    showPasswordAndReassessment(ui, log);
+    ui->m_lineEditAddEditText2Graph->setText(comment);
+    ui->m_pushButtonConfLcdMenu->setVisible(image.firmwareWord() > 1026);
+}
 
-    // 2. Alarm editor ranges in the display unit.
+// The alarm editors' ranges, the channel tabs and the options of the model.
+void Cv7Lcd::showChannels(Ui::MainWindow* ui, loggerStruct* log, quint32 status, bool extended)
+{
+    const bool celsius = displayCelsius();
+
+    // Alarm editor ranges in the display unit.
     const int low = extended ? (celsius ? -100 : -148) : -40;
     const int high = celsius ? 80 : 176;
     const ConfigTab::AlarmEditors temp = ConfigTab::tempEditors(ui);
@@ -112,7 +127,7 @@ void Cv7Lcd::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
         temp.spin[k]->setRange(low, high);
     }
 
-    // 3. Channel tabs.
+    // Channel tabs.
     QTabWidget* tabs = ui->m_tabWidgetAlarm;
     const auto setTabOn = [tabs](QWidget* page, bool on) {
         const int i = tabs->indexOf(page);
@@ -127,7 +142,6 @@ void Cv7Lcd::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     if (intTab >= 0)
         tabs->setTabText(intTab, tr("Int. Temp."));
 
-    // 4.-5.
     ui->m_labelConfDurationMax->setText(CalculateDurationMax(int(quint32(image.interval)), int(log->nbWordPerRec)));
     ui->m_checkBoxConfStartDelay->setEnabled(true);
     ui->m_dateTimeEditConfStartDelay->setEnabled(true);
@@ -136,13 +150,16 @@ void Cv7Lcd::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     ui->m_checkBoxConfLedOnDemand->setEnabled(true);
     ui->m_checkBoxConfLoopMode->hide();
 
-    // 6. Sensor range of the model.
+    // Sensor range of the model.
     if (status & v7LcdStatus::TempChannel) {
         image.intTemp.rangeLow = qint16(extended ? -100 : -40);
         image.intTemp.rangeHigh = qint16(80);
     }
+}
 
-    // 7. Identity, shown as plain text.
+// Identity, shown as plain text; the firmware version is returned for the production labels.
+QString Cv7Lcd::showIdentity(Ui::MainWindow* ui, loggerStruct* log, const QString& model)
+{
     const QString serial = latin1(ReadImageText(image.strSerial));
     ui->m_lineEditConfDeviceName->setText(model);
     ui->m_lineEditConfDeviceSerial->setText(serial);
@@ -153,8 +170,13 @@ void Cv7Lcd::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     ui->m_lineEditConfFirmwareVersion->setText(version);
     log->strSerialImage = serial;
     log->strName = model;
+    return version;
+}
 
-    // 8.-9. Alarm levels, thresholds and delays.
+// Alarm levels, thresholds and delays.
+void Cv7Lcd::showAlarmLevels(Ui::MainWindow* ui)
+{
+    const ConfigTab::AlarmEditors temp = ConfigTab::tempEditors(ui);
     const qint64 interval = quint32(image.interval);
     for (int k = 0; k < 4; ++k) {
         temp.check[k]->setChecked(image.intTemp.alarm & (1u << k));
@@ -163,8 +185,12 @@ void Cv7Lcd::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
         temp.delay[k]->setDateTime(ConfigTab::timeOfDay(interval * quint16(image.intTemp.delayConsecutive[k])));
         temp.total[k]->setDateTime(ConfigTab::timeOfDay(interval * quint16(image.intTemp.delayCumulative[k])));
     }
+}
 
-    // 10. Start and stop options.
+// Start and stop options, delays, interval and programmed times.
+void Cv7Lcd::showStartAndStop(Ui::MainWindow* ui, loggerStruct* log, quint32 status)
+{
+    const bool celsius = displayCelsius();
     ui->m_checkBoxConfStartTime->setChecked(status & v7LcdStatus::StartAtTime);
     ui->m_checkBoxConfStartDelay->setChecked(status & v7LcdStatus::StartDelay);
     ui->m_checkBoxConfStartTemp->setChecked(status & v7LcdStatus::StartOnTemp);
@@ -175,14 +201,14 @@ void Cv7Lcd::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     ui->m_checkBoxConfStatementOfAccuracy->setChecked(image.intTemp.alarm & v7LcdAlarm::StatementOfAccuracy);
     ui->m_checkBoxConfManualResetAlarms->hide();
 
-    // 11. Start delay; a value past the editor's years is no delay.
+    // Start delay; a value past the editor's years is no delay.
     ui->m_dateTimeEditConfStartDelay->setDateTime(Sec2TimeControl(static_cast<int>(quint32(image.startDelay))));
     if (ui->m_dateTimeEditConfStartDelay->dateTime().date().year() > 2099) {
         image.startDelay = 0u;
         ui->m_dateTimeEditConfStartDelay->setDateTime(QDateTime(ConfigTab::durationOrigin(), QTime(0, 0)));
     }
 
-    // 12. Stop delay, in samples: days in the editor's millisecond section.
+    // Stop delay, in samples: days in the editor's millisecond section.
     const QString stopText = ImageStopDelayText(log);
     stopDelayText = stopText;
     QTime stopTime = QTime::fromString(stopText, QStringLiteral("zzz'd' hh'h'mm'm'ss's'"));
@@ -190,7 +216,7 @@ void Cv7Lcd::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
         stopTime = QTime(0, 0);
     ui->m_dateTimeEditConfStopDelay->setDateTime(QDateTime(ConfigTab::durationOrigin(), stopTime));
 
-    // 13.-14. Interval, programmed times, start on temperature.
+    // Interval, programmed times, start on temperature.
     ui->m_dateTimeEditConfInterval->setDateTime(Sec2TimeControl(static_cast<int>(quint32(image.interval))));
     ui->m_dateTimeEditConfStartTime->setDateTime(Rtcc2DateTimeControl(image.startRtcc));
     ui->m_dateTimeEditConfStopTime->setDateTime(Rtcc2DateTimeControl(image.stopRtcc));
@@ -198,8 +224,10 @@ void Cv7Lcd::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     ui->m_spinBoxConfStartTemp->setRange(-40.0, celsius ? 80.0 : 176.0);
     ui->m_spinBoxConfStartTemp->setValue(C2F(image.startTempThreshold / 100.0));
     ui->m_comboBoxConfStartTemp->setCurrentIndex((status & v7LcdStatus::StartTempDirection) ? 0 : 1);
+}
 
-    // 15. Memory.
+void Cv7Lcd::showMemoryAndBattery(Ui::MainWindow* ui)
+{
     ui->m_progressBarMem->setMaximum(image.nbRecMax);
     ui->m_progressBarMem->setValue(image.nbRec);
     QString memory = tr("Memory Used:");
@@ -208,7 +236,7 @@ void Cv7Lcd::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
                                     int(image.nbRecMax));
     ui->m_labelProgressBar->setText(memory);
 
-    // 16. Calibration dates; a logger without a valid date shows the editor's minimum.
+    // Calibration dates; a logger without a valid date shows the editor's minimum.
     const auto showDate = [](QDateEdit* edit, const quint8* field) {
         const QDate date(2000 + field[2], field[1], field[0]);
         edit->setDate(date.isValid() ? date : edit->minimumDate());
@@ -216,13 +244,16 @@ void Cv7Lcd::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     showDate(ui->m_dateEditConfCalDate, image.calDate);
     showDate(ui->m_dateEditConfCalDue, image.calDueDate);
 
-    // 17. Battery.
+    // Battery.
     const int vBatt = image.vBatt;
     const int level = vBatt < 260 ? 0 : vBatt < 270 ? 1 : vBatt < 280 ? 2 : vBatt < 290 ? 3 : 4;
     ui->m_labelBatt->show();
     ui->m_labelBatt->setStyleSheet(QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(level));
+}
 
-    // 18. Configure: needs a start option and a trip left.
+void Cv7Lcd::showTripsAndButtons(Ui::MainWindow* ui, quint16 tripNb, quint16 tripMax, const QString& version)
+{
+    // Configure: needs a start option and a trip left.
     bool armed = ui->m_checkBoxConfStartTime->isChecked() || ui->m_checkBoxConfStartDelay->isChecked() ||
                  ui->m_checkBoxConfStartTemp->isChecked();
     if (tripNb < tripMax) {
@@ -235,25 +266,24 @@ void Cv7Lcd::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     ui->m_pushButtonStartStopLogger->setEnabled(armed);
     ui->m_actionProgramLogger->setEnabled(armed && (tripMax == 0xFFFF || tripNb < tripMax));
 
-    // 19. Trips and production labels.
+    // Trips and production labels.
     ui->m_lineEditConfCurrentTrip->setText(QString::number(tripNb));
     ui->m_lineEditConfMaxTrip->setText(QString::number(tripMax));
     ui->m_labelProdNbReset->setText(QString::number(image.nbReset));
     ui->m_labelProdNbRec->setText(QString::number(image.nbRec));
     ui->m_labelProdVersion->setText(version);
+}
 
-    // 20. Document links.
-    UpdateQualityReportLink(ui, log);
-    UpdateCalCertLink(ui, log);
-
-    // 21. Password: shown masked, never logged.
+void Cv7Lcd::showPasswordAndReassessment(Ui::MainWindow* ui, loggerStruct* log)
+{
+    // Password: shown masked, never logged.
     ui->m_lineEditConfPassword->setEchoMode(QLineEdit::Password);
     ui->m_lineEditConfPassword->setText(QString());
     const quint8 first = static_cast<quint8>(image.strPassword[0]);
     if (first != 0 && first != 0xFF)
         ui->m_lineEditConfPassword->setText(CMainApp::DecodePassword(ReadImageText(image.strPassword)));
 
-    // 22. Reassessment window, set without waking the editors' change handlers.
+    // Reassessment window, set without waking the editors' change handlers.
     const bool reassess = image.reassessmentFlags & 1u;
     ui->m_checkBoxReassessmentStart->setChecked(reassess && image.reassessmentStart != 0);
     ui->m_checkBoxReassessmentStop->setChecked(reassess && image.reassessmentEnd != 0);
@@ -271,10 +301,6 @@ void Cv7Lcd::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
         guarded(ui->m_dateTimeEditReassessmentStop,
                 log->startDateTime.addSecs(qint64(image.reassessmentEnd) * log->interval));
     }
-
-    // 23.-24.
-    ui->m_lineEditAddEditText2Graph->setText(comment);
-    ui->m_pushButtonConfLcdMenu->setVisible(image.firmwareWord() > 1026);
 }
 
 void Cv7Lcd::PopulateLogFromControls(Ui::MainWindow* ui, int)

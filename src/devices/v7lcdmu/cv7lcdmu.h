@@ -271,6 +271,29 @@ private:
     // The recorded word at a word index after the header (bytes beyond the data read as 0).
     quint16 wordAt(int headerSize, qint64 index) const;
 
+    // Steps of UpdateControls.
+    quint16 showPasswordRowAndLcdOptions(Ui::MainWindow* ui, loggerStruct* log);
+    void showAlarmRanges(Ui::MainWindow* ui, const QString& model);
+    void showChannelTabs(Ui::MainWindow* ui, loggerStruct* log, quint32 status, quint16 sensor);
+    void showModelOptions(Ui::MainWindow* ui, loggerStruct* log, quint16 fwWord);
+    void setSensorRanges(quint32 status, quint16 sensor, const QString& model);
+    void showIdentity(Ui::MainWindow* ui, loggerStruct* log, const QString& model);
+    void showStartAndStop(Ui::MainWindow* ui, loggerStruct* log, quint32 status, quint32 status2);
+    void showMemoryAndTrips(Ui::MainWindow* ui);
+    void showLoggerCalibration(Ui::MainWindow* ui);
+    void showBatteryAndSensor(Ui::MainWindow* ui, loggerStruct* log);
+    void showConfigureButton(Ui::MainWindow* ui);
+    void showUserOffsets(Ui::MainWindow* ui, quint32 status);
+    void showReassessment(Ui::MainWindow* ui, loggerStruct* log, quint32 status2);
+    void showRtdControls(Ui::MainWindow* ui);
+
+    // Steps of the decoding (FillData).
+    struct DecodePass;
+    double placeRecordingStart(loggerStruct* log);
+    bool recordsFifteenBit(const QByteArray& name, const loggerStruct* log, bool reassess) const;
+    void decodeTemperatureRecords(loggerStruct* log, DecodePass& d, const QByteArray& name);
+    void decodeHumidityRecords(loggerStruct* log, DecodePass& d);
+
     // ---- firmware images and upgrade ----
     bool ConvertHex(const QString& path, bool pic24);
     bool ReadFirmwareImage(const QString& path, bool pic24, QByteArray* bytes);

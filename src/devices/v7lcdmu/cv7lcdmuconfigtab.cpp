@@ -83,12 +83,40 @@ QString Cv7LcdMu::ImageStopDelayText(const loggerStruct* log) const
 
 void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
 {
-    const bool celsius = displayCelsius();
+    // Read once: the editors' change handlers may write the image while it is shown.
     const quint32 status = image.status;
     const quint32 status2 = image.status2;
     const quint16 sensor = image.sensor;
+    const QString model = ConfigTab::latin1Text(image.strName, sizeof image.strName);
 
-    // 1. Password row, statement of accuracy, LCD options by firmware.
+    const quint16 fwWord = showPasswordRowAndLcdOptions(ui, log);
+    showAlarmRanges(ui, model);
+    showChannelTabs(ui, log, status, sensor);
+    showModelOptions(ui, log, fwWord);
+    setSensorRanges(status, sensor, model);
+    showIdentity(ui, log, model);
+    ConfigTab::showAlarms(ConfigTab::tempEditors(ui), image.intTemp, image.interval, !displayCelsius());
+    ConfigTab::showAlarms(ConfigTab::humEditors(ui), image.intHum, image.interval, false);
+    showStartAndStop(ui, log, status, status2);
+    showMemoryAndTrips(ui);
+    ui->m_tableWidgetCalRepLoggerList->setVisible(log->flagTemp);
+    ui->m_tableWidgetCalRepLoggerListHum->setVisible(log->flagHum);
+    UpdateQualityReportLink(ui, log);
+    UpdateCalCertLink(ui, log);
+    showLoggerCalibration(ui);
+    showBatteryAndSensor(ui, log);
+    showConfigureButton(ui);
+    ConfigTab::showPassword(ui, image.strPassword, sizeof image.strPassword);
+    showUserOffsets(ui, status);
+    showReassessment(ui, log, status2);
+    ui->m_lineEditAddEditText2Graph->setText(comment);
+    showRtdControls(ui);
+}
+
+// The LCD options shown by firmware; the firmware word is returned for the options after.
+quint16 Cv7LcdMu::showPasswordRowAndLcdOptions(Ui::MainWindow* ui, loggerStruct* log)
+{
+    // Password row, statement of accuracy, LCD options by firmware.
     ui->m_labelPassword->show();
     ui->m_lineEditConfPassword->show();
     ui->m_lineEditConfPassword->setEchoMode(QLineEdit::Password);
@@ -99,9 +127,13 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     const quint16 fwWord = image.firmwareWord();
     ui->m_pushButtonConfLcdMenu->setVisible(fwWord >= 280 || (image.hardware == 1 && image.firmware == 1));
     ui->m_checkBoxConfLcdAlwaysOn->setVisible(log->firmware >= 1287);
+    return fwWord;
+}
 
-    // 2. Alarm editor ranges.
-    const QString model = ConfigTab::latin1Text(image.strName, sizeof image.strName);
+// Alarm editor ranges of the model, in the display unit.
+void Cv7LcdMu::showAlarmRanges(Ui::MainWindow* ui, const QString& model)
+{
+    const bool celsius = displayCelsius();
     int lowC = -40, highC = 80, lowF = -40, highF = 176;
     if (ConfigTab::containsAny(model, {"LcdMuEL", "LcdMuEC"}))
         lowC = -90, highC = 40, lowF = -130, highF = 104;
@@ -117,8 +149,11 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     const ConfigTab::AlarmEditors hum = ConfigTab::humEditors(ui);
     ConfigTab::setRanges(temp, low, high);
     ConfigTab::setRanges(hum, 0, 100);
+}
 
-    // 3. Channel tabs.
+void Cv7LcdMu::showChannelTabs(Ui::MainWindow* ui, loggerStruct* log, quint32 status, quint16 sensor)
+{
+    // Channel tabs.
     QTabWidget* tabs = ui->m_tabWidgetAlarm;
     const auto setTabOn = [tabs](QWidget* page, bool on) {
         const int i = tabs->indexOf(page);
@@ -140,12 +175,16 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     const int intTab = tabs->indexOf(ui->m_tabIntTemp);
     if (intTab >= 0)
         tabs->setTabText(intTab, external ? tr("Ext. Temp.") : tr("Int. Temp."));
+}
 
-    // 4. Longest recording.
+// The longest recording and the options shown by model and firmware.
+void Cv7LcdMu::showModelOptions(Ui::MainWindow* ui, loggerStruct* log, quint16 fwWord)
+{
+    // Longest recording.
     ui->m_labelConfDurationMax->setText(CalculateDurationMax(static_cast<int>(image.interval),
                                                              static_cast<int>(log->nbWordPerRec)));
 
-    // 5. Options shown by model and firmware; trip mode set again below.
+    // Options shown by model and firmware; trip mode set again below.
     ui->m_checkBoxConfStartDelay->setEnabled(true);
     ui->m_dateTimeEditConfStartDelay->setEnabled(true);
     ui->m_checkBoxConfManualRestartEnable->hide();
@@ -154,8 +193,11 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     ui->m_checkBoxConfLoopMode->setVisible(fwWord >= 1288);
     ui->m_checkBoxConfTPXEnable->hide();
     ui->m_labelTPX->hide();
+}
 
-    // 6. Sensor ranges of the image.
+void Cv7LcdMu::setSensorRanges(quint32 status, quint16 sensor, const QString& model)
+{
+    // Sensor ranges of the image.
     if ((status & v7LcdMuStatus::TempChannel) || (sensor & SensorStsExt)) {
         qint16 lo = -40, hi = 80;
         if (model.contains(QLatin1String("LcdMuEL")))
@@ -174,8 +216,11 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
         image.intHum.rangeLow = qint16(0);
         image.intHum.rangeHigh = qint16(100);
     }
+}
 
-    // 7. Identity.
+void Cv7LcdMu::showIdentity(Ui::MainWindow* ui, loggerStruct* log, const QString& model)
+{
+    // Identity.
     const QString serial = ConfigTab::latin1Text(image.strSerial, sizeof image.strSerial);
     ui->m_lineEditConfDeviceName->setText(model);
     ui->m_lineEditConfDeviceSerial->setText(serial);
@@ -187,12 +232,12 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     ui->m_lineEditConfFirmwareVersion->setText(version);
     log->strSerialImage = serial;
     log->strName = model;
+}
 
-    // 8. Alarm levels, thresholds and delays.
-    ConfigTab::showAlarms(temp, image.intTemp, image.interval, !celsius);
-    ConfigTab::showAlarms(hum, image.intHum, image.interval, false);
-
-    // 9. Start and stop options.
+void Cv7LcdMu::showStartAndStop(Ui::MainWindow* ui, loggerStruct* log, quint32 status, quint32 status2)
+{
+    const bool celsius = displayCelsius();
+    // Start and stop options.
     ui->m_checkBoxConfStartTime->setChecked(status & v7LcdMuStatus::StartAtTime);
     ui->m_checkBoxConfStartDelay->setChecked(status & v7LcdMuStatus::StartDelay);
     ui->m_checkBoxConfStartTemp->setChecked(status & v7LcdMuStatus::StartOnTemp);
@@ -212,7 +257,7 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
         ui->m_checkBoxConfManualRestartEnable->setChecked(false);
     ui->m_checkBoxConfManualRestartEnable->setEnabled(!tripMode);
 
-    // 10. Durations and times.
+    // Durations and times.
     ui->m_dateTimeEditConfStartDelay->setDateTime(Sec2TimeControl(static_cast<int>(quint32(image.startDelay))));
     if (ui->m_dateTimeEditConfStartDelay->dateTime().date().year() > 2099) {
         image.startDelay = 0u;
@@ -230,8 +275,11 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
         startTemp = startTemp * 9 / 5 + 32;
     ui->m_spinBoxConfStartTemp->setValue(startTemp);
     ui->m_comboBoxConfStartTemp->setCurrentIndex((status & v7LcdMuStatus::StartTempDirection) ? 0 : 1);
+}
 
-    // 11. Memory.
+void Cv7LcdMu::showMemoryAndTrips(Ui::MainWindow* ui)
+{
+    // Memory.
     ui->m_progressBarMem->setMaximum(image.nbRecMax);
     ui->m_progressBarMem->setValue(image.nbRec);
     if (image.nbRecMax != 0)
@@ -239,11 +287,11 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
                                         QString::asprintf(" %d%% %d/%d", int(image.nbRec) * 100 / int(image.nbRecMax),
                                                           int(image.nbRec), int(image.nbRecMax)));
 
-    // 12. Trips.
+    // Trips.
     ui->m_lineEditConfCurrentTrip->setText(QString::number(image.tripNb));
     ui->m_lineEditConfMaxTrip->setText(QString::number(image.tripMax));
 
-    // 13. Production labels while a production run is going.
+    // Production labels while a production run is going.
     const int step = productionStep();
     if (step >= 1 && step <= 809) {
         ui->m_labelProdNbReset->setText(QString::number(image.nbReset));
@@ -251,14 +299,11 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
         ui->m_labelProdBatt->setText(QString::number(image.battPercent));
         ui->m_labelProdVersion->setText(ui->m_lineEditConfFirmwareVersion->text());
     }
+}
 
-    // 14. Calibration report lists and the document links.
-    ui->m_tableWidgetCalRepLoggerList->setVisible(log->flagTemp);
-    ui->m_tableWidgetCalRepLoggerListHum->setVisible(log->flagHum);
-    UpdateQualityReportLink(ui, log);
-    UpdateCalCertLink(ui, log);
-
-    // 15. Calibration held in the logger.
+void Cv7LcdMu::showLoggerCalibration(Ui::MainWindow* ui)
+{
+    // Calibration held in the logger.
     const bool raw = image.intTemp.alarm & AlarmRawCounts;
     ui->m_pushButtonCalRepAdj->setEnabled(!raw);
     ui->m_pushButtonCalRepAuto->setEnabled(!raw);
@@ -276,7 +321,7 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
         }
     }
 
-    // 16. Calibration points kept in the image.
+    // Calibration points kept in the image.
     if (mainApp) {
         const v7LcdMuCalTable* points = reinterpret_cast<const v7LcdMuCalTable*>(&image.pdf2);
         calTableStruct& table = mainApp->setting.calTable;
@@ -290,20 +335,27 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
                 window->UpdateCalTable();
         }
     }
+}
 
-    // 17. Battery picture.
+void Cv7LcdMu::showBatteryAndSensor(Ui::MainWindow* ui, loggerStruct* log)
+{
+    // Battery picture.
     const int vBatt = image.vBatt;
     ConfigTab::showBattery(ui->m_labelBatt, vBatt, {290, 270, 250, 230});
 
-    // 18. Sensor button.
+    // Sensor button.
     if (log->firmware >= 1536) {
         ui->m_pushButtonSensor->show();
         ui->m_pushButtonSensor->setToolTip(GetSensorInfo());
     } else {
         ui->m_pushButtonSensor->hide();
     }
+}
 
-    // 19. Configure button.
+void Cv7LcdMu::showConfigureButton(Ui::MainWindow* ui)
+{
+    const int vBatt = image.vBatt;
+    // Configure button.
     const bool armed = ConfigTab::startCondition(ui);
     const quint16 tripNb = image.tripNb;
     const quint16 tripMax = image.tripMax;
@@ -326,11 +378,11 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     ui->m_pushButtonCalOffsetConf->setEnabled(allowed);
     ui->m_pushButtonStartStopLogger->setEnabled(armed);
     ui->m_actionProgramLogger->setEnabled(allowed && (tripMax == 0xFFFF || tripNb < tripMax));
+}
 
-    // 20. Password: shown masked, never logged.
-    ConfigTab::showPassword(ui, image.strPassword, sizeof image.strPassword);
-
-    // 21. User offsets.
+void Cv7LcdMu::showUserOffsets(Ui::MainWindow* ui, quint32 status)
+{
+    // User offsets.
     const bool tempOffset = image.intTemp.alarm & AlarmUserOffset;
     ui->m_checkBoxCalOffsetTempEnable->setChecked(tempOffset);
     ui->m_spinBoxCalOffsetTemp->setEnabled(tempOffset);
@@ -343,8 +395,12 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     ui->m_spinBoxCalOffsetHum->setEnabled(humOffset);
     if (humOffset)
         ui->m_spinBoxCalOffsetHum->setValue(image.intHum.calibCoef[0]);
+}
 
-    // 22. Reassessment window.
+void Cv7LcdMu::showReassessment(Ui::MainWindow* ui, loggerStruct* log, quint32 status2)
+{
+    MainWindow* window = mainWindow();
+    // Reassessment window.
     const bool reassess = status2 & v7LcdMuStatus2::ReassessmentEnable;
     ui->m_checkBoxReassessmentStart->setChecked(reassess && image.reassessmentStart != 0);
     qDebug("====> image.status2.bits.flagReassessmentEnable=%d image.reassessmentStart=%d", int(reassess),
@@ -356,11 +412,11 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
         ConfigTab::setGuarded(window, ui->m_dateTimeEditReassessmentStop,
                               log->startDateTime.addSecs(qint64(image.reassessmentEnd) * image.interval));
     }
+}
 
-    // 23. Comment of the recording.
-    ui->m_lineEditAddEditText2Graph->setText(comment);
-
-    // 24. RTD probe controls.
+void Cv7LcdMu::showRtdControls(Ui::MainWindow* ui)
+{
+    // RTD probe controls.
     QAbstractButton* rtdClear[2] = {ui->m_pushButtonCalRtdRefClear, ui->m_pushButtonCalRtdCurClear};
     QLineEdit* rtdEdit[2] = {ui->m_lineEditCalRtdRef, ui->m_lineEditCalRtdCur};
     const quint32 rtd[2] = {image.RtdRef, image.RtdCur};

@@ -3,12 +3,48 @@
 #include "alarmmachine.h"
 #include "cf0.h"
 #include "cmkt.h"
+#include "recordedwords.h"
 
 #include <climits>
 #include <cmath>
 
 // ---------------------------------------------------------------------------
 // Decoding, alarms, trips
+
+namespace {
+// How a temperature word reads, by model.
+enum Rule { RuleEC, RuleEL, RuleSigned, RuleFifteen, RuleProbe, RuleStandard };
+}  // namespace
+
+// What one decoding shares across its steps: the recording's flags, its words and
+// the series and sums it builds.
+struct Cv7LcdMu::DecodePass
+{
+    DecodePass(double activationEnergy, quint32 interval) : mkt(activationEnergy), f0(interval, 121.0, 10.0) {}
+
+    const QByteArray* rawData = nullptr;
+    int header = 0;
+    quint16 word(qint64 index) const { return RecordedWords::at(*rawData, header, index); }
+
+    bool celsius = true;
+    bool raw = false;
+    bool flagLoop = false;
+    bool tripMode = false;
+    bool light = false;
+    quint32 interval = 0;
+    quint32 perRecord = 0;
+    int nbRec = 0;
+    qint64 first = 0;
+    double x0 = 0;
+    Rule rule = RuleStandard;
+
+    CMkt mkt;
+    CF0 f0;
+    QList<double> times, temps, hums, lights;
+    QList<int> kinds;
+    double tempSum = 0, humSum = 0;
+    int tempCount = 0, humCount = 0;
+};
 
 namespace {
 bool endsWithAny(const QByteArray& name, std::initializer_list<const char*> endings)
@@ -19,43 +55,10 @@ bool endsWithAny(const QByteArray& name, std::initializer_list<const char*> endi
     }
     return false;
 }
-}  // namespace
 
-void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
+// Extremes start past the far ends of their ranges, so that the first sample takes them.
+void resetExtremes(loggerStruct* log)
 {
-    const bool celsius = displayCelsius();
-    const QByteArray name = log->strName.toLatin1();
-    const quint32 status = image.status;
-    const quint32 status2 = image.status2;
-    const bool reassess = status2 & v7LcdMuStatus2::ReassessmentEnable;
-    const bool flagLoop = status2 & v7LcdMuStatus2::FlagLoop;
-    const bool tripMode = status2 & v7LcdMuStatus2::TripMode;
-    const bool raw = image.intTemp.alarm & 0x4000;
-    const quint32 interval = image.interval;
-    const quint32 perRecord = log->nbWordPerRec;
-    const int header = dataOffset;
-
-    // 1-2. Start time; a wrapped loop buffer starts at its write position. The shift
-    // counts from the start the logger wrote, however often this runs.
-    if (loopStartShifted && image.recStartRtcc == loopStartShiftedTo)
-        image.recStartRtcc = loopStartLogger;
-    loopStartShifted = false;
-    log->startDateTime = Rtcc2DateTimeControl(image.recStartRtcc);
-    double x0 = log->startDateTime.isValid() ? double(log->startDateTime.toSecsSinceEpoch()) : 0.0;
-    if (flagLoop && perRecord != 0) {
-        const quint32 shift = ((quint32(image.nbLoop) * quint32(image.nbRecMax) + quint32(image.recNbLoop)) * interval) /
-                              perRecord;
-        loopStartLogger = image.recStartRtcc;
-        log->startDateTime = log->startDateTime.addSecs(shift);
-        image.recStartRtcc = DateTimeControl2Rtcc(log->startDateTime);
-        loopStartShiftedTo = image.recStartRtcc;
-        loopStartShifted = true;
-        x0 += shift;
-    }
-
-    // 3-4. Accumulators and start values.
-    CMkt mkt(activationEnergy());
-    CF0 f0(interval, 121.0, 10.0);
     log->maxTemp = log->rangeLow;
     log->minTemp = log->rangeHigh;
     log->maxHum = log->rangeLowHum;
@@ -64,265 +67,125 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
     log->indexMaxHum = log->indexMinHum = -1;
     log->indexMaxLight = log->indexMinLight = -1;
     log->avgLight = 0.0;
+}
 
-    // 5. Model flags.
-    const int nbRec = image.nbRec;
-    const qint64 first = (reassess && !fromStart) ? image.reassessmentStart : 0;
-    const bool light = (name.endsWith('L') && !name.endsWith("EL")) || (status & v7LcdMuStatus::LightChannel);
-    bool fifteenBit = false;
-    if (name.endsWith('E') && name != "nano KE") {
-        fifteenBit = log->firmware >= 288;
-    } else if (name == "nano KE" || name.endsWith("K1")) {
-        if (status & v7LcdMuStatus::TempChannel) {
-            const qint64 from = reassess ? image.reassessmentStart : 0;
-            for (int i = 0; i < nbRec && !fifteenBit; ++i)
-                fifteenBit = wordAt(header, from + i) & 0x4000;
-        }
+Rule ruleOf(const QByteArray& name, bool fifteenBit)
+{
+    if (name.endsWith("EC"))
+        return RuleEC;
+    if (name.endsWith("EL"))
+        return RuleEL;
+    if (endsWithAny(name, {"C", "KB", "-D"}))
+        return RuleSigned;
+    if (endsWithAny(name, {"E", "K1"}))
+        return fifteenBit ? RuleFifteen : RuleProbe;
+    return RuleStandard;
+}
+
+// A temperature word in hundredths of a degree. previousWarm carries the probe rule's
+// memory of the sample before.
+int temperatureHundredths(quint16 w, Rule rule, bool& previousWarm)
+{
+    int v;
+    const int c14 = (w & 0x2000) ? int(w) - 16384 : int(w);
+    switch (rule) {
+    case RuleEC:
+        v = (w & 0x2000) ? int(w) - 16384 : (w < 5384 ? int(w) : int(w) - 16384);
+        break;
+    case RuleEL:
+        v = (w & 0x2000) ? int(w) - 16384 : (w < 7168 ? int(w) : int(w) - 16384);
+        break;
+    case RuleSigned:
+        v = qint16(w);
+        break;
+    case RuleFifteen:
+        v = (w & 0x4000) ? int(w) - 32768 : int(w);
+        if (v < -4100)
+            v = w;
+        break;
+    case RuleProbe:
+        if (c14 == -5000)
+            return -5000;  // probe disconnected
+        if (c14 <= -4101)
+            v = w;
+        else if (c14 <= -3201)
+            v = previousWarm ? int(w) : c14;
+        else
+            v = c14;
+        previousWarm = v >= 26;
+        break;
+    case RuleStandard:
+    default:
+        v = (w >= 7168 || (w & 0x2000)) ? int(w) - 16384 : int(w);
+        if (v < -4100)
+            v = w;
+        break;
     }
+    return v;
+}
 
-    // The recorded words without a call per word; wordAt handles the ends.
-    const uchar* bytes = reinterpret_cast<const uchar*>(rawData.constData());
-    const qint64 byteCount = rawData.size();
-    const auto word = [this, bytes, byteCount, header](qint64 index) -> quint16 {
-        const qint64 pos = header + 2 * index;
-        if (pos >= 0 && pos + 1 < byteCount)
-            return static_cast<quint16>(bytes[pos] << 8 | bytes[pos + 1]);
-        return wordAt(header, index);
-    };
+// The statistics table reads the light extremes and average of the series.
+void noteLightFigures(loggerStruct* log, const QList<double>& lights)
+{
+    double sum = 0.0;
+    for (int i = 0; i < lights.size(); ++i) {
+        const double v = lights.at(i);
+        if (log->indexMaxLight < 0 || v > lights.at(log->indexMaxLight))
+            log->indexMaxLight = i;
+        if (log->indexMinLight < 0 || v < lights.at(log->indexMinLight))
+            log->indexMinLight = i;
+        sum += v;
+    }
+    log->avgLight = lights.isEmpty() ? 0.0 : sum / lights.size();
+}
+}  // namespace
 
-    // 6. Trips of the previous decoding go.
+void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
+{
+    const QByteArray name = log->strName.toLatin1();
+    const quint32 status = image.status;
+    const quint32 status2 = image.status2;
+    const bool reassess = status2 & v7LcdMuStatus2::ReassessmentEnable;
+
+    const double x0 = placeRecordingStart(log);
+    DecodePass d(activationEnergy(), image.interval);
+    d.rawData = &rawData;
+    d.header = dataOffset;
+    d.celsius = displayCelsius();
+    d.raw = image.intTemp.alarm & 0x4000;
+    d.flagLoop = status2 & v7LcdMuStatus2::FlagLoop;
+    d.tripMode = status2 & v7LcdMuStatus2::TripMode;
+    d.light = (name.endsWith('L') && !name.endsWith("EL")) || (status & v7LcdMuStatus::LightChannel);
+    d.interval = image.interval;
+    d.perRecord = log->nbWordPerRec;
+    d.nbRec = image.nbRec;
+    d.first = (reassess && !fromStart) ? image.reassessmentStart : 0;
+    d.x0 = x0;
+    resetExtremes(log);
+    d.rule = ruleOf(name, recordsFifteenBit(name, log, reassess));
+
+    // Trips of the previous decoding go.
     log->tripData.clear();
     clearTrips();
 
-    QList<double> times, temps, hums, lights;
-    QList<int> kinds;
-    double tempSum = 0, humSum = 0;
-    int tempCount = 0, humCount = 0;
-    enum Rule { RuleEC, RuleEL, RuleSigned, RuleFifteen, RuleProbe, RuleStandard } rule = RuleStandard;
-    if (name.endsWith("EC"))
-        rule = RuleEC;
-    else if (name.endsWith("EL"))
-        rule = RuleEL;
-    else if (endsWithAny(name, {"C", "KB", "-D"}))
-        rule = RuleSigned;
-    else if (endsWithAny(name, {"E", "K1"}))
-        rule = fifteenBit ? RuleFifteen : RuleProbe;
+    if ((status & v7LcdMuStatus::TempChannel) || (image.sensor & 0x0040))
+        decodeTemperatureRecords(log, d, name);
+    else if (status & v7LcdMuStatus::HumChannel)
+        decodeHumidityRecords(log, d);
 
-    if ((status & v7LcdMuStatus::TempChannel) || (image.sensor & 0x0040)) {
-        // 7-8. Temperature path.
-        kinds << (endsWithAny(name, {"C", "KB", "-D"}) ? 3 : endsWithAny(name, {"E", "K1"}) ? 2 : 1);
-        if (light)
-            kinds << 6;
-        const int step = light ? 2 : 1;
-        const qint64 records = nbRec / step;
-        const qint64 loopOffset = quint32(image.recNbLoop) / quint32(step);
-        bool previousWarm = false;
-        int tripCount = 0;
-        tripStruct* open = nullptr;
-        const int samples = nbRec > 0 ? (nbRec - 1) / step + 1 : 0;
-        times = zeroSeries(samples);
-        temps = zeroSeries(samples);
-        if (light)
-            lights = zeroSeries(samples);
-        QList<double>::iterator timeOut = times.begin(), tempOut = temps.begin(), lightOut = lights.begin();
-        // Kept here, not in the record, while the lists are written.
-        double maxTemp = log->maxTemp, minTemp = log->minTemp;
-        int indexMaxTemp = -1, indexMinTemp = -1;
-        int n = 0;
-        for (int i = 0; i < nbRec; i += step, ++n) {
-            qint64 p = n + first;
-            if (flagLoop) {
-                p += loopOffset;
-                if (p * step >= nbRec && records > 0)
-                    p -= records;
-            }
-            quint16 w = word(p * step);
-            const double x = x0 + double(quint32(interval * quint32(n)));
-            if (tripMode) {
-                if (w & 0x8000) {
-                    if (!open) {
-                        open = new tripStruct;
-                        open->startIndex = n;
-                        open->startX = x;
-                        open->startDateTime = log->startDateTime.addSecs(qint64(interval) * n);
-                        tripList.append(open);
-                        ++tripCount;
-                    }
-                    log->tripData << double(tripCount);
-                } else {
-                    if (open) {
-                        open->endIndex = n;
-                        open->stopX = x;
-                        open->stopDateTime = log->startDateTime.addSecs(qint64(interval) * n);
-                        open = nullptr;
-                    }
-                    log->tripData << 0.0;
-                }
-                w &= 0x7FFF;
-            }
-            double t;
-            if (raw) {
-                t = w;
-            } else {
-                int v;
-                const int c14 = (w & 0x2000) ? int(w) - 16384 : int(w);
-                switch (rule) {
-                case RuleEC:
-                    v = (w & 0x2000) ? int(w) - 16384 : (w < 5384 ? int(w) : int(w) - 16384);
-                    break;
-                case RuleEL:
-                    v = (w & 0x2000) ? int(w) - 16384 : (w < 7168 ? int(w) : int(w) - 16384);
-                    break;
-                case RuleSigned:
-                    v = qint16(w);
-                    break;
-                case RuleFifteen:
-                    v = (w & 0x4000) ? int(w) - 32768 : int(w);
-                    if (v < -4100)
-                        v = w;
-                    break;
-                case RuleProbe:
-                    if (c14 == -5000) {
-                        v = -5000;  // probe disconnected
-                        break;
-                    }
-                    if (c14 <= -4101)
-                        v = w;
-                    else if (c14 <= -3201)
-                        v = previousWarm ? int(w) : c14;
-                    else
-                        v = c14;
-                    previousWarm = v >= 26;
-                    break;
-                case RuleStandard:
-                default:
-                    v = (w >= 7168 || (w & 0x2000)) ? int(w) - 16384 : int(w);
-                    if (v < -4100)
-                        v = w;
-                    break;
-                }
-                t = v / 100.0;
-            }
-            const double shown = celsius ? t : t * 9.0 / 5.0 + 32.0;
-            if (t > -300.0) {
-                mkt.AddTempIntoMkt(t);
-                f0.AddTempIntoF0(t);
-                if (t > maxTemp) {
-                    maxTemp = t;
-                    indexMaxTemp = n;
-                }
-                if (t < minTemp) {
-                    minTemp = t;
-                    indexMinTemp = n;
-                }
-                tempSum += shown;
-                ++tempCount;
-            }
-            *tempOut++ = shown;
-            *timeOut++ = x;
-            if (light)
-                *lightOut++ = double(word(p * step + 1));
-        }
-        log->maxTemp = maxTemp;
-        log->minTemp = minTemp;
-        log->indexMaxTemp = indexMaxTemp;
-        log->indexMinTemp = indexMinTemp;
-        if (open) {
-            open->endIndex = n;
-            open->stopX = x0 + double(quint32(interval * quint32(n - 1)));
-            open->stopDateTime = log->startDateTime.addSecs(qint64(interval) * (n - 1));
-        }
-    } else if (status & v7LcdMuStatus::HumChannel) {
-        // 9. Humidity path: records of a temperature word and a humidity word.
-        kinds << 4 << 5;
-        if (perRecord != 0) {
-            const qint64 records = nbRec / qint64(perRecord);
-            const qint64 from = (reassess && !fromStart) ? image.reassessmentStart : 0;
-            times = zeroSeries(int(records));
-            temps = zeroSeries(int(records));
-            hums = zeroSeries(int(records));
-            QList<double>::iterator timeOut = times.begin(), tempOut = temps.begin(), humOut = hums.begin();
-            double maxTemp = log->maxTemp, minTemp = log->minTemp, maxHum = log->maxHum, minHum = log->minHum;
-            int indexMaxTemp = -1, indexMinTemp = -1, indexMaxHum = -1, indexMinHum = -1;
-            for (qint64 r = 0; r < records; ++r) {
-                qint64 p = from + r;
-                if (flagLoop) {
-                    p += quint32(image.recNbLoop) / 2u;
-                    if (p * qint64(perRecord) >= nbRec)
-                        p -= records;
-                }
-                const quint16 tw = word(2 * p);
-                const quint16 hw = word(2 * p + 1);
-                const int v = (tw & 0x2000) ? int(tw) - 0x4000 : int(tw);
-                const double t = raw ? double(v) : v / 100.0;
-                mkt.AddTempIntoMkt(t);
-                f0.AddTempIntoF0(t);
-                if (t > maxTemp) {
-                    maxTemp = t;
-                    indexMaxTemp = int(r);
-                }
-                if (t < minTemp) {
-                    minTemp = t;
-                    indexMinTemp = int(r);
-                }
-                const double shown = celsius ? t : t * 9.0 / 5.0 + 32.0;
-                *tempOut++ = shown;
-                tempSum += shown;
-                ++tempCount;
-                double h = hw;
-                if (!raw) {
-                    h = hw / 100.0;
-                    if (h > 100.0)
-                        h = 0.0;
-                }
-                *humOut++ = h;
-                if (h > maxHum) {
-                    maxHum = h;
-                    indexMaxHum = int(r);
-                }
-                if (h < minHum) {
-                    minHum = h;
-                    indexMinHum = int(r);
-                }
-                humSum += h;
-                ++humCount;
-                *timeOut++ = x0 + double(quint32(interval * quint32(r)));
-            }
-            log->maxTemp = maxTemp;
-            log->minTemp = minTemp;
-            log->maxHum = maxHum;
-            log->minHum = minHum;
-            log->indexMaxTemp = indexMaxTemp;
-            log->indexMinTemp = indexMinTemp;
-            log->indexMaxHum = indexMaxHum;
-            log->indexMinHum = indexMinHum;
-        }
-    }
-
-    // 10. Results.
-    log->dataType = kinds;
-    log->xData = {times};
-    log->yData = {temps};
+    log->dataType = d.kinds;
+    log->xData = {d.times};
+    log->yData = {d.temps};
     if (status & v7LcdMuStatus::HumChannel)
-        log->yData << hums;
-    if (light) {
-        log->yData << lights;
-        // The statistics table reads the light extremes and average of the series.
-        double sum = 0.0;
-        for (int i = 0; i < lights.size(); ++i) {
-            const double v = lights.at(i);
-            if (log->indexMaxLight < 0 || v > lights.at(log->indexMaxLight))
-                log->indexMaxLight = i;
-            if (log->indexMinLight < 0 || v < lights.at(log->indexMinLight))
-                log->indexMinLight = i;
-            sum += v;
-        }
-        log->avgLight = lights.isEmpty() ? 0.0 : sum / lights.size();
+        log->yData << d.hums;
+    if (d.light) {
+        log->yData << d.lights;
+        noteLightFigures(log, d.lights);
     }
 
     // The averages count only the samples taken into the sums.
-    const double avgTemp = tempCount ? tempSum / tempCount : 0.0;
-    const double avgHum = humCount ? humSum / humCount : 0.0;
+    const double avgTemp = d.tempCount ? d.tempSum / d.tempCount : 0.0;
+    const double avgHum = d.humCount ? d.humSum / d.humCount : 0.0;
     whole.nbRec = log->nbRec;
     whole.maxTemp = log->maxTemp;
     whole.minTemp = log->minTemp;
@@ -330,8 +193,7 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
     whole.indexMaxTemp = log->indexMaxTemp;
     whole.indexMinTemp = log->indexMinTemp;
 
-    // 11. Trips.
-    const bool trips = tripMode && !log->tripData.isEmpty();
+    const bool trips = d.tripMode && !log->tripData.isEmpty();
     if (trips) {
         xDataBackup = log->xData[0];
         yDataBackup = log->yData[0];
@@ -343,27 +205,223 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
         SelectTripTPX(log, 0, -1);
     }
 
-    // 12. Averages, MKT, F0.
     log->avgTemp = avgTemp;
     log->avgHum = avgHum;
-    image.intTemp.mkt = mkt.Count() ? AlarmMachine::toImageValue(CMkt::Hundredths(mkt.CalculateMkt())) : qint16(0);
-    f0Value = f0.CalculateF0();
+    image.intTemp.mkt = d.mkt.Count() ? AlarmMachine::toImageValue(CMkt::Hundredths(d.mkt.CalculateMkt())) : qint16(0);
+    f0Value = d.f0.CalculateF0();
 
-    // 13. A single sample is drawn as two points.
+    // A single sample is drawn as two points.
     if (log->xData[0].size() == 1) {
-        log->xData[0] << x0 + interval;
+        log->xData[0] << x0 + d.interval;
         log->yData[0] << log->yData[0].first();
     }
     if ((status & v7LcdMuStatus::HumChannel) && log->yData.size() > 1 && log->yData[1].size() == 1)
         log->yData[1] << log->yData[1].first();
 
-    // 14. Image statistics and alarms. The alarm evaluation rewrites every figure that
-    // PatchValMinAvgMax would write here, from the same series, so it alone runs.
+    // The alarm evaluation rewrites every figure that PatchValMinAvgMax would write
+    // here, from the same series, so it alone runs.
     AlarmManager(log);
     AlarmHumManager(log);
     // Going back from a trip gives the whole recording exactly as decoded here.
     if (trips)
         Save_image();
+}
+
+// The recording's start, in epoch seconds; a wrapped loop buffer starts at its write
+// position. The shift counts from the start the logger wrote, however often this runs.
+double Cv7LcdMu::placeRecordingStart(loggerStruct* log)
+{
+    const bool flagLoop = image.status2 & v7LcdMuStatus2::FlagLoop;
+    const quint32 perRecord = log->nbWordPerRec;
+    if (loopStartShifted && image.recStartRtcc == loopStartShiftedTo)
+        image.recStartRtcc = loopStartLogger;
+    loopStartShifted = false;
+    log->startDateTime = Rtcc2DateTimeControl(image.recStartRtcc);
+    double x0 = log->startDateTime.isValid() ? double(log->startDateTime.toSecsSinceEpoch()) : 0.0;
+    if (flagLoop && perRecord != 0) {
+        const quint32 shift =
+            ((quint32(image.nbLoop) * quint32(image.nbRecMax) + quint32(image.recNbLoop)) * image.interval) /
+            perRecord;
+        loopStartLogger = image.recStartRtcc;
+        log->startDateTime = log->startDateTime.addSecs(shift);
+        image.recStartRtcc = DateTimeControl2Rtcc(log->startDateTime);
+        loopStartShiftedTo = image.recStartRtcc;
+        loopStartShifted = true;
+        x0 += shift;
+    }
+    return x0;
+}
+
+// Whether an external probe's words carry 15 bits of value.
+bool Cv7LcdMu::recordsFifteenBit(const QByteArray& name, const loggerStruct* log, bool reassess) const
+{
+    bool fifteenBit = false;
+    if (name.endsWith('E') && name != "nano KE") {
+        fifteenBit = log->firmware >= 288;
+    } else if (name == "nano KE" || name.endsWith("K1")) {
+        if (image.status & v7LcdMuStatus::TempChannel) {
+            const qint64 from = reassess ? image.reassessmentStart : 0;
+            for (int i = 0; i < image.nbRec && !fifteenBit; ++i)
+                fifteenBit = wordAt(dataOffset, from + i) & 0x4000;
+        }
+    }
+    return fifteenBit;
+}
+
+// Records of one temperature word, each followed by a light word on a light model;
+// in trip mode the top bit marks the samples inside a trip.
+void Cv7LcdMu::decodeTemperatureRecords(loggerStruct* log, DecodePass& d, const QByteArray& name)
+{
+    d.kinds << (endsWithAny(name, {"C", "KB", "-D"}) ? 3 : endsWithAny(name, {"E", "K1"}) ? 2 : 1);
+    if (d.light)
+        d.kinds << 6;
+    const int nbRec = d.nbRec;
+    const quint32 interval = d.interval;
+    const int step = d.light ? 2 : 1;
+    const qint64 records = nbRec / step;
+    const qint64 loopOffset = quint32(image.recNbLoop) / quint32(step);
+    bool previousWarm = false;
+    int tripCount = 0;
+    tripStruct* open = nullptr;
+    const int samples = nbRec > 0 ? (nbRec - 1) / step + 1 : 0;
+    d.times = zeroSeries(samples);
+    d.temps = zeroSeries(samples);
+    if (d.light)
+        d.lights = zeroSeries(samples);
+    QList<double>::iterator timeOut = d.times.begin(), tempOut = d.temps.begin(), lightOut = d.lights.begin();
+    // Kept here, not in the record, while the lists are written.
+    double maxTemp = log->maxTemp, minTemp = log->minTemp;
+    int indexMaxTemp = -1, indexMinTemp = -1;
+    int n = 0;
+    for (int i = 0; i < nbRec; i += step, ++n) {
+        qint64 p = n + d.first;
+        if (d.flagLoop) {
+            p += loopOffset;
+            if (p * step >= nbRec && records > 0)
+                p -= records;
+        }
+        quint16 w = d.word(p * step);
+        const double x = d.x0 + double(quint32(interval * quint32(n)));
+        if (d.tripMode) {
+            if (w & 0x8000) {
+                if (!open) {
+                    open = new tripStruct;
+                    open->startIndex = n;
+                    open->startX = x;
+                    open->startDateTime = log->startDateTime.addSecs(qint64(interval) * n);
+                    tripList.append(open);
+                    ++tripCount;
+                }
+                log->tripData << double(tripCount);
+            } else {
+                if (open) {
+                    open->endIndex = n;
+                    open->stopX = x;
+                    open->stopDateTime = log->startDateTime.addSecs(qint64(interval) * n);
+                    open = nullptr;
+                }
+                log->tripData << 0.0;
+            }
+            w &= 0x7FFF;
+        }
+        const double t = d.raw ? double(w) : temperatureHundredths(w, d.rule, previousWarm) / 100.0;
+        const double shown = d.celsius ? t : t * 9.0 / 5.0 + 32.0;
+        if (t > -300.0) {
+            d.mkt.AddTempIntoMkt(t);
+            d.f0.AddTempIntoF0(t);
+            if (t > maxTemp) {
+                maxTemp = t;
+                indexMaxTemp = n;
+            }
+            if (t < minTemp) {
+                minTemp = t;
+                indexMinTemp = n;
+            }
+            d.tempSum += shown;
+            ++d.tempCount;
+        }
+        *tempOut++ = shown;
+        *timeOut++ = x;
+        if (d.light)
+            *lightOut++ = double(d.word(p * step + 1));
+    }
+    log->maxTemp = maxTemp;
+    log->minTemp = minTemp;
+    log->indexMaxTemp = indexMaxTemp;
+    log->indexMinTemp = indexMinTemp;
+    if (open) {
+        open->endIndex = n;
+        open->stopX = d.x0 + double(quint32(interval * quint32(n - 1)));
+        open->stopDateTime = log->startDateTime.addSecs(qint64(interval) * (n - 1));
+    }
+}
+
+// Records of a temperature word and a humidity word.
+void Cv7LcdMu::decodeHumidityRecords(loggerStruct* log, DecodePass& d)
+{
+    d.kinds << 4 << 5;
+    if (d.perRecord == 0)
+        return;
+    const int nbRec = d.nbRec;
+    const qint64 records = nbRec / qint64(d.perRecord);
+    d.times = zeroSeries(int(records));
+    d.temps = zeroSeries(int(records));
+    d.hums = zeroSeries(int(records));
+    QList<double>::iterator timeOut = d.times.begin(), tempOut = d.temps.begin(), humOut = d.hums.begin();
+    double maxTemp = log->maxTemp, minTemp = log->minTemp, maxHum = log->maxHum, minHum = log->minHum;
+    int indexMaxTemp = -1, indexMinTemp = -1, indexMaxHum = -1, indexMinHum = -1;
+    for (qint64 r = 0; r < records; ++r) {
+        qint64 p = d.first + r;
+        if (d.flagLoop) {
+            p += quint32(image.recNbLoop) / 2u;
+            if (p * qint64(d.perRecord) >= nbRec)
+                p -= records;
+        }
+        const quint16 tw = d.word(2 * p);
+        const quint16 hw = d.word(2 * p + 1);
+        const int v = (tw & 0x2000) ? int(tw) - 0x4000 : int(tw);
+        const double t = d.raw ? double(v) : v / 100.0;
+        d.mkt.AddTempIntoMkt(t);
+        d.f0.AddTempIntoF0(t);
+        if (t > maxTemp) {
+            maxTemp = t;
+            indexMaxTemp = int(r);
+        }
+        if (t < minTemp) {
+            minTemp = t;
+            indexMinTemp = int(r);
+        }
+        const double shown = d.celsius ? t : t * 9.0 / 5.0 + 32.0;
+        *tempOut++ = shown;
+        d.tempSum += shown;
+        ++d.tempCount;
+        double h = hw;
+        if (!d.raw) {
+            h = hw / 100.0;
+            if (h > 100.0)
+                h = 0.0;
+        }
+        *humOut++ = h;
+        if (h > maxHum) {
+            maxHum = h;
+            indexMaxHum = int(r);
+        }
+        if (h < minHum) {
+            minHum = h;
+            indexMinHum = int(r);
+        }
+        d.humSum += h;
+        ++d.humCount;
+        *timeOut++ = d.x0 + double(quint32(d.interval * quint32(r)));
+    }
+    log->maxTemp = maxTemp;
+    log->minTemp = minTemp;
+    log->maxHum = maxHum;
+    log->minHum = minHum;
+    log->indexMaxTemp = indexMaxTemp;
+    log->indexMinTemp = indexMinTemp;
+    log->indexMaxHum = indexMaxHum;
+    log->indexMinHum = indexMinHum;
 }
 
 void Cv7LcdMu::PatchValMinAvgMax(loggerStruct* log)

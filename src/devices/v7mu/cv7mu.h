@@ -193,6 +193,21 @@ public:
     double f0Value = 0;
 
 private:
+    // Steps of UpdateControls.
+    void showAlarmRanges(Ui::MainWindow* ui, bool htEntry);
+    void showChannelPages(Ui::MainWindow* ui, quint32 status, bool ht, bool sixth);
+    void setSensorRanges(quint32 status, bool sixth);
+    void showIdentity(Ui::MainWindow* ui, loggerStruct* log, const QString& model);
+    void showAlarmLevels(Ui::MainWindow* ui, bool ht);
+    void showStartAndStop(Ui::MainWindow* ui, loggerStruct* log, quint32 status, bool ht, quint16 tripMax);
+    void showMemory(Ui::MainWindow* ui);
+    void showLoggerCalibration(Ui::MainWindow* ui, bool htEntry);
+    void showBatteryAndSensor(Ui::MainWindow* ui, loggerStruct* log, bool ht);
+    void showProgrammingButtons(Ui::MainWindow* ui, bool ht, bool sixth, quint16 tripNb, quint16 tripMax,
+                                bool tripLeft);
+    void showTripsAndProduction(Ui::MainWindow* ui, quint16 tripNb, quint16 tripMax);
+    void showReassessment(Ui::MainWindow* ui, loggerStruct* log);
+
     bool FirmwareFailure(const QString& reason);
     CPdfFieldLocator pdfLocator() const;
     bool temperatureChannel(int channel) const;

@@ -63,31 +63,61 @@ QString Cv7Mu::CalculateDurationMax(int interval, int wordsPerRecord)
 
 void Cv7Mu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
 {
-    const bool fahrenheit = !displayCelsius();
-    const auto display = [fahrenheit](double celsius) { return CT::toDisplay(celsius, fahrenheit); };
-
-    // 1. The logger password is not edited here; it still echoes as a password.
+    // The logger password is not edited here; it still echoes as a password.
     ui->m_labelPassword->hide();
     ui->m_lineEditConfPassword->hide();
     ui->m_lineEditConfPassword->setEchoMode(QLineEdit::Password);
     ui->m_pushButtonConfPassword->hide();
 
-    // 2. Model flags from the recording's name as it was at entry.
+    // Model flags from the recording's name as it was at entry.
     const bool htEntry = IsHighTemperature(log->strName);
 
-    // 3.
     const quint16 tripNb = image.tripNb;
     const quint16 tripMax = image.tripMax;
     const bool tripLeft = tripMax == 0xFFFF || tripNb < tripMax;
     ui->m_actionProgramLogger->setEnabled(tripLeft);
 
-    // 4.
     ui->m_checkBoxConfLedOnDemand->show();
     ui->m_checkBoxConfLcdAlwaysOn->hide();
     ui->m_checkBoxConfLoopMode->hide();
     ui->m_checkBoxConfStatementOfAccuracy->show();
 
-    // 5. Alarm ranges.
+    showAlarmRanges(ui, htEntry);
+
+    // The ambient page follows the high-temperature rule for every such name. The
+    // status is read before the pages change it.
+    const QString model = CT::latin1Text(image.strName, sizeof image.strName);
+    const bool ht = IsHighTemperature(model);
+    const bool sixth = !ht && image.hardware >= 6;
+    const quint32 status = image.status;
+    showChannelPages(ui, status, ht, sixth);
+    ui->m_labelConfDurationMax->setText(CalculateDurationMax(int(quint32(image.interval)), int(log->nbWordPerRec)));
+    setSensorRanges(status, sixth);
+    showIdentity(ui, log, model);
+    showAlarmLevels(ui, ht);
+    showStartAndStop(ui, log, status, ht, tripMax);
+    showMemory(ui);
+    showLoggerCalibration(ui, htEntry);
+    showBatteryAndSensor(ui, log, ht);
+    showProgrammingButtons(ui, ht, sixth, tripNb, tripMax, tripLeft);
+    showTripsAndProduction(ui, tripNb, tripMax);
+
+    // Calibration report lists.
+    ui->m_tableWidgetCalRepLoggerList->setVisible(log->flagTemp || htEntry);
+    ui->m_tableWidgetCalRepLoggerListHum->setVisible(!htEntry && log->flagHum);
+    UpdateQualityReportLink(ui, log);
+    UpdateCalCertLink(ui, log);
+    // Password: masked, never logged.
+    CT::showPassword(ui, image.strPassword, sizeof image.strPassword);
+    showReassessment(ui, log);
+    ui->m_lineEditAddEditText2Graph->setText(comment);
+}
+
+void Cv7Mu::showAlarmRanges(Ui::MainWindow* ui, bool htEntry)
+{
+    const bool fahrenheit = !displayCelsius();
+    const auto display = [fahrenheit](double celsius) { return CT::toDisplay(celsius, fahrenheit); };
+    // Alarm ranges.
     const CT::AlarmEditors temp = CT::tempEditors(ui);
     const CT::AlarmEditors hum = CT::humEditors(ui);
     const CT::AlarmEditors ext = CT::extEditors(ui);
@@ -100,13 +130,11 @@ void Cv7Mu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
         CT::setRanges(temp, -40, fahrenheit ? 176 : 80);
     }
     CT::setRanges(hum, 0, 100);
+}
 
-    // 6. Channel pages; the ambient page follows the high-temperature rule for every
-    //    such name.
-    const QString model = CT::latin1Text(image.strName, sizeof image.strName);
-    const bool ht = IsHighTemperature(model);
-    const bool sixth = !ht && image.hardware >= 6;
-    const quint32 status = image.status;
+// Channel pages and their layout by model; a high-temperature model starts without a delay.
+void Cv7Mu::showChannelPages(Ui::MainWindow* ui, quint32 status, bool ht, bool sixth)
+{
     QTabWidget* tabs = ui->m_tabWidgetAlarm;
     const auto setTabOn = [tabs](QWidget* page, bool on) {
         const int i = tabs->indexOf(page);
@@ -119,7 +147,7 @@ void Cv7Mu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     setTabOn(ui->m_tabIntHum, (status & v7MuStatus::HumChannel) && !ht);
     setTabOn(ui->m_tabExtTemp, (status & v7MuStatus::ExtTempChannel) || ht);
 
-    // 7. Page layout by model.
+    // Page layout by model.
     const int humTab = tabs->indexOf(ui->m_tabIntHum);
     if (humTab >= 0)
         tabs->setTabVisible(humTab, !ht);
@@ -137,11 +165,11 @@ void Cv7Mu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     ui->m_checkBoxConfStopButtonEnable->setVisible(!ht);
     ui->m_checkBoxConfLedOnDemand->setVisible(!ht);
     ui->m_checkBoxConfManualResetAlarms->setVisible(!ht);
+}
 
-    // 8.
-    ui->m_labelConfDurationMax->setText(CalculateDurationMax(int(quint32(image.interval)), int(log->nbWordPerRec)));
-
-    // 9. Sensor ranges of the image.
+void Cv7Mu::setSensorRanges(quint32 status, bool sixth)
+{
+    // Sensor ranges of the image.
     if ((status & v7MuStatus::TempChannel) || (!(status & v7MuStatus::HumChannel) && sixth)) {
         image.intTemp.rangeLow = qint16(-40);
         image.intTemp.rangeHigh = qint16(80);
@@ -151,8 +179,11 @@ void Cv7Mu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
         image.intHum.rangeLow = qint16(0);
         image.intHum.rangeHigh = qint16(100);
     }
+}
 
-    // 10. Identity.
+void Cv7Mu::showIdentity(Ui::MainWindow* ui, loggerStruct* log, const QString& model)
+{
+    // Identity.
     const QString serial = CT::latin1Text(image.strSerial, sizeof image.strSerial);
     ui->m_lineEditConfDeviceName->setText(model);
     ui->m_lineEditConfDeviceSerial->setText(serial);
@@ -164,16 +195,28 @@ void Cv7Mu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     ui->m_lineEditConfFirmwareVersion->setText(version);
     log->strSerialImage = serial;
     log->strName = model;
+}
 
-    // 11.-12. Alarms: the second channel is humidity, or the ambient temperature.
+void Cv7Mu::showAlarmLevels(Ui::MainWindow* ui, bool ht)
+{
+    const bool fahrenheit = !displayCelsius();
+    const CT::AlarmEditors temp = CT::tempEditors(ui);
+    const CT::AlarmEditors hum = CT::humEditors(ui);
+    const CT::AlarmEditors ext = CT::extEditors(ui);
+    // Alarms: the second channel is humidity, or the ambient temperature.
     const qint64 interval = image.interval;
     CT::showAlarms(temp, image.intTemp, interval, fahrenheit);
     if (ht)
         CT::showAlarms(ext, image.intHum, interval, fahrenheit);
     else
         CT::showAlarms(hum, image.intHum, interval, false);
+}
 
-    // 13. Start and stop options.
+void Cv7Mu::showStartAndStop(Ui::MainWindow* ui, loggerStruct* log, quint32 status, bool ht, quint16 tripMax)
+{
+    const bool fahrenheit = !displayCelsius();
+    const auto display = [fahrenheit](double celsius) { return CT::toDisplay(celsius, fahrenheit); };
+    // Start and stop options.
     ui->m_checkBoxConfStartTime->setChecked(status & StatusStartAtTime);
     ui->m_checkBoxConfStartDelay->setChecked(image.status & v7MuStatus::StartDelay);
     ui->m_checkBoxConfStartTemp->setChecked(status & StatusStartOnTemp);
@@ -191,7 +234,7 @@ void Cv7Mu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     ui->m_checkBoxConfManualRestartEnable->setChecked(status & StatusManualRestart);
     ui->m_checkBoxConfStatementOfAccuracy->setChecked(image.intTemp.alarm & AlarmStatementOfAccuracy);
 
-    // 14. Durations.
+    // Durations.
     ui->m_dateTimeEditConfStartDelay->setDateTime(Sec2TimeControl(qint32(quint32(image.startDelay))));
     if (ui->m_dateTimeEditConfStartDelay->dateTime().date().year() > 2099) {
         image.startDelay = 0u;
@@ -204,12 +247,15 @@ void Cv7Mu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     ui->m_dateTimeEditConfStopTime->setDateTime(Rtcc2DateTimeControl(image.stopRtcc));
     ui->m_dateTimeEditConfStartTempDelay->setDateTime(CT::timeOfDay(qint64(qint16(quint16(image.startTempDelay))) * 60));
 
-    // 15. Start on temperature.
+    // Start on temperature.
     ui->m_spinBoxConfStartTemp->setRange(-40.0, fahrenheit ? 176.0 : 80.0);
     ui->m_spinBoxConfStartTemp->setValue(display(image.startTempThreshold / 100.0));
     ui->m_comboBoxConfStartTemp->setCurrentIndex((status & StatusStartTempDirection) ? 0 : 1);
+}
 
-    // 16. Memory.
+void Cv7Mu::showMemory(Ui::MainWindow* ui)
+{
+    // Memory.
     const quint32 count = image.nbRec;
     const quint32 capacity = image.nbRecMax;
     ui->m_progressBarMem->setMaximum(int(capacity));
@@ -218,8 +264,11 @@ void Cv7Mu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     if (capacity != 0)
         memory += QString::asprintf(" %u%% %u/%u", count * 100 / capacity, count, capacity);
     ui->m_labelProgressBar->setText(memory);
+}
 
-    // 17. Calibration held in the logger.
+void Cv7Mu::showLoggerCalibration(Ui::MainWindow* ui, bool htEntry)
+{
+    // Calibration held in the logger.
     const bool raw = image.intTemp.alarm & AlarmRawCounts;
     ui->m_pushButtonCalRepAdj->setEnabled(!raw);
     ui->m_pushButtonCalRepAuto->setEnabled(!raw);
@@ -240,8 +289,11 @@ void Cv7Mu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
                 QString::asprintf("y=%fx+%f", double(image.intHum.calibCoef[1]), double(image.intHum.calibCoef[0])));
         }
     }
+}
 
-    // 18. Battery and sensor.
+void Cv7Mu::showBatteryAndSensor(Ui::MainWindow* ui, loggerStruct* log, bool ht)
+{
+    // Battery and sensor.
     const int vBatt = image.vBatt;
     CT::showBattery(ui->m_labelBatt, vBatt, {290, 280, 270, 260});
     if (ht || log->firmware >= 0x600) {
@@ -250,8 +302,13 @@ void Cv7Mu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     } else {
         ui->m_pushButtonSensor->hide();
     }
+}
 
-    // 19. Programming buttons.
+void Cv7Mu::showProgrammingButtons(Ui::MainWindow* ui, bool ht, bool sixth, quint16 tripNb, quint16 tripMax,
+                                   bool tripLeft)
+{
+    const int vBatt = image.vBatt;
+    // Programming buttons.
     bool start = CT::startCondition(ui);
     QString caption;
     if (tripNb >= tripMax) {
@@ -270,32 +327,28 @@ void Cv7Mu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     ui->m_pushButtonConfigureLogger->setEnabled(start);
     ui->m_pushButtonStartStopLogger->setEnabled(start);
     ui->m_actionProgramLogger->setEnabled(start && tripLeft);
+}
 
-    // 20. Trips.
+void Cv7Mu::showTripsAndProduction(Ui::MainWindow* ui, quint16 tripNb, quint16 tripMax)
+{
+    // Trips.
     ui->m_lineEditConfCurrentTrip->setText(QString::number(tripNb));
     ui->m_lineEditConfMaxTrip->setText(QString::number(tripMax));
 
-    // 21. Production labels while a production run is going.
+    // Production labels while a production run is going.
     const int step = productionStep();
     if (step >= 1 && step <= 809) {
         ui->m_labelProdNbReset->setText(QString::number(image.nbReset()));
-        ui->m_labelProdNbRec->setText(QString::number(count));
+        ui->m_labelProdNbRec->setText(QString::number(quint32(image.nbRec)));
         ui->m_labelProdBatt->setText(QString::number(image.battPercent));
         ui->m_labelProdVersion->setText(ui->m_lineEditConfFirmwareVersion->text());
     }
+}
 
-    // 22. Calibration report lists.
-    ui->m_tableWidgetCalRepLoggerList->setVisible(log->flagTemp || htEntry);
-    ui->m_tableWidgetCalRepLoggerListHum->setVisible(!htEntry && log->flagHum);
-
-    // 23.
-    UpdateQualityReportLink(ui, log);
-    UpdateCalCertLink(ui, log);
-
-    // 24. Password: masked, never logged.
-    CT::showPassword(ui, image.strPassword, sizeof image.strPassword);
-
-    // 25. Reassessment window.
+void Cv7Mu::showReassessment(Ui::MainWindow* ui, loggerStruct* log)
+{
+    MainWindow* window = mainWindow();
+    // Reassessment window.
     const bool reassess = image.status2 & 1u;
     ui->m_checkBoxReassessmentStart->setChecked(reassess && image.reassessmentStart != 0);
     ui->m_checkBoxReassessmentStop->setChecked(reassess && image.reassessmentEnd != 0);
@@ -305,9 +358,6 @@ void Cv7Mu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
         CT::setGuarded(window, ui->m_dateTimeEditReassessmentStop,
                        log->startDateTime.addSecs(qint64(image.reassessmentEnd) * image.interval));
     }
-
-    // 26.
-    ui->m_lineEditAddEditText2Graph->setText(comment);
 }
 
 QString Cv7Mu::ImageStopDelayText(const loggerStruct* log) const
