@@ -135,10 +135,6 @@ public:
     static QString ComposeHomePath(const settingStruct& setting, const RecordingIdentity* recording, const QDate& today);
     // Full path of an automatically saved file of the current recording.
     QString AutoSavePath(const QString& serialText, quint16 tripNumber, const QString& extension);
-    // vtdPath, or a free name beside it where the files there come from a recording that
-    // rec does not contain (*keptNote then says so; empty otherwise).
-    QString AutoSaveKeeping(const QString& vtdPath, const loggerStruct& rec, QString* keptNote);
-    static QString KeptNote(const QString& kept);
     // The one builder of save names (manual and automatic saving). With the description
     // rule and both sub-folder bits 3 and 4, a current description "a|b" gives
     // folder + "/b" + extension. Empty when the name would leave its folder.

@@ -17,7 +17,10 @@ namespace {
 constexpr qint64 kWriteBackStep = 1 << 20;
 }  // namespace
 
-FolderFile::FolderFile(const QString& path, QFileDevice::Permissions mode) : WrittenFile(path), m_mode(mode) {}
+FolderFile::FolderFile(const QString& path, QFileDevice::Permissions mode, const NameHolds& holds)
+    : WrittenFile(path), m_holds(holds), m_mode(mode)
+{
+}
 
 FolderFile::~FolderFile() { discard(); }
 
@@ -55,9 +58,24 @@ bool FolderFile::openFolder(QString* error, mode_t* existing)
     return lookAtName(error, existing);
 }
 
+bool FolderFile::holdsWhatWasSeen() const
+{
+    struct stat st {};
+    const bool there = ::fstatat(m_dir, m_name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    switch (m_holds.holds) {
+    case NameHolds::Anything: return true;
+    case NameHolds::Nothing: return !there && errno == ENOENT;
+    case NameHolds::TheFile: return there && S_ISREG(st.st_mode) && m_holds.file.sameAs(st, m_dir, m_name);
+    }
+    return false;
+}
+
 bool FolderFile::lookAtName(QString* error, mode_t* existing)
 {
     *existing = 0;
+    if (!holdsWhatWasSeen())
+        return refuseChanged(m_holds.holds == NameHolds::Nothing ? takenMeanwhile(m_path) : notTheFileOpened(m_path),
+                             error);
     struct stat st {};
     if (::fstatat(m_dir, m_name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISDIR(st.st_mode))
@@ -147,10 +165,20 @@ bool FolderFile::commit(QString* error)
     // The draft is on the disk before the name points at it.
     const bool closed = DoorSteps::syncAndClose(m_fd);
     m_fd = -1;
-    // A rename replaces a name, never what a link there would lead to.
-    if (!closed || DoorSteps::rename(m_dir, m_draft.constData(), m_dir, m_name.constData(), 0) != 0) {
+    if (closed && m_holds.holds == NameHolds::TheFile && !holdsWhatWasSeen()) {
+        discard();
+        return refuseChanged(notTheFileOpened(m_path), error);
+    }
+    // A rename replaces a name, never what a link there would lead to; a name found free
+    // is taken only while it is.
+    const bool placed = closed && (m_holds.holds == NameHolds::Nothing
+                                       ? DoorSteps::moveToFreeName(m_dir, m_draft.constData(), m_dir, m_name.constData())
+                                       : DoorSteps::rename(m_dir, m_draft.constData(), m_dir, m_name.constData(), 0) == 0);
+    if (!placed) {
         const int code = errno;
         discard();
+        if (closed && code == EEXIST && m_holds.holds == NameHolds::Nothing)
+            return refuseChanged(takenMeanwhile(m_path), error);
         return fail(code, error);
     }
     m_draft.clear();

@@ -74,11 +74,5 @@ bool OutputFile::openFolder(QString* error, mode_t* existing)
     // The folder that will be written, by what it is, not by its names.
     if (ProtectedFolders::holdsFile(m_dir, m_name))
         return refuse(ProtectedFolders::refusal(m_path), error);
-    if (m_same.known()) {
-        struct stat st {};
-        if (::fstatat(m_dir, m_name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
-            || !m_same.sameAs(st, m_dir, m_name))
-            return refuse(notTheFileOpened(m_path), error);
-    }
     return lookAtName(error, existing);
 }
