@@ -256,8 +256,11 @@ public:
     // sample's humidity word taken from the humidity recording. The path, or "" when
     // an input cannot be read or the output cannot be written (never onto an input);
     // *refusal names an input that is no plain file or larger than its kind can be.
+    // A merged file there that holds what this merge lacks (a comment added since) is
+    // kept and the merge saved beside it: *kept says so with file names, *keptInFull with
+    // full paths (empty otherwise).
     QString MergeLoggerFile(const QString& tempFile, const QString& humFile, const QString& finalFolder,
-                            QString* refusal = nullptr);
+                            QString* refusal = nullptr, QString* kept = nullptr, QString* keptInFull = nullptr);
     // Writes the temperature reference file's readings with the humidity reference's
     // values into finalFolder (name + "_merge" before ".dbf"); false when nothing was
     // written. *refusal as above.

@@ -8,6 +8,7 @@
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "foldertree.h"
+#include "inputfile.h"
 #include "reassessmentfields.h"
 #include "recordedtrip.h"
 #include "recordingdrivers.h"
@@ -365,8 +366,14 @@ QString NamedRecordingFile::Plan::addition() const
 
 NamedRecordingFile::Plan NamedRecordingFile::plan(CMainApp* app, const QString& path, const loggerStruct& rec,
                                                   const QString& serial, const Additions& mine,
-                                                  const FileIdentity& own, const Options& options)
+                                                  const FileIdentity& own, const Options& options,
+                                                  const QByteArray& bytes)
 {
+    // Carried only where a driver writes the recording with what it carries.
+    auto judged = [&](const FileThere& there, Additions* carried) {
+        const How how = judge(there, rec, serial, mine, carried);
+        return how == How::CarryOver && !options.carry ? How::Beside : how;
+    };
     Plan plan;
     plan.asked = plan.path = path;
     if (path.isEmpty() || !path.endsWith(kVtd))
@@ -379,6 +386,18 @@ NamedRecordingFile::Plan NamedRecordingFile::plan(CMainApp* app, const QString& 
         return plan;
     }
     if (plainFileAt(path)) {
+        // The very bytes there already: nothing of the file is lost.
+        QByteArray there;
+        FileIdentity seen;
+        if (!bytes.isEmpty() && InputFile::read(path, InputFile::Recording, InputFile::bound(InputFile::Recording), &there,
+                                                nullptr, &seen) &&
+            there == bytes) {
+            plan.how = How::Replace;
+            plan.holds = WrittenFile::NameHolds::theFile(seen);
+            return plan;
+        }
+    }
+    if (plainFileAt(path)) {
         FileThere there;
         if (readRecordingFile(app, path, &there)) {
             plan.holds = WrittenFile::NameHolds::theFile(there.identity);
@@ -388,7 +407,7 @@ NamedRecordingFile::Plan NamedRecordingFile::plan(CMainApp* app, const QString& 
                 plan.how = How::Replace;
                 return plan;
             }
-            plan.how = judge(there, rec, serial, mine, &plan.carried);
+            plan.how = judged(there, &plan.carried);
             if (plan.how != How::Beside)
                 return plan;
         }
@@ -417,7 +436,7 @@ NamedRecordingFile::Plan NamedRecordingFile::plan(CMainApp* app, const QString& 
             return plan;
         }
         Additions carried;
-        const How how = judge(there, rec, serial, mine, &carried);
+        const How how = judged(there, &carried);
         if (how != How::Beside) {
             plan.path = last;
             plan.carried = carried;
@@ -469,6 +488,25 @@ bool NamedRecordingFile::save(CMainApp* app, Driver& driver, const loggerStruct&
             const CarriedInto<Driver> carried(driver, plan->carried);
             written = driver.SaveLoggerFile(plan->path, WrittenFile::Named, plan->holds);
         }
+        if (written || tries + 1 >= kTries || !WrittenFile::changedMeanwhile(plan->path))
+            return written;
+    }
+}
+
+bool NamedRecordingFile::saveBytes(CMainApp* app, const QByteArray& bytes, const QString& path, Options options,
+                                   Plan* plan)
+{
+    FileThere mine;
+    const int type = CFile::LoggerTypeOfHead(bytes);
+    // Bytes that read as no recording compare with nothing but the same bytes.
+    if (!readRecording(app, type, [&](auto& d) { return d.LoadLoggerBytes(bytes, true); }, &mine))
+        mine = FileThere();
+    options.carry = false;
+    for (int tries = 0;; ++tries) {
+        *plan = NamedRecordingFile::plan(app, path, mine.rec, mine.serial, mine.additions, FileIdentity(), options, bytes);
+        if (plan->how == How::Saved)
+            return true;
+        const bool written = WrittenFile::save(WrittenFile::Named, plan->path, bytes, plan->holds, nullptr);
         if (written || tries + 1 >= kTries || !WrittenFile::changedMeanwhile(plan->path))
             return written;
     }

@@ -67,6 +67,9 @@ public:
         // The file saved beside it last, where it holds the recording, stands for it: not
         // saved again. Only where the samples compared are all that would be written.
         bool notAgain = false;
+        // The comment and annotations of a file of the same trip may be carried into the
+        // recording (its driver writes it with them).
+        bool carry = true;
     };
 
     // Where and how rec (its own driver writing) goes when asked for path.
@@ -78,6 +81,11 @@ public:
     template <class Driver>
     static bool save(CMainApp* app, Driver& driver, const loggerStruct& rec, const QString& path,
                      const Options& options, Plan* plan);
+
+    // The same for the bytes of a recording file made without its driver (a merge): a
+    // file there is replaced only by bytes that hold all it holds, or by the same bytes;
+    // nothing is carried over.
+    static bool saveBytes(CMainApp* app, const QByteArray& bytes, const QString& path, Options options, Plan* plan);
 
     // What a plan did, in words for the status bar, before the words that say where the
     // recording went: file names, or (for a tooltip) full paths. Empty for New and Replace.
@@ -92,8 +100,10 @@ private:
     // Where and how a recording file holding rec's samples (of the logger serial) and the
     // additions mine goes when asked for path; own: the file the recording was opened from
     // there, as read, else unknown.
+    // bytes: those to be written, where the same bytes there are as good as held.
     static Plan plan(CMainApp* app, const QString& path, const loggerStruct& rec, const QString& serial,
-                     const Additions& mine, const FileIdentity& own, const Options& options);
+                     const Additions& mine, const FileIdentity& own, const Options& options,
+                     const QByteArray& bytes = QByteArray());
     template <class Driver>
     static FileIdentity ownFile(const Driver& driver, const loggerStruct& rec, const QString& path);
 };
