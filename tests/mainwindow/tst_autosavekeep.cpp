@@ -435,6 +435,23 @@ private slots:
             QCOMPARE(message, what.arg(stem + ".vtd") + " " + savedText + stem + ".vtd");
             QCOMPARE(tip, what.arg(vtd) + " " + savedText + vtd);
             QVERIFY2(readsWhole(), qPrintable(message));
+
+            // The file now holds what the user added and the samples so far: the next
+            // download of the trip replaces it again, what was carried carried again.
+            Clock::pin(kNow.addSecs(120));
+            if (then == "replug") {
+                QVERIFY(unplug());
+                QVERIFY(plugIn(params(10, start)));
+            } else {
+                volume = LoggerVolume::layOut(testkit::volumes(), params(10, start));
+                QVERIFY(loginAgain());
+            }
+            QCOMPARE(saved().keys(), first.keys());
+            const Reread again = reread(stem + ".vtd");
+            QCOMPARE(again.samples, 10);
+            QCOMPARE(again.comment, r.comment);
+            QCOMPARE(again.annotations, r.annotations);
+            QCOMPARE(window->statusBar()->currentMessage(), message);
             return;
         }
         // The file stands as the user left it; the download is beside it.

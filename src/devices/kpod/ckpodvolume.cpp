@@ -4,6 +4,7 @@
 #include "inputfile.h"
 #include "loggerfiles.h"
 #include "loggerpdffiles.h"
+#include "recordingfilesave.h"
 #include "recordingtrailer.h"
 #include "uncachedfile.h"
 #include "volumelimits.h"
@@ -127,14 +128,7 @@ quint16 CkPod::RecoverMode()
 
 bool CkPod::SaveLoggerFile(const QString& path, WrittenFile::Kind kind, const WrittenFile::NameHolds& holds)
 {
-    pcFilePath = path;
-    const QByteArray bytes = RecordingFileBytes();
-    FileIdentity file;
-    if (bytes.isEmpty() || !WrittenFile::save(kind, path, bytes, holds, &file))
-        return false;
-    pcFiles.insert(path, file);
-    recordingSaved = true;
-    return true;
+    return SaveRecordingFile(*this, path, kind, holds);
 }
 
 QByteArray CkPod::RecordingFileBytes() const

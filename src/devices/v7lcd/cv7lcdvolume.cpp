@@ -8,6 +8,7 @@
 #include "loggerfiles.h"
 #include "loggerpdffiles.h"
 #include "recordedwords.h"
+#include "recordingfilesave.h"
 #include "recordingtrailer.h"
 #include "uncachedfile.h"
 #include "volumelimits.h"
@@ -97,14 +98,7 @@ quint16 Cv7Lcd::RecoverMode()
 
 bool Cv7Lcd::SaveLoggerFile(const QString& path, WrittenFile::Kind kind, const WrittenFile::NameHolds& holds)
 {
-    pcFilePath = path;
-    const QByteArray bytes = RecordingFileBytes();
-    FileIdentity file;
-    if (bytes.isEmpty() || !WrittenFile::save(kind, path, bytes, holds, &file))
-        return false;
-    pcFiles.insert(path, file);
-    recordingSaved = true;
-    return true;
+    return SaveRecordingFile(*this, path, kind, holds);
 }
 
 QByteArray Cv7Lcd::RecordingFileBytes() const

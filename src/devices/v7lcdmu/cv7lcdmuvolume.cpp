@@ -7,6 +7,7 @@
 #include "loggerfiles.h"
 #include "loggerpdffiles.h"
 #include "recordedwords.h"
+#include "recordingfilesave.h"
 #include "recordingtrailer.h"
 #include "imagetext.h"
 #include "uncachedfile.h"
@@ -174,14 +175,7 @@ constexpr int MaxAnnotations = 31;
 
 bool Cv7LcdMu::SaveLoggerFile(const QString& path, WrittenFile::Kind kind, const WrittenFile::NameHolds& holds)
 {
-    pcFilePath = path;
-    const QByteArray bytes = RecordingFileBytes();
-    FileIdentity file;
-    if (bytes.isEmpty() || !WrittenFile::save(kind, path, bytes, holds, &file))
-        return false;
-    pcFiles.insert(path, file);
-    recordingSaved = true;
-    return true;
+    return SaveRecordingFile(*this, path, kind, holds);
 }
 
 QByteArray Cv7LcdMu::RecordingFileBytes() const

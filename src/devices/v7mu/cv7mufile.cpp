@@ -3,6 +3,7 @@
 #include "imagetext.h"
 #include "inputfile.h"
 #include "recordedwords.h"
+#include "recordingfilesave.h"
 #include "recordingtrailer.h"
 #include "savefailure.h"
 #include "volumelimits.h"
@@ -20,15 +21,10 @@
 bool Cv7Mu::SaveLoggerFile(const QString& path, WrittenFile::Kind kind, const WrittenFile::NameHolds& holds)
 {
     qDebug() << "SaveLoggerFile:" << path;
-    pcFilePath = path;
-    const QByteArray bytes = RecordingFileBytes();
-    FileIdentity file;
-    if (bytes.isEmpty() || !WrittenFile::save(kind, path, bytes, holds, &file))
-        return false;
-    pcFiles.insert(path, file);
-    recordingSaved = true;
-    qDebug() << "SaveLoggerFile: done";
-    return true;
+    const bool saved = SaveRecordingFile(*this, path, kind, holds);
+    if (saved)
+        qDebug() << "SaveLoggerFile: done";
+    return saved;
 }
 
 QByteArray Cv7Mu::RecordingFileBytes() const
