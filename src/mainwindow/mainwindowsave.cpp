@@ -86,9 +86,9 @@ bool MainWindow::SavePickedRecording(loggerStruct* rec, const QString& path)
 bool MainWindow::SaveNamedRecording(loggerStruct* rec, const QString& path, NamedRecordingFile::Plan* plan)
 {
     const RecordedTrip recorded(rec);
+    // Save writes the recording file alone: only a file at its name is looked at.
     NamedRecordingFile::Options options;
     options.stamped = mainApp->setting.automtion & AutoDateInName;
-    options.set = true;
     bool ok = false;
     *plan = NamedRecordingFile::Plan();
     plan->asked = plan->path = path;
