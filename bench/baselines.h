@@ -58,7 +58,9 @@ inline QVector<QString> CellTexts(const QTableWidget* table)
 class BareCell final : public QTableWidgetItem
 {
 public:
-    explicit BareCell(const QString& text) : m_text(text) {}
+    static constexpr int Type = QTableWidgetItem::UserType + 71;
+    explicit BareCell(const QString& text) : QTableWidgetItem(Type), m_text(text) {}
+    void show(const QString& text) { m_text = text; }
     QVariant data(int role) const override
     {
         if (role == Qt::DisplayRole || role == Qt::EditRole)
@@ -72,17 +74,24 @@ private:
 
 // A bare table given the texts with the program's technique: the model's signals
 // blocked while the cells join, one dataChanged for them all, cells that hold their
-// text.
+// text; the cells a fill before left in place show the new texts, as the program's
+// data cells do from build to build.
 inline void FillBareTable(QTableWidget* table, const QVector<QString>& cells, int rows, int columns)
 {
-    table->clear();
     table->setColumnCount(columns);
     table->setRowCount(rows);
     {
         const QSignalBlocker quiet(table->model());
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < columns; ++c)
-                table->setItem(r, c, new BareCell(cells.at(r * columns + c)));
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                const QString& text = cells.at(r * columns + c);
+                QTableWidgetItem* old = table->item(r, c);
+                if (old && old->type() == BareCell::Type)
+                    static_cast<BareCell*>(old)->show(text);
+                else
+                    table->setItem(r, c, new BareCell(text));
+            }
+        }
     }
     if (rows > 0 && columns > 0) {
         QAbstractItemModel* model = table->model();

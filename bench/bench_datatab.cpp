@@ -10,10 +10,9 @@
 //   build/bench_datatab --export-rounds <model> [rounds [day entries]] [users]
 //     the TXT export interleaved
 //     with the lean loop (below), plain and written as the program's door writes: after
-//     another recording was selected (the recordings read the same values, whose texts
-//     the data rows keep from build to build), the same again with those texts let go
-//     first (values new), and the same export again; with an audit day of that many
-//     entries, and with the User / Admin tab in front (users) instead of the graph tab
+//     another recording was selected (its values are its own, never made into text
+//     before), and the same export again; with an audit day of that many entries, and
+//     with the User / Admin tab in front (users) instead of the graph tab
 // (offscreen, in a temporary HOME; the login is answered as in the tests).
 //
 // Models: v7LcdMu, v7LcdMuH, Solvan, v7MuV5, v7MuHV5, uKeg, each at the largest
@@ -87,7 +86,13 @@ QTemporaryDir* g_root = nullptr;
 MainWindow* g_window = nullptr;
 QString g_model;
 
-// A full-memory recording of the model, with every alarm level on and two bookmarks.
+// A reading of recording n: the wave in tenths, n in the hundredths, so that no two of
+// the ten recordings share a value and a recording selected after another meets
+// values never made before.
+double distinct(double wave, int n) { return (10.0 * std::round(10.0 * wave) + n) / 100.0; }
+
+// A full-memory recording of the model, with every alarm level on and two bookmarks;
+// its values are its own (distinct).
 QString layOut(const QString& model, int n)
 {
     const QString root = g_root->filePath(QStringLiteral("%1-%2").arg(model).arg(n));
@@ -98,8 +103,8 @@ QString layOut(const QString& model, int n)
         p.serial = serial;
         p.capacityRecords = 65535;
         for (int i = 0; i < p.capacityRecords; ++i) {
-            p.internal << 5.0 + 4.0 * std::sin(i / 500.0);
-            p.external << -18.0 + 6.0 * std::cos(i / 700.0);
+            p.internal << distinct(5.0 + 20.0 * std::sin(i / 500.0), n);
+            p.external << distinct(-18.0 + 30.0 * std::cos(i / 700.0), n);
         }
         return BoxVolume::layOut(root, p);
     }
@@ -117,9 +122,9 @@ QString layOut(const QString& model, int n)
     const bool hum = model.contains(QLatin1Char('H'));
     const int samples = hum ? p.capacityWords / 2 : p.capacityWords;
     for (int i = 0; i < samples; ++i) {
-        p.temperatures << 20.0 + 15.0 * std::sin(i / 500.0);
+        p.temperatures << distinct(20.0 + 40.0 * std::sin(i / 500.0), n);
         if (hum)
-            p.humidities << 50.0 + 30.0 * std::cos(i / 700.0);
+            p.humidities << distinct(50.0 + 30.0 * std::cos(i / 700.0), n);
     }
     p.levels[0] = 0xF;
     p.levels[1] = hum ? 0xF : 0;
@@ -287,19 +292,33 @@ void PlainExport(benchmark::State& state, const QString& model)
     state.counters["rows"] = rows;
 }
 
-// The same fields by the leanest loop: numbers by std::to_chars, the date and time by
-// gmtime_r and two digits at a time, every line into one buffer, the buffer written
-// once with write(2). durable: as the program's file door writes, a draft beside the
-// name, fdatasync, renamed over it, the folder synced. False when not written.
-bool leanOnce(const loggerStruct& log, const QString& path, std::string& buffer, bool durable)
+// Room for the lean loop's text, kept from run to run and never cleared.
+struct LeanBuffer
+{
+    std::unique_ptr<char[]> data;
+    size_t size = 0;
+    size_t used = 0;
+};
+
+// The same fields by the leanest loop: numbers by std::to_chars, the calendar read by
+// gmtime_r once a day and the time of day by arithmetic, two digits at a time, every
+// line into one buffer that is not zero-filled first, the buffer written once with
+// write(2). durable: as the program's file door writes, a draft beside the name,
+// fdatasync, renamed over it, the folder synced. False when not written.
+bool leanOnce(const loggerStruct& log, const QString& path, LeanBuffer& buffer, bool durable)
 {
     const int series = log.yData.size();
     const int rows = series > 0 ? log.yData.at(0).size() : 0;
     const QList<double>& times = log.xData.value(0);
     const qint64 start = times.isEmpty() ? 0 : qint64(times.at(0));
-    buffer.clear();
-    buffer.resize(size_t(rows) * size_t(48 + 16 * series) + 64);
-    char* out = &buffer[0];
+    const size_t room = size_t(rows) * size_t(48 + 16 * series) + 64;
+    if (buffer.size < room) {
+        buffer.data.reset(new char[room]);
+        buffer.size = room;
+    }
+    char* out = buffer.data.get();
+    qint64 dayOf = std::numeric_limits<qint64>::min();
+    struct tm parts {};
     auto two = [&out](int v) {
         *out++ = char('0' + v / 10 % 10);
         *out++ = char('0' + v % 10);
@@ -319,9 +338,13 @@ bool leanOnce(const loggerStruct& log, const QString& path, std::string& buffer,
         *out++ = ':';
         two(int(elapsed % 60));
         *out++ = '\t';
-        const time_t t = time_t(at);
-        struct tm parts {};
-        gmtime_r(&t, &parts);
+        const qint64 calendarDay = at >= 0 ? at / 86400 : -((-at + 86399) / 86400);
+        if (calendarDay != dayOf) {
+            const time_t t = time_t(calendarDay * 86400);
+            gmtime_r(&t, &parts);
+            dayOf = calendarDay;
+        }
+        const int inDay = int(at - calendarDay * 86400);
         two(parts.tm_mday);
         *out++ = '/';
         two(parts.tm_mon + 1);
@@ -330,11 +353,11 @@ bool leanOnce(const loggerStruct& log, const QString& path, std::string& buffer,
         two(year / 100);
         two(year);
         *out++ = '\t';
-        two(parts.tm_hour);
+        two(inDay / 3600);
         *out++ = ':';
-        two(parts.tm_min);
+        two(inDay / 60 % 60);
         *out++ = ':';
-        two(parts.tm_sec);
+        two(inDay % 60);
         for (int c = 0; c < series; ++c) {
             if (k < log.yData.at(c).size()) {
                 *out++ = '\t';
@@ -344,7 +367,7 @@ bool leanOnce(const loggerStruct& log, const QString& path, std::string& buffer,
         *out++ = '\r';
         *out++ = '\n';
     }
-    buffer.resize(size_t(out - buffer.data()));
+    buffer.used = size_t(out - buffer.data.get());
     // The folder opened once, everything in it done through its descriptor.
     const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -353,7 +376,7 @@ bool leanOnce(const loggerStruct& log, const QString& path, std::string& buffer,
     const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
     const QByteArray written = durable ? name + ".draft" : name;
     const int fd = ::openat(dir, written.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    bool ok = fd >= 0 && ::write(fd, buffer.data(), buffer.size()) == ssize_t(buffer.size());
+    bool ok = fd >= 0 && ::write(fd, buffer.data.get(), buffer.used) == ssize_t(buffer.used);
     if (fd >= 0 && durable)
         ok = ok && ::fdatasync(fd) == 0;
     if (fd >= 0)
@@ -370,7 +393,7 @@ void LeanExport(benchmark::State& state, const QString& model)
     select(w, 0);
     const loggerStruct& log = w->mainApp->loggerList.at(w->mainApp->selectedLoggers.value(0));
     const QString path = g_root->filePath(QStringLiteral("lean.txt"));
-    std::string buffer;
+    LeanBuffer buffer;
     for (auto _ : state) {
         if (!leanOnce(log, path, buffer, false)) {
             state.SkipWithError("lean export not written");
@@ -378,7 +401,7 @@ void LeanExport(benchmark::State& state, const QString& model)
         }
     }
     state.counters["rows"] = log.yData.isEmpty() ? 0 : log.yData.at(0).size();
-    state.counters["bytes"] = double(buffer.size());
+    state.counters["bytes"] = double(buffer.used);
 }
 
 struct Cost
@@ -588,14 +611,13 @@ int measureExportRounds(const QString& model, int rounds, int dayEntries, bool u
     showDay();
     QAction* action = w->ui->m_actionSaveTextFile;
     const QString leanPath = g_root->filePath(QStringLiteral("lean.txt"));
-    std::string buffer;
-    std::vector<Cost> first, fresh, again, lean, durable;
+    LeanBuffer buffer;
+    std::vector<Cost> first, again, lean, durable;
     int next = 0;
     const double loadBefore = loadAverage();
     for (int round = -1; round < rounds; ++round) {
         if (round == 0) {
             first.clear();
-            fresh.clear();
             again.clear();
             lean.clear();
             durable.clear();
@@ -609,12 +631,6 @@ int measureExportRounds(const QString& model, int rounds, int dayEntries, bool u
         QApplication::processEvents();
         const loggerStruct& log = w->mainApp->loggerList.at(w->mainApp->selectedLoggers.value(0));
         first.push_back(timed([&] { action->trigger(); }, processCpuMs));
-        // Another recording again, its values' texts never made before.
-        next = (next + 1) % kOpen;
-        select(w, next);
-        QApplication::processEvents();
-        CTable::ForgetValueTexts();
-        fresh.push_back(timed([&] { action->trigger(); }, processCpuMs));
         lean.push_back(timed([&] { leanOnce(log, leanPath, buffer, false); }, processCpuMs));
         durable.push_back(timed([&] { leanOnce(log, leanPath, buffer, true); }, processCpuMs));
         again.push_back(timed([&] { action->trigger(); }, processCpuMs));
@@ -625,8 +641,7 @@ int measureExportRounds(const QString& model, int rounds, int dayEntries, bool u
     const double lw = median(pick(lean, false)), lc = median(pick(lean, true));
     std::printf("%-22s %24s %16s %16s\n", "", "wall / cpu ms (median)", "ratio to lean", "to lean, durable");
     const double dw = median(pick(durable, false)), dc = median(pick(durable, true));
-    for (const auto& row : {std::make_pair("export, first", &first), std::make_pair("first, values new", &fresh),
-                            std::make_pair("export, again", &again),
+    for (const auto& row : {std::make_pair("export, first", &first), std::make_pair("export, again", &again),
                             std::make_pair("lean loop", &lean), std::make_pair("lean loop, durable", &durable)}) {
         const double pw = median(pick(*row.second, false)), pc = median(pick(*row.second, true));
         // Per round, so that a load that slows both cancels.

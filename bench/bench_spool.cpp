@@ -10,6 +10,11 @@
 // of hold_ms and replay_ms (wall time per entry) and of the rounds' ratios against 10
 // waiting (the goal: within 1.5); then the drain: a 20,000-entry spool replayed until
 // none waits, per entry, against the trail's own append (drain_ratio; the goal: about 1).
+// Last the audited act as the window makes it (AddMessageInAuditTrail, written into
+// today's file) while 10 and 20,000 entries wait behind a day that refuses them, the two
+// windows in turn round after round (each settled on its spool before its acts, as a
+// window is): act_ms and the median of the rounds' ratios against 10 waiting (the goal:
+// within 1.5).
 #include "auditspool.h"
 #include "clock.h"
 #include "cuseradmin.h"
@@ -198,5 +203,75 @@ int main(int argc, char** argv)
                 "removed behind it, %.0f ms after the last was written)\n",
                 waiting, drainMs, appendMs, drainMs / appendMs, settleMs);
     spools.clear();
+
+    // The audited act behind a day that refuses its entries (a folder in its place):
+    // each act tries that day's first entry and passes over the rest.
+    struct Behind {
+        int waiting = 0;
+        QTemporaryDir home;
+        std::unique_ptr<CUserAdmin> store;
+        std::vector<double> acts;
+        void enter() const
+        {
+            qputenv("HOME", QFile::encodeName(home.path()));
+            qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/.local/share"));
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
+        }
+        // A process follows one spool: moved to another, it lists it anew and reads each
+        // waiting entry once more, as a window's first passes do (a pass reads for a
+        // bounded time). Not timed: a window stays with its spool.
+        void settle() const
+        {
+            enter();
+            for (int i = 0; i < 1000; ++i) {
+                QElapsedTimer pass;
+                pass.start();
+                store->FlushAudit();
+                if (pass.elapsed() < 20)
+                    break;
+            }
+        }
+    };
+    std::vector<std::unique_ptr<Behind>> behind;
+    for (const int waiting : {10, AuditSpool::kMaxEntries}) {
+        behind.push_back(std::make_unique<Behind>());
+        Behind& b = *behind.back();
+        b.waiting = waiting;
+        b.enter();
+        b.store = std::make_unique<CUserAdmin>();
+        const QString refusing = b.store->AuditFilePath(Clock::now().date().addDays(-1));
+        QDir().mkdir(refusing);
+        if (!layOut(refusing, waiting)) {
+            std::fprintf(stderr, "cannot lay out %d entries\n", waiting);
+            return 1;
+        }
+        b.settle();
+        b.store->AddMessageInAuditTrail(QStringLiteral("first act"));
+    }
+    std::vector<double> actRatios;
+    for (int r = 0; r < rounds; ++r) {
+        std::vector<double> turn;
+        for (auto& b : behind) {
+            b->settle();
+            std::vector<double> some;
+            for (int i = 0; i < 4; ++i) {
+                QElapsedTimer t;
+                t.start();
+                b->store->AddMessageInAuditTrail(QStringLiteral("Save file: a.vtd"));
+                some.push_back(t.nsecsElapsed() / 1e6);
+            }
+            b->acts.insert(b->acts.end(), some.begin(), some.end());
+            turn.push_back(median(some));
+        }
+        actRatios.push_back(turn[1] / turn[0]);
+    }
+    for (auto& b : behind) {
+        b->enter();
+        const int left = AuditSpool::count();
+        std::printf("act behind a refusing day, %6d waiting: act_ms %.3f (%d still waiting)\n", b->waiting,
+                    median(b->acts), left);
+    }
+    std::printf("act_ratio %.2f (20,000 waiting against 10)\n", median(actRatios));
+    behind.clear();
     return 0;
 }

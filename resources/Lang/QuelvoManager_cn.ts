@@ -1474,6 +1474,11 @@
 <context>
     <name>CPlot</name>
     <message>
+        <source>%1: %2</source>
+        <comment>legend entry: recording, channel</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
         <source>No readings: %1</source>
         <translation>無讀數：%1</translation>
     </message>
@@ -2642,6 +2647,14 @@ is wrong: %2sec.</source>
         <translation>無法在 %1 中計算失敗的登入：改在此電腦的 %2 中計算。</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>其他視窗、程式或帳戶正在計算失敗的嘗試（%1）：此次嘗試未經檢查。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>此次嘗試未經檢查：%1</translation>
+    </message>
+    <message>
         <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
         <translation>%1 已達稽核軌跡單日的上限：若還原，該日將無法再寫入任何記錄。未還原任何內容。</translation>
     </message>
@@ -3250,6 +3263,14 @@ There is no old password yet: type the new one two times.</source>
     <message>
         <source>%1 cannot be read: %2</source>
         <translation>無法讀取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that belongs neither to you nor to that account, which was not followed.</source>
+        <translation>未讀取 %1：通往它的路徑經過 %2，這是其他帳戶的連結，位於既不屬於您也不屬於該帳戶的資料夾中，未依循此連結。</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
+        <translation>未讀取 %1：通往它的路徑經過 %2，這是其他帳戶在他人可寫入的資料夾中建立的連結，未依循此連結。</translation>
     </message>
 </context>
 <context>
@@ -5332,6 +5353,10 @@ Configure the logger with this name?</source>
         <source>The temporary file %1 cannot be written: %2</source>
         <translation>無法寫入暫存檔案 %1：%2</translation>
     </message>
+    <message>
+        <source>The text was not read: the program&apos;s own copy of it in memory, which it reads through /proc/self/fd, could not be made or reached (%1).</source>
+        <translation>未讀取文字：程式在記憶體中建立的副本（透過 /proc/self/fd 讀取）無法建立或存取（%1）。</translation>
+    </message>
 </context>
 <context>
     <name>ServerReply</name>
@@ -5398,6 +5423,18 @@ Configure the logger with this name?</source>
         <source>%1 is not a lock file of the program&apos;s own (a link, a special file, a folder or another account&apos;s file stands there): %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
         <translation>%1 不是本程式自己的鎖定檔（該處是連結、特殊檔案、資料夾或其他帳戶的檔案）：在它被移除之前無法寫入 %2。請將其移除，或請該資料夾的擁有者移除。</translation>
     </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
+        <translation>通往 %1 的路徑經過 %2，這是其他帳戶的連結，位於既不屬於您也不屬於該帳戶的資料夾中：未依循此連結，該檔案既未讀取也未寫入。</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that others can write: the link was not followed, and the file was neither read nor written.</source>
+        <translation>通往 %1 的路徑經過 %2，這是其他帳戶在他人可寫入的資料夾中建立的連結：未依循此連結，該檔案既未讀取也未寫入。</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
+        <translation>未讀取 %1：程式在記憶體中為其文字建立的副本（透過 /proc/self/fd 讀取）無法建立或存取（%2）。檔案本身保持原樣。</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5442,6 +5479,10 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 was made by another program while this file was being saved: it was left as it is. Nothing was written.</source>
         <translation>%1 在此檔案儲存期間由其他程式建立：已保持原狀。未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
+        <translation>%1 是其他帳戶的連結，位於既不屬於您也不屬於該帳戶的資料夾中：未依循此連結。未寫入任何內容。</translation>
     </message>
 </context>
 <context>

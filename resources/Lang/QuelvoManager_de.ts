@@ -1475,6 +1475,11 @@
 <context>
     <name>CPlot</name>
     <message>
+        <source>%1: %2</source>
+        <comment>legend entry: recording, channel</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>No readings: %1</source>
         <translation>Keine Messwerte: %1</translation>
     </message>
@@ -2643,6 +2648,14 @@ weichen ab: %2 s.</translation>
         <translation>Fehlgeschlagene Anmeldungen können nicht in %1 gezählt werden: Sie werden in %2 auf diesem Computer gezählt.</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>Fehlversuche werden gerade von einem anderen Fenster, Programm oder Konto gezählt (%1): Dieser Versuch wurde nicht geprüft. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>Dieser Versuch wurde nicht geprüft: %1</translation>
+    </message>
+    <message>
         <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
         <translation>%1 ist so groß, wie ein Tag des Audit-Trails sein kann: wiederhergestellt ließe er diesem Tag keinen Platz für einen weiteren Eintrag. Es wurde nichts wiederhergestellt.</translation>
     </message>
@@ -3251,6 +3264,14 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
     <message>
         <source>%1 cannot be read: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that belongs neither to you nor to that account, which was not followed.</source>
+        <translation>%1 wurde nicht gelesen: Der Weg dorthin führt über %2, eine Verknüpfung eines anderen Kontos in einem Ordner, der weder Ihnen noch diesem Konto gehört; ihr wurde nicht gefolgt.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
+        <translation>%1 wurde nicht gelesen: Der Weg dorthin führt über %2, eine Verknüpfung eines anderen Kontos in einem Ordner, in den andere schreiben können; ihr wurde nicht gefolgt.</translation>
     </message>
 </context>
 <context>
@@ -5333,6 +5354,10 @@ Logger mit diesem Namen konfigurieren?</translation>
         <source>The temporary file %1 cannot be written: %2</source>
         <translation>Die temporäre Datei %1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>The text was not read: the program&apos;s own copy of it in memory, which it reads through /proc/self/fd, could not be made or reached (%1).</source>
+        <translation>Der Text wurde nicht gelesen: Die eigene Kopie im Speicher, die das Programm über /proc/self/fd liest, konnte nicht angelegt oder erreicht werden (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ServerReply</name>
@@ -5399,6 +5424,18 @@ Logger mit diesem Namen konfigurieren?</translation>
         <source>%1 is not a lock file of the program&apos;s own (a link, a special file, a folder or another account&apos;s file stands there): %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
         <translation>%1 ist keine Sperrdatei des Programms (dort steht eine Verknüpfung, eine Spezialdatei, ein Ordner oder die Datei eines anderen Kontos): %2 kann nicht geschrieben werden, bis sie entfernt ist. Entfernen Sie sie oder bitten Sie den Besitzer dieses Ordners darum.</translation>
     </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Der Weg zu %1 führt über %2, eine Verknüpfung eines anderen Kontos in einem Ordner, der weder Ihnen noch diesem Konto gehört: Der Verknüpfung wurde nicht gefolgt, und die Datei wurde weder gelesen noch geschrieben.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that others can write: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Der Weg zu %1 führt über %2, eine Verknüpfung eines anderen Kontos in einem Ordner, in den andere schreiben können: Der Verknüpfung wurde nicht gefolgt, und die Datei wurde weder gelesen noch geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
+        <translation>%1 wurde nicht gelesen: Die eigene Kopie seines Textes im Speicher, die das Programm über /proc/self/fd liest, konnte nicht angelegt oder erreicht werden (%2). Die Datei selbst ist unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5443,6 +5480,10 @@ Logger mit diesem Namen konfigurieren?</translation>
     <message>
         <source>%1 was made by another program while this file was being saved: it was left as it is. Nothing was written.</source>
         <translation>%1 wurde von einem anderen Programm angelegt, während diese Datei gespeichert wurde: Sie bleibt, wie sie ist. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
+        <translation>%1 ist eine Verknüpfung eines anderen Kontos in einem Ordner, der weder Ihnen noch diesem Konto gehört: Ihr wurde nicht gefolgt. Es wurde nichts geschrieben.</translation>
     </message>
 </context>
 <context>

@@ -1475,6 +1475,11 @@
 <context>
     <name>CPlot</name>
     <message>
+        <source>%1: %2</source>
+        <comment>legend entry: recording, channel</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>No readings: %1</source>
         <translation>Ingen målinger: %1</translation>
     </message>
@@ -2643,6 +2648,14 @@ er forkert: %2 s.</translation>
         <translation>Mislykkede logins kan ikke tælles i %1: de tælles i %2 på denne computer.</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>Mislykkede forsøg tælles af et andet vindue, program eller en anden konto (%1): dette forsøg blev ikke kontrolleret. Prøv igen om et øjeblik.</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>Dette forsøg blev ikke kontrolleret: %1</translation>
+    </message>
+    <message>
         <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
         <translation>%1 er så stor, som en dag i revisionssporet kan være: gendannet ville den ikke give dagen plads til endnu en post. Intet blev gendannet.</translation>
     </message>
@@ -3251,6 +3264,14 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
     <message>
         <source>%1 cannot be read: %2</source>
         <translation>%1 kan ikke læses: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that belongs neither to you nor to that account, which was not followed.</source>
+        <translation>%1 blev ikke læst: vejen dertil går gennem %2, et link fra en anden konto i en mappe, der hverken tilhører dig eller den konto, og det blev ikke fulgt.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
+        <translation>%1 blev ikke læst: vejen dertil går gennem %2, et link fra en anden konto i en mappe, som andre kan skrive i, og det blev ikke fulgt.</translation>
     </message>
 </context>
 <context>
@@ -5333,6 +5354,10 @@ Konfigurer loggeren med dette navn?</translation>
         <source>The temporary file %1 cannot be written: %2</source>
         <translation>Den midlertidige fil %1 kan ikke skrives: %2</translation>
     </message>
+    <message>
+        <source>The text was not read: the program&apos;s own copy of it in memory, which it reads through /proc/self/fd, could not be made or reached (%1).</source>
+        <translation>Teksten blev ikke læst: programmets egen kopi i hukommelsen, som det læser via /proc/self/fd, kunne ikke oprettes eller nås (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ServerReply</name>
@@ -5399,6 +5424,18 @@ Konfigurer loggeren med dette navn?</translation>
         <source>%1 is not a lock file of the program&apos;s own (a link, a special file, a folder or another account&apos;s file stands there): %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
         <translation>%1 er ikke en låsefil fra programmet selv (der står et link, en specialfil, en mappe eller en anden kontos fil): %2 kan ikke skrives, før den er fjernet. Fjern den, eller bed ejeren af mappen om det.</translation>
     </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Vejen til %1 går gennem %2, et link fra en anden konto i en mappe, der hverken tilhører dig eller den konto: linket blev ikke fulgt, og filen blev hverken læst eller skrevet.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that others can write: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Vejen til %1 går gennem %2, et link fra en anden konto i en mappe, som andre kan skrive i: linket blev ikke fulgt, og filen blev hverken læst eller skrevet.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
+        <translation>%1 blev ikke læst: programmets egen kopi af teksten i hukommelsen, som det læser via /proc/self/fd, kunne ikke oprettes eller nås (%2). Selve filen er uændret.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5443,6 +5480,10 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>%1 was made by another program while this file was being saved: it was left as it is. Nothing was written.</source>
         <translation>%1 blev oprettet af et andet program, mens denne fil blev gemt: den forbliver, som den er. Intet blev skrevet.</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
+        <translation>%1 er et link fra en anden konto i en mappe, der hverken tilhører dig eller den konto: det blev ikke fulgt. Intet blev skrevet.</translation>
     </message>
 </context>
 <context>

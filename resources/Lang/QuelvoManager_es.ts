@@ -1475,6 +1475,11 @@
 <context>
     <name>CPlot</name>
     <message>
+        <source>%1: %2</source>
+        <comment>legend entry: recording, channel</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>No readings: %1</source>
         <translation>Sin lecturas: %1</translation>
     </message>
@@ -2643,6 +2648,14 @@ es errónea: %2 s.</translation>
         <translation>Los inicios de sesión fallidos no se pueden contar en %1: se cuentan en %2 en este equipo.</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>Otra ventana, programa o cuenta está contando los intentos fallidos (%1): este intento no se ha comprobado. Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>Este intento no se ha comprobado: %1</translation>
+    </message>
+    <message>
         <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
         <translation>%1 es tan grande como puede serlo un día del registro de auditoría: restaurado, no dejaría a ese día espacio para otra entrada. No se restauró nada.</translation>
     </message>
@@ -3251,6 +3264,14 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
     <message>
         <source>%1 cannot be read: %2</source>
         <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that belongs neither to you nor to that account, which was not followed.</source>
+        <translation>%1 no se ha leído: el camino hasta él pasa por %2, un enlace de otra cuenta en una carpeta que no pertenece ni a usted ni a esa cuenta, que no se ha seguido.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
+        <translation>%1 no se ha leído: el camino hasta él pasa por %2, un enlace de otra cuenta en una carpeta en la que otros pueden escribir, que no se ha seguido.</translation>
     </message>
 </context>
 <context>
@@ -5333,6 +5354,10 @@ Configure the logger with this name?</source>
         <source>The temporary file %1 cannot be written: %2</source>
         <translation>No se puede escribir el archivo temporal %1: %2</translation>
     </message>
+    <message>
+        <source>The text was not read: the program&apos;s own copy of it in memory, which it reads through /proc/self/fd, could not be made or reached (%1).</source>
+        <translation>El texto no se ha leído: la copia propia en memoria, que el programa lee a través de /proc/self/fd, no se ha podido crear o alcanzar (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ServerReply</name>
@@ -5399,6 +5424,18 @@ Configure the logger with this name?</source>
         <source>%1 is not a lock file of the program&apos;s own (a link, a special file, a folder or another account&apos;s file stands there): %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
         <translation>%1 no es un archivo de bloqueo propio del programa (hay un enlace, un archivo especial, una carpeta o un archivo de otra cuenta): %2 no se puede escribir hasta que se elimine. Elimínelo o pida al propietario de esa carpeta que lo haga.</translation>
     </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
+        <translation>El camino hasta %1 pasa por %2, un enlace de otra cuenta en una carpeta que no pertenece ni a usted ni a esa cuenta: no se ha seguido el enlace, y el archivo no se ha leído ni escrito.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that others can write: the link was not followed, and the file was neither read nor written.</source>
+        <translation>El camino hasta %1 pasa por %2, un enlace de otra cuenta en una carpeta en la que otros pueden escribir: no se ha seguido el enlace, y el archivo no se ha leído ni escrito.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
+        <translation>%1 no se ha leído: la copia propia de su texto en memoria, que el programa lee a través de /proc/self/fd, no se ha podido crear o alcanzar (%2). El archivo en sí sigue como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5443,6 +5480,10 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 was made by another program while this file was being saved: it was left as it is. Nothing was written.</source>
         <translation>%1 fue creado por otro programa mientras se guardaba este archivo: se deja como está. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
+        <translation>%1 es un enlace de otra cuenta en una carpeta que no pertenece ni a usted ni a esa cuenta: no se ha seguido. No se ha escrito nada.</translation>
     </message>
 </context>
 <context>

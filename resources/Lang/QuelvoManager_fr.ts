@@ -1475,6 +1475,11 @@
 <context>
     <name>CPlot</name>
     <message>
+        <source>%1: %2</source>
+        <comment>legend entry: recording, channel</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
         <source>No readings: %1</source>
         <translation>Aucune mesure : %1</translation>
     </message>
@@ -2643,6 +2648,14 @@ erronées : %2 s.</translation>
         <translation>Les échecs de connexion ne peuvent pas être comptés dans %1 : ils sont comptés dans %2 sur cet ordinateur.</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>Les tentatives échouées sont en train d&apos;être comptées par une autre fenêtre, un autre programme ou un autre compte (%1) : cette tentative n&apos;a pas été vérifiée. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>Cette tentative n&apos;a pas été vérifiée : %1</translation>
+    </message>
+    <message>
         <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
         <translation>%1 est aussi grand qu&apos;un jour de la piste d&apos;audit peut l&apos;être : restauré, il ne laisserait à ce jour aucune place pour une autre entrée. Rien n&apos;a été restauré.</translation>
     </message>
@@ -3251,6 +3264,14 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
     <message>
         <source>%1 cannot be read: %2</source>
         <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that belongs neither to you nor to that account, which was not followed.</source>
+        <translation>%1 n&apos;a pas été lu : le chemin qui y mène passe par %2, un lien d&apos;un autre compte dans un dossier qui n&apos;appartient ni à vous ni à ce compte, qui n&apos;a pas été suivi.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
+        <translation>%1 n&apos;a pas été lu : le chemin qui y mène passe par %2, un lien d&apos;un autre compte dans un dossier où d&apos;autres peuvent écrire, qui n&apos;a pas été suivi.</translation>
     </message>
 </context>
 <context>
@@ -5333,6 +5354,10 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <source>The temporary file %1 cannot be written: %2</source>
         <translation>Impossible d&apos;écrire le fichier temporaire %1 : %2</translation>
     </message>
+    <message>
+        <source>The text was not read: the program&apos;s own copy of it in memory, which it reads through /proc/self/fd, could not be made or reached (%1).</source>
+        <translation>Le texte n&apos;a pas été lu : la copie que le programme en garde en mémoire, qu&apos;il lit par /proc/self/fd, n&apos;a pas pu être créée ou atteinte (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ServerReply</name>
@@ -5399,6 +5424,18 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <source>%1 is not a lock file of the program&apos;s own (a link, a special file, a folder or another account&apos;s file stands there): %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
         <translation>%1 n&apos;est pas un fichier de verrou du programme (un lien, un fichier spécial, un dossier ou le fichier d&apos;un autre compte s&apos;y trouve) : %2 ne peut pas être écrit tant qu&apos;il n&apos;est pas supprimé. Supprimez-le, ou demandez au propriétaire de ce dossier de le faire.</translation>
     </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Le chemin vers %1 passe par %2, un lien d&apos;un autre compte dans un dossier qui n&apos;appartient ni à vous ni à ce compte : le lien n&apos;a pas été suivi, et le fichier n&apos;a été ni lu ni écrit.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that others can write: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Le chemin vers %1 passe par %2, un lien d&apos;un autre compte dans un dossier où d&apos;autres peuvent écrire : le lien n&apos;a pas été suivi, et le fichier n&apos;a été ni lu ni écrit.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
+        <translation>%1 n&apos;a pas été lu : la copie de son texte que le programme garde en mémoire, qu&apos;il lit par /proc/self/fd, n&apos;a pas pu être créée ou atteinte (%2). Le fichier lui-même est resté tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5443,6 +5480,10 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <message>
         <source>%1 was made by another program while this file was being saved: it was left as it is. Nothing was written.</source>
         <translation>%1 a été créé par un autre programme pendant l&apos;enregistrement de ce fichier : il reste tel quel. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
+        <translation>%1 est un lien d&apos;un autre compte dans un dossier qui n&apos;appartient ni à vous ni à ce compte : il n&apos;a pas été suivi. Rien n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>

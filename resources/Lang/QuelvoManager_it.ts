@@ -1475,6 +1475,11 @@
 <context>
     <name>CPlot</name>
     <message>
+        <source>%1: %2</source>
+        <comment>legend entry: recording, channel</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>No readings: %1</source>
         <translation>Nessuna lettura: %1</translation>
     </message>
@@ -2643,6 +2648,14 @@ errate: %2 s.</translation>
         <translation>Gli accessi non riusciti non possono essere contati in %1: vengono contati in %2 su questo computer.</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>Un&apos;altra finestra, un altro programma o un altro account sta contando i tentativi non riusciti (%1): questo tentativo non è stato verificato. Riprovare tra un momento.</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>Questo tentativo non è stato verificato: %1</translation>
+    </message>
+    <message>
         <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
         <translation>%1 è grande quanto può esserlo un giorno dell&apos;audit trail: ripristinato, non lascerebbe a quel giorno spazio per un&apos;altra voce. Non è stato ripristinato nulla.</translation>
     </message>
@@ -3251,6 +3264,14 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
     <message>
         <source>%1 cannot be read: %2</source>
         <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that belongs neither to you nor to that account, which was not followed.</source>
+        <translation>%1 non è stato letto: il percorso che vi porta passa per %2, un collegamento di un altro account in una cartella che non appartiene né a te né a quell&apos;account, che non è stato seguito.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
+        <translation>%1 non è stato letto: il percorso che vi porta passa per %2, un collegamento di un altro account in una cartella in cui altri possono scrivere, che non è stato seguito.</translation>
     </message>
 </context>
 <context>
@@ -5333,6 +5354,10 @@ Configurare il logger con questo nome?</translation>
         <source>The temporary file %1 cannot be written: %2</source>
         <translation>Impossibile scrivere il file temporaneo %1: %2</translation>
     </message>
+    <message>
+        <source>The text was not read: the program&apos;s own copy of it in memory, which it reads through /proc/self/fd, could not be made or reached (%1).</source>
+        <translation>Il testo non è stato letto: la copia in memoria, che il programma legge tramite /proc/self/fd, non ha potuto essere creata o raggiunta (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ServerReply</name>
@@ -5399,6 +5424,18 @@ Configurare il logger con questo nome?</translation>
         <source>%1 is not a lock file of the program&apos;s own (a link, a special file, a folder or another account&apos;s file stands there): %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
         <translation>%1 non è un file di blocco del programma (vi si trova un collegamento, un file speciale, una cartella o il file di un altro account): %2 non può essere scritto finché non viene rimosso. Rimuoverlo, o chiedere al proprietario della cartella di farlo.</translation>
     </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Il percorso verso %1 passa per %2, un collegamento di un altro account in una cartella che non appartiene né a te né a quell&apos;account: il collegamento non è stato seguito e il file non è stato né letto né scritto.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that others can write: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Il percorso verso %1 passa per %2, un collegamento di un altro account in una cartella in cui altri possono scrivere: il collegamento non è stato seguito e il file non è stato né letto né scritto.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
+        <translation>%1 non è stato letto: la copia in memoria del suo testo, che il programma legge tramite /proc/self/fd, non ha potuto essere creata o raggiunta (%2). Il file stesso è rimasto com&apos;era.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5443,6 +5480,10 @@ Configurare il logger con questo nome?</translation>
     <message>
         <source>%1 was made by another program while this file was being saved: it was left as it is. Nothing was written.</source>
         <translation>%1 è stato creato da un altro programma mentre questo file veniva salvato: resta com&apos;è. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
+        <translation>%1 è un collegamento di un altro account in una cartella che non appartiene né a te né a quell&apos;account: non è stato seguito. Non è stato scritto nulla.</translation>
     </message>
 </context>
 <context>

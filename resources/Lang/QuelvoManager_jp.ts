@@ -1474,6 +1474,11 @@
 <context>
     <name>CPlot</name>
     <message>
+        <source>%1: %2</source>
+        <comment>legend entry: recording, channel</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
         <source>No readings: %1</source>
         <translation>測定値なし：%1</translation>
     </message>
@@ -2642,6 +2647,14 @@ is wrong: %2sec.</source>
         <translation>失敗したログインを %1 で数えられません。このコンピューターの %2 で数えます。</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>別のウィンドウ、プログラム、またはアカウントが失敗した試行を数えています（%1）。この試行は確認されていません。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>この試行は確認されていません：%1</translation>
+    </message>
+    <message>
         <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
         <translation>%1 は監査証跡の1日分の上限に達しています。復元するとその日に次の記録を書く余地がなくなります。何も復元されませんでした。</translation>
     </message>
@@ -3250,6 +3263,14 @@ There is no old password yet: type the new one two times.</source>
     <message>
         <source>%1 cannot be read: %2</source>
         <translation>%1 を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that belongs neither to you nor to that account, which was not followed.</source>
+        <translation>%1 は読み込まれませんでした。そこへのパスは %2 を通ります。これは、あなたにもそのアカウントにも属さないフォルダーにある別のアカウントのリンクで、たどりませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
+        <translation>%1 は読み込まれませんでした。そこへのパスは %2 を通ります。これは、他のユーザーが書き込めるフォルダーにある別のアカウントのリンクで、たどりませんでした。</translation>
     </message>
 </context>
 <context>
@@ -5332,6 +5353,10 @@ Configure the logger with this name?</source>
         <source>The temporary file %1 cannot be written: %2</source>
         <translation>一時ファイル %1 に書き込めません：%2</translation>
     </message>
+    <message>
+        <source>The text was not read: the program&apos;s own copy of it in memory, which it reads through /proc/self/fd, could not be made or reached (%1).</source>
+        <translation>テキストは読み込まれませんでした。プログラムがメモリ上に作るコピー（/proc/self/fd 経由で読み込みます）を作成できないか、アクセスできませんでした（%1）。</translation>
+    </message>
 </context>
 <context>
     <name>ServerReply</name>
@@ -5398,6 +5423,18 @@ Configure the logger with this name?</source>
         <source>%1 is not a lock file of the program&apos;s own (a link, a special file, a folder or another account&apos;s file stands there): %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
         <translation>%1 はこのプログラム自身のロックファイルではありません（リンク、特殊ファイル、フォルダーまたは別のアカウントのファイルがあります）：それが削除されるまで %2 は書き込めません。削除するか、そのフォルダーの所有者に削除を依頼してください。</translation>
     </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
+        <translation>%1 へのパスは %2 を通ります。これは、あなたにもそのアカウントにも属さないフォルダーにある別のアカウントのリンクです。リンクはたどらず、ファイルは読み込みも書き込みも行われませんでした。</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that others can write: the link was not followed, and the file was neither read nor written.</source>
+        <translation>%1 へのパスは %2 を通ります。これは、他のユーザーが書き込めるフォルダーにある別のアカウントのリンクです。リンクはたどらず、ファイルは読み込みも書き込みも行われませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
+        <translation>%1 は読み込まれませんでした。プログラムがメモリ上に作るテキストのコピー（/proc/self/fd 経由で読み込みます）を作成できないか、アクセスできませんでした（%2）。ファイル自体は元のままです。</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5442,6 +5479,10 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 was made by another program while this file was being saved: it was left as it is. Nothing was written.</source>
         <translation>%1 はこのファイルの保存中に別のプログラムが作成しました: そのままにしてあります。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
+        <translation>%1 は、あなたにもそのアカウントにも属さないフォルダーにある別のアカウントのリンクです。リンクはたどりませんでした。何も書き込まれていません。</translation>
     </message>
 </context>
 <context>

@@ -1475,6 +1475,11 @@
 <context>
     <name>CPlot</name>
     <message>
+        <source>%1: %2</source>
+        <comment>legend entry: recording, channel</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>No readings: %1</source>
         <translation>Geen metingen: %1</translation>
     </message>
@@ -2643,6 +2648,14 @@ is onjuist: %2 s.</translation>
         <translation>Mislukte aanmeldingen kunnen niet in %1 worden geteld: ze worden in %2 op deze computer geteld.</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>Mislukte pogingen worden geteld door een ander venster, programma of account (%1): deze poging is niet gecontroleerd. Probeer het zo dadelijk opnieuw.</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>Deze poging is niet gecontroleerd: %1</translation>
+    </message>
+    <message>
         <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
         <translation>%1 is zo groot als een dag van de audittrail kan zijn: hersteld zou die dag geen ruimte meer hebben voor een volgende regel. Er is niets hersteld.</translation>
     </message>
@@ -3251,6 +3264,14 @@ Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
     <message>
         <source>%1 cannot be read: %2</source>
         <translation>%1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that belongs neither to you nor to that account, which was not followed.</source>
+        <translation>%1 is niet gelezen: de weg ernaartoe loopt via %2, een koppeling van een ander account in een map die niet van u en niet van dat account is, die niet is gevolgd.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
+        <translation>%1 is niet gelezen: de weg ernaartoe loopt via %2, een koppeling van een ander account in een map waarin anderen kunnen schrijven, die niet is gevolgd.</translation>
     </message>
 </context>
 <context>
@@ -5333,6 +5354,10 @@ De logger met deze naam configureren?</translation>
         <source>The temporary file %1 cannot be written: %2</source>
         <translation>Het tijdelijke bestand %1 kan niet worden geschreven: %2</translation>
     </message>
+    <message>
+        <source>The text was not read: the program&apos;s own copy of it in memory, which it reads through /proc/self/fd, could not be made or reached (%1).</source>
+        <translation>De tekst is niet gelezen: de eigen kopie in het geheugen, die het programma via /proc/self/fd leest, kon niet worden gemaakt of bereikt (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ServerReply</name>
@@ -5399,6 +5424,18 @@ De logger met deze naam configureren?</translation>
         <source>%1 is not a lock file of the program&apos;s own (a link, a special file, a folder or another account&apos;s file stands there): %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
         <translation>%1 is geen vergrendelingsbestand van het programma zelf (er staat een koppeling, een speciaal bestand, een map of een bestand van een ander account): %2 kan niet worden geschreven totdat het is verwijderd. Verwijder het, of vraag de eigenaar van die map dat te doen.</translation>
     </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
+        <translation>De weg naar %1 loopt via %2, een koppeling van een ander account in een map die niet van u en niet van dat account is: de koppeling is niet gevolgd en het bestand is niet gelezen en niet geschreven.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that others can write: the link was not followed, and the file was neither read nor written.</source>
+        <translation>De weg naar %1 loopt via %2, een koppeling van een ander account in een map waarin anderen kunnen schrijven: de koppeling is niet gevolgd en het bestand is niet gelezen en niet geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
+        <translation>%1 is niet gelezen: de eigen kopie van de tekst in het geheugen, die het programma via /proc/self/fd leest, kon niet worden gemaakt of bereikt (%2). Het bestand zelf is ongewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5443,6 +5480,10 @@ De logger met deze naam configureren?</translation>
     <message>
         <source>%1 was made by another program while this file was being saved: it was left as it is. Nothing was written.</source>
         <translation>%1 is door een ander programma gemaakt terwijl dit bestand werd opgeslagen: het blijft zoals het is. Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
+        <translation>%1 is een koppeling van een ander account in een map die niet van u en niet van dat account is: deze is niet gevolgd. Er is niets geschreven.</translation>
     </message>
 </context>
 <context>

@@ -1476,6 +1476,11 @@
 <context>
     <name>CPlot</name>
     <message>
+        <source>%1: %2</source>
+        <comment>legend entry: recording, channel</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>No readings: %1</source>
         <translation>Brak odczytów: %1</translation>
     </message>
@@ -2644,6 +2649,14 @@ są błędne: %2 s.</translation>
         <translation>Nieudanych logowań nie można liczyć w %1: są liczone w %2 na tym komputerze.</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>Nieudane próby są właśnie liczone przez inne okno, program lub konto (%1): ta próba nie została sprawdzona. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>Ta próba nie została sprawdzona: %1</translation>
+    </message>
+    <message>
         <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
         <translation>%1 jest tak duży, jak może być dzień dziennika audytu: po przywróceniu nie zostawiłby temu dniu miejsca na kolejny wpis. Niczego nie przywrócono.</translation>
     </message>
@@ -3252,6 +3265,14 @@ Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
     <message>
         <source>%1 cannot be read: %2</source>
         <translation>Nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that belongs neither to you nor to that account, which was not followed.</source>
+        <translation>Nie odczytano %1: droga do niego prowadzi przez %2, dowiązanie innego konta w folderze, który nie należy ani do Ciebie, ani do tego konta; dowiązanie nie zostało użyte.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
+        <translation>Nie odczytano %1: droga do niego prowadzi przez %2, dowiązanie innego konta w folderze, do którego mogą zapisywać inni; dowiązanie nie zostało użyte.</translation>
     </message>
 </context>
 <context>
@@ -5334,6 +5355,10 @@ Skonfigurować rejestrator z tą nazwą?</translation>
         <source>The temporary file %1 cannot be written: %2</source>
         <translation>Nie można zapisać pliku tymczasowego %1: %2</translation>
     </message>
+    <message>
+        <source>The text was not read: the program&apos;s own copy of it in memory, which it reads through /proc/self/fd, could not be made or reached (%1).</source>
+        <translation>Nie odczytano tekstu: własnej kopii w pamięci, którą program czyta przez /proc/self/fd, nie udało się utworzyć ani osiągnąć (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ServerReply</name>
@@ -5400,6 +5425,18 @@ Skonfigurować rejestrator z tą nazwą?</translation>
         <source>%1 is not a lock file of the program&apos;s own (a link, a special file, a folder or another account&apos;s file stands there): %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
         <translation>%1 nie jest plikiem blokady programu (znajduje się tam łącze, plik specjalny, folder lub plik innego konta): %2 nie może zostać zapisany, dopóki nie zostanie on usunięty. Usuń go lub poproś o to właściciela tego folderu.</translation>
     </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Droga do %1 prowadzi przez %2, dowiązanie innego konta w folderze, który nie należy ani do Ciebie, ani do tego konta: dowiązanie nie zostało użyte, a plik nie został ani odczytany, ani zapisany.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that others can write: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Droga do %1 prowadzi przez %2, dowiązanie innego konta w folderze, do którego mogą zapisywać inni: dowiązanie nie zostało użyte, a plik nie został ani odczytany, ani zapisany.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
+        <translation>Nie odczytano %1: własnej kopii jego tekstu w pamięci, którą program czyta przez /proc/self/fd, nie udało się utworzyć ani osiągnąć (%2). Sam plik pozostał bez zmian.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5444,6 +5481,10 @@ Skonfigurować rejestrator z tą nazwą?</translation>
     <message>
         <source>%1 was made by another program while this file was being saved: it was left as it is. Nothing was written.</source>
         <translation>%1 został utworzony przez inny program podczas zapisywania tego pliku: pozostaje bez zmian. Nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
+        <translation>%1 jest dowiązaniem innego konta w folderze, który nie należy ani do Ciebie, ani do tego konta: nie zostało użyte. Nic nie zapisano.</translation>
     </message>
 </context>
 <context>

@@ -1475,6 +1475,11 @@
 <context>
     <name>CPlot</name>
     <message>
+        <source>%1: %2</source>
+        <comment>legend entry: recording, channel</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>No readings: %1</source>
         <translation>Sem leituras: %1</translation>
     </message>
@@ -2643,6 +2648,14 @@ está errada: %2 s.</translation>
         <translation>Os inícios de sessão falhados não podem ser contados em %1: são contados em %2 neste computador.</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>As tentativas falhadas estão a ser contadas por outra janela, programa ou conta (%1): esta tentativa não foi verificada. Tente novamente dentro de momentos.</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>Esta tentativa não foi verificada: %1</translation>
+    </message>
+    <message>
         <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
         <translation>%1 é tão grande quanto um dia da trilha de auditoria pode ser: restaurado, não deixaria a esse dia espaço para outra entrada. Nada foi restaurado.</translation>
     </message>
@@ -3251,6 +3264,14 @@ Ainda não existe palavra-passe antiga: escreva a nova duas vezes.</translation>
     <message>
         <source>%1 cannot be read: %2</source>
         <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that belongs neither to you nor to that account, which was not followed.</source>
+        <translation>%1 não foi lido: o caminho até ele passa por %2, um link de outra conta em uma pasta que não pertence nem a você nem a essa conta, que não foi seguido.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
+        <translation>%1 não foi lido: o caminho até ele passa por %2, um link de outra conta em uma pasta em que outros podem gravar, que não foi seguido.</translation>
     </message>
 </context>
 <context>
@@ -5333,6 +5354,10 @@ Configurar o registador com este nome?</translation>
         <source>The temporary file %1 cannot be written: %2</source>
         <translation>Não é possível gravar o arquivo temporário %1: %2</translation>
     </message>
+    <message>
+        <source>The text was not read: the program&apos;s own copy of it in memory, which it reads through /proc/self/fd, could not be made or reached (%1).</source>
+        <translation>O texto não foi lido: a cópia que o programa guarda na memória, lida através de /proc/self/fd, não pôde ser criada ou alcançada (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ServerReply</name>
@@ -5399,6 +5424,18 @@ Configurar o registador com este nome?</translation>
         <source>%1 is not a lock file of the program&apos;s own (a link, a special file, a folder or another account&apos;s file stands there): %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
         <translation>%1 não é um ficheiro de bloqueio do próprio programa (está lá uma ligação, um ficheiro especial, uma pasta ou um ficheiro de outra conta): %2 não pode ser escrito até que seja removido. Remova-o, ou peça ao proprietário dessa pasta que o faça.</translation>
     </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
+        <translation>O caminho até %1 passa por %2, um link de outra conta em uma pasta que não pertence nem a você nem a essa conta: o link não foi seguido, e o arquivo não foi lido nem gravado.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that others can write: the link was not followed, and the file was neither read nor written.</source>
+        <translation>O caminho até %1 passa por %2, um link de outra conta em uma pasta em que outros podem gravar: o link não foi seguido, e o arquivo não foi lido nem gravado.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
+        <translation>%1 não foi lido: a cópia do seu texto que o programa guarda na memória, lida através de /proc/self/fd, não pôde ser criada ou alcançada (%2). O arquivo em si está como estava.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5443,6 +5480,10 @@ Configurar o registador com este nome?</translation>
     <message>
         <source>%1 was made by another program while this file was being saved: it was left as it is. Nothing was written.</source>
         <translation>%1 foi criado por outro programa enquanto este ficheiro era guardado: fica como está. Nada foi escrito.</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
+        <translation>%1 é um link de outra conta em uma pasta que não pertence nem a você nem a essa conta: ele não foi seguido. Nada foi gravado.</translation>
     </message>
 </context>
 <context>

@@ -1474,6 +1474,11 @@
 <context>
     <name>CPlot</name>
     <message>
+        <source>%1: %2</source>
+        <comment>legend entry: recording, channel</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>No readings: %1</source>
         <translation>Không có số đo: %1</translation>
     </message>
@@ -2642,6 +2647,14 @@ bị sai: %2 giây.</translation>
         <translation>Không thể đếm các lần đăng nhập thất bại trong %1: chúng được đếm trong %2 trên máy tính này.</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>Một cửa sổ, chương trình hoặc tài khoản khác đang đếm các lần thử thất bại (%1): lần thử này chưa được kiểm tra. Vui lòng thử lại sau giây lát.</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>Lần thử này chưa được kiểm tra: %1</translation>
+    </message>
+    <message>
         <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
         <translation>%1 lớn bằng mức tối đa của một ngày nhật ký kiểm tra: nếu khôi phục, ngày đó sẽ không còn chỗ cho mục tiếp theo. Không có gì được khôi phục.</translation>
     </message>
@@ -3250,6 +3263,14 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
     <message>
         <source>%1 cannot be read: %2</source>
         <translation>Không thể đọc %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that belongs neither to you nor to that account, which was not followed.</source>
+        <translation>%1 không được đọc: đường dẫn đến nó đi qua %2, một liên kết của tài khoản khác trong thư mục không thuộc về bạn cũng không thuộc về tài khoản đó, và liên kết không được theo.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
+        <translation>%1 không được đọc: đường dẫn đến nó đi qua %2, một liên kết của tài khoản khác trong thư mục mà người khác có thể ghi, và liên kết không được theo.</translation>
     </message>
 </context>
 <context>
@@ -5332,6 +5353,10 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <source>The temporary file %1 cannot be written: %2</source>
         <translation>Không thể ghi tệp tạm %1: %2</translation>
     </message>
+    <message>
+        <source>The text was not read: the program&apos;s own copy of it in memory, which it reads through /proc/self/fd, could not be made or reached (%1).</source>
+        <translation>Văn bản không được đọc: bản sao trong bộ nhớ mà chương trình đọc qua /proc/self/fd không thể tạo hoặc truy cập được (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ServerReply</name>
@@ -5398,6 +5423,18 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <source>%1 is not a lock file of the program&apos;s own (a link, a special file, a folder or another account&apos;s file stands there): %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
         <translation>%1 không phải là tệp khóa của chính chương trình (ở đó có một liên kết, một tệp đặc biệt, một thư mục hoặc tệp của tài khoản khác): không thể ghi %2 cho đến khi nó được xóa. Hãy xóa nó, hoặc nhờ chủ sở hữu của thư mục đó xóa.</translation>
     </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Đường dẫn đến %1 đi qua %2, một liên kết của tài khoản khác trong thư mục không thuộc về bạn cũng không thuộc về tài khoản đó: liên kết không được theo, và tệp không được đọc cũng không được ghi.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that others can write: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Đường dẫn đến %1 đi qua %2, một liên kết của tài khoản khác trong thư mục mà người khác có thể ghi: liên kết không được theo, và tệp không được đọc cũng không được ghi.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
+        <translation>%1 không được đọc: bản sao văn bản của nó trong bộ nhớ mà chương trình đọc qua /proc/self/fd không thể tạo hoặc truy cập được (%2). Bản thân tệp vẫn như cũ.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5442,6 +5479,10 @@ Cấu hình thiết bị ghi với tên này?</translation>
     <message>
         <source>%1 was made by another program while this file was being saved: it was left as it is. Nothing was written.</source>
         <translation>%1 đã được một chương trình khác tạo ra trong lúc lưu tệp này: tệp được giữ nguyên. Không có gì được ghi.</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
+        <translation>%1 là liên kết của một tài khoản khác trong thư mục không thuộc về bạn cũng không thuộc về tài khoản đó: liên kết không được theo. Không có gì được ghi.</translation>
     </message>
 </context>
 <context>

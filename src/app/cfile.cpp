@@ -507,7 +507,8 @@ void CFile::TakeBack(settingStruct* setting, const settingStruct& before) const
 }
 
 namespace {
-// Drafts of a settings store that a killed write left beside it go, while no write runs.
+// Drafts of a settings store that a killed write left beside it go, while no write runs
+// (another window holding the lock longer than a start waits leaves them to the next).
 void removeStoreDrafts(const QString& path)
 {
     if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())

@@ -2,7 +2,6 @@
 #include "cfile.h"
 #include "clock.h"
 #include "inparts.h"
-#include "sharedpointer.h"
 #include "tablerecords.h"
 #include "writtenfile.h"
 
@@ -109,17 +108,243 @@ struct alignas(64) Bytes
     }
 };
 
-// How far ahead a row, its lists and their texts are asked for.
-constexpr int kAheadRow = 12;
-constexpr int kAheadLists = 8;
-constexpr int kAheadTexts = 4;
-
 bool fitsLatin1(const QString& text)
 {
     for (const QChar c : text)
         if (c.unicode() > 0xFF)
             return false;
     return true;
+}
+
+// Bytes written at a place: the export's fields, and texts in Latin-1 or UTF-8.
+struct Out
+{
+    char* at = nullptr;
+    bool utf8 = false;
+    bool decimalComma = false;
+    bool* wide = nullptr;  // set when a text does not fit Latin-1
+
+    void put(char c) { *at++ = c; }
+    void putTwo(int v)
+    {
+        *at++ = char('0' + v / 10 % 10);
+        *at++ = char('0' + v % 10);
+    }
+    void putNumber(qint64 v) { at = std::to_chars(at, at + 24, v).ptr; }
+    void putText(const QString& text)
+    {
+        const QChar* c = text.constData();
+        const QChar* const end = c + text.size();
+        for (; c < end; ++c) {
+            uint u = c->unicode();
+            if (u < 0x80 || (!utf8 && u <= 0xFF)) {
+                const char b = char(u);
+                *at++ = decimalComma && b == '.' ? ',' : b;
+                continue;
+            }
+            if (!utf8) {
+                *wide = true;
+                *at++ = '?';
+                continue;
+            }
+            if (c->isHighSurrogate() && c + 1 < end && (c + 1)->isLowSurrogate()) {
+                u = QChar::surrogateToUcs4(*c, *(c + 1));
+                ++c;
+            } else if (c->isSurrogate()) {
+                u = 0xFFFD;
+            }
+            if (u < 0x800) {
+                *at++ = char(0xC0 | (u >> 6));
+            } else if (u < 0x10000) {
+                *at++ = char(0xE0 | (u >> 12));
+                *at++ = char(0x80 | ((u >> 6) & 0x3F));
+            } else {
+                *at++ = char(0xF0 | (u >> 18));
+                *at++ = char(0x80 | ((u >> 12) & 0x3F));
+                *at++ = char(0x80 | ((u >> 6) & 0x3F));
+            }
+            *at++ = char(0x80 | (u & 0x3F));
+        }
+    }
+};
+
+// The lines of the export's rows, made into bytes a part of the rows at a time (parts
+// at once on several threads: the lines hold nothing that changes).
+class RowLines
+{
+public:
+    RowLines(const QList<tableListMultiStruct>& rows, char separator, bool txt, bool several, bool decimalComma)
+        : m_rows(rows), m_separator(separator), m_txt(txt), m_several(several), m_decimalComma(decimalComma)
+    {
+    }
+    // The rows from to to into buffer; wide: a text met that Latin-1 does not hold.
+    void make(int from, int to, bool utf8, Bytes* buffer, bool* wide) const
+    {
+        Out out;
+        out.utf8 = utf8;
+        out.decimalComma = m_decimalComma;
+        out.wide = wide;
+        for (int k = from; k < to; ++k) {
+            const tableListMultiStruct& row = m_rows.at(k);
+            // Room for the rest of the part at the first row's length, grown as needed.
+            out.at = buffer->room(size_t(roomFor(row, utf8)), size_t(to - k));
+            putTimes(out, k, row);
+            putValues(out, row);
+            out.put('\r');
+            out.put('\n');
+            buffer->used = size_t(out.at - buffer->data.get());
+        }
+    }
+
+private:
+    // Room for the fixed columns and every text with its separators. A UTF-16 unit
+    // never takes more than three UTF-8 bytes.
+    static int roomFor(const tableListMultiStruct& row, bool utf8)
+    {
+        const int perUnit = utf8 ? 3 : 1;
+        int room = 96;
+        for (const QString& t : row.texts)
+            room += t.size() * perUnit + 4;
+        for (const QString& t : row.texts2)
+            room += t.size() * perUnit + 4;
+        return room;
+    }
+    // The row number, the elapsed time, the date and the time.
+    void putTimes(Out& out, int k, const tableListMultiStruct& row) const
+    {
+        out.putNumber(k + 1);
+        out.put(m_separator);
+        const Parts elapsed = exportParts(row.elapsed);
+        const int day = elapsed.dayOfYear;
+        if (day < 100)
+            out.put('0');
+        if (day < 10)
+            out.put('0');
+        out.putNumber(day);
+        out.put(' ');
+        out.putTwo(elapsed.hour);
+        out.put(':');
+        out.putTwo(elapsed.minute);
+        out.put(':');
+        out.putTwo(elapsed.second);
+        out.put(m_separator);
+        const Parts time = exportParts(row.dateTime);
+        out.putTwo(time.day);
+        out.put('/');
+        out.putTwo(time.month);
+        out.put('/');
+        const int year = time.year;
+        if (year >= 0 && year <= 9999) {
+            for (int d = 1000; d >= 1; d /= 10)
+                out.put(char('0' + year / d % 10));
+        } else {
+            out.putText(QString::number(year).rightJustified(4, QLatin1Char('0')));
+        }
+        out.put(m_separator);
+        out.putTwo(time.hour);
+        out.put(':');
+        out.putTwo(time.minute);
+        out.put(':');
+        out.putTwo(time.second);
+        out.put(m_separator);
+    }
+    void putValues(Out& out, const tableListMultiStruct& row) const
+    {
+        for (int i = 0; i < row.texts.size(); ++i) {
+            out.putText(row.texts.at(i));
+            out.put(m_separator);
+            if (m_txt && m_several)
+                out.put(m_separator);
+            // A second value only for a recording that has a second channel.
+            if (i < row.texts2.size() && !row.texts2.at(i).isEmpty()) {
+                if (m_txt) {
+                    out.put(m_separator);
+                    out.put(m_separator);
+                }
+                out.putText(row.texts2.at(i));
+                out.put(m_separator);
+                if (m_txt && m_several)
+                    out.put(m_separator);
+            }
+        }
+    }
+
+    const QList<tableListMultiStruct>& m_rows;
+    const char m_separator;
+    const bool m_txt, m_several, m_decimalComma;
+};
+
+// The file's lines before the rows: when it was made, the recording's name, serial
+// number and description or trip number (one recording), and the column titles.
+QString headerOf(const QList<int>* selected, const QList<tableListMultiStruct>* rows,
+                 const QList<specStruct>* specRows, QChar sep, bool txt, const QString& dateTitle)
+{
+    const int count = selected ? selected->size() : 0;
+    QString header = QStringLiteral("File Created at:\t") +
+                     Clock::now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")) + kLineEnd;
+    if (count == 1 && specRows) {
+        // Device name, serial number, description or trip number: only rows that exist.
+        for (int index : {0, 1, 4}) {
+            if (index >= specRows->size())
+                continue;
+            const specStruct& row = specRows->at(index);
+            header += row.label + sep + row.firstValues.value(0) + kLineEnd;
+        }
+    }
+    if (!rows || rows->isEmpty())
+        return header + QStringLiteral("No data...") + kLineEnd;
+    const QStringList& titles = rows->first().titles;
+    for (int i = 0; i < titles.size(); ++i) {
+        // The date column comes before the third title, the time.
+        if (i == 2) {
+            header += dateTitle + sep;
+            if (txt)
+                header += sep;
+        }
+        header += titles.at(i) + sep;
+        if (txt && (i == 1 || i == 2))
+            header += sep;
+        if (txt && i == 1)
+            header += sep;
+    }
+    return header + kLineEnd;
+}
+
+// The header and total rows written to file, in the encoding utf8 says. Rows are made
+// into text in parts at once, each part into a buffer of its own, and the parts written
+// in order: a window of rows at a time, so that a long export holds no more than a
+// window's text. wide: a text met that the encoding does not hold (nothing more is
+// written then).
+bool writeRows(WrittenFile* file, const QString& header, int total, const RowLines& lines, bool utf8, bool* wide)
+{
+    const QByteArray head = utf8 ? QByteArray("\xEF\xBB\xBF") + header.toUtf8() : header.toLatin1();
+    bool ok = file->write(head.constData(), head.size());
+    *wide = false;
+    for (int window = 0; window < total && ok && !*wide; window += kRowsAWindow) {
+        const int rowsHere = qMin(kRowsAWindow, total - window);
+        std::vector<Bytes> parts(size_t(qMax(1, rowsHere / kRowsAPart)));
+        std::vector<char> wideParts(parts.size(), 0);
+        const int count = int(parts.size());
+        // Each part is written as soon as it and those before it are made, while the
+        // rest are made; on this thread, which notes a failure for its message.
+        InParts::inOrder(
+            count,
+            [&](int p) {
+                const int from = window + int(qint64(rowsHere) * p / count);
+                const int to = window + int(qint64(rowsHere) * (p + 1) / count);
+                bool partWide = false;
+                lines.make(from, to, utf8, &parts[size_t(p)], &partWide);
+                wideParts[size_t(p)] = partWide;
+            },
+            [&](int p) {
+                *wide = wideParts[size_t(p)];
+                if (!*wide)
+                    ok = file->write(parts[size_t(p)].data.get(), qint64(parts[size_t(p)].used));
+                parts[size_t(p)] = Bytes();
+                return ok && !*wide;
+            });
+    }
+    return ok;
 }
 
 }  // namespace
@@ -152,176 +377,11 @@ bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<t
     const QChar sep = csv ? CsvSeparator(separatorIndex) : QChar(QLatin1Char('\t'));
     // A decimal comma beside a comma separator would make the numbers unreadable.
     const bool decimalComma = csv && decimalIndex == 1 && sep != QLatin1Char(',');
-    const int count = selected ? selected->size() : 0;
-    const bool several = count >= 2;
-
-    QString header = QStringLiteral("File Created at:\t") +
-                     Clock::now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")) + kLineEnd;
-    if (count == 1 && specRows) {
-        // Device name, serial number, description or trip number: only rows that exist.
-        for (int index : {0, 1, 4}) {
-            if (index >= specRows->size())
-                continue;
-            const specStruct& row = specRows->at(index);
-            header += row.label + sep + row.firstValues.value(0) + kLineEnd;
-        }
-    }
-    const bool empty = !rows || rows->isEmpty();
-    if (empty) {
-        header += QStringLiteral("No data...") + kLineEnd;
-    } else {
-        const QStringList& titles = rows->first().titles;
-        for (int i = 0; i < titles.size(); ++i) {
-            // The date column comes before the third title, the time.
-            if (i == 2) {
-                header += tr("Date") + sep;
-                if (txt)
-                    header += sep;
-            }
-            header += titles.at(i) + sep;
-            if (txt && (i == 1 || i == 2))
-                header += sep;
-            if (txt && i == 1)
-                header += sep;
-        }
-        header += kLineEnd;
-    }
-
-    // Rows are made into text in parts at once, each part into a buffer of its own,
-    // and the parts written in order: a window of rows at a time, so that a long export
-    // holds no more than a window's text.
-    const char separator = char(sep.unicode());
-    const int total = empty ? 0 : rows->size();
-    auto formatRows = [&](int from, int to, bool utf8, Bytes* buffer, bool* wide) {
-        char* out = nullptr;
-        auto put = [&out](char c) { *out++ = c; };
-        auto putTwo = [&out](int v) {
-            *out++ = char('0' + v / 10 % 10);
-            *out++ = char('0' + v % 10);
-        };
-        auto putNumber = [&out](qint64 v) { out = std::to_chars(out, out + 24, v).ptr; };
-        auto putText = [&out, decimalComma, utf8, wide](const QString& text) {
-            const QChar* c = text.constData();
-            const QChar* const end = c + text.size();
-            for (; c < end; ++c) {
-                uint u = c->unicode();
-                if (u < 0x80 || (!utf8 && u <= 0xFF)) {
-                    const char b = char(u);
-                    *out++ = decimalComma && b == '.' ? ',' : b;
-                    continue;
-                }
-                if (!utf8) {
-                    *wide = true;
-                    *out++ = '?';
-                    continue;
-                }
-                if (c->isHighSurrogate() && c + 1 < end && (c + 1)->isLowSurrogate()) {
-                    u = QChar::surrogateToUcs4(*c, *(c + 1));
-                    ++c;
-                } else if (c->isSurrogate()) {
-                    u = 0xFFFD;
-                }
-                if (u < 0x800) {
-                    *out++ = char(0xC0 | (u >> 6));
-                } else if (u < 0x10000) {
-                    *out++ = char(0xE0 | (u >> 12));
-                    *out++ = char(0x80 | ((u >> 6) & 0x3F));
-                } else {
-                    *out++ = char(0xF0 | (u >> 18));
-                    *out++ = char(0x80 | ((u >> 12) & 0x3F));
-                    *out++ = char(0x80 | ((u >> 6) & 0x3F));
-                }
-                *out++ = char(0x80 | (u & 0x3F));
-            }
-        };
-        for (int k = from; k < to; ++k) {
-            // The memory of the rows a few ahead is asked for before it is read: a
-            // row, its lists and their texts lie apart, each found through the one
-            // before it.
-            if (k + kAheadRow < to)
-                prefetchFor(&rows->at(k + kAheadRow));
-            if (k + kAheadLists < to) {
-                const tableListMultiStruct& ahead = rows->at(k + kAheadLists);
-                prefetchFor(sharedPointer(ahead.texts));
-                prefetchFor(sharedPointer(ahead.texts2));
-                prefetchFor(sharedPointer(ahead.dateTime));
-            }
-            if (k + kAheadTexts < to) {
-                const tableListMultiStruct& ahead = rows->at(k + kAheadTexts);
-                if (!ahead.texts.isEmpty())
-                    prefetchFor(sharedPointer(ahead.texts.constFirst()));
-                if (!ahead.texts2.isEmpty())
-                    prefetchFor(sharedPointer(ahead.texts2.constFirst()));
-            }
-            const tableListMultiStruct& row = rows->at(k);
-            // Room for the fixed columns and every text with its separators.
-            // A UTF-16 unit never takes more than three UTF-8 bytes.
-            const int perUnit = utf8 ? 3 : 1;
-            int room = 96;
-            for (const QString& t : row.texts)
-                room += t.size() * perUnit + 4;
-            for (const QString& t : row.texts2)
-                room += t.size() * perUnit + 4;
-            // Room for the rest of the part at the first row's length, grown as needed.
-            out = buffer->room(size_t(room), size_t(to - k));
-
-            putNumber(k + 1);
-            put(separator);
-            const Parts elapsed = exportParts(row.elapsed);
-            const int day = elapsed.dayOfYear;
-            if (day < 100)
-                put('0');
-            if (day < 10)
-                put('0');
-            putNumber(day);
-            put(' ');
-            putTwo(elapsed.hour);
-            put(':');
-            putTwo(elapsed.minute);
-            put(':');
-            putTwo(elapsed.second);
-            put(separator);
-            const Parts time = exportParts(row.dateTime);
-            putTwo(time.day);
-            put('/');
-            putTwo(time.month);
-            put('/');
-            const int year = time.year;
-            if (year >= 0 && year <= 9999) {
-                for (int d = 1000; d >= 1; d /= 10)
-                    put(char('0' + year / d % 10));
-            } else {
-                putText(QString::number(year).rightJustified(4, QLatin1Char('0')));
-            }
-            put(separator);
-            putTwo(time.hour);
-            put(':');
-            putTwo(time.minute);
-            put(':');
-            putTwo(time.second);
-            put(separator);
-            for (int i = 0; i < row.texts.size(); ++i) {
-                putText(row.texts.at(i));
-                put(separator);
-                if (txt && several)
-                    put(separator);
-                // A second value only for a recording that has a second channel.
-                if (i < row.texts2.size() && !row.texts2.at(i).isEmpty()) {
-                    if (txt) {
-                        put(separator);
-                        put(separator);
-                    }
-                    putText(row.texts2.at(i));
-                    put(separator);
-                    if (txt && several)
-                        put(separator);
-                }
-            }
-            put('\r');
-            put('\n');
-            buffer->used = size_t(out - buffer->data.get());
-        }
-    };
+    const bool several = selected && selected->size() >= 2;
+    const QString header = headerOf(selected, rows, specRows, sep, txt, tr("Date"));
+    const int total = !rows || rows->isEmpty() ? 0 : rows->size();
+    const QList<tableListMultiStruct> none;
+    RowLines lines(rows ? *rows : none, char(sep.unicode()), txt, several, decimalComma);
 
     // Latin-1 while every text fits it, as the files have always been; otherwise UTF-8
     // with a byte-order mark, which spreadsheets and editors read without being told. A
@@ -330,33 +390,8 @@ bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<t
     bool utf8 = !fitsLatin1(header);
     bool ok = true;
     for (;;) {
-        const QByteArray head = utf8 ? QByteArray("\xEF\xBB\xBF") + header.toUtf8() : header.toLatin1();
-        ok = file->write(head.constData(), head.size());
         bool wide = false;
-        for (int window = 0; window < total && ok && !wide; window += kRowsAWindow) {
-            const int rowsHere = qMin(kRowsAWindow, total - window);
-            std::vector<Bytes> parts(size_t(qMax(1, rowsHere / kRowsAPart)));
-            std::vector<char> wideParts(parts.size(), 0);
-            const int count = int(parts.size());
-            // Each part is written as soon as it and those before it are made, while the
-            // rest are made; on this thread, which notes a failure for its message.
-            InParts::inOrder(
-                count,
-                [&](int p) {
-                    const int from = window + int(qint64(rowsHere) * p / count);
-                    const int to = window + int(qint64(rowsHere) * (p + 1) / count);
-                    bool partWide = false;
-                    formatRows(from, to, utf8, &parts[size_t(p)], &partWide);
-                    wideParts[size_t(p)] = partWide;
-                },
-                [&](int p) {
-                    wide = wideParts[size_t(p)];
-                    if (!wide)
-                        ok = file->write(parts[size_t(p)].data.get(), qint64(parts[size_t(p)].used));
-                    parts[size_t(p)] = Bytes();
-                    return ok && !wide;
-                });
-        }
+        ok = writeRows(file.get(), header, total, lines, utf8, &wide);
         if (!wide || !ok)
             break;
         utf8 = true;

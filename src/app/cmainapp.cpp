@@ -640,8 +640,10 @@ bool CMainApp::PollSettled() const
 
 void CMainApp::Timer1Sec()
 {
-    // Audit entries that could not be written yet are tried again first.
+    // Audit entries that could not be written yet are tried again first, and what waits
+    // for the login counts' lock is stored once it is free.
     userAdmin->AuditTick();
+    userAdmin->LoginFailuresTick();
     if (userAdmin->countdownSeconds != 0 && userAdmin->loggedUser != -1) {
         if (--userAdmin->countdownSeconds == 0) {
             userAdmin->logoutRequest = true;

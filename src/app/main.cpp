@@ -29,6 +29,9 @@ int main(int argc, char* argv[])
     QObject* translations = new QObject();
     InstallTranslations(LoadLanguageSetting(), translations);
 
+    // A shutdown ends the program as a window close does, the login box's too: the
+    // handlers are there before the first box.
+    EndSignals::install();
     // The window shows itself once a user has logged in; a cancelled login ends the
     // event loop at once.
     MainWindow* window = new MainWindow();
@@ -37,8 +40,6 @@ int main(int argc, char* argv[])
 
     // Closing the window ends the program: no other window's close does.
     ProgramEnd::EndWhenClosed(window);
-    // A shutdown ends the program as a window close does.
-    EndSignals::install();
     ProgramEnd::SetMainLoopRuns(true);
     const int rc = app.exec();
     ProgramEnd::SetMainLoopRuns(false);

@@ -32,6 +32,14 @@ QString g_reason;
 bool g_mainLoopRuns = false;
 // Signals served before the loop started: one served since ends it with its own line.
 int g_signalsBefore = 0;
+// Signals served up to the end of the last loop: one served since (at the login,
+// before the main loop) ends the program, and no later reason is said beside it.
+int g_signalsSettled = 0;
+// An end asked for before the main loop started (the login cancelled), with its status.
+bool g_endRequested = false;
+int g_endStatus = 0;
+
+bool endingBySignal() { return EndSignals::served() > g_signalsSettled; }
 }  // namespace
 
 void TakeOverQuit(QApplication* app) { app->setQuitOnLastWindowClosed(false); }
@@ -67,16 +75,31 @@ void SetCloseReason(const QString& why) { g_closeReason = why; }
 bool MainLoopRuns() { return g_mainLoopRuns; }
 void SetMainLoopRuns(bool runs)
 {
-    // A loop starts with no reason to end yet.
     if (runs) {
-        g_reason.clear();
-        g_signalsBefore = EndSignals::served();
+        // A signal served before the loop ended the loops that ran then (the login's):
+        // this one ends as soon as it starts, the signal's line said already. So does
+        // an end asked for before it, with its reason kept.
+        if (endingBySignal() || g_endRequested) {
+            const int status = endingBySignal() ? 0 : g_endStatus;
+            QTimer::singleShot(0, qApp, [status] { QCoreApplication::exit(status); });
+        } else {
+            // A loop starts with no reason to end yet.
+            g_reason.clear();
+        }
+        g_signalsBefore = g_signalsSettled;
+    } else {
+        g_signalsSettled = EndSignals::served();
+        g_endRequested = false;
     }
     g_mainLoopRuns = runs;
 }
 
 void Note(const QString& why)
 {
+    // The program ends by a signal already, said when it was served: what its end
+    // set off (a login box closed by it) is no reason of its own.
+    if (endingBySignal())
+        return;
     g_reason = why;
     std::fprintf(stderr, "%s: the program ends: %s\n", qPrintable(appinfo::kName), qPrintable(why));
     std::fflush(stderr);
@@ -87,6 +110,10 @@ QString Reason() { return g_reason; }
 void Request(const QString& why, int status)
 {
     Note(why);
+    if (!g_mainLoopRuns) {
+        g_endRequested = true;
+        g_endStatus = status;
+    }
     // From the event loop: a loop that has not started yet ends as soon as it starts.
     QTimer::singleShot(0, qApp, [status] { QCoreApplication::exit(status); });
 }

@@ -50,6 +50,8 @@ const int kStartNoticeSeconds = 30;
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWindow)
 {
+    // Every window of the program, the login box first, within the screen with its frame.
+    ScreenFit::install();
     m_plotView = QRect(QPoint(0, 0), QPoint(-1, -1));
     ui->setupUi(this);
     setAcceptDrops(true);

@@ -3,6 +3,7 @@
 #include "deferredwork.h"
 #include "namedrecordingfile.h"
 #include "recordingref.h"
+#include "screenfit.h"
 #include "writtenfile.h"
 
 #include <QDate>
@@ -46,7 +47,7 @@ class QCustomPlot;
 struct userAdminStruct;
 struct SaveNameParts;
 
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public ScreenFit::Fitted
 {
     Q_OBJECT
 public:
@@ -166,10 +167,11 @@ public:
     // True when the active user at row may take these flags; a change that would leave
     // no active administrator is refused with a message and the controls show the record.
     bool AdministratorKept(int row, qint16 flags, const QDateTime& expiry = QDateTime());
-    // Whether the record with these names would read in the trail as another user:
-    // said, naming that user.
+    // Whether a name the record would be given with these names reads as one of
+    // another user's: said, naming that user.
     bool NameReadsAsAnother(const userAdminStruct& r, const QString& userName, const QString& firstName,
                             const QString& lastName);
+    void SayNameReadsAs(const QString& name, const QString& holder);
     void UpdateUserAdminAudit(const QDate& date);
 
     Ui::MainWindow* ui;
@@ -1009,19 +1011,20 @@ private:
 
     // ---- window size on small screens, field widths, unset dates ----
 public:
-    // Sizes the window for a screen of the given available size: pages taller or wider
-    // than it scroll instead of pushing the window past the screen.
-    void FitToScreen(const QSize& available);
-    // The window's usual size (1000 x 800), bounded by the available area of the screen
-    // it is on, its frame included, so its status bar stays in sight.
+    // Sizes the window for the room its screen leaves it (the available area less the
+    // window's frame): pages taller or wider than it scroll instead of pushing the
+    // window past the screen.
+    void FitToScreen(const QSize& available) override;
+    // The window's usual size (1000 x 800), bounded by the room its screen leaves it,
+    // so its frame and status bar stay in sight.
     void ResizeWithinScreen();
     // Width of a field that must show its longest value whole (maxLength characters).
     static int FieldWidthForLongestValue(const QLineEdit* edit);
 private:
     void SetUpWindowFit();
     QList<QScrollArea*> m_pageScrollAreas;
-    // The screen size the window was last fitted to; a page whose needs change is
-    // fitted to it again.
+    // The room the window was last fitted to; a page whose needs change is fitted to
+    // it again.
     QSize m_fittedScreen;
 public:
     // The recordings panel as wide as the tree's names, serials and alarm pictures

@@ -8,10 +8,8 @@
 #include <QDateTimeEdit>
 #include <QDockWidget>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHash>
 #include <QLineEdit>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -212,10 +210,7 @@ void MainWindow::SetUpWindowFit()
     WidenCaptionsToTheirText(this);
     // The pages taller than a 1280 x 800 screen leaves room for.
     auto* refit = new RefitOnLayoutChange(this, [this] {
-        if (m_fittedScreen.isValid())
-            FitToScreen(m_fittedScreen);
-        else if (const QScreen* shown = screen())
-            FitToScreen(shown->availableGeometry().size());
+        FitToScreen(m_fittedScreen.isValid() ? m_fittedScreen : ScreenFit::roomFor(this).size());
     });
     // The panel takes what the page shown leaves: each page is fitted as it is shown.
     connect(ui->m_tabWidget, &QTabWidget::currentChanged, this, [this] {
@@ -231,19 +226,12 @@ void MainWindow::SetUpWindowFit()
     // The panel's least width follows its status texts: a longer state is taken from
     // the pages' room, never from the window's room on the screen.
     ui->m_dockWidgetFile->widget()->installEventFilter(refit);
-    if (const QScreen* shown = QGuiApplication::primaryScreen())
-        FitToScreen(shown->availableGeometry().size());
+    FitToScreen(ScreenFit::roomFor(this).size());
 }
 
 void MainWindow::ResizeWithinScreen()
 {
-    QSize wanted(1000, 800);
-    if (const QScreen* shown = screen()) {
-        // Title bar and borders, as the window manager draws them (none before it is shown).
-        const QSize frame = (frameGeometry().size() - geometry().size()).expandedTo(QSize(0, 0));
-        wanted = wanted.boundedTo(shown->availableGeometry().size() - frame);
-    }
-    resize(wanted);
+    resize(QSize(1000, 800).boundedTo(ScreenFit::roomFor(this).size()).expandedTo(minimumSize()));
 }
 
 void MainWindow::FitTreePanel()

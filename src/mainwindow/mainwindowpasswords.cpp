@@ -46,7 +46,7 @@ void MainWindow::AskTemplateAdminPassword()
         // Guessed no faster than a login: the prompt's failures wait as the login's do.
         CUserAdmin* ua = mainApp->userAdmin;
         const QString prompt = QStringLiteral("template tab");
-        ask.SetAttempts([ua, prompt] { return ua->NextPromptAt(prompt); }, [ua, prompt] { return ua->BeginPromptAttempt(prompt); },
+        ask.SetAttempts([ua, prompt] { return ua->NextPromptAt(prompt); }, [ua, prompt](QString* why) { return ua->BeginPromptAttempt(prompt, why); },
                         [ua, prompt] { ua->PromptSucceeded(prompt); });
         ask.exec();
         // A prompt closed by the end of the session opens nothing.

@@ -29,7 +29,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressBar>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <functional>
@@ -211,7 +210,7 @@ void MainWindow::AskLoggerPassword()
             CUserAdmin* ua = mainApp->userAdmin;
             const QString prompt = QStringLiteral("logger ") + serial;
             ask.SetAttempts([ua, prompt] { return ua->NextPromptAt(prompt); },
-                            [ua, prompt] { return ua->BeginPromptAttempt(prompt); },
+                            [ua, prompt](QString* why) { return ua->BeginPromptAttempt(prompt, why); },
                             [ua, prompt] { ua->PromptSucceeded(prompt); });
             m_passwordPrompt = &ask;
             m_passwordPromptFor = ref;
@@ -364,8 +363,7 @@ void MainWindow::Timer1s()
     if (earlyResizeCount > 0 && isVisible()) {
         --earlyResizeCount;
         // Shown, the pages have their real sizes: measure them again for this screen.
-        if (const QScreen* shown = screen())
-            FitToScreen(shown->availableGeometry().size());
+        FitToScreen(ScreenFit::roomFor(this).size());
         ResizeWithinScreen();
     }
     ManageStatusProgressBar(false);

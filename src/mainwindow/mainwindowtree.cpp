@@ -612,8 +612,6 @@ void MainWindow::CloseAllRecordings()
     UpdateControls();
     RefreshCurrentPlot();
     ForceRefreshTable();
-    // The recordings' series and the table's cells go back to the system, and the
-    // texts of their values.
-    CTable::ForgetValueTexts();
+    // The recordings' series and the table's cells go back to the system.
     FreedMemory::giveBack();
 }

@@ -133,10 +133,13 @@ bool MainWindow::UserAdminLogin()
         // Failed attempts are said, counted, written down and slowed down; one refused
         // unchecked (another window failed at the name meanwhile) says only its wait.
         bool checked = false;
-        index = ua->TryLogin(name, password, &checked);
+        QString why;
+        index = ua->TryLogin(name, password, &checked, &why);
         tried = name;
         if (checked)
             notice = index == -1 ? tr("Unknown user name or wrong password.") : QString();
+        else if (!why.isEmpty())
+            notice = why;
         // Counts the user folder cannot keep are kept on this computer: said once.
         const QString kept = ua->TakeFailuresNotice();
         if (!kept.isEmpty() && index == -1)
@@ -152,7 +155,7 @@ bool MainWindow::UserAdminLogin()
             index = -1;
         // The lists are the file's after the renewal was stored: the user by name.
         else if (mustSet || due)
-            index = ua->SearchForUserName(name) < ua->activeUsers.size() ? ua->SearchForUserName(name) : -1;
+            index = ua->IndexOfUserName(name) < ua->activeUsers.size() ? ua->IndexOfUserName(name) : -1;
     }
 
     ua->SetLoggedUser(index);
@@ -178,7 +181,7 @@ bool MainWindow::UserAdminLogin()
     QListWidget* list = ui->m_listWidgetUserAdminList;
     const QString selected = list->currentItem() ? list->currentItem()->text() : QString();
     UpdateUAList();
-    list->setCurrentRow(selected.isEmpty() ? -1 : ua->SearchForUserName(selected));
+    list->setCurrentRow(selected.isEmpty() ? -1 : ua->IndexOfUserName(selected));
     UpdateUAControls();
     on_m_listWidgetUserAdminList_itemSelectionChanged();
     show();

@@ -6,7 +6,6 @@
 #include "clock.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
-#include "namefold.h"
 #include "passwordhash.h"
 #include "savefailuretext.h"
 #include "settingschange.h"
@@ -81,7 +80,7 @@ bool StoreUsers(MainWindow* window)
     // The lists are the file's now (with another window's changes, or as they were
     // stored where this one was not): shown again, the same user selected.
     window->UpdateUAList();
-    list->setCurrentRow(selected.isEmpty() ? -1 : ua->SearchForUserName(selected));
+    list->setCurrentRow(selected.isEmpty() ? -1 : ua->IndexOfUserName(selected));
     window->UpdateUAControls();
     if (!stored) {
         window->ui->m_lineEditUserAdminPassword->clear();
@@ -269,28 +268,29 @@ bool MainWindow::PopulateSelectedUA()
 bool MainWindow::NameReadsAsAnother(const userAdminStruct& r, const QString& userName, const QString& firstName,
                                     const QString& lastName)
 {
-    // The trail names a user by full name (the user name where there is none): one
-    // that reads as another user's, also a removed one's, would make two people one.
-    const auto shown = [](const QString& user, const QString& first, const QString& last) {
-        return first.isEmpty() && last.isEmpty() ? user : first + QLatin1Char(' ') + last;
-    };
-    const QString name = shown(userName, firstName, lastName);
-    const QString readAs = NameFold::readAs(name);
-    const CUserAdmin* ua = mainApp->userAdmin;
-    for (const QList<userAdminStruct>* list : {&ua->activeUsers, &ua->disabledUsers}) {
-        for (const userAdminStruct& other : *list) {
-            if (&other == &r || NameFold::readAs(shown(other.userName, other.firstName, other.lastName)) != readAs)
-                continue;
-            QMessageBox box(QMessageBox::Warning, appinfo::title(),
-                            tr("The name %1 reads as that of the user %2: the change is not stored.")
-                                .arg(CUserAdmin::AuditSafe(name), CUserAdmin::AuditSafe(other.userName)),
-                            QMessageBox::Ok, this);
-            box.setTextFormat(Qt::PlainText);
-            box.exec();
-            return true;
-        }
-    }
-    return false;
+    // A person reads a user by user name and by full name (namefold.h): a name given
+    // that reads as one of another user's, also a removed one's, would make two people
+    // one. Only the names given now are weighed.
+    userAdminStruct changed = r;
+    changed.userName = userName;
+    changed.firstName = firstName;
+    changed.lastName = lastName;
+    const QStringList given = CUserAdmin::GivenNames(changed, r);
+    const QString holder = given.isEmpty() ? QString() : mainApp->userAdmin->ReadsAsUser(given, r.userName);
+    if (holder.isEmpty())
+        return false;
+    SayNameReadsAs(given.first(), holder);
+    return true;
+}
+
+void MainWindow::SayNameReadsAs(const QString& name, const QString& holder)
+{
+    QMessageBox box(QMessageBox::Warning, appinfo::title(),
+                    tr("The name %1 reads as that of the user %2: the change is not stored.")
+                        .arg(CUserAdmin::AuditSafe(name), CUserAdmin::AuditSafe(holder)),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 bool MainWindow::AdministratorKept(int row, qint16 flags, const QDateTime& expiry)
@@ -324,14 +324,22 @@ void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
         ui->m_lineEditUserAdminUserName->setText(old);
         return;
     }
-    if (mainApp->userAdmin->SearchForUserName(typed) != -1) {
+    // Taken also where it only reads as a user name (the record's own placeholder
+    // counts), or as another user's full name.
+    const CUserAdmin* ua = mainApp->userAdmin;
+    const int holder = ua->SearchForUserName(typed);
+    if (holder != -1) {
         ui->m_lineEditUserAdminUserName->clear();
-        QMessageBox::warning(this, appinfo::title(), tr("This user name is taken: ") + typed);
+        const QString held = holder < ua->activeUsers.size() ? ua->activeUsers.at(holder).userName
+                                                             : ua->disabledUsers.at(holder - ua->activeUsers.size()).userName;
+        if (held == typed)
+            QMessageBox::warning(this, appinfo::title(), tr("This user name is taken: ") + typed);
+        else
+            SayNameReadsAs(typed, held);
         return;
     }
-    // The trail shows the user name only where there is no full name.
-    if (r->firstName.isEmpty() && r->lastName.isEmpty() && NameReadsAsAnother(*r, typed, r->firstName, r->lastName)) {
-        ui->m_lineEditUserAdminUserName->setText(r->userName);
+    if (NameReadsAsAnother(*r, typed, r->firstName, r->lastName)) {
+        ui->m_lineEditUserAdminUserName->clear();
         return;
     }
     const QString line = QStringLiteral("User: ") + r->userName + QStringLiteral(" Change user name: ") + r->userName +

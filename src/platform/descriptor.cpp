@@ -5,6 +5,16 @@
 
 namespace Descriptor {
 
+void Held::reset(int fd)
+{
+    if (m_fd >= 0 && m_fd != fd) {
+        const int code = errno;
+        ::close(m_fd);
+        errno = code;
+    }
+    m_fd = fd;
+}
+
 bool writeAll(int fd, const char* data, qint64 size, qint64* start)
 {
     qint64 done = 0;

@@ -36,16 +36,12 @@ mode_t modeOf(QFileDevice::Permissions p)
 
 void list(int folder, const std::function<void(const QByteArray& name, unsigned char type)>& take)
 {
-    // A copy shares the folder's position: it is taken from the start and left at the
-    // end, which no door reads from.
-    const int copy = folder >= 0 ? ::fcntl(folder, F_DUPFD_CLOEXEC, 0) : -1;
-    DIR* dir = copy >= 0 ? ::fdopendir(copy) : nullptr;
-    if (!dir) {
-        if (copy >= 0)
-            ::close(copy);
+    // The same folder, not a name looked up again; its own position, from the start.
+    Descriptor::Held own(folder >= 0 ? ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1);
+    DIR* dir = own.isOpen() ? ::fdopendir(own.get()) : nullptr;
+    if (!dir)
         return;
-    }
-    ::rewinddir(dir);
+    own.release();
     while (const dirent* e = ::readdir(dir)) {
         const QByteArray name(e->d_name);
         if (name != "." && name != "..")
@@ -255,72 +251,6 @@ Placed writeWhole(int dir, const QByteArray& name, const QByteArray& bytes, cons
 }
 
 bool syncFolder(int dir) { return ::fsync(dir) == 0; }
-
-bool mayFollow(uid_t user, uid_t linkOwner, uid_t folderOwner, mode_t folderMode)
-{
-    if (linkOwner == user || linkOwner == 0)
-        return true;
-    // Another account's link is as good as the folder: one that only the user (or root)
-    // can write holds no link the user did not let be made there.
-    const bool othersWrite = (folderMode & (S_IWGRP | S_IWOTH)) != 0;
-    return !othersWrite && (folderOwner == user || folderOwner == 0);
-}
-
-int openFolderPath(const QByteArray& path, bool* refused)
-{
-    if (refused)
-        *refused = false;
-    if (path.isEmpty()) {
-        errno = ENOENT;
-        return -1;
-    }
-    // No step is followed by the kernel: a link on the way is looked at below.
-    const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-    int dir = ::open(path.startsWith('/') ? "/" : ".", flags);
-    QList<QByteArray> steps = path.split('/');
-    int links = 0;
-    while (dir >= 0 && !steps.isEmpty()) {
-        const QByteArray step = steps.takeFirst();
-        if (step.isEmpty() || step == ".")
-            continue;
-        const int next = ::openat(dir, step.constData(), flags);
-        if (next >= 0) {
-            ::close(dir);
-            dir = next;
-            continue;
-        }
-        int code = errno;
-        struct stat link {}, holder {};
-        char target[PATH_MAX];
-        ssize_t n = -1;
-        if ((code == ELOOP || code == ENOTDIR) && ::fstatat(dir, step.constData(), &link, AT_SYMLINK_NOFOLLOW) == 0
-            && S_ISLNK(link.st_mode)) {
-            if (::fstat(dir, &holder) != 0 || !mayFollow(::geteuid(), link.st_uid, holder.st_uid, holder.st_mode)
-                || ++links > 40) {
-                if (refused)
-                    *refused = links <= 40;
-                code = ELOOP;
-            } else {
-                n = ::readlinkat(dir, step.constData(), target, sizeof target);
-                code = n < 0 ? errno : n >= ssize_t(sizeof target) ? ENAMETOOLONG : 0;
-            }
-        }
-        if (code != 0 || n < 0 || n >= ssize_t(sizeof target)) {
-            ::close(dir);
-            errno = code;
-            return -1;
-        }
-        // What the link names, read as the system reads it: from the folder that holds
-        // it, or from the root.
-        const QByteArray to(target, int(n));
-        if (to.startsWith('/')) {
-            ::close(dir);
-            dir = ::open("/", flags);
-        }
-        steps = to.split('/') + steps;
-    }
-    return dir;
-}
 
 }  // namespace DoorSteps
 

@@ -20,8 +20,9 @@ QByteArray randomSuffix();
 mode_t modeOf(QFileDevice::Permissions permissions);
 
 // The entries of the folder open as folder ("." and ".." left out), each with the type
-// the listing gives (DT_UNKNOWN where the file system tells none). Listed through a copy
-// of the descriptor that no started program inherits; the folder is not opened again.
+// the listing gives (DT_UNKNOWN where the file system tells none). Listed through a
+// descriptor of its own, opened as "." of that very folder (a copy would share the
+// folder's position with every other listing of it).
 void list(int folder, const std::function<void(const QByteArray& name, unsigned char type)>& take);
 QList<QByteArray> names(int folder);
 
@@ -90,15 +91,5 @@ Placed writeWhole(int dir, const QByteArray& name, const QByteArray& bytes, cons
 
 // Syncs the folder open as dir, so that a rename in it outlives a power cut.
 bool syncFolder(int dir);
-
-// Whether a link owned by linkOwner, in a folder of folderOwner with folderMode, may be
-// followed for user: the rule the kernel applies in sticky folders, for every folder.
-bool mayFollow(uid_t user, uid_t linkOwner, uid_t folderOwner, mode_t folderMode);
-
-// The folder a person named, opened by walking its path a name at a time from the root
-// (or the current folder) without following a link; a link met on the way is followed
-// only under mayFollow, from the folder that holds it. -1 with errno set; where a link
-// was refused, errno is ELOOP and *refused (if given) is set.
-int openFolderPath(const QByteArray& path, bool* refused = nullptr);
 
 }  // namespace DoorSteps

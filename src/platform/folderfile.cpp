@@ -29,12 +29,10 @@ void FolderFile::discard()
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
-    if (m_dir >= 0 && !m_draft.isEmpty())
-        ::unlinkat(m_dir, m_draft.constData(), 0);
+    if (m_dir.isOpen() && !m_draft.isEmpty())
+        ::unlinkat(m_dir.get(), m_draft.constData(), 0);
     m_draft.clear();
-    if (m_dir >= 0)
-        ::close(m_dir);
-    m_dir = -1;
+    m_dir.reset();
 }
 
 bool FolderFile::openFolder(QString* error, mode_t* existing)
@@ -48,24 +46,34 @@ bool FolderFile::openFolder(QString* error, mode_t* existing)
     if (ProtectedFolders::covers(folder))
         return refuse(ProtectedFolders::refusal(m_path), error);
     // A link on the way is followed only under the owner rule.
-    bool foreign = false;
-    m_dir = DoorSteps::openFolderPath(QFile::encodeName(folder), &foreign);
-    if (m_dir < 0)
-        return foreign ? refuse(WrittenFile::foreignLink(folder), error) : fail(errno, error);
+    PathWalk::Walked walked;
+    m_dir = PathWalk::folder(QFile::encodeName(folder), &walked);
+    if (!m_dir.isOpen())
+        return walkFailed(walked, error);
     // The folder as it was opened, should a name on the way have changed since.
-    if (ProtectedFolders::holds(m_dir))
+    if (ProtectedFolders::holds(m_dir.get()))
         return refuse(ProtectedFolders::refusal(m_path), error);
     return lookAtName(error, existing);
 }
 
-bool FolderFile::holdsWhatWasSeen() const
+FolderFile::NameLook FolderFile::lookUp() const
 {
-    struct stat st {};
-    const bool there = ::fstatat(m_dir, m_name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    NameLook look;
+    look.at.reset(::openat(m_dir.get(), m_name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!look.at.isOpen() || ::fstat(look.at.get(), &look.st) != 0) {
+        look.code = errno;
+        look.at.reset();
+    }
+    return look;
+}
+
+bool FolderFile::holdsWhatWasSeen(const NameLook& look) const
+{
     switch (m_holds.holds) {
     case NameHolds::Anything: return true;
-    case NameHolds::Nothing: return !there && errno == ENOENT;
-    case NameHolds::TheFile: return there && S_ISREG(st.st_mode) && m_holds.file.sameAs(st, m_dir, m_name);
+    case NameHolds::Nothing: return !look.at.isOpen() && look.code == ENOENT;
+    case NameHolds::TheFile:
+        return look.at.isOpen() && S_ISREG(look.st.st_mode) && m_holds.file.sameAs(look.st, look.at.get());
     }
     return false;
 }
@@ -73,25 +81,27 @@ bool FolderFile::holdsWhatWasSeen() const
 bool FolderFile::lookAtName(QString* error, mode_t* existing)
 {
     *existing = 0;
-    if (!holdsWhatWasSeen())
+    // Looked up once: what is judged below, and held against what the saver saw there, is
+    // what the name held then.
+    const NameLook look = lookUp();
+    if (!holdsWhatWasSeen(look))
         return refuseChanged(m_holds.holds == NameHolds::Nothing ? takenMeanwhile(m_path) : notTheFileOpened(m_path),
                              error);
-    struct stat st {};
-    if (::fstatat(m_dir, m_name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    const struct stat& st = look.st;
+    if (look.at.isOpen()) {
         if (S_ISDIR(st.st_mode))
             return fail(EISDIR, error);
         if (!S_ISREG(st.st_mode))
             return refuse(notAFile(m_path), error);
-        // A write-protected file stays as it is, as a save in place would leave it. One
-        // removed since the look is no longer there to keep.
-        if (::faccessat(m_dir, m_name.constData(), W_OK, AT_EACCESS) != 0)
-            return errno == ENOENT || fail(errno, error);
+        // A write-protected file stays as it is, as a save in place would leave it.
+        if (::faccessat(look.at.get(), "", W_OK, AT_EACCESS | AT_EMPTY_PATH) != 0)
+            return fail(errno, error);
         // The user's own file keeps its mode; the file that replaces another account's
         // is the user's, with the user's usual mode, not one that account chose.
         if (st.st_uid == ::geteuid())
             *existing = st.st_mode & 07777;
-    } else if (errno != ENOENT) {
-        return fail(errno, error);
+    } else if (look.code != ENOENT) {
+        return fail(look.code, error);
     }
     return true;
 }
@@ -110,7 +120,7 @@ bool FolderFile::open(QString* error)
     // A hidden draft beside the name, so that no listing shows it. The mode asked for, or
     // that of the file replaced, whatever the umask; a file system without modes keeps
     // its own.
-    m_fd = DoorSteps::createDraft(m_dir, '.' + m_name + '.', mode, &m_draft, O_WRONLY,
+    m_fd = DoorSteps::createDraft(m_dir.get(), '.' + m_name + '.', mode, &m_draft, O_WRONLY,
                                   m_mode || existing ? DoorSteps::ModeRule::Tried : DoorSteps::ModeRule::Umask);
     if (m_fd < 0) {
         const int code = errno;
@@ -165,15 +175,17 @@ bool FolderFile::commit(QString* error)
     // The draft is on the disk before the name points at it.
     const bool closed = DoorSteps::syncAndClose(m_fd);
     m_fd = -1;
-    if (closed && m_holds.holds == NameHolds::TheFile && !holdsWhatWasSeen()) {
+    if (closed && m_holds.holds == NameHolds::TheFile && !holdsWhatWasSeen(lookUp())) {
         discard();
         return refuseChanged(notTheFileOpened(m_path), error);
     }
     // A rename replaces a name, never what a link there would lead to; a name found free
     // is taken only while it is.
-    const bool placed = closed && (m_holds.holds == NameHolds::Nothing
-                                       ? DoorSteps::moveToFreeName(m_dir, m_draft.constData(), m_dir, m_name.constData())
-                                       : DoorSteps::rename(m_dir, m_draft.constData(), m_dir, m_name.constData(), 0) == 0);
+    const int dir = m_dir.get();
+    const bool placed = closed
+        && (m_holds.holds == NameHolds::Nothing
+                ? DoorSteps::moveToFreeName(dir, m_draft.constData(), dir, m_name.constData())
+                : DoorSteps::rename(dir, m_draft.constData(), dir, m_name.constData(), 0) == 0);
     if (!placed) {
         const int code = errno;
         discard();
@@ -182,7 +194,7 @@ bool FolderFile::commit(QString* error)
         return fail(code, error);
     }
     m_draft.clear();
-    DoorSteps::syncFolder(m_dir);
+    DoorSteps::syncFolder(m_dir.get());
     discard();
     SaveFailure::forget(m_path);
     return true;
@@ -200,7 +212,7 @@ bool FolderFile::append(const QString& path, const QByteArray& bytes, QFileDevic
     bool statted = false;
     for (int tries = 0; tries < 8; ++tries) {
         // Non-blocking, so that a pipe put there meanwhile cannot hold the open; checked below.
-        fd = ::openat(file.m_dir, file.m_name.constData(),
+        fd = ::openat(file.m_dir.get(), file.m_name.constData(),
                       O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                       DoorSteps::modeOf(mode));
         if (fd < 0)

@@ -1,6 +1,8 @@
 #pragma once
+#include "descriptor.h"
 #include "writtenfile.h"
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // A file the program names itself in a folder the user chose (backup copies, batch
@@ -38,13 +40,22 @@ protected:
     // What the name holds in the open folder, as openFolder takes it: a plain file the
     // user may write, or nothing; and what the saver saw there.
     bool lookAtName(QString* error, mode_t* existing);
-    // Whether the name holds what the saver saw there (always, where it did not look).
-    bool holdsWhatWasSeen() const;
 
-    int m_dir = -1;
+    Descriptor::Held m_dir;
     QByteArray m_name;
 
 private:
+    // The name in the open folder as one look-up found it, not followed: the descriptor
+    // judged (O_PATH) and its status; none held where the look-up failed, code its errno
+    // (ENOENT: nothing there).
+    struct NameLook {
+        Descriptor::Held at;
+        struct stat st {};
+        int code = 0;
+    };
+    NameLook lookUp() const;
+    // Whether what a look-up found is what the saver saw there (always, where it did not look).
+    bool holdsWhatWasSeen(const NameLook& look) const;
     void discard();
 
     NameHolds m_holds;

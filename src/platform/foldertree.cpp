@@ -1,6 +1,7 @@
 #include "foldertree.h"
 
 #include "doorsteps.h"
+#include "pathwalk.h"
 
 #include <QFile>
 #include <QList>
@@ -67,7 +68,7 @@ int openNamed(const QString& folder)
 {
     if (folder.isEmpty())
         return -1;
-    return DoorSteps::openFolderPath(QFile::encodeName(folder));
+    return PathWalk::folder(QFile::encodeName(folder)).release();
 }
 
 QRegularExpression wildcard(const QString& filter)

@@ -1,8 +1,11 @@
 #include "inputfile.h"
 
+#include "pathwalk.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -48,6 +51,8 @@ QString systemReason(int err)
 }
 
 thread_local const InputFile::Expected* expectedFiles = nullptr;
+// The last refusal of a link on the way on this thread: its words name more than the path.
+thread_local QString linkRefused;
 }  // namespace
 
 InputFile::Expected::Expected(const FileIdentity& file) : m_file(file), m_outer(expectedFiles)
@@ -72,11 +77,7 @@ InputFile::InputFile(const QString& path, Kind kind) : m_path(path), m_bound(bou
 // report this program wrote), the kind only names what is read.
 InputFile::InputFile(const QString& path, Kind, qint64 bound) : m_path(path), m_bound(bound) {}
 
-InputFile::~InputFile()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
+InputFile::~InputFile() = default;
 
 QString InputFile::notAFile(const QString& path)
 {
@@ -95,9 +96,24 @@ QString InputFile::unreadable(const QString& path, const QString& reason)
     return QCoreApplication::translate("InputFile", "%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
+QString InputFile::foreignLink(const QString& path, const QString& link, PathWalk::Rule failed)
+{
+    if (failed == PathWalk::Rule::ThirdAccount)
+        return QCoreApplication::translate("InputFile",
+                                           "%1 was not read: the way to it passes %2, a link of another account in a "
+                                           "folder that belongs neither to you nor to that account, which was not "
+                                           "followed.")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(link));
+    return QCoreApplication::translate("InputFile",
+                                       "%1 was not read: the way to it passes %2, a link of another account in a "
+                                       "folder that others can write, which was not followed.")
+        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(link));
+}
+
 QString InputFile::refusal(const QString& path, const QString& error)
 {
-    return !error.isEmpty() && (error == notAFile(path) || error == tooLarge(path)) ? error : QString();
+    return !error.isEmpty() && (error == notAFile(path) || error == tooLarge(path) || error == linkRefused) ? error
+                                                                                                             : QString();
 }
 
 QString InputFile::refusalOf(const QString& path, Kind kind)
@@ -120,37 +136,49 @@ bool InputFile::expected(const QString& path, const struct stat& st, int fd)
 bool InputFile::open(QString* error)
 {
     QString why;
-    const QByteArray name = QFile::encodeName(m_path);
+    m_fd.reset();
+    // The folder walked once and the name's links followed, each under the owner rule;
+    // the name then looked at on a descriptor of its own, and opened from that very
+    // descriptor: a device is not even opened, and what is read is what was looked at.
+    const QFileInfo info(m_path);
+    QByteArray name = QFile::encodeName(info.fileName());
+    PathWalk::Walked walked;
+    Descriptor::Held dir;
+    Descriptor::Held look;
     struct stat st {};
-    // Whatever the name leads to is looked at before it is opened: a device is not
-    // even opened.
     if (m_path.isEmpty()) {
         why = unreadable(m_path, systemReason(ENOENT));
-    } else if (::stat(name.constData(), &st) != 0) {
+    } else if (!(dir = PathWalk::folder(QFile::encodeName(info.absolutePath()), &walked)).isOpen()
+               || !PathWalk::follow(&dir, &name, &walked)) {
+        if (walked.refused != PathWalk::Rule::Followed)
+            why = linkRefused = foreignLink(m_path, walked.link, walked.refused);
+        else
+            why = walked.code == EISDIR ? notAFile(m_path) : unreadable(m_path, systemReason(walked.code));
+    } else if (!(look = Descriptor::Held(::openat(dir.get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC))).isOpen()
+               || ::fstat(look.get(), &st) != 0) {
         why = unreadable(m_path, systemReason(errno));
     } else if (!S_ISREG(st.st_mode)) {
         why = notAFile(m_path);
     } else {
-        // Non-blocking, so that a FIFO put in its place meanwhile cannot hold the open.
-        const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        // Non-blocking, so that nothing can hold the open; the file judged, opened again
+        // by its descriptor, not by its name.
+        Descriptor::Held fd(::open(QStringLiteral("/proc/self/fd/%1").arg(look.get()).toLatin1().constData(),
+                                         O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         const int err = errno;
-        if (fd < 0) {
-            why = err == ENXIO ? notAFile(m_path) : unreadable(m_path, systemReason(err));
-        } else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-            ::close(fd);
+        struct stat opened {};
+        if (!fd.isOpen()) {
+            why = unreadable(m_path, systemReason(err));
+        } else if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != st.st_dev
+                   || opened.st_ino != st.st_ino || !expected(m_path, opened, fd.get())) {
             why = notAFile(m_path);
-        } else if (!expected(m_path, st, fd)) {
-            ::close(fd);
-            why = notAFile(m_path);
-        } else if (st.st_size > m_bound) {
-            ::close(fd);
+        } else if (opened.st_size > m_bound) {
             why = tooLarge(m_path);
         } else {
-            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-            m_fd = fd;
-            m_size = st.st_size;
+            ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+            m_size = opened.st_size;
             m_taken = 0;
-            m_identity = FileIdentity{m_path, quint64(st.st_dev), quint64(st.st_ino), QByteArray()};
+            m_identity = FileIdentity{m_path, quint64(opened.st_dev), quint64(opened.st_ino), QByteArray()};
+            m_fd = std::move(fd);
         }
     }
     if (!why.isEmpty() && error)
@@ -161,20 +189,20 @@ bool InputFile::open(QString* error)
 FileIdentity InputFile::identity() const
 {
     FileIdentity id = m_identity;
-    id.handle = FileIdentity::handleOf(m_fd);
+    id.handle = FileIdentity::handleOf(m_fd.get());
     return id;
 }
 
 qint64 InputFile::readInto(char* to, qint64 want, QString* error)
 {
-    if (m_fd < 0) {
+    if (!m_fd.isOpen()) {
         if (error)
             *error = unreadable(m_path, systemReason(EBADF));
         return -1;
     }
     qint64 got = 0;
     while (got < want) {
-        const ssize_t n = ::read(m_fd, to + got, size_t(want - got));
+        const ssize_t n = ::read(m_fd.get(), to + got, size_t(want - got));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {

@@ -1,5 +1,7 @@
 #pragma once
+#include "descriptor.h"
 #include "fileidentity.h"
+#include "pathwalk.h"
 
 #include <sys/stat.h>
 
@@ -8,8 +10,9 @@
 
 // A file the user picks to read (File > Open, a drop, a reference, calibration or
 // certificate file, a template, a firmware package, a restore or merge folder's
-// files). The user named it, so a link is followed, but what is opened must be a
-// regular file: it is opened non-blocking, so that a FIFO or a device cannot hold the
+// files). The user named it, so a link is followed (under the owner rule, as PathWalk
+// walks every path; a link of another account where others can write is refused with
+// foreignLink()), but what is opened must be a regular file: it is opened non-blocking, so that a FIFO or a device cannot hold the
 // open, checked on its descriptor, and read only up to what its kind can hold, so
 // that a sparse or growing file cannot take the program's memory.
 class InputFile
@@ -70,7 +73,9 @@ public:
     static QString notAFile(const QString& path);
     static QString tooLarge(const QString& path);
     static QString unreadable(const QString& path, const QString& reason);
-    // error when it is one of the two refusals above for path, else empty: a refusal is
+    // A link on the way to path (or at its name) that the owner rule refused.
+    static QString foreignLink(const QString& path, const QString& link, PathWalk::Rule failed);
+    // error when it is one of the refusals above for path, else empty: a refusal is
     // said as it stands, a file that is missing or may not be read in the caller's words.
     static QString refusal(const QString& path, const QString& error);
     // The refusal the file at path gets now from the door of its kind; empty when it
@@ -104,7 +109,7 @@ private:
 
     QString m_path;
     qint64 m_bound;
-    int m_fd = -1;
+    Descriptor::Held m_fd;
     qint64 m_size = 0;
     qint64 m_taken = 0;
     FileIdentity m_identity;

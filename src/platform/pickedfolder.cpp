@@ -1,6 +1,7 @@
 #include "pickedfolder.h"
 
 #include "doorsteps.h"
+#include "pathwalk.h"
 #include "inputfile.h"
 
 #include <QCoreApplication>
@@ -27,12 +28,6 @@ QString isLink(const QString& path)
 bool plainName(const QByteArray& name) { return !name.isEmpty() && name != "." && name != ".." && !name.contains('/'); }
 }  // namespace
 
-PickedFolder::~PickedFolder()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
-
 QString PickedFolder::refusal(const QString& name, Kind kind) const
 {
     return kind == Link ? isLink(pathOf(name)) : kind == NotPlain ? InputFile::notAFile(pathOf(name)) : QString();
@@ -42,11 +37,9 @@ QString PickedFolder::pathOf(const QString& name) const { return m_path + QLatin
 
 bool PickedFolder::open(QString* error)
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
     // A link on the way is followed only under the owner rule.
-    m_fd = DoorSteps::openFolderPath(QFile::encodeName(m_path));
-    if (m_fd >= 0)
+    m_fd = PathWalk::folder(QFile::encodeName(m_path));
+    if (m_fd.isOpen())
         return true;
     if (error)
         *error = InputFile::unreadable(m_path, reasonOf(errno));
@@ -56,7 +49,7 @@ bool PickedFolder::open(QString* error)
 QStringList PickedFolder::names() const
 {
     QStringList out;
-    for (const QByteArray& name : DoorSteps::names(m_fd))
+    for (const QByteArray& name : DoorSteps::names(m_fd.get()))
         if (plainName(name))
             out << QFile::decodeName(name);
     out.sort();
@@ -67,7 +60,7 @@ PickedFolder::Kind PickedFolder::kindOf(const QString& name, qint64* size) const
 {
     struct stat st {};
     const QByteArray entry = QFile::encodeName(name);
-    if (m_fd < 0 || !plainName(entry) || ::fstatat(m_fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    if (!m_fd.isOpen() || !plainName(entry) || ::fstatat(m_fd.get(), entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return Missing;
     if (S_ISLNK(st.st_mode))
         return Link;
@@ -87,10 +80,10 @@ bool PickedFolder::read(const QString& name, qint64 bound, QByteArray* bytes, QS
         return false;
     };
     const QByteArray entry = QFile::encodeName(name);
-    if (m_fd < 0 || !plainName(entry))
+    if (!m_fd.isOpen() || !plainName(entry))
         return fail(InputFile::unreadable(path, reasonOf(ENOENT)));
     // Non-blocking and not followed: a FIFO cannot hold the open, a link is refused.
-    const int fd = ::openat(m_fd, entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::openat(m_fd.get(), entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int code = errno;
         return fail(code == ELOOP ? isLink(path)

@@ -1,4 +1,6 @@
 #pragma once
+#include "descriptor.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -14,7 +16,6 @@ class PickedFolder
 {
 public:
     explicit PickedFolder(const QString& path) : m_path(path) {}
-    ~PickedFolder();
     PickedFolder(const PickedFolder&) = delete;
     PickedFolder& operator=(const PickedFolder&) = delete;
 
@@ -39,5 +40,5 @@ public:
 
 private:
     QString m_path;
-    int m_fd = -1;
+    Descriptor::Held m_fd;
 };

@@ -1,9 +1,13 @@
 #include "privatefolder.h"
 
+#include "descriptor.h"
 #include "doorsteps.h"
+#include "pathwalk.h"
 #include "storefile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -22,17 +26,21 @@ QFileDevice::Permissions fileMode(bool shared)
 
 bool make(const QString& folder, bool shared)
 {
-    // Made closed, whatever the umask: no moment of a wider mode. A link there is no
-    // folder of the program's own, whatever it leads to.
-    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+    // Made in its parent, walked once (links on the way under the owner rule), and closed
+    // whatever the umask: no moment of a wider mode. A link there is no folder of the
+    // program's own, whatever it leads to.
+    const QFileInfo info(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    const QByteArray name = QFile::encodeName(info.fileName());
+    const Descriptor::Held parent = PathWalk::folder(QFile::encodeName(info.absolutePath()));
+    if (!parent.isOpen() || name.isEmpty()
+        || (::mkdirat(parent.get(), name.constData(), 0700) != 0 && errno != EEXIST))
         return false;
-    const int dir = StoreFile::openFolder(folder);
-    if (dir < 0)
+    const Descriptor::Held dir(::openat(parent.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!dir.isOpen())
         return false;
     // Set on the folder open, so that what is changed is what was looked at;
     // QFile::setPermissions would drop the set-group-id bit a shared folder relies on.
-    DoorSteps::closeFolder(dir, shared);
-    ::close(dir);
+    DoorSteps::closeFolder(dir.get(), shared);
     return true;
 }
 
@@ -40,31 +48,24 @@ bool setFileMode(const QString& path, bool shared) { return StoreFile::setMode(p
 
 bool narrow(const QString& folder, bool shared, const QRegularExpression& stores)
 {
-    const int dir = StoreFile::openFolder(folder);
-    if (dir < 0)
-        return false;
+    const Descriptor::Held dir = StoreFile::openFolder(folder);
     // The folder kept at start, or none: another one put at its path since (a folder above
     // it swapped for a link) keeps every mode.
     struct stat folderStat {};
-    if (!StoreFile::keptAt(folder, dir) || ::fstat(dir, &folderStat) != 0) {
-        ::close(dir);
+    if (!dir.isOpen() || !StoreFile::keptAt(folder, dir.get()) || ::fstat(dir.get(), &folderStat) != 0)
         return false;
-    }
-    DoorSteps::closeFolder(dir, shared);
+    DoorSteps::closeFolder(dir.get(), shared);
     const mode_t mode = shared ? 0660 : 0600;
-    for (const QByteArray& name : DoorSteps::names(dir)) {
+    for (const QByteArray& name : DoorSteps::names(dir.get())) {
         if (!stores.match(QFile::decodeName(name)).hasMatch())
             continue;
-        const int fd = ::openat(dir, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0)
-            continue;
+        const Descriptor::Held fd(::openat(dir.get(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         // A second name of another file, a special file or another account's file keeps its mode.
         struct stat st {};
-        if (::fstat(fd, &st) == 0 && DoorSteps::plainOf(st, folderStat, true) && (st.st_mode & 07777) != mode)
-            ::fchmod(fd, mode);
-        ::close(fd);
+        if (fd.isOpen() && ::fstat(fd.get(), &st) == 0 && DoorSteps::plainOf(st, folderStat, true)
+            && (st.st_mode & 07777) != mode)
+            ::fchmod(fd.get(), mode);
     }
-    ::close(dir);
     return true;
 }
 

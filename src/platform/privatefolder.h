@@ -6,7 +6,8 @@
 // A folder whose files are for its owner alone (or, for a folder shared between the
 // computers of a site, for its owner and its group): the user folder with the users
 // file and the audit trail. The folder is opened once, without following a link at its
-// last step (a "Remote path" typed by the user may have links above it): another
+// last step (a "Remote path" typed by the user may have links above it, followed under
+// the owner rule as every folder's are: PathWalk): another
 // account that can write its parent could point a link there at a folder of the
 // user's. Modes are set on what was opened, by descriptor.
 namespace PrivateFolder {

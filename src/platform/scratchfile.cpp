@@ -1,5 +1,10 @@
 #include "scratchfile.h"
 
+#include "descriptor.h"
+#include "doorsteps.h"
+#include "pathwalk.h"
+#include "settingstext.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -106,12 +112,15 @@ bool ScratchFile::remove(const QString& path)
 
 bool ScratchFile::parseIni(const QByteArray& bytes, const std::function<void(QSettings&)>& read, QString* error)
 {
-    ScratchFile copy(QStringLiteral("ini-XXXXXX.ini"));
-    if (!copy.create(error) || !copy.write(bytes, error))
-        return false;
-    QSettings ini(copy.path(), QSettings::IniFormat);
-    read(ini);
-    return true;
+    if (SettingsText::parse(bytes, QSettings::IniFormat, read))
+        return true;
+    if (error)
+        *error = QCoreApplication::translate("ScratchFile",
+                                             "The text was not read: the program's own copy of it in memory, "
+                                             "which it reads through /proc/self/fd, could not be made or reached "
+                                             "(%1).")
+                     .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
 }
 
 ScratchFolder::ScratchFolder()
@@ -142,18 +151,10 @@ bool ScratchFolder::put(const QString& name, const QByteArray& bytes) const
 {
     if (!isValid() || name.contains(QLatin1Char('/')))
         return false;
-    const int fd = ::open(QFile::encodeName(filePath(name)).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const Descriptor::Held dir = PathWalk::folder(QFile::encodeName(path()));
+    const int fd = dir.isOpen() ? DoorSteps::createNew(dir.get(), QFile::encodeName(name).constData(), 0600, O_WRONLY) : -1;
     if (fd < 0)
         return false;
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    return ::close(fd) == 0 && done == bytes.size();
+    const bool written = Descriptor::writeAll(fd, bytes.constData(), bytes.size());
+    return ::close(fd) == 0 && written;
 }

@@ -9,11 +9,10 @@ class QTemporaryDir;
 class QTemporaryFile;
 
 // The program's scratch files (a logger PDF template before it goes to the volume, a
-// memory dump's conversion, a firmware image on its way to a logger, INI text to be
-// parsed): all in one folder of the program's own under the system's temporary
-// folder, made new for this run, for its owner alone, and removed when the program
-// ends. Nothing of the user's is written over, and no other account can put a link or
-// a file where the program expects its own.
+// memory dump's conversion, a firmware image on its way to a logger): all in one folder
+// of the program's own under the system's temporary folder, made new for this run, for
+// its owner alone, and removed when the program ends. Nothing of the user's is written
+// over, and no other account can put a link or a file where the program expects its own.
 class ScratchFile
 {
 public:
@@ -38,8 +37,8 @@ public:
     static QString folder();
 
     // QSettings reads INI text only from a file by its name: the bytes are parsed from
-    // a scratch copy, removed afterwards. False with *error set when no copy could be
-    // made (read is not called then).
+    // a copy in memory (SettingsText), no file of the scratch folder. False with *error
+    // set when no copy could be made (read is not called then).
     static bool parseIni(const QByteArray& bytes, const std::function<void(QSettings&)>& read,
                          QString* error = nullptr);
 

@@ -3,8 +3,9 @@
 #include "descriptor.h"
 #include "doorsteps.h"
 #include "fileidentity.h"
+#include "pathwalk.h"
 #include "savefailure.h"
-#include "scratchfile.h"
+#include "settingstext.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -25,7 +26,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,13 +72,14 @@ QString awayText(const QString& path, bool markGone)
     return markGone ? StoreFile::usersFileMissing(path) : StoreFile::folderAway(path);
 }
 
-// Why the folder of path could not be opened: a link there is refused and said.
-void noteFolderCode(const QString& path, int code, bool markGone)
+// Why the folder of path could not be opened (code, how its walk went, and whether it
+// is the one kept without its users file): a link there or on the way, a folder away,
+// is refused and said.
+void noteFolderCode(const QString& path, int code, const PathWalk::Walked& walked, bool markGone)
 {
-    if (code == ELOOP)
-        SaveFailure::refuse(path, StoreFile::linkedFolder(path));
-    else if (code == ESTALE)
-        SaveFailure::refuse(path, awayText(path, markGone));
+    const QString refused = StoreFile::folderRefusal(path, code, walked, markGone);
+    if (!refused.isEmpty())
+        SaveFailure::refuse(path, refused);
     else
         noteCode(path, code);
 }
@@ -172,21 +173,16 @@ void noteMark(const QString& path, int fd, const struct stat& st)
 
 // The folder of a store, open; the store's name in it.
 struct Folder {
-    int fd = -1;
+    Descriptor::Held held;
     struct stat st {};
     bool ownerCheck = false;
     // The folder is the one kept, but its users file is gone.
     bool markGone = false;
     QByteArray name;
     QString path;
-    Folder() = default;
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    ~Folder()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
+    // How the walk to it went, where it failed.
+    PathWalk::Walked walked;
+    int fd() const { return held.get(); }
     // False with errno set.
     bool open(const QString& store)
     {
@@ -198,18 +194,18 @@ struct Folder {
             return false;
         }
         // The folder is where the settings or the user put it: a link above it is taken
-        // as it is, a link at its last step is not; nor is the store below it.
-        fd = StoreFile::openFolder(path);
-        if (fd < 0)
+        // under the owner rule, a link at its last step is not; nor is the store below it.
+        held = StoreFile::openFolder(path, &walked);
+        if (!held.isOpen())
             return false;
-        if (::fstat(fd, &st) != 0)
+        if (::fstat(fd(), &st) != 0)
             return false;
         // Checked on this descriptor, which every later step works from.
-        if (!keptHere(path, fd, st, &markGone)) {
+        if (!keptHere(path, fd(), st, &markGone)) {
             errno = ESTALE;
             return false;
         }
-        ownerCheck = st.st_uid == ::geteuid() && !isShared(path, fd, st);
+        ownerCheck = st.st_uid == ::geteuid() && !isShared(path, fd(), st);
         return true;
     }
     // A store of this folder: a regular file on its device with one link, and the user's
@@ -217,7 +213,7 @@ struct Folder {
     bool holdsPlain(const struct stat& file) const { return DoorSteps::plainOf(file, st, ownerCheck); }
     QString pathOf(const QByteArray& entry) const { return path + QLatin1Char('/') + QFile::decodeName(entry); }
     // Whether entry is still the file open as fd (a name another account may swap).
-    bool names(const QByteArray& entry, int fd) const { return DoorSteps::holds(this->fd, entry.constData(), fd); }
+    bool names(const QByteArray& entry, int file) const { return DoorSteps::holds(fd(), entry.constData(), file); }
 };
 
 // Writes bytes whole, false with errno set; *start, when asked for, is where the first
@@ -264,22 +260,18 @@ QByteArray freshName()
     return "settings-" + QByteArray::number(QCoreApplication::applicationPid()) + '-' + QByteArray::number(++next);
 }
 
-// Empties the folder open as dir and what it holds, two levels down, nothing followed.
+// Empties the folder open as dir and what it holds, two levels down, nothing followed:
+// each entry is opened as a folder or else removed as a name.
 void emptyFolder(int dir, int depth = 2)
 {
     for (const QByteArray& entry : DoorSteps::names(dir)) {
-        struct stat st {};
-        if (::fstatat(dir, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (!S_ISDIR(st.st_mode)) {
+        const Descriptor::Held sub(::openat(dir, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!sub.isOpen()) {
             ::unlinkat(dir, entry.constData(), 0);
             continue;
         }
-        const int sub = ::openat(dir, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (sub >= 0 && depth > 1)
-            emptyFolder(sub, depth - 1);
-        if (sub >= 0)
-            ::close(sub);
+        if (depth > 1)
+            emptyFolder(sub.get(), depth - 1);
         ::unlinkat(dir, entry.constData(), AT_REMOVEDIR);
     }
 }
@@ -348,14 +340,6 @@ private:
     int m_fd = -1;
     int m_code = 0;
 };
-
-// Whether path leads to the file open as fd (not so where /proc is hidden or lacking).
-bool leadsTo(const QString& path, int fd)
-{
-    struct stat there {}, mine {};
-    return ::stat(QFile::encodeName(path).constData(), &there) == 0 && ::fstat(fd, &mine) == 0
-        && there.st_dev == mine.st_dev && there.st_ino == mine.st_ino;
-}
 
 // The lock's text, as QLockFile writes it: who holds it.
 QByteArray lockContents()
@@ -441,13 +425,33 @@ QString StoreFile::linkedFolder(const QString& path)
              QDir::toNativeSeparators(QFileInfo(path).fileName()));
 }
 
+QString StoreFile::foreignLinkOnTheWay(const QString& path, const QString& link, PathWalk::Rule failed)
+{
+    const QString store = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (failed == PathWalk::Rule::ThirdAccount)
+        return QCoreApplication::translate("StoreFile",
+                                           "The way to %1 passes %2, a link of another account in a folder that "
+                                           "belongs neither to you nor to that account: the link was not followed, "
+                                           "and the file was neither read nor written.")
+            .arg(store, QDir::toNativeSeparators(link));
+    return QCoreApplication::translate("StoreFile",
+                                       "The way to %1 passes %2, a link of another account in a folder that others "
+                                       "can write: the link was not followed, and the file was neither read nor "
+                                       "written.")
+        .arg(store, QDir::toNativeSeparators(link));
+}
+
 QString StoreFile::refusal(const QString& path, const QString& error)
 {
-    return !error.isEmpty()
-            && (error == unexpectedFile(path) || error == tooLarge(path) || error == linkedFolder(path)
-                || error == folderAway(path) || error == usersFileMissing(path))
-        ? error
-        : QString();
+    if (error.isEmpty())
+        return QString();
+    if (error == unexpectedFile(path) || error == tooLarge(path) || error == linkedFolder(path)
+        || error == folderAway(path) || error == usersFileMissing(path))
+        return error;
+    // A refusal whose words name more than the path (a link on the way): the door that
+    // refused noted it.
+    const SaveFailure::Cause cause = SaveFailure::of(path);
+    return cause.reason == SaveFailure::Refused && cause.systemText == error ? error : QString();
 }
 
 QString StoreFile::usersFileMissing(const QString& path)
@@ -504,15 +508,20 @@ qint64 StoreFile::bound(Kind kind)
     return 0;
 }
 
-int StoreFile::openFolder(const QString& folder)
+Descriptor::Held StoreFile::openFolder(const QString& folder, PathWalk::Walked* walked)
 {
-    const QByteArray name = native(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
-    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    // O_DIRECTORY tells a link at the last step as no folder: told apart here.
-    struct stat st {};
-    if (fd < 0 && errno == ENOTDIR && ::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode))
-        errno = ELOOP;
-    return fd;
+    return PathWalk::folder(native(cleanFolder(folder)), walked, PathWalk::Last::Refused);
+}
+
+QString StoreFile::folderRefusal(const QString& path, int code, const PathWalk::Walked& walked, bool markGone)
+{
+    if (walked.refused != PathWalk::Rule::Followed)
+        return foreignLinkOnTheWay(path, walked.link, walked.refused);
+    if (code == ELOOP && walked.linkAtEnd)
+        return linkedFolder(path);
+    if (code == ESTALE)
+        return awayText(path, markGone);
+    return QString();
 }
 
 void StoreFile::setShared(const QString& folder, bool isShared)
@@ -524,12 +533,10 @@ void StoreFile::setShared(const QString& folder, bool isShared)
     const QString clean = cleanFolder(folder);
     // The folder itself: a link there leads nowhere the stores are taken from (such a
     // folder is refused), so it is known by its path alone.
-    const int fd = openFolder(clean);
+    const Descriptor::Held fd = openFolder(clean);
     struct stat st {};
-    const bool known = fd >= 0 && ::fstat(fd, &st) == 0;
-    const FileIdentity id = known ? FileIdentity::of(clean, st, fd) : FileIdentity();
-    if (fd >= 0)
-        ::close(fd);
+    const bool known = fd.isOpen() && ::fstat(fd.get(), &st) == 0;
+    const FileIdentity id = known ? FileIdentity::of(clean, st, fd.get()) : FileIdentity();
     s.paths.removeAll(clean);
     if (known)
         s.ids.erase(std::remove_if(s.ids.begin(), s.ids.end(), [&id](const FileIdentity& other) { return other.sameAs(id); }),
@@ -546,15 +553,13 @@ bool StoreFile::keepFolder(const QString& folder, const QString& mark)
     if (folder.isEmpty())
         return false;
     const QString clean = cleanFolder(folder);
-    const int fd = openFolder(clean);
+    const Descriptor::Held fd = openFolder(clean);
     struct stat st {}, there {};
-    const bool found = fd >= 0 && ::fstat(fd, &st) == 0;
-    const FileIdentity id = found ? FileIdentity::of(clean, st, fd) : FileIdentity();
+    const bool found = fd.isOpen() && ::fstat(fd.get(), &st) == 0;
+    const FileIdentity id = found ? FileIdentity::of(clean, st, fd.get()) : FileIdentity();
     const QByteArray markName = native(mark);
     const bool markThere =
-        found && !markName.isEmpty() && ::fstatat(fd, markName.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0;
-    if (fd >= 0)
-        ::close(fd);
+        found && !markName.isEmpty() && ::fstatat(fd.get(), markName.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0;
     KeptFolders& k = keptFolders();
     QMutexLocker lock(&k.mutex);
     Kept kept;
@@ -581,12 +586,10 @@ bool StoreFile::keepFolder(const QString& folder, const QString& mark)
 
 void StoreFile::markWritten(const QString& folder)
 {
-    const int fd = openFolder(cleanFolder(folder));
+    const Descriptor::Held fd = openFolder(cleanFolder(folder));
     struct stat st {};
-    if (fd >= 0 && ::fstat(fd, &st) == 0)
-        noteMark(folder, fd, st);
-    if (fd >= 0)
-        ::close(fd);
+    if (fd.isOpen() && ::fstat(fd.get(), &st) == 0)
+        noteMark(folder, fd.get(), st);
 }
 
 StoreFile::Restoring::Restoring(const QString& folder) : m_folder(cleanFolder(folder))
@@ -615,15 +618,12 @@ bool StoreFile::folderHere(const QString& folder, bool* usersFileGone)
 {
     if (usersFileGone)
         *usersFileGone = false;
-    const int fd = openFolder(folder);
+    const Descriptor::Held fd = openFolder(folder);
     // A link there is there: every door refuses it, saying so.
-    if (fd < 0 && errno == ELOOP)
+    if (!fd.isOpen() && errno == ELOOP)
         return true;
     struct stat st {};
-    const bool here = fd >= 0 && ::fstat(fd, &st) == 0 && keptHere(folder, fd, st, usersFileGone);
-    if (fd >= 0)
-        ::close(fd);
-    return here;
+    return fd.isOpen() && ::fstat(fd.get(), &st) == 0 && keptHere(folder, fd.get(), st, usersFileGone);
 }
 
 bool StoreFile::keptAt(const QString& folder, int fd)
@@ -650,9 +650,7 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
     if (!folder.open(m_path)) {
         const int code = errno;
         m_missing = code == ENOENT;
-        return fail(code, code == ELOOP    ? linkedFolder(m_path)
-                          : code == ESTALE ? awayText(m_path, folder.markGone)
-                                           : QString());
+        return fail(code, folderRefusal(m_path, code, folder.walked, folder.markGone));
     }
     // Non-blocking, so that a FIFO cannot hold the open; fstat refuses it then.
     const int flags = (access == Append ? O_WRONLY | O_APPEND : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
@@ -661,9 +659,9 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
     struct stat st {};
     bool statted = false;
     for (int tries = 0; tries < 8; ++tries) {
-        fd = ::openat(folder.fd, folder.name.constData(), flags);
+        fd = ::openat(folder.fd(), folder.name.constData(), flags);
         if (fd < 0 && errno == ENOENT && access == Append) {
-            fd = ::openat(folder.fd, folder.name.constData(), flags | O_CREAT | O_EXCL, 0600);
+            fd = ::openat(folder.fd(), folder.name.constData(), flags | O_CREAT | O_EXCL, 0600);
             created = fd >= 0;
             if (fd < 0 && errno == EEXIST)
                 continue;
@@ -703,7 +701,7 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
     if (created && mode && ::fchmod(fd, DoorSteps::modeOf(mode)) != 0) {
         const int err = errno;
         ::close(fd);
-        ::unlinkat(folder.fd, folder.name.constData(), 0);
+        ::unlinkat(folder.fd(), folder.name.constData(), 0);
         return fail(err, QString());
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -794,72 +792,20 @@ bool StoreFile::read(const QString& path, Kind kind, QByteArray* bytes, QString*
     return true;
 }
 
-namespace {
-// Held through a parse, so that its folder stays while QSettings reads by its name; a
-// parse may run inside another's reading.
-QRecursiveMutex parseFolderMutex;
-
-// The folder of the names parseSettings hands to QSettings: a work folder in the
-// program's scratch folder, made at the first parse and again when it was taken away.
-// Each name in it is a link to the memory file of one parse; links take no room on a
-// full disk beyond their entry.
-int parseFolder(std::unique_ptr<WorkFolder>* folder, std::unique_ptr<Folder>* parent)
-{
-    struct stat st {};
-    if (*folder && (*folder)->fd() >= 0 && ::fstat((*folder)->fd(), &st) == 0 && st.st_nlink > 0)
-        return (*folder)->fd();
-    folder->reset();
-    parent->reset(new Folder);
-    const QString scratch = ScratchFile::folder();
-    if (scratch.isEmpty() || !(*parent)->open(scratch + QStringLiteral("/work")))
-        return -1;
-    folder->reset(new WorkFolder((*parent)->fd, "parse"));
-    return (*folder)->fd();
-}
-}  // namespace
-
 bool StoreFile::parseSettings(const QByteArray& bytes, QSettings::Format format,
                               const std::function<void(QSettings&)>& read)
 {
-    if (bytes.isEmpty()) {
-        // No file to read: a name whose folder cannot exist reads as an empty store.
-        QSettings none(QStringLiteral("/dev/null/none"), format);
-        read(none);
-        return true;
-    }
-    // An anonymous file of this process alone, reached by QSettings through a name of
-    // its own, made for this parse in the program's own folder.
-    const int fd = ::memfd_create("brelvana-store", MFD_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool parsed = writeAll(fd, bytes);
-    int code = errno;
-    if (parsed) {
-        // The folder goes before the one that holds it.
-        static std::unique_ptr<Folder> parent;
-        static std::unique_ptr<WorkFolder> folder;
-        QMutexLocker locker(&parseFolderMutex);
-        const int dir = parseFolder(&folder, &parent);
-        const QByteArray name = freshName();
-        const QByteArray target = "/proc/self/fd/" + QByteArray::number(fd);
-        parsed = dir >= 0 && ::symlinkat(target.constData(), dir, name.constData()) == 0;
-        code = dir >= 0 ? errno : EACCES;
-        const QString path = QStringLiteral("/proc/self/fd/%1/").arg(dir) + QFile::decodeName(name);
-        // Without /proc the name leads nowhere: QSettings would read an empty store.
-        if (parsed && !leadsTo(path, fd)) {
-            parsed = false;
-            code = ENOENT;
-        }
-        if (parsed) {
-            QSettings settings(path, format);
-            read(settings);
-        }
-        if (dir >= 0)
-            ::unlinkat(dir, name.constData(), 0);
-    }
-    ::close(fd);
-    errno = code;
-    return parsed;
+    return SettingsText::parse(bytes, format, read);
+}
+
+QString StoreFile::notParsed(const QString& path, int code)
+{
+    return QCoreApplication::translate("StoreFile",
+                                       "%1 was not read: the program's own copy of its text in memory, which it "
+                                       "reads through /proc/self/fd, could not be made or reached (%2). The file "
+                                       "itself is as it was.")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath())),
+             QString::fromLocal8Bit(std::strerror(code)));
 }
 
 bool StoreFile::readSettings(const QString& path, QSettings::Format format,
@@ -870,8 +816,13 @@ bool StoreFile::readSettings(const QString& path, QSettings::Format format,
         return false;
     if (parseSettings(bytes, format, read))
         return true;
+    // The program's own copy failed, not the store: said as such, never as a damaged file.
+    const int code = errno;
+    const QString text = notParsed(path, code);
+    SaveFailure::refuse(path, text);
     if (error)
-        *error = systemError("cannot read", path, errno);
+        *error = text;
+    errno = code;
     return false;
 }
 
@@ -883,21 +834,21 @@ bool StoreFile::remove(const QString& path)
     if (!folder.open(path)) {
         const int code = errno;
         if (code == ELOOP || code == ESTALE)
-            noteFolderCode(path, code, folder.markGone);
+            noteFolderCode(path, code, folder.walked, folder.markGone);
         return code == ENOENT;
     }
     struct stat st {};
-    if (::fstatat(folder.fd, folder.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    if (::fstatat(folder.fd(), folder.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT;
     if (!folder.holdsPlain(st)) {
         SaveFailure::refuse(path, unexpectedFile(path));
         return false;
     }
-    if (::unlinkat(folder.fd, folder.name.constData(), 0) != 0) {
+    if (::unlinkat(folder.fd(), folder.name.constData(), 0) != 0) {
         noteCode(path, errno);
         return errno == ENOENT;
     }
-    ::fsync(folder.fd);
+    ::fsync(folder.fd());
     return true;
 }
 
@@ -906,7 +857,7 @@ bool StoreFile::setMode(const QString& path, QFileDevice::Permissions mode)
     Folder folder;
     if (!folder.open(path))
         return false;
-    const int fd = ::openat(folder.fd, folder.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::openat(folder.fd(), folder.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
     // A second name of another file, or another account's file, keeps its mode.
@@ -920,24 +871,20 @@ bool StoreFile::setMode(const QString& path, QFileDevice::Permissions mode)
 
 bool StoreFile::renameAside(const QString& from, const QString& to)
 {
-    Folder folder, target;
-    // Both names in the one folder, by identity: the rename works from folder's descriptor.
-    if (!folder.open(from) || !target.open(to) || folder.st.st_dev != target.st.st_dev
-        || folder.st.st_ino != target.st.st_ino)
+    // Both names in the one folder, opened once: the rename works from its descriptor.
+    const QFileInfo target(to);
+    Folder folder;
+    if (cleanFolder(QFileInfo(from).absolutePath()) != cleanFolder(target.absolutePath()) || !folder.open(from))
         return false;
+    const QByteArray aside = native(target.fileName());
     struct stat st {};
-    if (::fstatat(folder.fd, folder.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+    if (aside.isEmpty() || aside.contains('/') || ::fstatat(folder.fd(), folder.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0
+        || !S_ISREG(st.st_mode))
         return false;
-    // Never over a name taken meanwhile; where the file system cannot promise that, the
-    // name is looked at first.
-    if (::renameat2(folder.fd, folder.name.constData(), folder.fd, target.name.constData(), RENAME_NOREPLACE) != 0) {
-        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-            return false;
-        if (::fstatat(folder.fd, target.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT
-            || ::renameat(folder.fd, folder.name.constData(), folder.fd, target.name.constData()) != 0)
-            return false;
-    }
-    ::fsync(folder.fd);
+    // Never over a name taken meanwhile.
+    if (!DoorSteps::moveToFreeName(folder.fd(), folder.name.constData(), folder.fd(), aside.constData()))
+        return false;
+    ::fsync(folder.fd());
     return true;
 }
 
@@ -949,7 +896,7 @@ StoreFile::Lock::Lock(const QString& path, int waitMs) : m_path(path + QStringLi
     if (!folder.open(m_path)) {
         // A folder that is a link, or not the one kept, is refused, not waited for.
         m_unavailable = errno != ELOOP && errno != ESTALE;
-        noteFolderCode(path, errno, folder.markGone);
+        noteFolderCode(path, errno, folder.walked, folder.markGone);
         return;
     }
     const mode_t mode = folder.ownerCheck ? 0600 : 0660;
@@ -957,7 +904,7 @@ StoreFile::Lock::Lock(const QString& path, int waitMs) : m_path(path + QStringLi
     QDeadlineTimer deadline(waitMs);
     int pause = 5;
     for (;;) {
-        const int fd = DoorSteps::createNew(folder.fd, folder.name.constData(), mode, O_RDWR, DoorSteps::ModeRule::Tried);
+        const int fd = DoorSteps::createNew(folder.fd(), folder.name.constData(), mode, O_RDWR, DoorSteps::ModeRule::Tried);
         if (fd >= 0) {
             ::flock(fd, LOCK_EX | LOCK_NB);
             if (contents.isEmpty())
@@ -965,14 +912,13 @@ StoreFile::Lock::Lock(const QString& path, int waitMs) : m_path(path + QStringLi
             if (!writeAll(fd, contents)) {
                 const int code = errno;
                 ::close(fd);
-                ::unlinkat(folder.fd, folder.name.constData(), 0);
+                ::unlinkat(folder.fd(), folder.name.constData(), 0);
                 m_unavailable = true;
                 noteCode(path, code);
                 return;
             }
             m_fd = fd;
-            m_dir = folder.fd;
-            folder.fd = -1;
+            m_dir = folder.held.release();
             return;
         }
         if (errno != EEXIST) {
@@ -985,7 +931,7 @@ StoreFile::Lock::Lock(const QString& path, int waitMs) : m_path(path + QStringLi
             return;
         }
         // Another holds it, or held it and ended: its lock file is looked at, never followed.
-        const int held = ::openat(folder.fd, folder.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        const int held = ::openat(folder.fd(), folder.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (held < 0 && errno == ENOENT)
             continue;
         struct stat st {};
@@ -1004,9 +950,9 @@ StoreFile::Lock::Lock(const QString& path, int waitMs) : m_path(path + QStringLi
         if (staleLock(held)) {
             // Removed only while it is still the file looked at.
             struct stat now {};
-            if (::fstatat(folder.fd, folder.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_ino == st.st_ino
+            if (::fstatat(folder.fd(), folder.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_ino == st.st_ino
                 && now.st_dev == st.st_dev)
-                ::unlinkat(folder.fd, folder.name.constData(), 0);
+                ::unlinkat(folder.fd(), folder.name.constData(), 0);
             ::close(held);
             continue;
         }
@@ -1067,22 +1013,18 @@ void StoreFile::noteWhyNot(const QString& path)
 {
     Folder folder;
     if (!folder.open(path)) {
-        noteFolderCode(path, errno, folder.markGone);
+        noteFolderCode(path, errno, folder.walked, folder.markGone);
         return;
     }
-    const int code = probeCode(folder.fd);
+    const int code = probeCode(folder.fd());
     if (code != 0)
         noteCode(path, code);
 }
 
 bool StoreFile::syncFolder(const QString& folder)
 {
-    const int fd = openFolder(folder);
-    if (fd < 0)
-        return false;
-    const bool synced = DoorSteps::syncFolder(fd);
-    ::close(fd);
-    return synced;
+    const Descriptor::Held fd = openFolder(folder);
+    return fd.isOpen() && DoorSteps::syncFolder(fd.get());
 }
 
 namespace {
@@ -1091,7 +1033,7 @@ namespace {
 bool replaceable(const Folder& folder, const QString& path, StoreFile::Kind kind)
 {
     struct stat st {};
-    if (::fstatat(folder.fd, folder.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode))
+    if (::fstatat(folder.fd(), folder.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode))
         return true;
     if (!folder.holdsPlain(st)) {
         SaveFailure::refuse(path, StoreFile::unexpectedFile(path));
@@ -1108,15 +1050,16 @@ bool replaceable(const Folder& folder, const QString& path, StoreFile::Kind kind
 // and read back, and renames it into place while its name is still the draft (another
 // account of a shared folder may swap a link in for it): checked before the rename and
 // after it. False with the failure noted.
-bool putInPlace(const Folder& folder, const QString& path, const QByteArray& bytes, mode_t mode)
+bool putInPlace(const Folder& folder, const QString& path, const QByteArray& bytes, mode_t mode, bool replace = true)
 {
     DoorSteps::Whole how;
     how.draftPrefix = '.' + folder.name + '.';
     how.mode = mode;
     how.readBack = true;
+    how.replace = replace;
     int code = 0;
     QByteArray draft;
-    switch (DoorSteps::writeWhole(folder.fd, folder.name, bytes, how, &code, &draft)) {
+    switch (DoorSteps::writeWhole(folder.fd(), folder.name, bytes, how, &code, &draft)) {
     case DoorSteps::Placed::Done:
     case DoorSteps::Placed::Unsynced:
         return true;
@@ -1139,14 +1082,41 @@ bool StoreFile::replace(const QString& path, const QByteArray& bytes, QFileDevic
     SaveFailure::forget(path);
     Folder folder;
     if (!folder.open(path)) {
-        noteFolderCode(path, errno, folder.markGone);
+        noteFolderCode(path, errno, folder.walked, folder.markGone);
         return false;
     }
     if (!replaceable(folder, path, kind) || !putInPlace(folder, path, bytes, DoorSteps::modeOf(mode)))
         return false;
     // A users file written where there was none is the folder's mark from now on.
-    noteMark(folder.path, folder.fd, folder.st);
+    noteMark(folder.path, folder.fd(), folder.st);
     return true;
+}
+
+bool StoreFile::place(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode)
+{
+    SaveFailure::forget(path);
+    Folder folder;
+    if (!folder.open(path)) {
+        noteFolderCode(path, errno, folder.walked, folder.markGone);
+        return false;
+    }
+    return putInPlace(folder, path, bytes, DoorSteps::modeOf(mode), false);
+}
+
+QStringList StoreFile::names(const QString& folder, const QString& prefix)
+{
+    QStringList found;
+    const Descriptor::Held dir = openFolder(folder);
+    if (!dir.isOpen())
+        return found;
+    struct stat st {};
+    if (::fstat(dir.get(), &st) == 0 && keptHere(folder, dir.get(), st))
+        for (const QByteArray& entry : DoorSteps::names(dir.get())) {
+            const QString name = QFile::decodeName(entry);
+            if (name.startsWith(prefix))
+                found << name;
+        }
+    return found;
 }
 
 namespace {
@@ -1163,7 +1133,7 @@ namespace {
 bool settingsText(const Folder& folder, const QString& path, const QByteArray& before, QSettings::Format format,
                   const std::function<void(QSettings&)>& fill, QByteArray* text)
 {
-    const WorkFolder work(folder.fd, folder.name);
+    const WorkFolder work(folder.fd(), folder.name);
     const QString named = work.fd() >= 0 ? work.freshFolder() : QString();
     const int dir = named.isEmpty() ? -1 : ::openat(work.fd(), native(QFileInfo(named).fileName()).constData(),
                                                    O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -1238,7 +1208,7 @@ bool StoreFile::rewriteSettings(const QString& path, QSettings::Format format,
     }
     Folder folder;
     if (!folder.open(path)) {
-        noteFolderCode(path, errno, folder.markGone);
+        noteFolderCode(path, errno, folder.walked, folder.markGone);
         return false;
     }
     // The folder is opened again by its path: written only where it is the lock's.
@@ -1304,8 +1274,8 @@ void StoreFile::removeDrafts(const QString& path, const Lock& lock)
     for (const QByteArray& entry : DoorSteps::names(dir)) {
         const QString name = QFile::decodeName(entry);
         struct stat st {};
-        if (draft.match(name).hasMatch() && name != store + QStringLiteral(".lock")
-            && ::fstatat(dir, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
+        // A folder of that name stays: unlink removes no folder.
+        if (draft.match(name).hasMatch() && name != store + QStringLiteral(".lock"))
             removed = ::unlinkat(dir, entry.constData(), 0) == 0 || removed;
         if (work.match(name).hasMatch()) {
             const int sub = ::openat(dir, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);

@@ -1,7 +1,11 @@
 #pragma once
+#include "descriptor.h"
+#include "pathwalk.h"
+
 #include <QByteArray>
 #include <QFileDevice>
 #include <QList>
+#include <QStringList>
 #include <QSettings>
 #include <QString>
 #include <functional>
@@ -11,13 +15,14 @@
 // login failures, shared settings copy), of the calibration folder, the settings store
 // and the audit spool. Another account may share a folder and place links, FIFOs or
 // files of its own there; another window or computer may change a store at the same
-// time; a full disk may refuse and a kill may cut. So a store is opened relative to its
-// folder, never through a link, and taken only when the open descriptor is a regular
+// time; a full disk may refuse and a kill may cut. So a store's folder is walked once
+// (PathWalk), a store opened relative to it, never through a link, and taken only when the open descriptor is a regular
 // file of the folder's own device with one link, and, in a folder of the user's own,
 // the user's file (a shared folder is written by several accounts: there its own
 // permissions decide). Anything else is refused with unexpectedFile(), a store larger
 // than its kind can be with tooLarge(), a folder that is a link at its last step with
-// linkedFolder(). Changes are made under a lock beside the store, written as a draft
+// linkedFolder(), one reached through a link the owner rule refuses with
+// foreignLinkOnTheWay(). Changes are made under a lock beside the store, written as a draft
 // beside it through the draft's own descriptor, read back, renamed into place and the
 // folder synced. A failure is noted for SaveFailure::of(path) and leaves the stored
 // file as it was.
@@ -67,6 +72,13 @@ public:
     // The store's folder is a link (a "Remote path" may have links above its last step,
     // never at it: another account could point it at a folder of the user's).
     static QString linkedFolder(const QString& path);
+    // A link on the way to the store's folder that the owner rule refused (link: its path).
+    static QString foreignLinkOnTheWay(const QString& path, const QString& link, PathWalk::Rule failed);
+    // The refusal of a store at path whose folder could not be opened (code, how the walk
+    // to it went, and whether it is the one kept without its users file): a link at its
+    // last step or refused on the way, a folder away; empty for a failure of the system's.
+    static QString folderRefusal(const QString& path, int code, const PathWalk::Walked& walked,
+                                 bool markGone = false);
     // error when it is one of the refusals above for path, else empty: a refusal is said
     // to the user.
     static QString refusal(const QString& path, const QString& error);
@@ -76,9 +88,11 @@ public:
     // has the name of the store's lock: named, with what to do.
     static QString oddLock(const QString& path);
 
-    // A folder of stores, opened without following a link at its last step; -1 with
-    // errno set (ELOOP for a link there, ENOTDIR for something else than a folder).
-    static int openFolder(const QString& folder);
+    // A folder of stores, walked by PathWalk: links on the way under the owner rule, none
+    // at its last step. Not open where it fails, with errno set (ELOOP for a link there or
+    // one refused on the way, ENOTDIR for something else than a folder) and *walked, when
+    // asked for, saying how.
+    static Descriptor::Held openFolder(const QString& folder, PathWalk::Walked* walked = nullptr);
 
     // A folder shared by several accounts (the "Remote path" user folder): its stores
     // may be anyone's. Other folders' stores must be the user's where the folder is.
@@ -127,13 +141,21 @@ public:
         return read(path, AnyStore, bytes, error, missing);
     }
     // QSettings opens a file by its name: read gets one on a copy of what the door read
-    // (in memory, never a file another account can reach), a SettingsFile. False as
-    // read() is.
+    // (in memory, never a file another account can reach: SettingsText), a SettingsFile.
+    // False as read() is, or with notParsed() where the copy in memory failed.
     static bool readSettings(const QString& path, QSettings::Format format, const std::function<void(QSettings&)>& read,
                              QString* error = nullptr, bool* missing = nullptr);
+    // A settings store read but not parsed: the program's own copy of it in memory could
+    // not be made (code), which is no fault of the store.
+    static QString notParsed(const QString& path, int code);
     // The same for bytes already read.
     static bool parseSettings(const QByteArray& bytes, QSettings::Format format,
                               const std::function<void(QSettings&)>& read);
+    // Writes a new store whole (as replace() does) under a name nothing holds: false, with
+    // EEXIST noted, where the name is taken, whatever another program put there meanwhile.
+    static bool place(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode);
+    // The names in the folder that begin with prefix (the folder opened as a store's is).
+    static QStringList names(const QString& folder, const QString& prefix);
     // Removes the store (a missing one counts as removed); what is no store of its own
     // there is refused.
     static bool remove(const QString& path);
@@ -149,14 +171,14 @@ public:
     class Lock
     {
     public:
-        // Waits at most waitMs for another holder (long enough for another window's
-        // whole rewrite of a store). One that holds it past the wait is noted for
-        // SaveFailure::of(path) with heldElsewhere().
-        explicit Lock(const QString& path, int waitMs = 10000);
-        // What a person waits for an act without noticing: where a store's lock is
-        // taken on the window's own thread, another party holding it longer makes the
-        // act held (an audit entry) or refused and said (a save), never a frozen window.
+        // What a person waits for an act without noticing: every store's lock is taken
+        // on the window's own thread, and another party holding it longer makes the act
+        // held (an audit entry), refused and said (a save, a login attempt) or left for
+        // later (a sweep), never a frozen window.
         static constexpr int kPersonWaitMs = 250;
+        // Waits at most waitMs for another holder. One that holds it past the wait is
+        // noted for SaveFailure::of(path) with heldElsewhere().
+        explicit Lock(const QString& path, int waitMs = kPersonWaitMs);
         ~Lock();
         Lock(const Lock&) = delete;
         Lock& operator=(const Lock&) = delete;

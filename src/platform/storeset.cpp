@@ -1,5 +1,6 @@
 #include "storeset.h"
 
+#include "descriptor.h"
 #include "doorsteps.h"
 #include "storefile.h"
 
@@ -240,7 +241,8 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error)
     struct stat here {}, named {};
     if (::fstat(m_folder, &here) != 0)
         return fail(errno);
-    if (::lstat(QFile::encodeName(m_path).constData(), &named) != 0 || named.st_dev != here.st_dev
+    const Descriptor::Held there = StoreFile::openFolder(m_path);
+    if (!there.isOpen() || ::fstat(there.get(), &named) != 0 || named.st_dev != here.st_dev
         || named.st_ino != here.st_ino) {
         if (error)
             *error = notPlaced(m_path, QCoreApplication::translate("StoreSet", "the folder was moved or replaced "
@@ -328,25 +330,19 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error)
 
 int StoreSet::sweep(const QString& path)
 {
-    const int folder = StoreFile::openFolder(path);
-    if (folder < 0)
-        return 0;
+    const Descriptor::Held held = StoreFile::openFolder(path);
+    const int folder = held.get();
     struct stat home {};
     int swept = 0;
-    if (::fstat(folder, &home) != 0) {
-        ::close(folder);
+    if (!held.isOpen() || ::fstat(folder, &home) != 0)
         return 0;
-    }
     for (const QByteArray& entry : DoorSteps::names(folder)) {
         if (!isStagingName(entry))
             continue;
-        const int staging = ::openat(folder, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const Descriptor::Held opened(::openat(folder, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        const int staging = opened.get();
         if (staging < 0)
             continue;
-        const std::unique_ptr<int, void (*)(int*)> closer(new int(staging), [](int* fd) {
-            ::close(*fd);
-            delete fd;
-        });
         struct stat st {};
         // This account's own, as a commit makes it, and no commit's that still runs.
         if (::fstat(staging, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0
@@ -397,6 +393,5 @@ int StoreSet::sweep(const QString& path)
         removeStaging(folder, staging, entry);
         ++swept;
     }
-    ::close(folder);
     return swept;
 }

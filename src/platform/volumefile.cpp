@@ -1,7 +1,7 @@
 #include "volumefile.h"
 
-#include "doorsteps.h"
 #include "loggervolumes.h"
+#include "pathwalk.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,7 +34,7 @@ int VolumeFile::openVolume(const QString& folder)
     const QString root = LoggerVolumes::rootOf(clean + QStringLiteral("/file"));
     // The root where the system mounts volumes (or BRELVANA_VOLUMES names), links on the
     // way under the owner rule; below it none is followed.
-    int dir = DoorSteps::openFolderPath(QFile::encodeName(root));
+    int dir = PathWalk::folder(QFile::encodeName(root)).release();
     if (dir < 0 || clean == root)
         return dir;
     const QStringList steps = QDir(root).relativeFilePath(clean).split(QLatin1Char('/'));
@@ -122,7 +122,7 @@ bool VolumeFile::open(Access access, QString* error)
     const QStringList steps = QDir(root).relativeFilePath(clean).split(QLatin1Char('/'));
     // The root where the system mounts volumes (or BRELVANA_VOLUMES names), links on the
     // way under the owner rule; below it none is followed.
-    int dir = DoorSteps::openFolderPath(QFile::encodeName(root));
+    int dir = PathWalk::folder(QFile::encodeName(root)).release();
     if (dir < 0) {
         if (error)
             *error = systemError("cannot open", m_path, errno);

@@ -51,8 +51,13 @@ QString WrittenFile::notAFile(const QString& path)
         .arg(QDir::toNativeSeparators(path));
 }
 
-QString WrittenFile::foreignLink(const QString& path)
+QString WrittenFile::foreignLink(const QString& path, PathWalk::Rule failed)
 {
+    if (failed == PathWalk::Rule::ThirdAccount)
+        return QCoreApplication::translate("WrittenFile",
+                                           "%1 is a link of another account in a folder that belongs neither to you "
+                                           "nor to that account: it was not followed. Nothing was written.")
+            .arg(QDir::toNativeSeparators(path));
     return QCoreApplication::translate("WrittenFile",
                                        "%1 is a link of another account in a folder that others can write: it was "
                                        "not followed. Nothing was written.")
@@ -89,6 +94,13 @@ bool WrittenFile::refuse(const QString& message, QString* error) const
     if (error)
         *error = message;
     return false;
+}
+
+bool WrittenFile::walkFailed(const PathWalk::Walked& walked, QString* error) const
+{
+    if (walked.refused != PathWalk::Rule::Followed)
+        return refuse(foreignLink(walked.link, walked.refused), error);
+    return fail(walked.code, error);
 }
 
 bool WrittenFile::fail(int code, QString* error) const

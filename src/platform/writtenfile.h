@@ -1,5 +1,6 @@
 #pragma once
 #include "fileidentity.h"
+#include "pathwalk.h"
 
 #include <QByteArray>
 #include <QFileDevice>
@@ -66,8 +67,9 @@ public:
 
     // The refusal of a name held by something that is not a plain file.
     static QString notAFile(const QString& path);
-    // The refusal of a link at the name that the owner rule does not let be followed.
-    static QString foreignLink(const QString& path);
+    // The refusal of a link (at the name or on the way) that the owner rule does not let
+    // be followed, saying which of its conditions fails.
+    static QString foreignLink(const QString& path, PathWalk::Rule failed = PathWalk::Rule::OthersWrite);
     // The refusal of a name that leads to another file than the one a save must rewrite.
     static QString notTheFileOpened(const QString& path);
     // The refusal of a name that a file took while the save that found it free was made.
@@ -81,6 +83,8 @@ protected:
     bool refuseChanged(const QString& message, QString* error) const;
     // Notes the system's reason for SaveFailure and hands it on; always false.
     bool fail(int code, QString* error) const;
+    // A walk that did not reach: a link refused by the owner rule, or the system's reason.
+    bool walkFailed(const PathWalk::Walked& walked, QString* error) const;
 
     QString m_path;
     FileIdentity m_written;

@@ -168,6 +168,17 @@ void CPlot::UpdatePlot(QList<loggerStruct>* recordings, QList<int>* selection, Q
         const int code2 = r->dataType.value(1, 0);
         QCPGraph* own1 = nullptr;
         QCPGraph* own2 = nullptr;
+        // With several recordings each entry names its recording: a description two
+        // share takes each one's serial beside it.
+        QString legendName;
+        if (n != 1) {
+            if (settings->showLegends && settings->showLegendSerial)
+                legendName = RecordedTrip::serial(*r);
+            else if (descriptionCount.value(r->strDescription) > 1)
+                legendName = QStringLiteral("%1 (%2)").arg(r->strDescription, RecordedTrip::serial(*r));
+            else
+                legendName = r->strDescription;
+        }
 
         // 5. Channel 1.
         if (r->flagTemp) {
@@ -181,12 +192,7 @@ void CPlot::UpdatePlot(QList<loggerStruct>* recordings, QList<int>* selection, Q
                 own1->setPen(curvePen(settings->curveColor, settings->curveWidth));
                 own1->setVisible(!values1.contains(invalid));
             } else {
-                if (settings->showLegends && settings->showLegendSerial)
-                    own1->setName(RecordedTrip::serial(*r));
-                else if (descriptionCount.value(r->strDescription) > 1)
-                    own1->setName(QStringLiteral("%1 (%2)").arg(r->strDescription, RecordedTrip::serial(*r)));
-                else
-                    own1->setName(r->strDescription);
+                own1->setName(legendName);
                 own1->setPen(curvePen(palette[(p + 1) % 16], settings->curveWidth));
             }
             graphsPerRecording = 1;
@@ -219,6 +225,10 @@ void CPlot::UpdatePlot(QList<loggerStruct>* recordings, QList<int>* selection, Q
                 code = ambient ? 1 : 5;
                 graphsPerRecording = 2;
             }
+            // The second channels of several recordings (two humidities) are told apart
+            // by their recordings, as the first channels are.
+            if (n != 1 && !own2->name().isEmpty())
+                own2->setName(tr("%1: %2", "legend entry: recording, channel").arg(legendName, own2->name()));
             own2->setPen(curvePen(colour, settings->curveWidth2));
             tag(own2, p, 1, code);
         }

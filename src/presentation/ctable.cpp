@@ -333,7 +333,7 @@ void CTable::PrepareLists(QList<int>* selected, bool withAlarmStatRows)
     FillTable(nullptr, selected);
 }
 
-bool CTable::Shows(const QTableWidget* table, const QList<int>* selected) const
+bool CTable::IsUpToDate(const QTableWidget* table, const QList<int>* selected) const
 {
     return table && m_shown == table && m_shownFrom && *m_shownFrom == *InputsOf(selected);
 }

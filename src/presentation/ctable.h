@@ -62,11 +62,8 @@ public:
     // else a new build, which is kept. A new build's row lists are the selection's; a
     // kept one empties them, and PrepareLists makes them when they are asked for.
     void ShowTable(QTableWidget* table, QList<int>* selected);
-    // The value texts the data rows keep from build to build are let go (every
-    // recording closed).
-    static void ForgetValueTexts();
     // Whether table shows the selection as it stands, as FillTable built it.
-    bool Shows(const QTableWidget* table, const QList<int>* selected) const;
+    bool IsUpToDate(const QTableWidget* table, const QList<int>* selected) const;
     // The widget was emptied or changed outside FillTable.
     void ForgetShown(const QTableWidget* table);
 
@@ -149,6 +146,12 @@ private:
     struct DataContext;
     // exportRowsToo: the export rows of one selected recording are made with its rows.
     bool FillDataLists(const QList<int>* selected, DataContext* context, bool exportRowsToo);
+    // The export rows of several selected recordings, merged from their rows: one per
+    // distinct time, or per record index when linked (aligned on the first record).
+    void MergeExportRows(const DataContext& context, bool linked);
+    // The data section's title and rows from row on, as the export rows read.
+    void WriteDataSection(QTableWidget* table, const QList<int>* selected, const DataContext& context, int row,
+                          bool linked);
     // The rows of one recording by the rules of the model type (the first selected
     // recording's), into entry; what phase 2 needs of it into context.
     // False when the recording has no rows to show (its lists are then left as they were).
@@ -222,9 +225,9 @@ private:
     // What is needed to show a build again: its widget's frame and upper sections,
     // and its data section's texts, colours and times held compactly. The row lists
     // are not kept: shown again, the build leaves them to PrepareLists.
-    struct Kept;
+    struct KeptBuild;
     // Keeps what FillTable just wrote into table.
-    void Keep(const QTableWidget* table);
-    void Restore(QTableWidget* table, const Kept& kept);
-    std::vector<std::unique_ptr<Kept>> m_kept;  // the most recent first
+    void KeepBuild(const QTableWidget* table);
+    void ShowKeptBuild(QTableWidget* table, const KeptBuild& kept);
+    std::vector<std::unique_ptr<KeptBuild>> m_keptBuilds;  // the most recent first
 };

@@ -16,10 +16,10 @@
 namespace {
 // A kept build holds its data section compactly (some ten bytes a row): the shown
 // build's row lists and widget items are what cost memory.
-constexpr size_t kKept = 3;
+constexpr size_t kKeptBuilds = 3;
 }  // namespace
 
-struct CTable::Kept
+struct CTable::KeptBuild
 {
     std::unique_ptr<TableInputs> from;
     QString unitTemp;
@@ -49,13 +49,13 @@ struct CTable::Kept
     DataLayout data;
     std::shared_ptr<const CompactRows> dataRows;
 
-    Kept() = default;
-    Kept(const Kept&) = delete;
-    Kept& operator=(const Kept&) = delete;
-    ~Kept();
+    KeptBuild() = default;
+    KeptBuild(const KeptBuild&) = delete;
+    KeptBuild& operator=(const KeptBuild&) = delete;
+    ~KeptBuild();
 };
 
-CTable::Kept::~Kept()
+CTable::KeptBuild::~KeptBuild()
 {
     for (const Cell& c : cells)
         delete c.item;
@@ -69,11 +69,11 @@ CTable::CTable(QObject* parent) : QObject(parent), mainApp(qobject_cast<CMainApp
 
 CTable::~CTable() = default;
 
-void CTable::Keep(const QTableWidget* table)
+void CTable::KeepBuild(const QTableWidget* table)
 {
     if (!m_shownFrom || m_shown != table)
         return;
-    auto kept = std::make_unique<Kept>();
+    auto kept = std::make_unique<KeptBuild>();
     kept->data = m_dataLayout;
     if (kept->data.from >= 0) {
         // The shown build's rows, shared with its cells.
@@ -111,18 +111,18 @@ void CTable::Keep(const QTableWidget* table)
                     covered[y * kept->columns + x] = true;
         }
     }
-    for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
+    for (auto it = m_keptBuilds.begin(); it != m_keptBuilds.end(); ++it) {
         if (*(*it)->from == *kept->from) {
-            m_kept.erase(it);
+            m_keptBuilds.erase(it);
             break;
         }
     }
-    m_kept.insert(m_kept.begin(), std::move(kept));
-    if (m_kept.size() > kKept)
-        m_kept.resize(kKept);
+    m_keptBuilds.insert(m_keptBuilds.begin(), std::move(kept));
+    if (m_keptBuilds.size() > kKeptBuilds)
+        m_keptBuilds.resize(kKeptBuilds);
 }
 
-void CTable::Restore(QTableWidget* table, const Kept& kept)
+void CTable::ShowKeptBuild(QTableWidget* table, const KeptBuild& kept)
 {
     Empty(table);
     table->clearSpans();
@@ -138,11 +138,11 @@ void CTable::Restore(QTableWidget* table, const Kept& kept)
     if (table->verticalHeader()->defaultSectionSize() != kept.rowHeight)
         table->verticalHeader()->setDefaultSectionSize(kept.rowHeight);
     table->setRowCount(kept.rows);
-    for (const Kept::Span& s : kept.spans)
+    for (const KeptBuild::Span& s : kept.spans)
         table->setSpan(s.row, s.column, s.rows, s.columns);
     {
         const QSignalBlocker quiet(table->model());
-        for (const Kept::Cell& c : kept.cells)
+        for (const KeptBuild::Cell& c : kept.cells)
             table->setItem(c.row, c.column, c.item->clone());
     }
     if (!kept.cells.isEmpty()) {
@@ -159,21 +159,21 @@ void CTable::Restore(QTableWidget* table, const Kept& kept)
 void CTable::ShowTable(QTableWidget* table, QList<int>* selected)
 {
     // Builds of closed recordings are of no more use.
-    for (auto it = m_kept.begin(); it != m_kept.end();) {
+    for (auto it = m_keptBuilds.begin(); it != m_keptBuilds.end();) {
         if ((*it)->from->lost())
-            it = m_kept.erase(it);
+            it = m_keptBuilds.erase(it);
         else
             ++it;
     }
-    if (!table || Shows(table, selected))
+    if (!table || IsUpToDate(table, selected))
         return;
     std::unique_ptr<TableInputs> inputs = InputsOf(selected);
-    for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
+    for (auto it = m_keptBuilds.begin(); it != m_keptBuilds.end(); ++it) {
         if (*(*it)->from != *inputs)
             continue;
-        std::unique_ptr<Kept> kept = std::move(*it);
-        m_kept.erase(it);
-        Restore(table, *kept);
+        std::unique_ptr<KeptBuild> kept = std::move(*it);
+        m_keptBuilds.erase(it);
+        ShowKeptBuild(table, *kept);
         // No other selection's rows are left for the exports: they are made again
         // when asked for.
         if (!m_listsFrom || *m_listsFrom != *inputs) {
@@ -187,12 +187,12 @@ void CTable::ShowTable(QTableWidget* table, QList<int>* selected)
         }
         m_shown = table;
         m_shownFrom = std::move(inputs);
-        m_kept.insert(m_kept.begin(), std::move(kept));
+        m_keptBuilds.insert(m_keptBuilds.begin(), std::move(kept));
         return;
     }
     InitTable(table, selected);
     FillTable(table, selected);
     if (!selected || selected->isEmpty() || selected->first() == -1)
         return;
-    Keep(table);
+    KeepBuild(table);
 }

@@ -245,6 +245,11 @@ QStringList CPdf::DrawGraphBox_v7LcdMu(loggerStruct* logger, int x, int y, int w
     QString axisTitle;
     if (!firstLook)
         axisTitle = label(QT_TR_NOOP("Humidity %R.H."));
+    else if (templateCodes && !highTemp)
+        // The phrase table's caption of the axis, its unit in the table's form (a
+        // backslash for the degree sign): the word alone is the phrase of a value's
+        // label ("溫度."), which the table draws without what follows it.
+        axisTitle = QStringLiteral("溫度 \\") + unit.right(1);
     else if (!highTemp)
         axisTitle = label(QT_TR_NOOP("Temperature")) + QLatin1Char(' ') + unit;
     else

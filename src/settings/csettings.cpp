@@ -22,7 +22,6 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
@@ -136,8 +135,7 @@ void CSettings::showEvent(QShowEvent* event)
     // Laid out with its real fonts only now: a translated caption that does not fit
     // the form's fixed size widens the dialog.
     WidenCaptionsToTheirText(this);
-    if (const QScreen* shown = screen())
-        FitToScreen(shown->availableGeometry().size());
+    FitToScreen(ScreenFit::roomFor(this).size());
     QDialog::showEvent(event);
 }
 
@@ -145,10 +143,6 @@ void CSettings::FitToScreen(const QSize& available)
 {
     if (m_formWidth == 0)
         m_formWidth = width();
-    // The window manager's frame once it is known, a title bar's height before.
-    int frame = frameGeometry().height() - geometry().height();
-    if (frame <= 0)
-        frame = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
     // The height the pages need shown whole tells whether they scroll; a page that
     // scrolls down keeps its whole width beside the scroll bar (nothing scrolls sideways).
     for (QScrollArea* area : m_pageScrollAreas)
@@ -157,7 +151,7 @@ void CSettings::FitToScreen(const QSize& available)
     const int whole = minimumSizeHint().height();
     // The form's height, or what its pages need where fonts or texts are larger, as far
     // as the screen allows.
-    const int height = qMax(0, qMin(qMax(m_formHeight, whole), available.height() - frame));
+    const int height = qMax(0, qMin(qMax(m_formHeight, whole), available.height()));
     const bool scrolls = whole > height;
     const int scrollBar = scrolls ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
     for (QScrollArea* area : m_pageScrollAreas)

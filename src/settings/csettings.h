@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include "pdfrange.h"
 #include "recordingref.h"
+#include "screenfit.h"
 
 #include <QDialog>
 #include <QJsonObject>
@@ -26,7 +27,7 @@ class CSettings;
 // edits a copy of the logger-PDF graph range of the recording current when it opened,
 // which the opener writes (ApplyPdfRange) into that recording looked up again after
 // exec(): the poll may close the recording while the dialog is open.
-class CSettings : public QDialog
+class CSettings : public QDialog, public ScreenFit::Fitted
 {
     Q_OBJECT
 public:
@@ -63,9 +64,10 @@ public:
     // "r,g,b" of a colour, for the buttons' style sheets.
     static QString FillRgbString(const QColor& colour);
 
-    // Height within the available screen room: a shorter dialog scrolls its pages
-    // inside and widens by a scroll bar, so no page scrolls sideways.
-    void FitToScreen(const QSize& available);
+    // Height within the room the screen leaves the dialog (its frame outside): a
+    // shorter dialog scrolls its pages inside and widens by a scroll bar, so no page
+    // scrolls sideways.
+    void FitToScreen(const QSize& available) override;
 
     static QJsonObject Profile2Json(const profileStruct& profile);
     static profileStruct Json2Profile(const QJsonObject& object);

@@ -57,7 +57,9 @@ AuditFollower::Result AuditFollower::Read(const QString& path, QString* text, QS
     qint64 from = 0;
     if (!whole) {
         from = m_taken - m_window.size();
-        whole = size - from > bound || !file.readAt(from, size - from, &bytes) || !bytes.startsWith(m_window);
+        // The whole day shown, not only what was added, within the view's bound: past
+        // it, a whole read starts at a later entry, and so does the view.
+        whole = size - m_anchor > bound || !file.readAt(from, size - from, &bytes) || !bytes.startsWith(m_window);
     }
     AuditText::Piece piece;
     QString cut;
@@ -68,10 +70,12 @@ AuditFollower::Result AuditFollower::Read(const QString& path, QString* text, QS
             m_known = false;
             return Whole;
         }
+        m_anchor = from;
         if (from > 0) {
             const int next = bytes.indexOf("\n\n");
             const int skip = next < 0 ? 0 : next + 2;
             bytes.remove(0, skip);
+            m_anchor += qMax(0, next);
             from += skip;
             cut = AuditText::notShown(from);
         }

@@ -37,6 +37,10 @@ private:
     qint64 m_size = -1;
     timespec m_changed {};
     timespec m_readAt {};
+    // Where a whole read of the file as last read found the start of what it shows (the
+    // end of the entry before it, past the view's bound): while the file is no more than
+    // the bound from there, a whole read would start the same, and what is added follows.
+    qint64 m_anchor = 0;
     // Bytes whose text is shown and settled, and the last of them, read back to prove
     // an append.
     qint64 m_taken = 0;

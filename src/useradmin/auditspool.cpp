@@ -1,8 +1,11 @@
 #include "auditspool.h"
 
 #include "appinfo.h"
+#include "descriptor.h"
 #include "doorsteps.h"
+#include "pathwalk.h"
 #include "inotifyevents.h"
+#include "processstart.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -18,6 +21,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -38,11 +42,13 @@ const char kLockName[] = ".replay.lock";
 // The hold's lock, and the last name given (time and sequence) as its content.
 const char kHoldLockName[] = ".hold.lock";
 const char kLossName[] = ".lost";
-// Where each replayed entry's write into its day file began, one record an entry,
-// appended under the replay's lock; emptied once none of its entries is left.
+// Where each replayed entry's write into its day file began, one record an entry, as the
+// version before kept it (this one marks an entry in its name): read, and emptied once
+// none of its entries is left.
 const char kMarksName[] = ".marks";
 const char kDraftPrefix[] = ".draft-";
 const QLatin1String kEntrySuffix(".entry");
+const QLatin1String kMarkedSuffix(".marked");
 // Holds wait for each other only for a write each; one that waits longer is not kept.
 constexpr int kHoldLockWaitMs = 5000;
 // A folder changed within this time may change again under the same coarse time.
@@ -50,21 +56,75 @@ constexpr qint64 kGrainNs = 2000000000;
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
-// "<time, 16 digits>-<sequence, 8 digits>-<process>.entry"
-bool isEntryName(const QByteArray& name)
+// An entry's name: "<time, 16 digits>-<sequence, 8 digits>-<process>.entry" as it was
+// held; once its write into its day began, "<the same>.<device>-<inode>-<offset>.marked"
+// with the day file's device and inode and its length then. The mark is the name, put
+// in place by one rename: versions before it take only held names, and never write a
+// marked entry again, whatever they know of the marks' file.
+struct EntryName {
+    bool valid = false;
+    int stem = 0;  // the length of "<time>-<sequence>-<process>"
+    bool marked = false;
+    qint64 device = 0;
+    qint64 inode = 0;
+    qint64 offset = -1;
+};
+
+EntryName parseName(const QByteArray& name)
 {
-    const int suffix = name.size() - kEntrySuffix.size();
-    if (suffix < 27 || !name.endsWith(kEntrySuffix.data()))
-        return false;
-    for (int i = 0; i < suffix; ++i) {
-        const char c = name.at(i);
-        const bool dash = i == 16 || i == 25;
-        if (dash ? c != '-' : (c < '0' || c > '9'))
-            return false;
+    EntryName parts;
+    auto allDigits = [](const QByteArray& text) {
+        for (const char c : text)
+            if (c < '0' || c > '9')
+                return false;
+        return !text.isEmpty();
+    };
+    const int end = name.indexOf('.');
+    if (end < 0 || name.size() < 27 || name.at(16) != '-' || name.at(25) != '-' || !allDigits(name.left(16))
+        || !allDigits(name.mid(17, 8)) || !allDigits(name.mid(26, end - 26)))
+        return parts;
+    parts.stem = end;
+    const QByteArray rest = name.mid(end);
+    if (rest == kEntrySuffix.data()) {
+        parts.valid = true;
+        return parts;
     }
-    return true;
+    if (!rest.endsWith(kMarkedSuffix.data()))
+        return parts;
+    const QList<QByteArray> fields = rest.mid(1, rest.size() - 1 - kMarkedSuffix.size()).split('-');
+    if (fields.size() != 3)
+        return parts;
+    qint64 numbers[3];
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        const quint64 n = fields.at(i).toULongLong(&ok);
+        if (!ok || !allDigits(fields.at(i)) || fields.at(i).size() > 20)
+            return parts;
+        numbers[i] = qint64(n);
+    }
+    parts.device = numbers[0];
+    parts.inode = numbers[1];
+    parts.offset = numbers[2];
+    parts.valid = parts.marked = parts.offset >= 0;
+    return parts;
 }
+bool isEntryName(const QByteArray& name) { return parseName(name).valid; }
 bool isEntryName(const QString& name) { return isEntryName(name.toLatin1()) && name.size() == name.toLatin1().size(); }
+
+// The name an entry was held under, whichever of its names is given: the key of its
+// record in the marks' file of the version before.
+QString heldName(const QString& name)
+{
+    const EntryName parts = parseName(name.toLatin1());
+    return parts.marked ? name.left(parts.stem) + kEntrySuffix : name;
+}
+// The name of the entry once its write begins where the entry says.
+QString markedName(const AuditSpool::Entry& entry)
+{
+    const QString held = heldName(entry.name);
+    return held.left(held.size() - kEntrySuffix.size())
+         + QStringLiteral(".%1-%2-%3").arg(quint64(entry.device)).arg(quint64(entry.inode)).arg(entry.offset) + kMarkedSuffix;
+}
 
 qint64 nowNs()
 {
@@ -112,17 +172,10 @@ QString dataLocation()
 //
 // The folder last opened is kept open and taken again while its path still leads to
 // it: a hold, a read or a mark does not open every level again.
-struct OpenFolder {
-    int fd;
-    explicit OpenFolder(int d) : fd(d) {}
-    ~OpenFolder() { ::close(fd); }
-    OpenFolder(const OpenFolder&) = delete;
-    OpenFolder& operator=(const OpenFolder&) = delete;
-};
 struct FolderCache {
     QMutex mutex;
     QByteArray path;
-    std::shared_ptr<OpenFolder> folder;
+    std::shared_ptr<Descriptor::Held> folder;
     dev_t device = 0;
     ino_t inode = 0;
 };
@@ -135,7 +188,7 @@ FolderCache& folderCache()
 struct SpoolFolder {
     int fd = -1;
     struct stat st {};
-    std::shared_ptr<OpenFolder> held;
+    std::shared_ptr<Descriptor::Held> held;
     // fresh: opened level by level even where the folder kept is still there.
     explicit SpoolFolder(bool create, bool fresh = false)
     {
@@ -147,15 +200,15 @@ struct SpoolFolder {
             QMutexLocker lock(&cache.mutex);
             struct stat there {};
             if (cache.folder && cache.path == path && ::lstat(path.constData(), &there) == 0 && S_ISDIR(there.st_mode)
-                && there.st_dev == cache.device && there.st_ino == cache.inode && ::fstat(cache.folder->fd, &st) == 0) {
+                && there.st_dev == cache.device && there.st_ino == cache.inode && ::fstat(cache.folder->get(), &st) == 0) {
                 held = cache.folder;
-                fd = held->fd;
+                fd = held->get();
                 return;
             }
         }
         if (create)
             QDir().mkpath(data);
-        int at = ::open(native(data).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int at = PathWalk::folder(native(data)).release();
         if (at < 0)
             return;
         QString level = data;
@@ -183,7 +236,7 @@ struct SpoolFolder {
             at = next;
         }
         noteRefusal(QString());
-        held = std::make_shared<OpenFolder>(at);
+        held = std::make_shared<Descriptor::Held>(at);
         fd = at;
         if (::fstat(fd, &st) == 0) {
             QMutexLocker lock(&cache.mutex);
@@ -259,7 +312,9 @@ QByteArray entryBytes(const AuditSpool::Entry& e)
 
 // The names of the spool as this process knows them: listed once, then kept by the
 // folder's inotify events (or, without a watch, listed again when the folder's time
-// says it changed). The names sort in the order the entries were held.
+// says it changed). The names sort in the order the entries were held. The day file of
+// each entry read (or held) here is kept beside its name, so that a walk passes over a
+// day's entries without looking at each.
 struct Index {
     QMutex mutex;
     bool valid = false;
@@ -270,6 +325,12 @@ struct Index {
     timespec modified {};
     qint64 listedAt = 0;
     std::set<QString> names;
+    // Each name is in one of: the names of its day (byDay, its day in dayOf), the names
+    // whose day is not known yet, the files known to be no entry.
+    QHash<QString, QString> dayOf;
+    QHash<QString, std::set<QString>> byDay;
+    std::set<QString> unknown;
+    QSet<QString> strangers;
     int drafts = 0;
     quint64 generation = 0;
     // The last name this process gave, kept beside the hold lock's record.
@@ -277,7 +338,8 @@ struct Index {
     qint64 lastSequence = 0;
     // Entries written into their day whose files are not removed yet: no more waiting.
     std::set<QString> retired;
-    // The marks' file as read so far: its generation, the bytes taken, the marks.
+    // The marks' file as read so far: its generation, the bytes taken, the marks (by the
+    // name each entry was held under).
     struct Mark {
         qint64 device = 0;
         qint64 inode = 0;
@@ -293,7 +355,57 @@ struct Index {
             ++generation;
         valid = false;
         names.clear();
+        dayOf.clear();
+        byDay.clear();
+        unknown.clear();
+        strangers.clear();
         drafts = 0;
+    }
+
+    bool insert(const QString& name)
+    {
+        if (!names.insert(name).second)
+            return false;
+        unknown.insert(name);
+        return true;
+    }
+
+    bool erase(const QString& name)
+    {
+        if (names.erase(name) == 0)
+            return false;
+        unknown.erase(name);
+        strangers.remove(name);
+        const auto day = dayOf.find(name);
+        if (day != dayOf.end()) {
+            const auto named = byDay.find(day.value());
+            if (named != byDay.end() && named->erase(name) > 0 && named->empty())
+                byDay.erase(named);
+            dayOf.erase(day);
+        }
+        return true;
+    }
+
+    // The entry name is of the day file day (as the entry names it).
+    void learn(const QString& name, const QString& day)
+    {
+        if (!names.count(name) || dayOf.contains(name) || strangers.contains(name))
+            return;
+        unknown.erase(name);
+        auto named = byDay.find(day);
+        if (named == byDay.end())
+            named = byDay.insert(day, {});
+        // One copy of the day's path for all its names.
+        dayOf.insert(name, named.key());
+        named->insert(name);
+    }
+
+    void learnStranger(const QString& name)
+    {
+        if (!names.count(name) || dayOf.contains(name))
+            return;
+        unknown.erase(name);
+        strangers.insert(name);
     }
 
     void take(const QByteArray& name, bool present)
@@ -307,13 +419,17 @@ struct Index {
         const QString entry = QString::fromLatin1(name);
         if (present && retired.count(entry))
             return;
-        const bool changed = present ? names.insert(entry).second : names.erase(entry) > 0;
+        const bool changed = present ? insert(entry) : erase(entry);
         if (changed)
             ++generation;
     }
 
-    void rebuild()
+    // sameFolder: the folder listed before, listed again; what was learnt of the names
+    // still there is kept (an entry's name is never given to another).
+    void rebuild(bool sameFolder = false)
     {
+        const QHash<QString, QString> days = sameFolder ? dayOf : QHash<QString, QString>();
+        const QSet<QString> known = sameFolder ? strangers : QSet<QString>();
         clear();
         ++generation;
         if (watch >= 0) {
@@ -337,6 +453,10 @@ struct Index {
                                             IN_MOVE_SELF | IN_ONLYDIR);
         }
         folder.list([this](const QByteArray& name) { take(name, true); });
+        for (auto it = days.cbegin(); it != days.cend(); ++it)
+            learn(it.key(), it.value());
+        for (const QString& name : known)
+            learnStranger(name);
         device = st.st_dev;
         inode = st.st_ino;
         modified = st.st_mtim;
@@ -358,10 +478,11 @@ struct Index {
         }
         if (watch < 0) {
             if (nanoseconds(st.st_mtim) != nanoseconds(modified) || nanoseconds(modified) >= listedAt - kGrainNs)
-                rebuild();
+                rebuild(true);
             return;
         }
         bool again = false;
+        bool same = true;
         takeInotifyEvents(notify, [&](const inotify_event& event) {
             if (event.mask & IN_Q_OVERFLOW) {
                 again = true;
@@ -371,6 +492,7 @@ struct Index {
                 return;
             if (event.mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
                 again = true;
+                same = false;
                 return;
             }
             if (event.len == 0)
@@ -382,7 +504,7 @@ struct Index {
                 take(name, false);
         });
         if (again)
-            rebuild();
+            rebuild(same);
     }
 };
 
@@ -392,8 +514,9 @@ Index& index()
     return x;
 }
 
-// The marks' file: a head (magic, generation), then a record for each entry whose write
-// began: magic, the name's length, the day file's device and inode, the offset, the name.
+// The marks' file of the version before: a head (magic, generation), then a record for
+// each entry whose write began: magic, the name's length, the day file's device and
+// inode, the offset, the name the entry was held under.
 constexpr quint32 kMarksMagic = 0x41534d31;  // "ASM1"
 constexpr quint32 kMarkMagic = 0x4d41524b;   // "MARK"
 constexpr quint32 kMarkNameMax = 64;
@@ -473,7 +596,7 @@ public:
             const int copy = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
             if (copy < 0)
                 return;
-            m_folder = std::make_shared<Folder>(copy);
+            m_folder = std::make_shared<Descriptor::Held>(copy);
             m_device = st.st_dev;
             m_inode = st.st_ino;
         }
@@ -491,12 +614,6 @@ public:
     }
 
 private:
-    struct Folder {
-        int fd;
-        explicit Folder(int d) : fd(d) {}
-        ~Folder() { ::close(fd); }
-    };
-
     void run()
     {
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -509,15 +626,15 @@ private:
             m_busy = true;
             lock.unlock();
             for (const auto& item : batch) {
-                const Folder& folder = *item.folder;
+                const Descriptor::Held& folder = *item.folder;
                 const AuditSpool::Entry entry {item.name, QString(), QByteArray()};
                 const QByteArray name = native(entry.name);
                 // Not synced: should a power cut bring it back, its mark keeps it from
                 // being written twice. Only the file written goes, never another put
                 // under its name since.
                 struct stat st {};
-                if (::fstatat(folder.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_ino == item.inode)
-                    ::unlinkat(folder.fd, name.constData(), 0);
+                if (::fstatat(folder.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_ino == item.inode)
+                    ::unlinkat(folder.get(), name.constData(), 0);
                 Index& x = index();
                 QMutexLocker forget(&x.mutex);
                 x.retired.erase(entry.name);
@@ -534,12 +651,12 @@ private:
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     struct Item {
-        std::shared_ptr<Folder> folder;
+        std::shared_ptr<Descriptor::Held> folder;
         QString name;
         ino_t inode;
     };
     std::deque<Item> m_queue;
-    std::shared_ptr<Folder> m_folder;
+    std::shared_ptr<Descriptor::Held> m_folder;
     dev_t m_device = 0;
     ino_t m_inode = 0;
     bool m_busy = false;
@@ -560,6 +677,8 @@ QString spoolPath()
            appinfo::kStoreApplication + QStringLiteral("/audit-spool");
 }
 
+// The loss record's file: the entries known lost (a count, as versions before kept it,
+// whole at its start), then a mark for each holder of entries held only in its memory.
 struct LossRecord {
     quint32 magic = 0x4c4f5331;  // "LOS1"
     quint32 reserved = 0;
@@ -567,9 +686,76 @@ struct LossRecord {
     qint64 first = 0;
     qint64 last = 0;
 };
+struct HolderMark {
+    quint32 magic = 0;  // kHolderMagic while in use
+    quint32 reserved = 0;
+    qint64 pid = 0;
+    qint64 start = 0;  // when that process started
+    quint64 boot = 0;
+    quint64 holder = 0;  // the window within its process
+    qint64 count = 0;
+    qint64 first = 0;
+    qint64 last = 0;
+};
+constexpr quint32 kHolderMagic = 0x484c4431;  // "HLD1"
+constexpr int kHolderMarks = 64;
+// Each mark within one sector of the disk.
+constexpr qint64 kHolderMarksAt = 64;
+constexpr qint64 kLossBytes = kHolderMarksAt + kHolderMarks * qint64(sizeof(HolderMark));
+static_assert(sizeof(LossRecord) == 32 && sizeof(HolderMark) == 64, "the loss record's layout");
+
+struct LossTable {
+    LossRecord lost;
+    HolderMark marks[kHolderMarks];
+};
+
+// A count that only grows stops at its top.
+void addLoss(LossRecord& lost, qint64 count, qint64 first, qint64 last)
+{
+    if (count <= 0)
+        return;
+    lost.first = lost.count > 0 ? qMin(lost.first, first) : first;
+    lost.last = lost.count > 0 ? qMax(lost.last, last) : last;
+    constexpr qint64 top = std::numeric_limits<qint64>::max();
+    lost.count = lost.count > top - count ? top : lost.count + count;
+}
+
+// The table as the file at fd holds it: what is damaged or missing reads as nothing.
+LossTable readLoss(int fd)
+{
+    LossTable table;
+    char bytes[kLossBytes] = {};
+    const ssize_t n = ::pread(fd, bytes, sizeof bytes, 0);
+    if (n >= ssize_t(sizeof(LossRecord))) {
+        LossRecord lost;
+        std::memcpy(&lost, bytes, sizeof lost);
+        if (lost.magic == LossRecord().magic && lost.count > 0)
+            table.lost = lost;
+    }
+    for (int i = 0; i < kHolderMarks; ++i) {
+        const qint64 at = kHolderMarksAt + i * qint64(sizeof(HolderMark));
+        HolderMark mark;
+        if (n >= at + qint64(sizeof mark))
+            std::memcpy(&mark, bytes + at, sizeof mark);
+        if (mark.magic == kHolderMagic && mark.count > 0)
+            table.marks[i] = mark;
+    }
+    return table;
+}
+
+// Written in place over the record of the same size, in one write: a full disk takes it,
+// and a kill leaves it whole.
+bool storeLoss(int fd, const LossTable& table)
+{
+    char bytes[kLossBytes] = {};
+    std::memcpy(bytes, &table.lost, sizeof table.lost);
+    for (int i = 0; i < kHolderMarks; ++i)
+        std::memcpy(bytes + kHolderMarksAt + i * qint64(sizeof(HolderMark)), &table.marks[i], sizeof(HolderMark));
+    return ::pwrite(fd, bytes, sizeof bytes, 0) == ssize_t(sizeof bytes) && ::fdatasync(fd) == 0;
+}
 
 // The loss record's file, open and locked, or -1.
-int openLoss(const SpoolFolder& folder, LossRecord* record)
+int openLoss(const SpoolFolder& folder, LossTable* table)
 {
     const int fd = folder.ownFile(kLossName);
     if (fd < 0)
@@ -578,18 +764,76 @@ int openLoss(const SpoolFolder& folder, LossRecord* record)
         ::close(fd);
         return -1;
     }
-    LossRecord read;
-    if (::pread(fd, &read, sizeof read, 0) == ssize_t(sizeof read) && read.magic == LossRecord().magic && read.count > 0)
-        *record = read;
-    else
-        *record = LossRecord();
+    *table = readLoss(fd);
     return fd;
 }
 
-// Written in place over the record of the same size: a full disk takes it.
-bool storeLoss(int fd, const LossRecord& record)
+// The holders of this process that are alive.
+struct Holders {
+    QMutex mutex;
+    QSet<quint64> alive;
+    quint64 next = 0;
+};
+Holders& holders()
 {
-    return ::pwrite(fd, &record, sizeof record, 0) == ssize_t(sizeof record) && ::fdatasync(fd) == 0;
+    static Holders h;
+    return h;
+}
+
+qint64 ownPid() { return qint64(::getpid()); }
+qint64 ownStart()
+{
+    static const qint64 start = qMax<qint64>(0, ProcessStart::of(ownPid()));
+    return start;
+}
+
+bool ownProcess(const HolderMark& mark)
+{
+    return mark.pid == ownPid() && mark.start == ownStart() && mark.boot == ProcessStart::boot();
+}
+
+bool inUse(const HolderMark& mark) { return mark.magic == kHolderMagic && mark.count > 0; }
+
+// A holder that is gone no longer holds what its mark counts: those entries are lost.
+bool gone(const HolderMark& mark)
+{
+    if (ownProcess(mark)) {
+        Holders& h = holders();
+        QMutexLocker lock(&h.mutex);
+        return !h.alive.contains(mark.holder);
+    }
+    return !ProcessStart::runs(mark.pid, mark.start, mark.boot);
+}
+
+int ownMark(const LossTable& table, quint64 holder)
+{
+    for (int i = 0; i < kHolderMarks; ++i)
+        if (inUse(table.marks[i]) && ownProcess(table.marks[i]) && table.marks[i].holder == holder)
+            return i;
+    return -1;
+}
+
+// What is lost: the entries counted lost, and those of holders gone; gone, when asked,
+// the indexes of those holders' marks.
+LossRecord lostIn(const LossTable& table, QVector<int>* gone = nullptr)
+{
+    LossRecord sum = table.lost;
+    for (int i = 0; i < kHolderMarks; ++i)
+        if (inUse(table.marks[i]) && ::gone(table.marks[i])) {
+            addLoss(sum, table.marks[i].count, table.marks[i].first, table.marks[i].last);
+            if (gone)
+                gone->append(i);
+        }
+    return sum;
+}
+// The entry's file now goes by name: known so at once, with its day.
+void renamed(Index& x, AuditSpool::Entry* entry, const QString& name)
+{
+    x.erase(entry->name);
+    if (!x.retired.count(name) && x.insert(name))
+        x.learn(name, entry->path);
+    ++x.generation;
+    entry->name = name;
 }
 }  // namespace
 
@@ -609,9 +853,17 @@ bool AuditSpool::make()
     struct stat st {};
     const int fd = folder.ownFile(kLossName);
     if (fd >= 0) {
-        if (::fstat(fd, &st) == 0 && st.st_size < qint64(sizeof(LossRecord)) && lockFile(fd, kHoldLockWaitMs)
-            && ::fstat(fd, &st) == 0 && st.st_size < qint64(sizeof(LossRecord)))
-            storeLoss(fd, LossRecord());
+        if (::fstat(fd, &st) == 0 && st.st_size < kLossBytes && lockFile(fd, kHoldLockWaitMs)
+            && ::fstat(fd, &st) == 0 && st.st_size < kLossBytes) {
+            // Only what is not there yet: what an earlier version counted stays.
+            const LossRecord none;
+            const qint64 from = st.st_size < qint64(sizeof none) ? 0 : qint64(st.st_size);
+            QByteArray room(int(kLossBytes - from), '\0');
+            if (from == 0)
+                room.replace(0, int(sizeof none), QByteArray(reinterpret_cast<const char*>(&none), int(sizeof none)));
+            if (::pwrite(fd, room.constData(), size_t(room.size()), off_t(from)) == room.size())
+                ::fdatasync(fd);
+        }
         ::close(fd);
     }
     return true;
@@ -701,36 +953,65 @@ QStringList AuditSpool::namesAfter(const QString& after, int max)
     return found;
 }
 
-AuditSpool::Status AuditSpool::read(const QString& name, Entry* e)
+QStringList AuditSpool::namesAfter(const QString& after, int max, const QSet<QString>& skipDays)
 {
-    if (!isEntryName(name))
-        return NotAnEntry;
+    Index& x = index();
+    QMutexLocker lock(&x.mutex);
+    x.refresh(spoolPath());
+    // The names of each day not passed over and those of no known day, merged in order:
+    // a walk costs the days and the names it gives, not the names it passes.
+    using Run = std::pair<std::set<QString>::const_iterator, std::set<QString>::const_iterator>;
+    std::vector<Run> runs;
+    auto from = [&after](const std::set<QString>& names) {
+        return Run(after.isEmpty() ? names.cbegin() : names.upper_bound(after), names.cend());
+    };
+    runs.push_back(from(x.unknown));
+    for (auto day = x.byDay.cbegin(); day != x.byDay.cend(); ++day)
+        if (!skipDays.contains(day.key()))
+            runs.push_back(from(day.value()));
+    QStringList found;
+    while (found.size() < max) {
+        Run* first = nullptr;
+        for (Run& run : runs)
+            if (run.first != run.second && (!first || *run.first < *first->first))
+                first = &run;
+        if (!first)
+            break;
+        found << *first->first++;
+    }
+    return found;
+}
+
+namespace {
+// The entry's file read and parsed, as read() answers (the mark not looked at).
+AuditSpool::Status readEntry(const QString& name, AuditSpool::Entry* e)
+{
     const SpoolFolder folder(false);
     if (!folder.isOpen())
-        return NotNow;
+        return AuditSpool::NotNow;
     const int fd = ::openat(folder.fd, native(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int code = errno;
         if (code == ENOENT)
-            return Gone;
+            return AuditSpool::Gone;
         // A link, a FIFO without writer: not the program's; anything else is the system's
         // refusal of the moment.
-        return code == ELOOP || code == ENXIO ? NotAnEntry : NotNow;
+        return code == ELOOP || code == ENXIO ? AuditSpool::NotAnEntry : AuditSpool::NotNow;
     }
     // Only a file of the spool's own, of an entry's size, is read.
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         ::close(fd);
-        return NotNow;
+        return AuditSpool::NotNow;
     }
     // Replayed and removed by another window since the open.
     if (st.st_nlink == 0) {
         ::close(fd);
-        return Gone;
+        return AuditSpool::Gone;
     }
-    if (!DoorSteps::plainOf(st, folder.st, true) || st.st_size > kMaxEntryBytes) {
+    if (!DoorSteps::plainOf(st, folder.st, true) || st.st_size > AuditSpool::kMaxEntryBytes) {
         ::close(fd);
-        return NotAnEntry;
+        return AuditSpool::NotAnEntry;
     }
     QByteArray bytes(int(st.st_size), Qt::Uninitialized);
     qint64 done = 0;
@@ -746,18 +1027,38 @@ AuditSpool::Status AuditSpool::read(const QString& name, Entry* e)
     }
     ::close(fd);
     if (failed)
-        return NotNow;
+        return AuditSpool::NotNow;
     bytes.truncate(int(done));
     QDataStream in(bytes);
     in.setVersion(kStreamVersion);
     quint32 magic = 0;
     in >> magic >> e->path >> e->bytes >> e->device >> e->inode >> e->offset;
     e->name = name;
-    if (in.status() != QDataStream::Ok || magic != kMagic || !in.atEnd())
+    return in.status() == QDataStream::Ok && magic == kMagic && in.atEnd() ? AuditSpool::Read : AuditSpool::NotAnEntry;
+}
+}  // namespace
+
+AuditSpool::Status AuditSpool::read(const QString& name, Entry* e)
+{
+    if (!isEntryName(name))
         return NotAnEntry;
-    // A write begun since it was held is marked in the marks' file.
+    const Status status = readEntry(name, e);
     Index& x = index();
     QMutexLocker lock(&x.mutex);
+    if (status == NotAnEntry)
+        x.learnStranger(name);
+    if (status != Read)
+        return status;
+    x.learn(name, e->path);
+    // A write begun since it was held is marked in its name, or (by the version before)
+    // in the marks' file.
+    const EntryName parts = parseName(name.toLatin1());
+    if (parts.marked) {
+        e->device = parts.device;
+        e->inode = parts.inode;
+        e->offset = parts.offset;
+        return Read;
+    }
     const auto begun = x.marks.constFind(name);
     if (begun != x.marks.constEnd()) {
         e->device = begun->device;
@@ -789,10 +1090,7 @@ bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
     const int counter = folder.ownFile(kHoldLockName);
     if (counter < 0)
         return false;
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closeCounter {counter};
+    const Descriptor::Held closeCounter(counter);
     if (!lockFile(counter, kHoldLockWaitMs))
         return false;
     Index& x = index();
@@ -810,8 +1108,10 @@ bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
     };
     // After the last name given by any window (whatever the clock did since), by this
     // process, and after every entry there.
+    // A record that no name could carry (damaged) is passed over.
     qint64 given[2] = {0, 0};
-    if (::pread(counter, given, sizeof given, 0) == ssize_t(sizeof given))
+    if (::pread(counter, given, sizeof given, 0) == ssize_t(sizeof given) && given[0] >= 0
+        && given[0] <= 9999999999999999 && given[1] >= 0 && given[1] <= 99999999)
         after(given[0], given[1]);
     after(x.lastTime, x.lastSequence);
     if (!x.names.empty()) {
@@ -833,8 +1133,10 @@ bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
         return false;
     x.lastTime = time;
     x.lastSequence = sequence;
-    if (x.valid && x.names.insert(e.name).second)
+    if (x.valid && x.insert(e.name)) {
+        x.learn(e.name, path);
         ++x.generation;
+    }
     // Not synced: after a power cut the entries there are looked at as well.
     const qint64 record[2] = {time, sequence};
     if (::pwrite(counter, record, sizeof record, 0) != ssize_t(sizeof record))
@@ -842,46 +1144,37 @@ bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
     return true;
 }
 
-bool AuditSpool::mark(const Entry& entry)
+bool AuditSpool::mark(Entry* entry)
 {
     const SpoolFolder folder(false);
-    if (!folder.isOpen() || !isEntryName(entry.name))
+    if (!folder.isOpen() || !isEntryName(entry->name) || entry->offset < 0)
         return false;
-    // One record appended to the marks' file, not the entry rewritten: no file made or
-    // freed for it. Not synced: the mark guards against a kill (the day file's append is
-    // not synced either), and the entry itself is on disk already.
-    const int fd = folder.ownFile(kMarksName);
-    if (fd < 0)
+    // The entry's file renamed, not rewritten: no file made or freed for it, and a kill
+    // leaves it under one name or the other. Not synced: the mark guards against a kill
+    // (the day file's append is not synced either), and the entry is on disk already.
+    const QString marked = markedName(*entry);
+    if (marked == entry->name)
+        return true;
+    if (!DoorSteps::moveToFreeName(folder.fd, native(entry->name).constData(), folder.fd, native(marked).constData()))
         return false;
     Index& x = index();
     QMutexLocker lock(&x.mutex);
-    syncMarks(fd, x);
-    bool written = true;
-    if (x.marksRead == 0) {
-        MarksHead head;
-        head.generation = quint64(nowNs());
-        written = ::pwrite(fd, &head, sizeof head, 0) == ssize_t(sizeof head);
-        if (written) {
-            x.marks.clear();
-            x.marksGeneration = head.generation;
-            x.marksRead = qint64(sizeof head);
-        }
-    }
-    const QByteArray name = entry.name.toLatin1();
-    MarkRecord r;
-    r.nameLength = quint32(name.size());
-    r.device = entry.device;
-    r.inode = entry.inode;
-    r.offset = entry.offset;
-    QByteArray record(reinterpret_cast<const char*>(&r), int(sizeof r));
-    record += name;
-    written = written && ::pwrite(fd, record.constData(), size_t(record.size()), off_t(x.marksRead)) == record.size();
-    ::close(fd);
-    if (!written)
-        return false;
-    x.marks.insert(entry.name, Index::Mark {entry.device, entry.inode, entry.offset});
-    x.marksRead += record.size();
+    renamed(x, entry, marked);
     return true;
+}
+
+void AuditSpool::unmark(Entry* entry)
+{
+    const QString held = heldName(entry->name);
+    if (held == entry->name || !isEntryName(entry->name))
+        return;
+    const SpoolFolder folder(false);
+    if (!folder.isOpen()
+        || !DoorSteps::moveToFreeName(folder.fd, native(entry->name).constData(), folder.fd, native(held).constData()))
+        return;
+    Index& x = index();
+    QMutexLocker lock(&x.mutex);
+    renamed(x, entry, held);
 }
 
 bool AuditSpool::remove(const Entry& entry)
@@ -900,7 +1193,7 @@ bool AuditSpool::remove(const Entry& entry)
         QMutexLocker lock(&x.mutex);
         if (there)
             x.retired.insert(entry.name);
-        if (x.names.erase(entry.name) > 0)
+        if (x.erase(entry.name))
             ++x.generation;
     }
     if (there)
@@ -936,10 +1229,18 @@ void AuditSpool::tidy()
     Index& x = index();
     QMutexLocker lock(&x.mutex);
     syncMarks(fd, x);
+    x.refresh(spoolPath());
     bool left = !x.retired.empty();
     for (auto it = x.marks.cbegin(); !left && it != x.marks.cend(); ++it) {
+        // Under its held name, or marked since (by this version, in its name).
         struct stat st {};
         left = ::fstatat(folder.fd, native(it.key()).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+        const EntryName parts = parseName(it.key().toLatin1());
+        if (!left && parts.valid) {
+            const QString stem = it.key().left(parts.stem + 1);
+            const auto next = x.names.lower_bound(stem);
+            left = next != x.names.end() && next->startsWith(stem);
+        }
     }
     if (!left && x.marksRead > 0) {
         MarksHead head;
@@ -980,65 +1281,130 @@ void AuditSpool::removeStaleDrafts()
     }
 }
 
-bool AuditSpool::noteLoss(qint64 added, qint64 time)
+AuditSpool::Holder::Holder()
 {
-    const SpoolFolder folder(true);
+    Holders& h = holders();
+    QMutexLocker lock(&h.mutex);
+    m_id = ++h.next;
+    h.alive.insert(m_id);
+}
+
+AuditSpool::Holder::~Holder()
+{
+    Holders& h = holders();
+    QMutexLocker lock(&h.mutex);
+    h.alive.remove(m_id);
+}
+
+namespace {
+// The loss record read under its lock, changed by change (false: nothing to store) and
+// stored; false when it cannot be opened, or what changed was not stored.
+bool changeLoss(bool create, const std::function<bool(LossTable& table)>& change)
+{
+    const SpoolFolder folder(create);
     if (!folder.isOpen())
         return false;
-    LossRecord record;
-    const int fd = openLoss(folder, &record);
+    LossTable table;
+    const int fd = openLoss(folder, &table);
     if (fd < 0)
         return false;
-    if (added > 0) {
-        record.first = record.count > 0 ? qMin(record.first, time) : time;
-        record.last = record.count > 0 ? qMax(record.last, time) : time;
-    }
-    record.count = qMax<qint64>(0, record.count + added);
-    if (record.count == 0)
-        record = LossRecord();
-    const bool stored = storeLoss(fd, record);
+    const bool stored = !change(table) || storeLoss(fd, table);
     ::close(fd);
     return stored;
+}
+}  // namespace
+
+bool AuditSpool::noteUnkept(const Holder& holder, qint64 count, qint64 first, qint64 last)
+{
+    bool room = true;
+    const bool stored = changeLoss(true, [&](LossTable& table) {
+        int own = ownMark(table, holder.id());
+        if (count <= 0 && own < 0)
+            return false;
+        if (own < 0) {
+            // A free mark; the marks of holders gone make room, counted as lost.
+            QVector<int> freed;
+            const LossRecord lost = lostIn(table, &freed);
+            table.lost = lost;
+            for (const int i : freed)
+                table.marks[i] = HolderMark();
+            for (int i = 0; own < 0 && i < kHolderMarks; ++i)
+                if (!inUse(table.marks[i]))
+                    own = i;
+            if (own < 0) {
+                room = false;
+                return false;
+            }
+        }
+        HolderMark mark;
+        if (count > 0) {
+            mark.magic = kHolderMagic;
+            mark.pid = ownPid();
+            mark.start = ownStart();
+            mark.boot = ProcessStart::boot();
+            mark.holder = holder.id();
+            mark.count = count;
+            mark.first = first;
+            mark.last = last;
+        }
+        table.marks[own] = mark;
+        return true;
+    });
+    return stored && room;
+}
+
+bool AuditSpool::noteLoss(const Holder& holder, qint64 count, qint64 first, qint64 last)
+{
+    return changeLoss(true, [&](LossTable& table) {
+        const int own = ownMark(table, holder.id());
+        if (own >= 0)
+            table.marks[own] = HolderMark();
+        addLoss(table.lost, count, first, last);
+        return true;
+    });
 }
 
 void AuditSpool::takeLoss(const std::function<bool(qint64, qint64, qint64)>& write)
 {
-    const SpoolFolder folder(false);
-    if (!folder.isOpen())
-        return;
-    // Most writes find no record: a look at its size, no lock.
-    struct stat st {};
-    LossRecord peek;
-    const int look = ::openat(folder.fd, kLossName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (look < 0)
-        return;
-    const bool some = ::fstat(look, &st) == 0 && S_ISREG(st.st_mode)
-                   && ::pread(look, &peek, sizeof peek, 0) == ssize_t(sizeof peek) && peek.count > 0;
-    ::close(look);
-    if (!some)
-        return;
-    LossRecord record;
-    const int fd = openLoss(folder, &record);
-    if (fd < 0)
-        return;
-    if (record.count > 0 && write(record.count, record.first, record.last))
-        storeLoss(fd, LossRecord());
-    ::close(fd);
+    {
+        const SpoolFolder folder(false);
+        if (!folder.isOpen())
+            return;
+        // Most writes find nothing lost: a read of the record, no lock.
+        struct stat st {};
+        const int look = ::openat(folder.fd, kLossName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (look < 0)
+            return;
+        const bool some = ::fstat(look, &st) == 0 && S_ISREG(st.st_mode) && lostIn(readLoss(look)).count > 0;
+        ::close(look);
+        if (!some)
+            return;
+    }
+    changeLoss(false, [&write](LossTable& table) {
+        QVector<int> said;
+        const LossRecord lost = lostIn(table, &said);
+        if (lost.count <= 0 || !write(lost.count, lost.first, lost.last))
+            return false;
+        table.lost = LossRecord();
+        for (const int i : said)
+            table.marks[i] = HolderMark();
+        return true;
+    });
 }
 
 qint64 AuditSpool::lossCount(qint64* first, qint64* last)
 {
-    const SpoolFolder folder(false);
-    if (!folder.isOpen())
-        return 0;
-    LossRecord record;
-    const int fd = openLoss(folder, &record);
-    if (fd < 0)
-        return 0;
-    ::close(fd);
+    LossRecord all;
+    changeLoss(false, [&all](LossTable& table) {
+        all = table.lost;
+        for (const HolderMark& mark : table.marks)
+            if (inUse(mark))
+                addLoss(all, mark.count, mark.first, mark.last);
+        return false;
+    });
     if (first)
-        *first = record.first;
+        *first = all.first;
     if (last)
-        *last = record.last;
-    return record.count;
+        *last = all.last;
+    return all.count;
 }

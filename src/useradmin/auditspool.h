@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -19,13 +20,17 @@
 //
 // Each process keeps the names of the spool in memory, listed once and then followed
 // through an inotify watch (where none can be set, listed again when the folder's time
-// says it changed): a hold, a replay and a count cost the same at 10 and at 20,000
+// says it changed), with the day file of each entry it has read: a hold, a replay, a
+// count and a walk that passes over a day's entries cost the same at 10 and at 20,000
 // entries waiting, and an empty spool costs a look at its folder.
 //
-// A replay marks where each entry's write into its day begins (a record appended to the
-// spool's marks file) before it writes it; once written, the entry waits no more and its
-// file is removed later, off the replay's thread. Whatever a kill interrupts, the mark
-// tells the next replay whether the entry is in its day already: each is written once.
+// A replay marks where each entry's write into its day begins before it writes it: the
+// entry's file is renamed to a name that holds the mark (the day file's identity and
+// length then), which no earlier version takes for an entry waiting, so that none writes
+// it again. (The version before kept marks in a marks file; they are still read.) Once
+// written, the entry waits no more and its file is removed later, off the replay's
+// thread. Whatever a kill interrupts, the mark tells the next replay whether the entry
+// is in its day already: each is written once.
 class AuditSpool
 {
 public:
@@ -78,6 +83,10 @@ public:
     static int count();
     // At most max names after the name after (all from the first when empty), in order.
     static QStringList namesAfter(const QString& after, int max);
+    // The same, leaving out the entries known (from a read) to be of a day file in
+    // skipDays (as the entries name it) and the files known to be no entry: the entries
+    // of a day passed over cost nothing however many they are.
+    static QStringList namesAfter(const QString& after, int max, const QSet<QString>& skipDays);
     // Grows whenever an entry comes or goes, in this process or another.
     static quint64 generation();
     // The count and the generation from one look.
@@ -96,27 +105,54 @@ public:
     // Keeps an entry, whole and synced, without waiting for a replay; false when it is
     // not on disk (the folder refused or full, or the spool at its bound).
     static bool hold(const QString& path, const QByteArray& bytes);
-    // Notes where the entry's write begins, before it begins.
-    static bool mark(const Entry& entry);
+    // Notes where the entry's write begins (entry's device, inode and offset), before it
+    // begins: the entry's file takes the name that says it (entry->name then names it).
+    static bool mark(Entry* entry);
+    // Its write failed and was taken back: the entry takes the name it was held under
+    // again, waiting as before for every version.
+    static void unmark(Entry* entry);
     // An entry written into its day: waiting no more at once, its file removed later off
     // the caller's thread (its mark keeps it from being written twice meanwhile).
     static bool remove(const Entry& entry);
-    // Returns once the files of the entries removed are gone, the marks' file emptied
-    // where no entry it marks is left.
+    // Returns once the files of the entries removed are gone, the marks' file (of the
+    // version before) emptied where no entry it marks is left.
     static void settle();
-    // Empties the marks' file once no entry it marks is left (nothing when none is known).
+    // Empties the marks' file of the version before once no entry it marks is left
+    // (nothing when none is known).
     static void tidy();
     // Drafts of holds that a kill cut off, older than a minute: removed.
     static void removeStaleDrafts();
 
-    // Entries that could not be kept: a count with the times of the first and the last
-    // (ms since the epoch), in a file of the spool's folder that takes no entry's slot,
-    // made when the folder is (so that a full disk still takes a count). added may be
-    // negative (entries written after all).
-    static bool noteLoss(qint64 added, qint64 time);
-    // When entries were lost, write(count, first, last) is called under the record's lock;
-    // the record is cleared when it answers true.
+    // Entries that could not be kept, where the next start finds them: a count with the
+    // times of the first and the last (ms since the epoch) of those known lost, and a
+    // mark for each holder (a window: its process, when that process started, and the
+    // window within it) of the entries held only in its memory (neither the day file nor
+    // the spool took them), in a file of the spool's folder that takes no entry's slot,
+    // its room taken when the folder is made (a full disk still takes them). A window
+    // changes only its own mark; the marks of holders that are gone are losses.
+    class Holder
+    {
+    public:
+        Holder();
+        ~Holder();
+        Holder(const Holder&) = delete;
+        Holder& operator=(const Holder&) = delete;
+        quint64 id() const { return m_id; }
+
+    private:
+        quint64 m_id;
+    };
+    // The holder holds count entries only in its memory, made between first and last
+    // (count 0: none any more).
+    static bool noteUnkept(const Holder& holder, qint64 count, qint64 first, qint64 last);
+    // The holder ends with count entries it could not keep: counted as lost now, its
+    // mark taken off.
+    static bool noteLoss(const Holder& holder, qint64 count, qint64 first, qint64 last);
+    // When entries were lost (those counted lost, and the marks of holders that are
+    // gone), write(count, first, last) is called under the record's lock; what it said
+    // is cleared when it answers true.
     static void takeLoss(const std::function<bool(qint64 count, qint64 first, qint64 last)>& write);
-    // The record as it stands (count 0: none).
+    // The record as it stands: the entries lost and those only in a holder's memory
+    // (count 0: none).
     static qint64 lossCount(qint64* first = nullptr, qint64* last = nullptr);
 };

@@ -30,7 +30,7 @@ void CPassAsk::Build()
     UpdateControls();
 }
 
-void CPassAsk::SetAttempts(const std::function<QDateTime()>& notBefore, const std::function<bool()>& begin,
+void CPassAsk::SetAttempts(const std::function<QDateTime()>& notBefore, const std::function<bool(QString*)>& begin,
                            const std::function<void()>& succeeded)
 {
     m_notBefore = notBefore;
@@ -60,13 +60,22 @@ void CPassAsk::UpdateControls()
         // Counted attempts: nothing is told before OK, and OK waits for the wait.
         const QDateTime notBefore = m_notBefore ? m_notBefore() : QDateTime();
         const qint64 left = notBefore.isValid() ? Clock::now().msecsTo(notBefore) : 0;
+        QStringList lines;
+        if (!m_refusal.isEmpty())
+            lines << m_refusal;
         if (left > 0) {
-            ui->m_labelMessage->setText(tr("Next attempt possible in %1 s.").arg((left + 999) / 1000));
+            lines << tr("Next attempt possible in %1 s.").arg((left + 999) / 1000);
             m_waitTimer->start();
         } else {
             m_waitTimer->stop();
         }
-        ui->m_labelMessage->setVisible(left > 0);
+        const QString text = lines.join(QLatin1Char('\n'));
+        if (text != ui->m_labelMessage->text()) {
+            ui->m_labelMessage->setText(text);
+            // Room for every line of the message, at the dialog's width.
+            resize(width(), qMax(height(), heightForWidth(width())));
+        }
+        ui->m_labelMessage->setVisible(!lines.isEmpty());
         okEnabled = !typed.isEmpty() && left <= 0;
     } else if (check) {
         const PasswordCheck::Verdict verdict = check->verdict(typed);
@@ -105,7 +114,8 @@ void CPassAsk::on_m_pushButtonOk_clicked()
 {
     if (m_begin) {
         // Refused unchecked while a wait runs (another window's failure may have begun one).
-        if (!m_begin()) {
+        m_refusal.clear();
+        if (!m_begin(&m_refusal)) {
             UpdateControls();
             return;
         }

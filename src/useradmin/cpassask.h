@@ -26,11 +26,12 @@ public:
     // The text of the password field.
     QString Entry() const;
     // Counts this prompt's attempts, as the login counts its own: each OK is one attempt,
-    // judged and counted by begin before the check (false: refused, a wait runs), a
-    // right one clears the count with succeeded, and a wrong one ends the prompt. Until
-    // notBefore, OK stays disabled and the seconds left are shown. Then nothing is
-    // checked on a key or when the field is left.
-    void SetAttempts(const std::function<QDateTime()>& notBefore, const std::function<bool()>& begin,
+    // judged and counted by begin before the check (false: refused, a wait runs, or not
+    // decided and said in the text begin gives), a right one clears the count with
+    // succeeded, and a wrong one ends the prompt. Until notBefore, OK stays disabled and
+    // the seconds left are shown. Then nothing is checked on a key or when the field is
+    // left.
+    void SetAttempts(const std::function<QDateTime()>& notBefore, const std::function<bool(QString* why)>& begin,
                      const std::function<void()>& succeeded);
 
     bool valid = false;
@@ -49,7 +50,9 @@ private:
     QString expected;
     PasswordCheck* check = nullptr;
     std::function<QDateTime()> m_notBefore;
-    std::function<bool()> m_begin;
+    std::function<bool(QString*)> m_begin;
+    // Why the last attempt was not checked, shown until the next.
+    QString m_refusal;
     std::function<void()> m_succeeded;
     QTimer* m_waitTimer = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "auditspool.h"
 #include "deferredwork.h"
+#include "heldrefusals.h"
 #include "loginfailures.h"
 
 #include <QByteArray>
@@ -77,7 +78,24 @@ public:
     bool SharedFolder() const;
     // The user folder of this computer's account (where the audit spool always lives).
     static QString LocalFolder();
+    // The index (active users, then removed ones) of the user whose user name reads
+    // as name (namefold.h), the one named exactly first; -1 when none.
     int SearchForUserName(const QString& name) const;
+    // The index of the user named exactly name (a record found again by its name).
+    int IndexOfUserName(const QString& name) const;
+    // The names a person reads for a user: the user name (the list, the title, the
+    // trail's lines about the user) and the full name where there is one (who acted).
+    static QStringList ReadNames(const userAdminStruct& r);
+    // The names of now that was did not have: the ones a change gives.
+    static QStringList GivenNames(const userAdminStruct& now, const userAdminStruct& was);
+    // The user name of the first user of the lists, other than the one named self,
+    // one of whose names reads as one of names; empty when none does.
+    static QString ReadsAsUser(const QStringList& names, const QString& self, const QList<userAdminStruct>& active,
+                               const QList<userAdminStruct>& disabled);
+    QString ReadsAsUser(const QStringList& names, const QString& self) const
+    {
+        return ReadsAsUser(names, self, activeUsers, disabledUsers);
+    }
     int SearchForEmployeeNumber(int number) const;
     bool CheckForCurrentUserIntegrity(int index) const;
     // Whether an administrator whom the login would accept now would be left if the
@@ -126,8 +144,10 @@ public:
     // with every window, under its lock), and a success clears its own name's count
     // again. A failure is written to the audit trail with the typed name when it is
     // a user's, never with a text that is no user's name nor with the password.
-    // checked says whether the password was checked. The index of the user, or -1.
-    int TryLogin(const QString& name, const QString& password, bool* checked = nullptr);
+    // checked says whether the password was checked; why, why an attempt was not
+    // checked while no wait ran (another party held the counts' lock longer than an act
+    // waits: nothing was decided, the person is told so). The index of the user, or -1.
+    int TryLogin(const QString& name, const QString& password, bool* checked = nullptr, QString* why = nullptr);
     // Seconds to wait before the next attempt after that many failures in a row:
     // none for the first three, then 2 s doubling up to 60 s.
     static int LoginDelaySeconds(int failures);
@@ -136,7 +156,8 @@ public:
     LoginFailures loginFailures;
     QString LoginFailuresPath() const;
     // The key a typed name is counted under: a user's name as it is, any other as a
-    // hash keyed with the key of the user folder (LoginKeyPath()).
+    // short prefix of a hash keyed with the key of the user folder (LoginKeyPath(),
+    // LoginFailures::UnknownNameKey()).
     QString LoginFailureKey(const QString& name) const;
     QString LoginKeyPath() const;
     // When the next attempt at that name may be made, the file read again first;
@@ -147,12 +168,19 @@ public:
     // What the login box says once, when the counts could not be kept in the user
     // folder; empty otherwise. Taken once.
     QString TakeFailuresNotice();
+    // Refusals held while another party held the counts' lock, kept in the local data
+    // folder until a program holding it notes and writes them.
+    HeldRefusals HeldLoginRefusals() const;
+    // The one-second timer's turn: what waits for the counts' lock (a success to clear,
+    // a refusal held, a wait found on a clock put back) is stored once the lock is free;
+    // nothing while nothing waits. Never waits for the lock.
+    void LoginFailuresTick();
     // The password prompts (the template tab's, each logger's) wait as the login does,
     // each prompt for its own failures: when the next attempt may be made; an attempt
     // judged and counted before its check (false: refused while a wait runs, written
     // into the trail once for each wait); a right one clears the count.
     QDateTime NextPromptAt(const QString& prompt);
-    bool BeginPromptAttempt(const QString& prompt);
+    bool BeginPromptAttempt(const QString& prompt, QString* why = nullptr);
     void PromptSucceeded(const QString& prompt);
     // The rule a new password must pass: at least 6 characters, a digit and a capital.
     static bool CheckPasswordStyle(const QString& password);
@@ -194,10 +222,8 @@ public:
     struct PendingEntry {
         QString path;
         QByteArray bytes;
-        // When it was made (ms since the epoch), and whether it is counted in the spool's
-        // loss record (neither the day file nor the spool took it so far).
+        // When it was made (ms since the epoch).
         qint64 time = 0;
-        bool lossNoted = false;
     };
     // Writes the waiting entries of this audit folder in order (those of the spool, kept
     // by this window, another or an earlier run, then those the spool could not take);
@@ -280,6 +306,10 @@ private:
     void RevertUA();
     // Entries the spool could not take: kept here, written first when possible.
     QList<PendingEntry> unkeptAudit;
+    // This window as the holder of those entries in the spool's loss record, and the
+    // mark it holds there (count, first and last time).
+    AuditSpool::Holder auditHolder;
+    qint64 markedUnkept[3] = {0, 0, 0};
     // Whether path is a day file of this audit folder: the folder compared by identity.
     bool IsAuditFilePath(const QString& path) const;
     // This folder's day file of the name of path.
@@ -290,11 +320,9 @@ private:
     static constexpr int kReplayBatchMs = 100;
     static constexpr int kStartReplayMs = 2000;
     static constexpr int kReplayPauseMaxMs = 60000;
-    // What this window learnt of spool entries by reading them: this folder's day file
-    // of each (own), the day file of another folder (foreign), no entry at all.
-    QHash<QString, QString> ownDayOf;
-    QHash<QString, QString> foreignDayOf;
-    QSet<QString> notEntries;
+    // The day files the spool's entries name, each with this folder's day file of its
+    // name, or nothing where it is another folder's.
+    QHash<QString, QString> dayVerdicts;
     // Day files whose failure the replay said already: said again once they took one.
     QSet<QString> saidFailing;
     int flushCount = 0;
@@ -310,8 +338,10 @@ private:
     bool Replay(int budgetMs, bool quiet, const QString& day = QString(), bool* dayClear = nullptr);
     // After a write into path that succeeded: entries lost before are said there.
     void WriteLossNote(const QString& path);
-    // Counts the entries held only here in the spool's loss record (or no more).
+    // Marks the entries held only here in the spool's loss record, as they stand now.
     void NoteLosses();
+    // At the window's end: what it still holds only here is counted lost.
+    void NoteUnkeptLost();
     void NoteHeldCount();
     // Appends an entry to its day file under the lock beside it.
     bool WriteEntry(const PendingEntry& entry);
@@ -326,16 +356,45 @@ private:
     void TakeLegacySpool();
     const userAdminStruct* LoggedRecord() const;
     // The failure counts: judged and counted under their locks, kept in the user folder
-    // or else in the local data folder (said and written into the trail once).
+    // or else in the local data folder (said and written into the trail once). An
+    // attempt goes on to its check, is refused while a wait runs, or is left undecided
+    // where another party holds the lock (*why says so).
+    enum class Attempt { Go, Waits, Undecided };
     QDateTime NextAttemptAt(const QString& key);
-    bool CountAttempt(const QString& key, const QString& refusedEntry);
+    Attempt CountAttempt(const QString& key, const QString& refusedEntry, QString* why);
     void ClearAttempts(const QString& key);
-    void SaveLoginFailures();
+    // Under the lock that decides, right after the counts are read: notes the refusals
+    // held meanwhile and makes the entries of those no program wrote; whether the counts
+    // changed. The entries are written after the lock (WriteAfterLock).
+    bool SettleHeldRefusals();
+    // Under the lock that decides: stores the counts where changed says they changed or
+    // something waited to be stored.
+    void SaveLoginFailures(bool changed);
+    // Takes the counts' lock for at most waitMs and stores what waits for it.
+    void SettleLoginFailures(int waitMs);
+    bool FailuresUnsettled() const;
+    void WriteAfterLock();
+    // Entries decided under the counts' lock, written once it is let go, and the held
+    // refusals they settle.
+    QList<PendingEntry> afterLock;
+    QList<HeldRefusals::Refusal> settledHolds;
+    // Refusals this program could not hold on disk: settled with the others, and written
+    // at the end where they never were.
+    QList<HeldRefusals::Refusal> unheldRefusals;
+    // Something waits for the counts' lock: a wait found on a clock put back, whole
+    // hashes of an older version, refusals held on disk.
+    bool failuresUnsettled = false;
+    // When the folder of the held refusals last changed, as last looked at.
+    qint64 heldFolderChanged = -1;
+    // An entry as AddMessageInAuditTrailBy makes it, and its writing (or holding).
+    PendingEntry MakeEntry(const QString& who, const QString& message) const;
+    PendingEntry HeldEntry(const HeldRefusals::Refusal& refusal) const;
+    bool AddEntry(const PendingEntry& entry);
     static QString PromptKey(const QString& prompt);
     // The key of the names' hashes: read or made once.
     static constexpr int kNameKeyBytes = 32;
     mutable QByteArray nameKey;
-    const QByteArray& NameKey() const;
+    QByteArray NameKey() const;
     QString failuresNotice;
     bool failuresFallbackSaid = false;
     bool failuresFallbackAudited = false;

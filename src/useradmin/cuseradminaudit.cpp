@@ -6,6 +6,7 @@
 #include "storefile.h"
 
 #include <QDataStream>
+#include <algorithm>
 #include <memory>
 #include <QDir>
 #include <QElapsedTimer>
@@ -119,6 +120,11 @@ bool CUserAdmin::AddMessageInAuditTrailAs(int user, const QString& message)
 
 bool CUserAdmin::AddMessageInAuditTrailBy(const QString& who, const QString& message)
 {
+    return AddEntry(MakeEntry(who, message));
+}
+
+CUserAdmin::PendingEntry CUserAdmin::MakeEntry(const QString& who, const QString& message) const
+{
     // Day of the file and time of the header come from one reading of the clock.
     const QDateTime now = Clock::now();
     // Every entry passes here: whatever its message or the user's name holds, it is one entry.
@@ -126,6 +132,11 @@ bool CUserAdmin::AddMessageInAuditTrailBy(const QString& who, const QString& mes
         tr("%1 - User: %2\n").arg(now.toString(QStringLiteral("dd/MM/yy hh:mm:ss")), AuditSafe(who));
     PendingEntry entry{AuditFilePath(now.date()), (header + AuditSafe(message) + "\n\n").toUtf8()};
     entry.time = now.toMSecsSinceEpoch();
+    return entry;
+}
+
+bool CUserAdmin::AddEntry(const PendingEntry& entry)
+{
     // Behind entries of its day still waiting, in order; a day that refuses its entries
     // holds back no other.
     bool clear = false;
@@ -219,8 +230,13 @@ bool CUserAdmin::ReplayEntry(const AuditSpool::Entry& entry, OpenDay* open)
     begun.device = qint64(day.device());
     begun.inode = qint64(day.inode());
     begun.offset = day.size();
-    if (begun.offset < 0 || !AuditSpool::mark(begun) || !day.write(entry.bytes))
+    if (begun.offset < 0 || !AuditSpool::mark(&begun))
         return failed();
+    if (!day.write(entry.bytes)) {
+        // Taken back: not begun for any version.
+        AuditSpool::unmark(&begun);
+        return failed();
+    }
     // Removed once written; should the removal fail, the mark keeps it from being written again.
     AuditSpool::remove(begun);
     return true;
@@ -230,7 +246,6 @@ void CUserAdmin::HoldAudit(const PendingEntry& entry)
 {
     unkeptAudit.append(entry);
     SpoolUnkept();
-    NoteLosses();
     NoteHeldCount();
 }
 
@@ -238,30 +253,60 @@ bool CUserAdmin::SpoolUnkept()
 {
     // No replay is waited for: a hold waits only for another window's hold.
     while (!unkeptAudit.isEmpty()) {
-        if (!AuditSpool::hold(unkeptAudit.first().path, unkeptAudit.first().bytes))
+        if (!AuditSpool::hold(unkeptAudit.first().path, unkeptAudit.first().bytes)) {
+            NoteLosses();
             return false;
+        }
         // Kept after all: no more a loss.
-        if (unkeptAudit.first().lossNoted)
-            AuditSpool::noteLoss(-1, 0);
         unkeptAudit.removeFirst();
     }
+    NoteLosses();
     return true;
 }
 
+namespace {
+// How many entries, the time of the first made and of the last.
+void spanOf(const QList<CUserAdmin::PendingEntry>& entries, qint64 span[3])
+{
+    qint64 first = 0, last = 0;
+    for (const CUserAdmin::PendingEntry& e : entries) {
+        const qint64 time = e.time ? e.time : Clock::now().toMSecsSinceEpoch();
+        first = first && first < time ? first : time;
+        last = qMax(last, time);
+    }
+    span[0] = entries.size();
+    span[1] = first;
+    span[2] = last;
+}
+}  // namespace
+
 void CUserAdmin::NoteLosses()
 {
-    // Counted where the next start finds it, a kill or a power cut notwithstanding.
-    for (PendingEntry& e : unkeptAudit)
-        if (!e.lossNoted)
-            e.lossNoted = AuditSpool::noteLoss(1, e.time ? e.time : Clock::now().toMSecsSinceEpoch());
+    // Marked where the next start finds it, a kill or a power cut notwithstanding; the
+    // mark is this window's, and only what it holds now.
+    qint64 span[3];
+    spanOf(unkeptAudit, span);
+    if (std::equal(span, span + 3, markedUnkept))
+        return;
+    if (AuditSpool::noteUnkept(auditHolder, span[0], span[1], span[2]))
+        std::copy(span, span + 3, markedUnkept);
+}
+
+void CUserAdmin::NoteUnkeptLost()
+{
+    // The window ends with entries it could not keep: lost now.
+    if (unkeptAudit.isEmpty() && markedUnkept[0] == 0)
+        return;
+    qint64 span[3];
+    spanOf(unkeptAudit, span);
+    if (AuditSpool::noteLoss(auditHolder, span[0], span[1], span[2]))
+        std::fill(markedUnkept, markedUnkept + 3, 0);
 }
 
 void CUserAdmin::WriteLossNote(const QString& path)
 {
-    // Entries this window still holds may yet be written: said once they are lost.
-    for (const PendingEntry& e : unkeptAudit)
-        if (e.lossNoted)
-            return;
+    // Only what holders that are gone held, and what was counted lost: what a window
+    // still holds may yet be written.
     AuditSpool::takeLoss([this, &path](qint64 count, qint64 first, qint64 last) {
         const auto shown = [](qint64 ms) {
             return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime).toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
@@ -315,28 +360,8 @@ bool CUserAdmin::Replay(int budgetMs, bool quiet, const QString& day, bool* dayC
     if (++flushCount % 64 == 0) {
         // Entries of other folders are looked at again now and then: a folder that was
         // away may be this one by another name once it is back.
-        QHash<QString, bool> verdicts;
-        for (auto it = foreignDayOf.begin(); it != foreignDayOf.end();) {
-            auto verdict = verdicts.find(it.value());
-            if (verdict == verdicts.end())
-                verdict = verdicts.insert(it.value(), IsAuditFilePath(it.value()));
-            if (verdict.value()) {
-                ownDayOf.insert(it.key(), OwnAuditPath(it.value()));
-                it = foreignDayOf.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        // What others replayed is forgotten.
-        if (ownDayOf.size() + foreignDayOf.size() + notEntries.size() > AuditSpool::count()) {
-            const QStringList present = AuditSpool::names();
-            const QSet<QString> there(present.begin(), present.end());
-            for (auto* known : {&ownDayOf, &foreignDayOf})
-                for (auto it = known->begin(); it != known->end();)
-                    it = there.contains(it.key()) ? std::next(it) : known->erase(it);
-            for (auto it = notEntries.begin(); it != notEntries.end();)
-                it = there.contains(*it) ? std::next(it) : notEntries.erase(it);
-        }
+        for (auto it = dayVerdicts.begin(); it != dayVerdicts.end();)
+            it = it.value().isEmpty() ? dayVerdicts.erase(it) : std::next(it);
         AuditSpool::removeStaleDrafts();
     }
     QElapsedTimer spent;
@@ -344,6 +369,12 @@ bool CUserAdmin::Replay(int budgetMs, bool quiet, const QString& day, bool* dayC
     // Day files that refused an entry now: their later entries wait behind it, entries
     // of other days go on.
     QSet<QString> refused;
+    // The days the walk passes over, as the entries name them: other folders' days, and
+    // the days refused now.
+    QSet<QString> passed;
+    for (auto it = dayVerdicts.cbegin(); it != dayVerdicts.cend(); ++it)
+        if (it.value().isEmpty())
+            passed.insert(it.key());
     bool stopped = false;    // no lock, or an entry that cannot be read now: nothing later goes
     bool cut = false;        // the batch's or the budget's end
     bool progressed = false;
@@ -365,53 +396,47 @@ bool CUserAdmin::Replay(int budgetMs, bool quiet, const QString& day, bool* dayC
             cut = false;
             QString after;
             for (;;) {
-                const QStringList chunk = AuditSpool::namesAfter(after, 256);
+                // The walk costs the entries it gives: those of the days passed over
+                // (however many wait there) and files that are no entry are left out.
+                const QStringList chunk = AuditSpool::namesAfter(after, 64, passed);
                 if (chunk.isEmpty())
                     break;
                 for (const QString& name : chunk) {
-                    after = name;
-                    const auto own = ownDayOf.constFind(name);
-                    if (own != ownDayOf.constEnd() ? refused.contains(own.value())
-                                                   : foreignDayOf.contains(name) || notEntries.contains(name))
-                        continue;
                     if (tried >= kReplayBatch || batch.elapsed() >= kReplayBatchMs) {
                         cut = true;
                         break;
                     }
                     AuditSpool::Entry e;
                     const AuditSpool::Status status = AuditSpool::read(name, &e);
-                    if (status == AuditSpool::Gone) {
-                        ownDayOf.remove(name);
-                        continue;
-                    }
                     if (status == AuditSpool::NotNow) {
                         // Its day is unknown: no later entry goes before it.
                         stopped = true;
                         break;
                     }
-                    if (status == AuditSpool::NotAnEntry) {
-                        notEntries.insert(name);
+                    after = name;
+                    if (status != AuditSpool::Read)
                         continue;
-                    }
                     // The spool is replayed only into this folder's day files; an entry
                     // naming any other (another shared folder's, or a spool edited by
                     // hand) is kept.
-                    if (!IsAuditFilePath(e.path)) {
-                        foreignDayOf.insert(name, e.path);
-                        continue;
-                    }
-                    const QString path = OwnAuditPath(e.path);
-                    ownDayOf.insert(name, path);
-                    if (refused.contains(path))
-                        continue;
-                    ++tried;
+                    auto verdict = dayVerdicts.constFind(e.path);
+                    if (verdict == dayVerdicts.constEnd())
+                        verdict = dayVerdicts.insert(e.path, IsAuditFilePath(e.path) ? OwnAuditPath(e.path) : QString());
+                    const QString path = verdict.value();
                     // The first entry waiting for a day is tried, and only it, until its
                     // day file takes it.
-                    if (!ReplayEntry(e, &day)) {
-                        refused.insert(path);
-                        continue;
+                    bool passOver = path.isEmpty() || refused.contains(path);
+                    if (!passOver) {
+                        ++tried;
+                        passOver = !ReplayEntry(e, &day);
+                        if (passOver)
+                            refused.insert(path);
                     }
-                    ownDayOf.remove(name);
+                    if (passOver) {
+                        // The rest of that day is passed over from here on.
+                        passed.insert(e.path);
+                        break;
+                    }
                     saidFailing.remove(path);
                     progressed = true;
                     written = path;
@@ -441,10 +466,9 @@ bool CUserAdmin::Replay(int budgetMs, bool quiet, const QString& day, bool* dayC
                 continue;
             }
             // Written after all: no more a loss.
-            if (e.lossNoted)
-                AuditSpool::noteLoss(-1, 0);
             const QString path = e.path;
             unkeptAudit.removeAt(i);
+            NoteLosses();
             WriteLossNote(path);
         }
     }

@@ -29,15 +29,14 @@ const QString kUsersFileName = QStringLiteral(".ua.bin");
 // there cannot be listed or is not the one kept.
 bool filesOf(const QString& folder, QList<FolderTree::Entry>* files)
 {
-    const int dir = StoreFile::openFolder(folder);
-    if (dir < 0)
+    const Descriptor::Held dir = StoreFile::openFolder(folder);
+    if (!dir.isOpen())
         return errno == ENOENT;
-    const bool kept = StoreFile::keptAt(folder, dir);
+    const bool kept = StoreFile::keptAt(folder, dir.get());
     if (kept)
-        for (const FolderTree::Entry& e : FolderTree::entriesIn(dir, folder))
+        for (const FolderTree::Entry& e : FolderTree::entriesIn(dir.get(), folder))
             if (e.type != FolderTree::Entry::Folder)
                 files->append(e);
-    ::close(dir);
     std::sort(files->begin(), files->end(),
               [](const FolderTree::Entry& a, const FolderTree::Entry& b) { return a.name < b.name; });
     return kept;
@@ -309,14 +308,6 @@ int entriesOf(const QByteArray& text, QString* first = nullptr, QString* last = 
     return count;
 }
 
-struct Opened {
-    int fd = -1;
-    ~Opened()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 }  // namespace
 
 bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringList* kept, QString* refusal)
@@ -348,17 +339,27 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
                                   .arg(QDir::toNativeSeparators(userFolder));
         // A folder that lost its users file is away for every other write, not for this one.
         const StoreFile::Restoring restoring(userFolder);
-        Opened folder;
-        folder.fd = StoreFile::openFolder(userFolder);
-        if (folder.fd < 0)
-            return refuse(errno == ELOOP ? StoreFile::linkedFolder(usersFilePath)
-                                         : tr("The user folder %1 cannot be opened (%2): nothing was restored.")
-                                               .arg(QDir::toNativeSeparators(userFolder),
-                                                    QString::fromLocal8Bit(std::strerror(errno))));
+        PathWalk::Walked walked;
+        const Descriptor::Held folder = StoreFile::openFolder(userFolder, &walked);
+        if (!folder.isOpen()) {
+            const int code = errno;
+            // Something else at its path (a file, another folder, a link, nothing): changed.
+            if (walked.refused == PathWalk::Rule::Followed
+                && (code == ENOENT || code == ENOTDIR || code == ELOOP || code == ESTALE))
+                return refuse(moved);
+            const QString refused = StoreFile::folderRefusal(usersFilePath, code, walked);
+            return refuse(!refused.isEmpty() ? refused
+                                             : tr("The user folder %1 cannot be opened (%2): nothing was restored.")
+                                                   .arg(QDir::toNativeSeparators(userFolder),
+                                                        QString::fromLocal8Bit(std::strerror(code))));
+        }
+        // The folder the program started with, none put at its path since.
+        if (!StoreFile::keptAt(userFolder, folder.get()))
+            return refuse(moved);
         // Every store to be replaced is locked, as every change of the folder's files is,
         // and looked at: never a link, never another account's file.
         std::vector<std::unique_ptr<StoreFile::Lock>> locks;
-        StoreSet set(folder.fd, userFolder);
+        StoreSet set(folder.get(), userFolder);
         for (auto it = backup.copies.cbegin(); it != backup.copies.cend(); ++it) {
             const QString& m = it.key();
             const QByteArray& staged = it.value();
@@ -366,19 +367,22 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
             const bool isUsers = m == kUsersFileName;
             locks.push_back(std::make_unique<StoreFile::Lock>(target));
             if (!locks.back()->isLocked()) {
+                // Refused because the folder changed, not because a window holds the store.
+                if (!StoreFile::folderHere(userFolder))
+                    return refuse(moved);
                 const SaveFailure::Cause cause = SaveFailure::of(target);
                 return refuse(cause.reason == SaveFailure::Refused
                                   ? cause.systemText
                                   : tr("%1 is in use by another window and was not replaced: nothing was restored.")
                                         .arg(QDir::toNativeSeparators(target)));
             }
-            if (!locks.back()->heldIn(folder.fd))
+            if (!locks.back()->heldIn(folder.get()))
                 return refuse(moved);
             QByteArray current;
             StoreFile file(target, isUsers ? StoreFile::UsersFile : StoreFile::AuditDay);
             dev_t device = 0;
             ino_t inode = 0;
-            const bool there = StoreSet::identity(folder.fd, m, &device, &inode);
+            const bool there = StoreSet::identity(folder.get(), m, &device, &inode);
             const int thereCode = errno;
             bool missing = false;
             if (file.open(StoreFile::Read, &why)) {
@@ -394,7 +398,7 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
                     return refuse(moved);
                 missing = true;
             } else {
-                return false;
+                return !StoreFile::folderHere(userFolder) ? refuse(moved) : false;
             }
             why.clear();
             // An audit file is replaced only by a copy that holds all it holds now.

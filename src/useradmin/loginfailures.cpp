@@ -28,65 +28,117 @@ int LoginFailures::DelaySeconds(int failures)
     return failures >= 8 ? 60 : 2 << (failures - 3);
 }
 
+QString LoginFailures::UnknownNameKey(const QByteArray& mac)
+{
+    // No user name holds a control character: such a count is never a user's.
+    return QChar(0x2) + QStringLiteral("name:") + QString::fromLatin1(mac.toHex().left(kUnknownNameBits / 4));
+}
+
+namespace {
+// The key a stored key is counted under now: a whole hash of an older version becomes
+// its short key (the same hash, cut), so that its wait goes on.
+QString keyNow(const QString& key, bool* migrated)
+{
+    static const QString prefix = QChar(0x2) + QStringLiteral("name:");
+    const int kept = prefix.size() + LoginFailures::kUnknownNameBits / 4;
+    if (!key.startsWith(prefix) || key.size() <= kept)
+        return key;
+    *migrated = true;
+    return key.left(kept);
+}
+
+// The counts a file holds (its own layout); whole hashes of older versions under their
+// short keys, their counts added.
+QMap<QString, LoginFailures::Count> parse(const QByteArray& bytes, bool* migrated)
+{
+    QMap<QString, LoginFailures::Count> stored;
+    QDataStream in(bytes);
+    in.setVersion(kStreamVersion);
+    // Older versions wrote a total of every name first: it slowed every user, and
+    // is skipped.
+    qint32 count = 0;
+    qint64 last = 0;
+    qint32 names = 0;
+    in >> count >> last >> names;
+    if (in.status() != QDataStream::Ok || names < 0 || names > kMaxNames)
+        return stored;
+    QMap<QString, LoginFailures::Count> read;
+    QMap<QString, QString> now;  // each key read as it is counted now
+    for (qint32 i = 0; i < names; ++i) {
+        QString key;
+        in >> key >> count >> last;
+        if (in.status() != QDataStream::Ok)
+            break;
+        if (count > 0)
+            read[key] = LoginFailures::Count{qMin(count, kMaxFailures), QDateTime::fromMSecsSinceEpoch(last), QDateTime(),
+                                             QDateTime()};
+    }
+    // Then the waits running on a clock put back, and the waits whose refusal is
+    // written (each absent from older files): a moment for some of the keys.
+    const auto readMoments = [&](QDateTime LoginFailures::Count::*field) {
+        qint32 n = 0;
+        in >> n;
+        for (qint32 i = 0; in.status() == QDataStream::Ok && i < qMin(n, kMaxNames); ++i) {
+            QString key;
+            qint64 at = 0;
+            in >> key >> at;
+            auto it = read.find(key);
+            if (in.status() == QDataStream::Ok && it != read.end())
+                (*it).*field = QDateTime::fromMSecsSinceEpoch(at);
+        }
+    };
+    readMoments(&LoginFailures::Count::heldSince);
+    readMoments(&LoginFailures::Count::refusalWritten);
+    for (auto it = read.cbegin(); it != read.cend(); ++it) {
+        const QString key = keyNow(it.key(), migrated);
+        if (key == it.key() && !stored.contains(key))
+            stored.insert(key, *it);
+        else
+            LoginFailures::Merge(&stored, {{key, *it}});
+    }
+    return stored;
+}
+}  // namespace
+
+void LoginFailures::Merge(QMap<QString, Count>* into, const QMap<QString, Count>& from)
+{
+    for (auto u = from.cbegin(); u != from.cend(); ++u) {
+        auto c = into->find(u.key());
+        if (c == into->end()) {
+            into->insert(u.key(), *u);
+            continue;
+        }
+        c->failures = addedFailures(c->failures, u->failures);
+        if (!c->last.isValid() || u->last > c->last) {
+            c->last = u->last;
+            c->heldSince = u->heldSince;
+        }
+        if (u->refusalWritten > c->refusalWritten)
+            c->refusalWritten = u->refusalWritten;
+    }
+}
+
 void LoginFailures::Load()
 {
     QMap<QString, Count> stored;
     QByteArray bytes;
-    if (!filePath.isEmpty() && StoreFile::read(filePath, StoreFile::LoginFailures, &bytes)) {
-        QDataStream in(bytes);
-        in.setVersion(kStreamVersion);
-        // Older versions wrote a total of every name first: it slowed every user, and
-        // is skipped.
-        qint32 count = 0;
-        qint64 last = 0;
-        qint32 names = 0;
-        in >> count >> last >> names;
-        if (in.status() == QDataStream::Ok && names >= 0 && names <= kMaxNames) {
-            for (qint32 i = 0; i < names; ++i) {
-                QString key;
-                in >> key >> count >> last;
-                if (in.status() != QDataStream::Ok)
-                    break;
-                if (count > 0)
-                    stored[key] = Count{qMin(count, kMaxFailures), QDateTime::fromMSecsSinceEpoch(last), QDateTime(), QDateTime()};
-            }
-            // Then the waits running on a clock put back, and the waits whose refusal is
-            // written (each absent from older files): a moment for some of the keys.
-            const auto readMoments = [&](QDateTime Count::*field) {
-                qint32 n = 0;
-                in >> n;
-                for (qint32 i = 0; in.status() == QDataStream::Ok && i < qMin(n, kMaxNames); ++i) {
-                    QString key;
-                    qint64 at = 0;
-                    in >> key >> at;
-                    auto it = stored.find(key);
-                    if (in.status() == QDataStream::Ok && it != stored.end())
-                        (*it).*field = QDateTime::fromMSecsSinceEpoch(at);
-                }
-            };
-            readMoments(&Count::heldSince);
-            readMoments(&Count::refusalWritten);
-        }
-    }
-    // The failures the file could not take: those every program kept in the fallback,
-    // then those this one could keep nowhere.
+    if (!filePath.isEmpty() && StoreFile::read(filePath, StoreFile::LoginFailures, &bytes))
+        stored = parse(bytes, &migrated);
+    // The failures the file could not take: those every program kept in the fallback
+    // (read only under its lock), then those this one could keep nowhere.
     inFallback.clear();
-    if (!fallbackPath.isEmpty()) {
-        LoginFailures local(fallbackPath);
-        local.Load();
-        inFallback = local.byKey;
+    if (!fallbackPath.isEmpty() && fallbackUsable) {
+        QByteArray local;
+        if (StoreFile::read(fallbackPath, StoreFile::LoginFailures, &local))
+            inFallback = parse(local, &migrated);
     }
-    for (const QMap<QString, Count>* extra : {&inFallback, &unstored}) {
-        for (auto u = extra->cbegin(); u != extra->cend(); ++u) {
-            Count& c = stored[u.key()];
-            c.failures = addedFailures(c.failures, u->failures);
-            if (!c.last.isValid() || u->last > c.last) {
-                c.last = u->last;
-                c.heldSince = QDateTime();
-            }
-            if (u->refusalWritten > c.refusalWritten)
-                c.refusalWritten = u->refusalWritten;
-        }
+    Merge(&stored, inFallback);
+    Merge(&stored, unstored);
+    // Successes the file does not hold yet clear the failures counted until then.
+    for (auto it = clears.cbegin(); it != clears.cend(); ++it) {
+        const auto c = stored.find(it.key());
+        if (c != stored.end() && c->last <= *it)
+            stored.erase(c);
     }
     Bound(&stored);
     // A wait this program found running on a clock put back, for the same failure,
@@ -100,6 +152,13 @@ void LoginFailures::Load()
     byKey = stored;
 }
 
+bool LoginFailures::TakeMigrated()
+{
+    const bool was = migrated;
+    migrated = false;
+    return was;
+}
+
 bool LoginFailures::Save(QFileDevice::Permissions mode)
 {
     keptInFallback = false;
@@ -109,10 +168,7 @@ bool LoginFailures::Save(QFileDevice::Permissions mode)
     if (byKey.isEmpty()) {
         if (!StoreFile::remove(filePath))
             return SaveFallback(mode);
-        unstored.clear();
-        inFallback.clear();
-        if (!fallbackPath.isEmpty())
-            StoreFile::remove(fallbackPath);
+        Stored();
         return true;
     }
     QByteArray bytes;
@@ -136,17 +192,28 @@ bool LoginFailures::Save(QFileDevice::Permissions mode)
     }
     if (out.status() != QDataStream::Ok || !StoreFile::replace(filePath, bytes, mode, StoreFile::LoginFailures))
         return SaveFallback(mode);
+    Stored();
+    return true;
+}
+
+void LoginFailures::Stored()
+{
     unstored.clear();
+    clearToStore = false;
+    // Without the fallback's lock its counts were not read: they wait there for a
+    // program that holds it, and so do the successes that clear some of them.
+    if (!fallbackUsable)
+        return;
+    clears.clear();
     // The file holds what the fallback held now.
     inFallback.clear();
     if (!fallbackPath.isEmpty())
         StoreFile::remove(fallbackPath);
-    return true;
 }
 
 bool LoginFailures::SaveFallback(QFileDevice::Permissions mode)
 {
-    if (fallbackPath.isEmpty())
+    if (fallbackPath.isEmpty() || !fallbackUsable)
         return false;
     // The fallback holds what the file does not: its own counts, this program's new
     // failures, and none of a name whose count a success cleared.
@@ -168,6 +235,8 @@ bool LoginFailures::SaveFallback(QFileDevice::Permissions mode)
         return false;
     inFallback = local.byKey;
     unstored.clear();
+    // A success the file could not take is applied to it at every Load meanwhile.
+    clearToStore = false;
     keptInFallback = true;
     beganFallback = began;
     return false;
@@ -217,14 +286,24 @@ void LoginFailures::Failed(const QString& key)
 
 bool LoginFailures::NoteRefusal(const QString& key)
 {
+    const auto it = byKey.constFind(key);
+    return it != byKey.cend() && NoteRefusal(key, it->last);
+}
+
+bool LoginFailures::NoteRefusal(const QString& key, const QDateTime& wait)
+{
     const auto it = byKey.find(key);
-    if (it == byKey.end() || it->refusalWritten == it->last)
+    if (it == byKey.end())
+        return true;
+    if (it->refusalWritten == wait)
         return false;
-    it->refusalWritten = it->last;
+    if (it->last != wait)
+        return true;
+    it->refusalWritten = wait;
     for (QMap<QString, Count>* kept : {&unstored, &inFallback}) {
         const auto k = kept->find(key);
         if (k != kept->end())
-            k->refusalWritten = it->last;
+            k->refusalWritten = wait;
     }
     return true;
 }
@@ -246,4 +325,6 @@ void LoginFailures::Succeeded(const QString& key)
 {
     byKey.remove(key);
     unstored.remove(key);
+    clears.insert(key, Clock::now());
+    clearToStore = true;
 }

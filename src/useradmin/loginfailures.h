@@ -4,9 +4,10 @@
 #include <QMap>
 #include <QString>
 
-// Failed logins in a row, counted per typed name (a name no user holds under a keyed
-// hash of it, never its text), at most kMaxKeys names, kept in a file of the user folder so that a new start and the
-// other windows on the folder keep the wait. A name's wait is its own: failures at
+// Failed logins in a row, counted per typed name (a name no user holds under a short
+// prefix of a keyed hash of it, UnknownNameKey(), never its text), at most kMaxKeys
+// names, kept in a file of the user folder so that a new start and the other windows on
+// the folder keep the wait. A name's wait is its own: failures at
 // one name never slow another. The file is read, its counts changed and written
 // under its lock (StoreFile::Lock on path()), so that the counts of several writers
 // add up.
@@ -28,6 +29,17 @@ public:
     // whoever's name it is, so that what is kept tells no name from another.
     static constexpr int kMaxKeys = 10000;
 
+    // The key a name of no user is counted under: the first kUnknownNameBits of a keyed
+    // hash of it. Whoever reads the folder holds the hash's key too: the bits kept leave
+    // a word list one candidate in a million (a list of a billion words about a
+    // thousand), so that a password typed into the name field cannot be told from them.
+    // The 10,000 names kept stay apart: a new name meets one of them under one count
+    // about 1 time in 100, a wait that slows only names of no user, never a user's,
+    // whose name is counted as it is; and no one can fill the counts so that every name
+    // of no user waits at once where a user's name does not.
+    static constexpr int kUnknownNameBits = 20;
+    static QString UnknownNameKey(const QByteArray& mac);
+
     explicit LoginFailures(const QString& path = QString()) : filePath(path) {}
     void SetPath(const QString& path) { filePath = path; }
     const QString& path() const { return filePath; }
@@ -46,8 +58,16 @@ public:
     static int DelaySeconds(int failures);
 
     // Takes the counts the file holds, plus the failures this program counted and
-    // could not store yet.
+    // could not store yet. A name of no user that an older version counted under its
+    // whole hash is counted under its short key from then on (TakeMigrated()).
     void Load();
+    // Whether the last Load met whole hashes of an older version: the file is to be
+    // written again, so that they leave it.
+    bool TakeMigrated();
+    // Whether Load and Save take the fallback: only under its lock. Without it the
+    // counts are the file's and this program's, and the fallback is left as it is for a
+    // program that holds its lock.
+    void UseFallback(bool use) { fallbackUsable = use; }
     // Writes the counts (removes the file when none is left); call with the lock held.
     // False on failure: the failures not stored are kept, in the fallback when it
     // takes them, else here, and counted again.
@@ -59,13 +79,23 @@ public:
     // file must be written, so that every window and a new start agree on it.
     bool TakeHeld();
     void Failed(const QString& key);
-    // A success clears its own name's count, no other name's.
+    // A success clears its own name's count, no other name's: the failures counted
+    // until then, also where the file takes the clearing only at a later Save.
     void Succeeded(const QString& key);
+    // Whether a success waits to be stored.
+    bool ClearPending() const { return clearToStore; }
     // Notes that the refusal of the wait now running at key is written; false when it
     // was already (by this program or another that stored it).
     bool NoteRefusal(const QString& key);
+    // The same for a refusal held during the wait whose last failure was wait: false
+    // when its refusal is written already; true, noted, when that wait still runs, and
+    // true when the count has moved on since (no record tells it then: written rather
+    // than lost).
+    bool NoteRefusal(const QString& key, const QDateTime& wait);
 
     Count OfKey(const QString& key) const { return byKey.value(key); }
+    // Adds the counts of from to those of into (another store's counts of the same names).
+    static void Merge(QMap<QString, Count>* into, const QMap<QString, Count>& from);
 
 private:
     QString filePath;
@@ -75,11 +105,19 @@ private:
     bool keptInFallback = false;
     bool beganFallback = false;
     bool SaveFallback(QFileDevice::Permissions mode);
+    // After the file took the counts.
+    void Stored();
     QMap<QString, Count> byKey;
     // Failures counted here that the file does not hold yet (a full or write-protected
     // folder): added to what the file holds at every Load.
     QMap<QString, Count> unstored;
     bool held = false;
+    bool migrated = false;
+    bool fallbackUsable = true;
+    // Successes not stored in the file yet: a count whose last failure is not later is
+    // cleared at every Load.
+    QMap<QString, QDateTime> clears;
+    bool clearToStore = false;
     // Drops the oldest counts past kMaxKeys, never keep's.
     static void Bound(QMap<QString, Count>* counts, const QString& keep = QString());
 };

@@ -1,46 +1,42 @@
 #include "namefold.h"
 
-#include <QHash>
 #include <QVector>
 
+#include <unicode/uspoof.h>
+
 namespace {
-// Letters drawn as a Latin one in common fonts, upper and lower case apart (a Greek
-// capital nu looks like N, its small letter like v).
-const QHash<uint, uint>& lookalikes()
+const USpoofChecker* checker()
 {
-    static const QHash<uint, uint> table = [] {
-        QHash<uint, uint> t;
-        const char* const cyrillicUpper = "ABEKMHOPCTXSIJY";
-        const uint cyrillicUpperCodes[] = {0x0410, 0x0412, 0x0415, 0x041A, 0x041C, 0x041D, 0x041E, 0x0420,
-                                           0x0421, 0x0422, 0x0425, 0x0405, 0x0406, 0x0408, 0x04AE};
-        const char* const cyrillicLower = "aeopcyxsijhdqwl";
-        const uint cyrillicLowerCodes[] = {0x0430, 0x0435, 0x043E, 0x0440, 0x0441, 0x0443, 0x0445, 0x0455,
-                                           0x0456, 0x0458, 0x04BB, 0x0501, 0x051B, 0x051D, 0x04CF};
-        const char* const greekUpper = "ABEZHIKMNOPTYX";
-        const uint greekUpperCodes[] = {0x0391, 0x0392, 0x0395, 0x0396, 0x0397, 0x0399, 0x039A,
-                                        0x039C, 0x039D, 0x039F, 0x03A1, 0x03A4, 0x03A5, 0x03A7};
-        const char* const greekLower = "oviakpux";
-        const uint greekLowerCodes[] = {0x03BF, 0x03BD, 0x03B9, 0x03B1, 0x03BA, 0x03C1, 0x03C5, 0x03C7};
-        const struct {
-            const char* latin;
-            const uint* codes;
-        } groups[] = {{cyrillicUpper, cyrillicUpperCodes},
-                      {cyrillicLower, cyrillicLowerCodes},
-                      {greekUpper, greekUpperCodes},
-                      {greekLower, greekLowerCodes}};
-        for (const auto& g : groups)
-            for (int i = 0; g.latin[i]; ++i)
-                t.insert(g.codes[i], uint(uchar(g.latin[i])));
-        // Latin letters drawn as another: the dotless i, the small capital I.
-        t.insert(0x0131, 'i');
-        t.insert(0x026A, 'i');
-        t.insert(0x0269, 'i');
-        return t;
+    static const USpoofChecker* const spoof = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        USpoofChecker* c = uspoof_open(&status);
+        return U_SUCCESS(status) ? c : nullptr;
     }();
-    return table;
+    return spoof;
 }
 
-uint lookalike(uint c) { return lookalikes().value(c, c); }
+// Letters that look alike as their one prototype, decomposed (marks apart).
+QString skeleton(const QString& text)
+{
+    const USpoofChecker* spoof = checker();
+    if (!spoof || text.isEmpty())
+        return text.normalized(QString::NormalizationForm_D);
+    const auto* in = reinterpret_cast<const UChar*>(text.utf16());
+    QString out(text.size() * 4 + 16, Qt::Uninitialized);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        UErrorCode status = U_ZERO_ERROR;
+        const int32_t length = uspoof_getSkeleton(spoof, 0, in, text.size(), reinterpret_cast<UChar*>(out.data()),
+                                                  out.size(), &status);
+        if (U_SUCCESS(status)) {
+            out.resize(length);
+            return out;
+        }
+        if (status != U_BUFFER_OVERFLOW_ERROR)
+            break;
+        out.resize(length);
+    }
+    return text.normalized(QString::NormalizationForm_D);
+}
 
 bool blank(uint c)
 {
@@ -53,33 +49,60 @@ bool blank(uint c)
         return QChar::isSpace(c);
     }
 }
-}  // namespace
 
-QString NameFold::readAs(const QString& name)
+// Blanks as one plain space between words, invisible characters left out.
+QString plain(const QString& name)
 {
-    // The compatibility form first: full-width letters, ligatures and the like as
-    // their plain letters.
-    const QVector<uint> points = name.normalized(QString::NormalizationForm_KC).toUcs4();
-    QString out;
+    const QVector<uint> points = name.toUcs4();
+    QVector<uint> out;
+    out.reserve(points.size());
     bool pendingBlank = false;
     for (const uint c : points) {
         if (blank(c)) {
             pendingBlank = true;
             continue;
         }
-        // Drawn as nothing: neither a letter nor a blank of the name.
         const QChar::Category category = QChar::category(c);
         if (category == QChar::Other_Format || category == QChar::Other_Control)
             continue;
         if (pendingBlank && !out.isEmpty())
-            out += QLatin1Char(' ');
+            out.append(' ');
         pendingBlank = false;
-        const uint plain = lookalike(c);
-        const QString folded = QString::fromUcs4(&plain, 1).toCaseFolded();
-        for (const uint f : folded.toUcs4()) {
-            const uint g = lookalike(f);
-            out += QString::fromUcs4(&g, 1);
-        }
+        out.append(c);
     }
-    return out;
+    return QString::fromUcs4(out.constData(), out.size());
 }
+
+// The skeleton, then the compatibility form of what it left (full-width letters) read
+// by shape again. Not the other way round: the compatibility form reads by meaning (a
+// lunate sigma, drawn as C, is a sigma there).
+QString shapes(const QString& text)
+{
+    return skeleton(skeleton(text).normalized(QString::NormalizationForm_KC));
+}
+
+// A reading is taken again until it reads as itself: a prototype's small letter may
+// have a prototype of its own.
+template <typename Step>
+QString settled(const QString& name, Step step)
+{
+    QString text = step(name);
+    for (int i = 0; i < 8; ++i) {
+        const QString again = step(text);
+        if (again == text)
+            break;
+        text = again;
+    }
+    return text;
+}
+}  // namespace
+
+NameFold::Reading NameFold::readAs(const QString& name)
+{
+    Reading r;
+    r.asWritten = settled(name, [](const QString& s) { return shapes(plain(s)).toCaseFolded(); });
+    r.small = settled(name, [](const QString& s) { return shapes(plain(s).toCaseFolded()).toCaseFolded(); });
+    return r;
+}
+
+bool NameFold::alike(const Reading& a, const Reading& b) { return a.asWritten == b.asWritten || a.small == b.small; }

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryFile>
 #include <QScopeGuard>
 #include <QTimer>
@@ -110,6 +111,59 @@ private slots:
         QVERIFY(EndProgram(&store));
         QVERIFY(store.ReadAudit(kNow.date()).endsWith("\nLogout\n\n"));
         QCOMPARE(store.loggedUser, -1);
+    }
+
+    // The program itself, stopped by a signal at its first box (the question whether
+    // to create the users file, or the login box): it ends normally and says why, once.
+    void signalAtTheStartUpBoxEndsTheProgram_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("usersFile");
+        QTest::addColumn<QString>("said");
+        for (const bool users : {false, true}) {
+            const char* box = users ? " at the login box" : " at the users file question";
+            QTest::addRow("SIGTERM%s", box) << int(SIGTERM) << users << "SIGTERM (a shutdown";
+            QTest::addRow("SIGHUP%s", box) << int(SIGHUP) << users << "SIGHUP (its terminal was closed)";
+        }
+    }
+    void signalAtTheStartUpBoxEndsTheProgram()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, usersFile);
+        QFETCH(QString, said);
+        QString folder;
+        {
+            CUserAdmin store;
+            folder = store.userFolder;
+            QDir(folder).removeRecursively();
+        }
+        if (usersFile) {
+            CUserAdmin store;
+            QVERIFY(store.SaveUA(store.usersFilePath));
+        }
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        p.setProcessEnvironment(env);
+        p.start(testkit::builtProgram("BrelvanaManager"), QStringList());
+        QVERIFY(p.waitForStarted(60000));
+        // Its main thread waits in a box's event loop (the user folder is made before
+        // the first box), however long a busy machine takes to get there.
+        const QString wchan = QString("/proc/%1/wchan").arg(p.processId());
+        auto waiting = [&] {
+            QFile f(wchan);
+            return QDir(folder).exists() && f.open(QIODevice::ReadOnly) && f.readAll().contains("poll");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(waiting() || p.state() != QProcess::Running, 120000);
+        QVERIFY2(p.state() == QProcess::Running, p.readAllStandardError().constData());
+        QCOMPARE(::kill(pid_t(p.processId()), signal), 0);
+        QVERIFY(p.waitForFinished(60000));
+        const QString written = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit, qPrintable("killed by the signal: " + written));
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY2(written.contains("Brelvana Manager: the program ends: it received " + said), qPrintable(written));
+        // The box its end closed is no reason of its own.
+        QCOMPARE(written.count("the program ends"), 1);
     }
 
     // Each way the program ends by itself or at the user's word writes why on stderr

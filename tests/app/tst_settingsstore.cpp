@@ -3,11 +3,15 @@
 #include "storefixture.h"
 #include "cfile.h"
 #include "refusedwrites.h"
+#include "scratchfile.h"
+#include "storefile.h"
 #include "settingstruct.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
+#include <cerrno>
 #include <sys/mount.h>
 
 namespace {
@@ -621,9 +625,61 @@ private slots:
         QCOMPARE(third.filePathUA, folderBefore);
     }
 
+    // A healthy store reads whatever the system's temporary folder is: its text is parsed
+    // in memory, so a temporary folder that is read-only, out of inodes or full changes
+    // nothing, and no "Remote path" is lost; calibration texts likewise.
+    void healthyStoreReadsWhateverTheTemporaryFolder_data()
+    {
+        QTest::addColumn<QString>("tmp");
+        QTest::newRow("TMPDIR read-only") << "read-only";
+        QTest::newRow("TMPDIR out of inodes") << "no inodes";
+        QTest::newRow("TMPDIR full") << "full";
+    }
+    void healthyStoreReadsWhateverTheTemporaryFolder()
+    {
+        QFETCH(QString, tmp);
+        const QString shared = testkit::root() + "/shared-tmp";
+        QDir().mkpath(shared);
+        settingStruct s = fullRecord();
+        s.modeRemoteFilePathUA = 1;
+        s.filePathUA = shared;
+        QVERIFY(CFile().SaveSetting(&s));
+        const QString folder = testkit::root() + "/tmp-" + QString(QTest::currentDataTag()).replace(' ', '-');
+        QVERIFY(QDir().mkpath(folder));
+        testkit::ReadOnlyFolders readOnly;
+        testkit::NoInodesLeft noInodes;
+        testkit::FullDisk full;
+        QString why;
+        const bool made = tmp == "read-only" ? readOnly.protect(folder, &why)
+                          : tmp == "no inodes" ? noInodes.mount(folder, &why)
+                                               : full.mount(folder, &why);
+        if (!made)
+            QSKIP(qPrintable(why));
+        const QByteArray oldTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(folder));
+        auto tmpBack = qScopeGuard([&] { qputenv("TMPDIR", oldTmp); });
+        QCOMPARE(QDir::tempPath(), folder);
+        settingStruct loaded = freshRecord();
+        CFile file;
+        file.LoadSetting(&loaded);
+        QStringList said;
+        for (const CFile::DamagedFile& d : file.TakeDamagedFiles())
+            said << d.path + ": " + d.refusal;
+        QVERIFY2(said.isEmpty(), qPrintable(said.join('\n')));
+        QCOMPARE(loaded.filePathUA, shared);
+        QCOMPARE(loaded.modeRemoteFilePathUA, 1);
+        QCOMPARE(loaded.HomePath, s.HomePath);
+        QString calDate, error;
+        QVERIFY2(ScratchFile::parseIni("[Settings]\ncalDate=01/02/2026\n",
+                                       [&](QSettings& ini) { calDate = ini.value("Settings/calDate").toString(); }, &error),
+                 qPrintable(error));
+        QCOMPARE(calDate, QString("01/02/2026"));
+    }
+
     // A store whose text cannot be parsed (no /proc, hidden in the test's own mount
-    // namespace) is said as a damaged store is, so that a "Remote path" it names is
-    // not silently left for a local user folder.
+    // namespace) is said, so that a "Remote path" it names is not silently left for a
+    // local user folder: in words that name the program's own copy that failed, never
+    // as a damaged store, and nothing is set aside.
     void storeThatCannotBeParsedIsSaid()
     {
         const QString shared = testkit::root() + "/shared-unparsed";
@@ -644,6 +700,10 @@ private slots:
         for (const CFile::DamagedFile& d : damaged)
             said << d.path;
         QVERIFY2(said.contains(nativeStorePath()), qPrintable(said.join(", ")));
+        for (const CFile::DamagedFile& d : damaged) {
+            QCOMPARE(d.refusal, StoreFile::notParsed(d.path, ENOENT));
+            QVERIFY(d.keptAs.isEmpty());
+        }
         // Nothing was set aside or changed: with /proc back the store reads as saved.
         settingStruct again = freshRecord();
         CFile().LoadSetting(&again);

@@ -20,27 +20,6 @@
 namespace {
 const QDate kDay(2026, 12, 10);
 
-class Input
-{
-public:
-    Input(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-    bool atEnd() const { return m_at >= m_size; }
-    uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
-    int number() { return byte() << 8 | byte(); }
-    QByteArray bytes(int count)
-    {
-        const int n = int(qMin(size_t(count), m_size - qMin(m_at, m_size)));
-        const QByteArray out(reinterpret_cast<const char*>(m_data + m_at), n);
-        m_at += size_t(n);
-        return out;
-    }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_at = 0;
-};
-
 // The day file as another writer changes it. Every file it was is kept open, so that
 // a file made anew never gets the inode of the one before: what the follower takes as
 // the same file is the same file.
@@ -137,7 +116,7 @@ CUserAdmin& store()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Input in(data, size);
+    fuzzkit::Input in(data, size);
     const QString path = store().AuditFilePath(kDay);
     QFile::remove(path);
     Day day(path);

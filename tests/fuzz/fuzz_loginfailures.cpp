@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = fuzzkit::writeInput(".login-failures.dat", fuzzkit::bytes(data, size));
     LoginFailures failures(path);
     failures.Load();
-    const QStringList keys{QChar(0x2) + QStringLiteral("name:0123abcd"), QStringLiteral("admin"), QStringLiteral("bob")};
+    const QStringList keys{LoginFailures::UnknownNameKey(QByteArray::fromHex("0123abcd")), QStringLiteral("admin"),
+                           QStringLiteral("bob")};
     for (const QString& key : keys) {
         const int before = failures.OfKey(key).failures;
         check(before >= 0);

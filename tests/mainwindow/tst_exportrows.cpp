@@ -165,7 +165,6 @@ protected:
     // export's file of one recording.
     QByteArray fresh(const QString& extension, int batchOf = -1)
     {
-        CTable::ForgetValueTexts();
         CTable table(app);
         QList<int> selection = batchOf == -1 ? app->selectedLoggers : QList<int>{batchOf};
         table.InitTable(nullptr, &selection);
@@ -302,11 +301,8 @@ QStringList listsOf(const CTable& builder)
     return out;
 }
 
-// A builder from scratch makes its value texts anew too, not from those the builds
-// before kept.
 QStringList freshLists(CMainApp* app)
 {
-    CTable::ForgetValueTexts();
     CTable builder(app);
     builder.PrepareLists(&app->selectedLoggers);
     return listsOf(builder);
@@ -314,7 +310,6 @@ QStringList freshLists(CMainApp* app)
 
 QStringList freshCells(CMainApp* app)
 {
-    CTable::ForgetValueTexts();
     QTableWidget table;
     CTable builder(app);
     builder.InitTable(&table, &app->selectedLoggers);
@@ -597,7 +592,6 @@ private slots:
             fromNothing << freshLists(app);
         }
         // The first build from nothing, then each from what the builds before kept.
-        CTable::ForgetValueTexts();
         for (int i = 0; i < steps.size(); ++i) {
             select(steps.at(i));
             app->table->PrepareLists(&app->selectedLoggers);

@@ -4,6 +4,7 @@
 #include "filedialogdriver.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
+#include "lockholder.h"
 #include "logindriver.h"
 #include "loggervolume.h"
 #include "mainwindow.h"
@@ -285,6 +286,43 @@ private slots:
             QVERIFY(!audit.contains(typed));
     }
 
+    // Another program holds the lock of the failed-login counts: the box comes back
+    // while it holds it and says the attempt was not checked, naming the counts' file;
+    // nothing is counted or written of that attempt. Once the lock is free, the right
+    // password logs in.
+    void loginSaysWhatHappenedWhileAnotherHoldsTheCounts()
+    {
+        writeUsers({{"jdoe", 0x8002}});
+        const QString counts = userFolder() + "/.login-failures.dat";
+        testkit::LockHolder holder;
+        QString why;
+        QVERIFY2(holder.hold({counts}, &why), qPrintable(why));
+        testkit::LoginDriver::instance()->setEnabled(false);
+        ModalDriver driver;
+        QString notice;
+        bool held = false, released = false;
+        driver.add(login("jdoe", "Wrong1a"));
+        driver.add([&](QDialog* d) {
+            QLabel* label = d->findChild<QLabel*>("m_labelMessage");
+            notice = label->isHidden() ? QString() : label->text();
+            held = holder.running() && !holder.hasLetGo();
+            released = holder.release(&why);
+            login("jdoe", "Pass99x")(d);
+        });
+        MainWindow window;
+        window.mainApp->timer1Sec->stop();
+        QCOMPARE(driver.seen.size(), 2);
+        QVERIFY(held);
+        QVERIFY2(released, qPrintable(why));
+        QVERIFY2(notice.startsWith("Failed attempts are being counted by another window, program or account")
+                     && notice.contains(QDir::toNativeSeparators(counts)) && notice.contains("was not checked"),
+                 qPrintable(notice));
+        QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
+        QCOMPARE(entries(readText(auditFile())), QStringList{"Login"});
+        window.mainApp->userAdmin->loginFailures.Load();
+        QCOMPARE(window.mainApp->userAdmin->loginFailures.OfKey("jdoe").failures, 0);
+    }
+
     // Failures at one name (a user's, or a name of no user) slow that name alone: the login box tells no name's wait before an attempt, an
     // attempt at the slowed name is refused, and another user's right password is
     // taken at once, also after a restart.
@@ -361,6 +399,10 @@ private slots:
         QTest::newRow("a password typed as the name") << "adminAdmin123" << unknown;
         QTest::newRow("a password alone") << "Admin123" << unknown;
         QTest::newRow("a user's name in capitals") << "JDOE" << unknown;
+        // Names are taken as typed: one that only reads as a user's is no user's, and
+        // the trail never shows one user under two names.
+        QTest::newRow("a user's name with Cyrillic letters") << "jd\u043E\u0435" << unknown;
+        QTest::newRow("a removed user's name in full-width letters") << "\uFF4F\uFF4C\uFF44" << unknown;
         QTest::newRow("a name padded with blanks before a header")
             << "jdoe" + QString(120, ' ') + "14/12/26 08:00:00 - User: Jane Doe" << unknown;
     }
@@ -374,7 +416,13 @@ private slots:
         QString kept;
         driver.add([&](QDialog* d) {
             auto* field = d->findChild<QLineEdit*>("m_lineEditUserName");
-            QTest::keyClicks(field, typed);
+            // Key by key; a letter beyond Latin-1 as a key that types it.
+            for (const QChar c : typed) {
+                if (c.unicode() < 0x80)
+                    QTest::keyClick(field, c.toLatin1());
+                else
+                    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            }
             emit field->editingFinished();
             kept = field->text();
             type(d, "m_lineEditPassword", "Wrong1a");
@@ -743,6 +791,8 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QStringList, outcomes);
         writeUsers({{"jdoe", 0x8002}});
+        // Names of no user are counted apart where the folder's key keeps them apart.
+        QVERIFY(testkit::keyNamesApart({"bob", "carol", "dave", "erin"}));
         QDateTime now = kNow;
         auto store = std::make_unique<CUserAdmin>();
         QStringList seen;
@@ -802,6 +852,7 @@ private slots:
         const QString typed[2] = {"jdoe", "Secret9Pass"};
         for (int i = 0; i < 2; ++i) {
             writeUsers({{"jdoe", 0x8002}});
+            QVERIFY(testkit::keyNamesApart({typed[1], "bob", "carol", "dave", "erin"}));
             QDateTime now = kNow;
             Clock::pin(now);
             CUserAdmin store;

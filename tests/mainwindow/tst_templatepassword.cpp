@@ -3,6 +3,7 @@
 #include "cmainapp.h"
 #include "cpassask.h"
 #include "cuseradmin.h"
+#include "lockholder.h"
 #include "mainwindow.h"
 #include "modaldriver.h"
 #include "passwordhash.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,6 +159,44 @@ private slots:
         const QString audit = QString::fromUtf8(day.readAll());
         QCOMPARE(audit.count("Password refused during the wait: template tab"), 1);
         QVERIFY(!audit.contains("Tmpl9x") && !audit.contains("Wrong1"));
+    }
+
+    // Another program holds the lock of the failure counts: OK in the prompt comes back
+    // while it holds it, saying that the attempt was not checked; nothing is counted.
+    // Once the lock is free, the right password opens the box.
+    void promptSaysWhatHappenedWhileAnotherHoldsTheCounts()
+    {
+        MainWindow window;
+        window.mainApp->timer1Sec->stop();
+        window.mainApp->setting.templateButtonPass = PasswordHash::make("Tmpl9x");
+        CUserAdmin* ua = window.mainApp->userAdmin;
+        testkit::LockHolder holder;
+        QString why;
+        QVERIFY2(holder.hold({ua->LoginFailuresPath()}, &why), qPrintable(why));
+        QCheckBox* box = window.ui->m_checkBoxTemplateButtonAdmin;
+        box->setChecked(false);
+        QString said;
+        bool held = false, open = false, released = false;
+        ModalDriver driver;
+        driver.add([&](QDialog* d) {
+            d->findChild<QLineEdit*>("m_lineEditPassword")->setText("Tmpl9x");
+            auto* ok = d->findChild<QPushButton*>("m_pushButtonOk");
+            ok->click();
+            said = d->findChild<QLabel*>("m_labelMessage")->text();
+            open = d->isVisible();
+            held = holder.running() && !holder.hasLetGo();
+            released = holder.release(&why);
+            ok->click();
+        });
+        box->click();
+        QVERIFY(held);
+        QVERIFY2(released, qPrintable(why));
+        QVERIFY(open);
+        QVERIFY2(said.contains(QDir::toNativeSeparators(ua->LoginFailuresPath())) && said.contains("was not checked"),
+                 qPrintable(said));
+        QVERIFY(box->isChecked());
+        ua->loginFailures.Load();
+        QVERIFY(!ua->NextPromptAt("template tab").isValid());
     }
 
     void olderCipherTextIsHashedOnce()

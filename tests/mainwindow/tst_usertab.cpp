@@ -36,8 +36,7 @@ QStringList rows(QListWidget* list)
     return out;
 }
 
-QString NameFoldOf(const QString& first, const QString& last) { return NameFold::readAs(first + " " + last); }
-QString NameFoldOf(const userAdminStruct& r) { return NameFoldOf(r.firstName, r.lastName); }
+QString fullName(const userAdminStruct& r) { return r.firstName + " " + r.lastName; }
 
 void finishEditing(QLineEdit* edit, const QString& text)
 {
@@ -772,8 +771,21 @@ private slots:
         QTest::newRow("Greek capital omicron, upper case") << "Test" << "bob" << "TEST" << "B\u039FB" << true;
         QTest::newRow("a direction mark inside") << "Test" << "bob" << "Test" << "b\u200Fob" << true;
         QTest::newRow("a removed user's name") << "J" << "Doe" << "J" << "Do\u0435" << true;
+        QTest::newRow("Armenian oh") << "Test" << "bob" << "Test" << "b\u0585b" << true;
+        QTest::newRow("Cherokee B") << "Test" << "Bob" << "Test" << "\u13F4ob" << true;
+        QTest::newRow("Lisu B") << "Test" << "Bob" << "Test" << "\uA4D0ob" << true;
+        QTest::newRow("small capital O") << "Test" << "bob" << "Test" << "b\u1D0Fb" << true;
+        QTest::newRow("full-width letters") << "Test" << "bob" << "\uFF34\uFF45\uFF53\uFF54" << "bob" << true;
+        QTest::newRow("palochka as a capital I") << "Ivan" << "Smith" << "\u04C0van" << "Smith" << true;
+        QTest::newRow("Cyrillic yo") << "Al\u00EBna" << "Smith" << "Al\u0451na" << "Smith" << true;
+        QTest::newRow("Cyrillic e with a combining acute") << "Jos\u00E9" << "Smith" << "Jos\u0435\u0301" << "Smith" << true;
+        QTest::newRow("Greek omicron with tonos") << "Test" << "B\u00F3b" << "Test" << "B\u03CCb" << true;
+        QTest::newRow("another's user name, who has no full name") << "" << "" << "Bob" << "" << true;
         QTest::newRow("another name") << "Test" << "bob" << "Test" << "bab" << false;
         QTest::newRow("an accent tells them apart") << "Test" << "bob" << "Test" << "b\u00F6b" << false;
+        QTest::newRow("Rene and Ren\u00E9") << "Test" << "Rene" << "Test" << "Ren\u00E9" << false;
+        QTest::newRow("Ann and Anne") << "Ann" << "Smith" << "Anne" << "Smith" << false;
+        QTest::newRow("Strauss and Strau\u00DF") << "Test" << "Strauss" << "Test" << "Strau\u00DF" << false;
     }
     void nameReadingAsAnotherRefused()
     {
@@ -803,7 +815,7 @@ private slots:
             QTRY_COMPARE(boxes.texts.size(), 1);
             QVERIFY2(boxes.texts.first().contains(" reads as that of the user " + other + ":"), qPrintable(boxes.texts.first()));
             QCOMPARE(boxes.formats.first(), Qt::PlainText);
-            QVERIFY(NameFoldOf(stored.activeUsers.at(jdoe)) != NameFoldOf(otherFirst, otherLast));
+            QVERIFY(!NameFold::alike(fullName(stored.activeUsers.at(jdoe)), otherFirst + " " + otherLast));
             QCOMPARE(ui->m_lineEditUserAdminFirstName->text() + " " + ui->m_lineEditUserAdminLastName->text(),
                      stored.activeUsers.at(jdoe).firstName + " " + stored.activeUsers.at(jdoe).lastName);
         } else {
@@ -812,6 +824,76 @@ private slots:
             QCOMPARE(stored.activeUsers.at(jdoe).lastName, last);
         }
         QCOMPARE(audit().mid(before.size()).contains(" Change last name: "), !refused);
+    }
+
+    // A user name is given once, to a new user: one that reads as another user's user
+    // name (other letters that look alike, case, full-width forms, a precomposed
+    // letter with its mark) or full name, also a removed user's, is refused with a
+    // message naming that user, the edit emptied, nothing stored or written; names that
+    // truly differ are taken.
+    void userNameReadingAsAnotherRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("holder");  // empty: taken
+        const QString alena = "al\u00EBna", jose = "jos\u00E9", bob2 = "b\u00F3b";
+        QTest::newRow("the same name") << "bob" << "bob";
+        QTest::newRow("Cyrillic o") << "b\u043Eb" << "bob";
+        QTest::newRow("Armenian oh") << "b\u0585b" << "bob";
+        QTest::newRow("Cherokee B") << "\u13F4ob" << "bob";
+        QTest::newRow("Lisu B") << "\uA4D0ob" << "bob";
+        QTest::newRow("small capital O") << "b\u1D0Fb" << "bob";
+        QTest::newRow("case") << "Bob" << "bob";
+        QTest::newRow("full-width letters") << "\uFF42\uFF4F\uFF42" << "bob";
+        QTest::newRow("Cyrillic yo") << "al\u0451na" << alena;
+        QTest::newRow("Cyrillic e with a combining acute") << "jos\u0435\u0301" << jose;
+        QTest::newRow("Greek omicron with tonos") << "b\u03CCb" << bob2;
+        QTest::newRow("palochka as a capital I") << "\u04C0van" << "Ivan";
+        QTest::newRow("a removed user's name in capitals") << "OLD" << "old";
+        QTest::newRow("another user's full name") << "Robert  Brown" << "bob";
+        QTest::newRow("an accent") << "ren\u00E9" << "";
+        QTest::newRow("one more letter") << "anne" << "";
+        QTest::newRow("sharp s") << "strau\u00DF" << "";
+        QTest::newRow("an umlaut") << "b\u00F6b" << "";
+    }
+    void userNameReadingAsAnotherRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, holder);
+        for (const QString& name : {QString("bob"), QString("al\u00EBna"), QString("jos\u00E9"), QString("b\u00F3b"),
+                                    QString("Ivan"), QString("rene"), QString("ann"), QString("strauss")}) {
+            QVERIFY(ua->CreateUA(name));
+            if (name == "bob") {
+                ua->activeUsers.last().firstName = "Robert";
+                ua->activeUsers.last().lastName = "Brown";
+            }
+        }
+        QVERIFY(ua->SaveUA(ua->usersFilePath));
+        window->UpdateUAList();
+        ui->m_pushButtonUserAdminNew->click();
+        const int row = ui->m_listWidgetUserAdminList->currentRow();
+        QCOMPARE(ui->m_listWidgetUserAdminList->currentItem()->text(), QString("New User"));
+        const QString before = audit();
+        MessageBoxDriver boxes;
+        finishEditing(ui->m_lineEditUserAdminUserName, typed);
+        CUserAdmin stored;
+        if (holder.isEmpty()) {
+            QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
+            QCOMPARE(ui->m_listWidgetUserAdminList->item(row)->text(), typed);
+            QVERIFY(stored.IndexOfUserName(typed) != -1);
+            QVERIFY(audit().mid(before.size()).contains("Change user name: New User-->" + typed + "\n"));
+            return;
+        }
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        if (typed == holder)
+            QCOMPARE(boxes.texts.first(), "This user name is taken: " + typed);
+        else
+            // Marks that compose with no letter of their own are shown as the trail shows them.
+            QCOMPARE(boxes.texts.first(), "The name " + CUserAdmin::AuditSafe(typed) + " reads as that of the user " +
+                                              holder + ": the change is not stored.");
+        QVERIFY(ui->m_lineEditUserAdminUserName->text().isEmpty());
+        QCOMPARE(ui->m_listWidgetUserAdminList->item(row)->text(), QString("New User"));
+        QCOMPARE(stored.activeUsers.size() + stored.disabledUsers.size(), 11);
+        QVERIFY(!audit().mid(before.size()).contains("Change user name"));
     }
 
     // Blanks other than the plain space and the marks that change direction are shown

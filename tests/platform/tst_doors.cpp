@@ -120,9 +120,6 @@ const Allowed kAllowed[] = {
      "a logger PDF template the program names: unlink removes the name itself, never what a link there leads to"},
     {"src/useradmin/auditspool.cpp", R"(QDir\(\)\.mkpath\(data\))",
      "the desktop's data folder above the spool; the spool's own levels are made and closed by PrivateFolder"},
-    {"src/useradmin/auditspool.cpp", R"(::open\(native\(data\)\.constData\(\), O_RDONLY \| O_DIRECTORY)",
-     "the desktop's data folder, taken as it is; every level of the program's own below it is opened by "
-     "descriptor without following a link"},
     {"src/useradmin/auditspool.cpp", R"(::openat\(at, name\.constData\(\), flags\))", "the spool's folder, opened level by level below the data folder without following a link (O_NOFOLLOW, owner checked by its descriptor): a link there is refused"},
     {"src/useradmin/auditspool.cpp", R"(::mkdirat\(at, name\.constData\(\), 0700\))", "the spool's folder, opened level by level below the data folder without following a link (O_NOFOLLOW, owner checked by its descriptor): a link there is refused"},
     {"src/useradmin/auditspool.cpp", R"(::openat\(fd, name, O_RDWR \| O_CREAT \| O_NOFOLLOW)",
@@ -132,7 +129,7 @@ const Allowed kAllowed[] = {
     {"src/useradmin/auditspool.cpp", R"(::openat\(folder\.fd, kLossName, O_RDONLY \| O_NOFOLLOW)",
      "a look at the record of lost entries by the folder's descriptor, never through a link, read only as a "
      "regular file and only its fixed size"},
-    {"src/useradmin/auditspool.cpp", R"(::unlinkat\(folder\.fd, name\.constData\(\), 0\))",
+    {"src/useradmin/auditspool.cpp", R"(::unlinkat\(folder\.get\(\), name\.constData\(\), 0\))",
      "a written entry's name removed within the folder's descriptor, only while it is still that entry's file "
      "(its inode looked at first): unlink removes the name itself"},
     {"src/useradmin/auditspool.cpp", R"(::openat\(folder\.fd, native\(name\)\.constData\(\), O_RDONLY \| O_NOFOLLOW)",
@@ -144,29 +141,27 @@ const Allowed kAllowed[] = {
      "Windows only: hides the user folder (attrib +H); its path is one argument, no shell"},
 
     // ---- inside src/platform: a path handed on after the door's check ----
-    {"src/platform/doorsteps.cpp", R"(::open\(path\.startsWith\(''\) \? "" : "", flags\))",
-     "the root or the current folder, where the walk of a named folder starts: every name below is opened "
-     "from its parent's descriptor without following a link, a link met followed only under the owner rule"},
-    {"src/platform/doorsteps.cpp", R"(dir = ::open\("", flags\))",
-     "the root, where a link's absolute target is read from, as the system reads it; the walk goes on from there "
-     "a name at a time"},
+    {"src/platform/inputfile.cpp", R"(::open\(QStringLiteral\(""\)\.arg\(look\.get\(\)\))",
+     "the file the walk reached and judged on its own descriptor (a regular file), opened again through the "
+     "kernel's name for that descriptor (/proc/self/fd): no name is looked up again"},
     {"src/platform/externalcommand.cpp", R"(QProcess)",
      "runs a named tool (pdftotext, qpdf ...) with its arguments as a list, no shell; the files it is given are "
      "the program's own scratch files"},
-    {"src/platform/inputfile.cpp", R"(::stat\(name\.constData\(\))",
-     "the file the user picked, a link followed as the user meant: looked at first so that a device is never "
-     "opened; the open is checked again on its descriptor"},
-    {"src/platform/inputfile.cpp", R"(::open\(name\.constData\(\))",
-     "the file the user picked: opened non-blocking, then checked on its descriptor (a regular file within its "
-     "bound); a swap leads only to another plain file the user could have picked"},
     {"src/platform/loggervolumes.cpp", R"(fi\.isDir\(\)|QStorageInfo)",
      "finds where logger volumes are mounted; nothing is opened here: VolumeFile opens each file from the root "
      "by descriptor, without following links"},
     {"src/platform/loggervolumes.cpp", R"(m_fd = ::open\("", O_RDONLY)",
      "the kernel's mount table of this process (procfs), held open only to be told of a mount or an unmount; "
      "nothing is read or written through it"},
+    {"src/platform/pathwalk.cpp", R"(::open\(fromRoot \? "" : "", O_PATH \| O_DIRECTORY \| O_CLOEXEC\))",
+     "the root or the current folder, where a walk starts (and the root, where a link's absolute target is read "
+     "from): every name below is opened from its parent's descriptor without following it"},
     {"src/platform/privatefolder.cpp", R"(::mkdir\(QFile::encodeName\(folder\))",
      "makes the program's own folder 0700; what it holds is opened as stores, by descriptor"},
+    {"src/platform/processstart.cpp", R"(::open\(path\.constData\(\), O_RDONLY)",
+     "/proc/<pid>/stat, the kernel's: when that process started, only read"},
+    {"src/platform/processstart.cpp", R"(::access\("", R_OK\))",
+     "/proc/self/stat, the kernel's: only whether the system keeps /proc; nothing is opened"},
     {"src/platform/protectedfolders.cpp", R"(info\.(isSymLink|symLinkTarget|canonicalFilePath)\(\))",
      "the check by name, for the message: what decides is holds()/holdsFile() on the very descriptor the write uses"},
     {"src/platform/protectedfolders.cpp", R"(::stat\(QFile::encodeName\(path\))",
@@ -177,16 +172,13 @@ const Allowed kAllowed[] = {
      "the program's scratch folder, made new (0700, a fresh name) by QTemporaryDir and checked to be its own: "
      "nobody else can place a name in it"},
     {"src/platform/scratchfile.cpp", R"(QFile::remove\(path\))", "a scratch file of the program's own scratch folder"},
-    {"src/platform/scratchfile.cpp", R"(QSettings ini\(copy\.path\(\))",
-     "a copy in the program's own scratch folder, parsed in place of the file it was read from"},
-    {"src/platform/scratchfile.cpp", R"(::open\(QFile::encodeName\(filePath\(name\)\))",
-     "a new file (O_EXCL|O_NOFOLLOW) in a scratch folder of the program's own"},
+    {"src/platform/settingstext.cpp", R"(QSettings settings\(path, format\))",
+     "the kernel's name (/proc/self/fd) of an anonymous file of this process in memory: no other account can "
+     "reach it, and each copy has a modification time no copy before it had, so that QSettings' cache by name "
+     "never gives an earlier parse"},
+    {"src/platform/settingstext.cpp", R"(QSettings none\()",
+     "never opened: its folder cannot exist (/dev/null/...), an empty store"},
     {"src/platform/scratchfile.h", R"(QTemporaryFile|QTemporaryDir)", "the scratch file and folder (scratchfile.cpp)"},
-    {"src/platform/storefile.cpp", R"(const int fd = ::open\(name\.constData\(\), O_RDONLY \| O_DIRECTORY \| O_NOFOLLOW)",
-     "a store's folder, opened once without following a link at its last step; the store is opened in it by "
-     "openat without following links and checked on its descriptor"},
-    {"src/platform/storefile.cpp", R"(errno == ENOTDIR && ::lstat\(name\.constData\(\))",
-     "after the folder's open was refused, to say whether a link stood there: nothing is opened"},
     {"src/platform/storefile.cpp", R"(QSettings written\(named \+)",
      "a work folder of the program's own (0700, made beside the store on its disk, checked on its descriptor) "
      "reached through /proc/self/fd under a name never used before: no other account can place a name in it, "
@@ -194,15 +186,6 @@ const Allowed kAllowed[] = {
      "descriptor"},
     {"src/platform/storefile.cpp", R"(::readlink\(link\.constData\(\))", "/proc/<pid>/exe, the kernel's"},
     {"src/platform/storefile.cpp", R"(QFileInfo::exists\()", "/proc/self/exe, the kernel's"},
-    {"src/platform/storefile.cpp", R"(QSettings settings\(path, format\))",
-     "a name made for this parse only, in a work folder of the program's own (0700, checked on its descriptor, "
-     "reached through /proc/self/fd): a link to a memfd of this process, checked to lead there; QSettings' cache "
-     "by name never gives an earlier parse"},
-    {"src/platform/storefile.cpp", R"(QSettings none\()",
-     "never opened: its folder cannot exist (/dev/null/...), an empty store"},
-    {"src/platform/storeset.cpp", R"(::lstat\(QFile::encodeName\(m_path\))",
-     "the user folder's path looked at, not followed, only to tell that it no longer names the folder the caller "
-     "opened once; the staging folder is made and everything placed through that descriptor"},
     {"src/platform/urlopener.cpp", R"(QDesktopServices::openUrl)",
      "hands an address or a file the program wrote to the desktop: what it opens is the desktop's"},
     {"src/platform/volumewatch.cpp", R"(QFileInfo\(path\)\.isDir\(\))",
@@ -214,19 +197,24 @@ const Allowed kAllowed[] = {
      "takes a QSaveFile its caller made: no caller is left (QSaveFile is refused outside src/platform)"},
 };
 
-// The places of a folder opened again by its path after a check, and of a link followed
-// without the owner rule (kSecondOpen, kFollowed below), that are known and accepted: a
-// table of their own, kept as kAllowed is.
+// The places of a folder opened again by its path after a check, of a link followed
+// without the owner rule and of a name looked up again (kSecondOpen, kFollowed, kNameAgain
+// below), that are known and accepted: a table of their own, kept as kAllowed is.
 const Allowed kAllowedAgain[] = {
     {"src/app/cmainappmerge.cpp", R"(out\.canonicalFilePath\(\) == in\.canonicalFilePath\(\))",
      "compares where two picked names lead, so that a merge never writes a file over one it reads; nothing is "
      "opened through it"},
     {"src/app/startup.cpp", R"(self\.canonicalFilePath\(\))",
      "/proc/self/exe, the kernel's: the program's own folder, for its plugins"},
-    {"src/platform/inputfile.cpp", R"(::open\(name\.constData\(\))",
-     "a file the user picked to read: a link is followed as the user meant; only read, a regular file within "
-     "its kind's bound, and nothing is written through it"},
+    {"src/platform/inputfile.cpp", R"(::open\(QStringLiteral\(""\)\.arg\(look\.get\(\)\))",
+     "/proc/self/fd/<n>, the kernel's name of the descriptor the walk judged: the very file judged, opened for "
+     "reading, no link on the way"},
     {"src/platform/loggervolumes.cpp", R"(m_fd = ::open\("", O_RDONLY)", "the kernel's mount table (/proc)"},
+    {"src/platform/pathwalk.cpp", R"(::open\(fromRoot \? "" : "", O_PATH \| O_DIRECTORY \| O_CLOEXEC\))",
+     "the root or the current folder, where every walk starts (an absolute link's target from the root): "
+     "nothing on the way to either is a link"},
+    {"src/platform/processstart.cpp", R"(::open\(path\.constData\(\), O_RDONLY)",
+     "/proc/<pid>/stat, the kernel's: when that process started, only read"},
     {"src/platform/protectedfolders.cpp", R"(info\.symLinkTarget\(\)|info\.canonicalFilePath\(\))",
      "where a picked name leads, for the message only: the decision is taken on the descriptor the write uses"},
     {"src/platform/protectedfolders.cpp", R"(::openat\(at, "", O_PATH \| O_DIRECTORY)",
@@ -235,9 +223,6 @@ const Allowed kAllowedAgain[] = {
     {"src/platform/volumewatch.cpp", R"(::open\(kMountTable)", "the kernel's mount table (/proc)"},
     {"src/platform/wholefile.h", R"(open\(file\))",
      "a QSaveFile its caller made: no caller is left (QSaveFile is refused outside src/platform)"},
-    {"src/useradmin/auditspool.cpp", R"(::open\(native\(data\)\.constData\(\), O_RDONLY \| O_DIRECTORY)",
-     "the desktop's data folder, taken as it is; every level of the program's own below it is opened without "
-     "following a link and checked to be the user's"},
     {"src/useradmin/cuseradmin.cpp", R"(PrivateFolder::make\(userFolder, remote\))",
      "made when missing, opened without following a link at its last step and closed by its descriptor; what "
      "is read and written there is checked against the identity kept right after (keepFolder)"},
@@ -314,10 +299,17 @@ QString codeOnly(const QString& text)
 // was checked (its identity, owner or kind looked at) or opened as a folder, and is then
 // opened as a folder again, is a place of its own.
 const char kSecondOpen[] = "folder opened again by its path after a check";
-// A link is followed only where the owner rule decides (OutputFile::mayFollow): a link
-// read and gone to, or a path opened without O_NOFOLLOW, in a function that does not
-// apply it, is a place of its own.
+// A link is followed only where the owner rule decides (PathWalk::ownerRule): a link's
+// text read anywhere but from the very descriptor the rule judged (readlinkat(fd, "")
+// after the rule), a path opened by the system (open, opendir, fopen: the kernel follows
+// every link on the way, O_NOFOLLOW guards the last name only), or a name opened from a
+// folder without O_NOFOLLOW, is a place of its own.
 const char kFollowed[] = "link followed without the owner rule";
+// A name is looked up once: what was judged is what is used. A look at a name in a folder
+// (fstatat, faccessat) followed in the same function by another call on the same folder
+// and name (a look, an open, a link's text, a handle) is a place of its own: between the
+// two, another account may have put something else there.
+const char kNameAgain[] = "name looked up again after a look at it";
 
 // A call of the C library wherever it stands (after "return" too), not a member's nor
 // another namespace's.
@@ -346,24 +338,39 @@ const char* const kFolderOpens[] = {
 // Calls that go where a link leads: reading its target, or an open that follows one.
 const char* const kLinkFollows[] = {
     R"(\b(readlink|readlinkat|realpath|canonicalize_file_name|symLinkTarget|canonicalFilePath|canonicalPath)\s*\()",
-    CALL_OF R"((open|openat|opendir|fopen|creat)\s*\((?![^;]*\bO_NOFOLLOW\b))",
+    CALL_OF R"((open|openat|opendir|fopen|creat)\s*\()",
+};
+// Calls that look at a name in a folder (the folder and the name their first arguments),
+// and calls that use such a name again.
+const char* const kNameLooks[] = {
+    CALL_OF R"((fstatat|faccessat)\s*\()",
+};
+const char* const kNameUses[] = {
+    CALL_OF R"((fstatat|faccessat|readlinkat|openat|name_to_handle_at)\s*\()",
 };
 
-// The first argument of the call whose '(' is at open, as written.
-QString firstArgument(const QString& code, int open)
+// The argument n (from 0) of the call whose '(' is at open, as written.
+QString argumentOf(const QString& code, int open, int n = 0)
 {
-    int depth = 0;
+    int depth = 0, start = open + 1;
     for (int i = open + 1; i < code.size(); ++i) {
         const QChar c = code.at(i);
-        if (c == '(' || c == '[' || c == '{')
+        if (c == '(' || c == '[' || c == '{') {
             ++depth;
-        else if ((c == ')' || c == ']' || c == '}') && depth > 0)
+        } else if ((c == ')' || c == ']' || c == '}') && depth > 0) {
             --depth;
-        else if ((c == ')' || c == ',' || c == ';') && depth == 0)
-            return code.mid(open + 1, i - open - 1);
+        } else if ((c == ')' || c == ',' || c == ';') && depth == 0) {
+            if (n == 0)
+                return code.mid(start, i - start);
+            if (c != ',')
+                return QString();
+            --n;
+            start = i + 1;
+        }
     }
     return QString();
 }
+QString firstArgument(const QString& code, int open) { return argumentOf(code, open, 0); }
 
 // The path an argument names, its encodings and clean-ups aside: "QFile::encodeName(folder).
 // constData()" and "folder" are one path.
@@ -414,8 +421,8 @@ QVector<int> functionStarts(const QString& code)
     return starts;
 }
 
-// The places of kSecondOpen and kFollowed in code (comments and strings emptied), by line
-// index.
+// The places of kSecondOpen, kFollowed and kNameAgain in code (comments and strings
+// emptied), by line index.
 QMap<int, QStringList> reopensAndFollowsIn(const QString& code)
 {
     QMap<int, QStringList> found;
@@ -451,24 +458,39 @@ QMap<int, QStringList> reopensAndFollowsIn(const QString& code)
             }
         }
     }
-    // The functions that apply the owner rule.
-    QSet<int> ruled;
-    static const QRegularExpression rule(R"(\bmayFollow\s*\()");
+    // The owner rule's calls: each guards the reading of the link it judged, after it.
+    QList<int> rules;
+    static const QRegularExpression rule(R"(\b(mayFollow|ownerRule)\s*\()");
     for (auto it = rule.globalMatch(code); it.hasNext();)
-        ruled.insert(starts.at(it.next().capturedStart()));
+        rules.append(it.next().capturedStart());
+    auto ruledBefore = [&](int at) {
+        return std::any_of(rules.begin(), rules.end(), [&](int r) { return r < at && starts.at(r) == starts.at(at); });
+    };
     static const QRegularExpression word(R"(\b[A-Za-z_]\w*\b)");
+    static const QRegularExpression fromFolder(R"(\bopenat\s*\($)"), linkText(R"(\breadlinkat\s*\($)");
     for (const char* pattern : kLinkFollows) {
         const QRegularExpression re(QString::fromLatin1(pattern), QRegularExpression::MultilineOption);
         for (auto it = re.globalMatch(code); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             const int at = code.lastIndexOf('(', m.capturedEnd() - 1);
-            if (!calledAt(code, m.capturedStart()) || ruled.contains(starts.at(at)))
+            if (!calledAt(code, m.capturedStart()))
                 continue;
-            // Flags held in a variable that was given O_NOFOLLOW earlier in the function.
+            const QString called = code.mid(m.capturedStart(), at + 1 - m.capturedStart());
+            // The judged link's text, read from the descriptor judged.
+            if (linkText.match(called).hasMatch() && argumentOf(code, at, 1).trimmed() == QLatin1String("\"\"")
+                && ruledBefore(at))
+                continue;
+            // One name opened from a folder's descriptor without following it: O_NOFOLLOW
+            // in the call, or in a variable given it earlier in the function. A path the
+            // system walks (open, or openat from the current folder) is followed on its way.
+            if (!fromFolder.match(called).hasMatch() || argumentOf(code, at, 0).contains(QLatin1String("AT_FDCWD"))) {
+                found[lineOf(at)] << QString::fromLatin1(kFollowed);
+                continue;
+            }
             const int end = code.indexOf(';', at);
             const QString call = code.mid(at, end < 0 ? -1 : end - at);
             const QString before = code.mid(starts.at(at), at - starts.at(at));
-            bool noFollow = false;
+            bool noFollow = call.contains(QRegularExpression(R"(\bO_NOFOLLOW\b)"));
             for (auto w = word.globalMatch(call); w.hasNext() && !noFollow;) {
                 const QString name = w.next().captured();
                 noFollow = QRegularExpression(QStringLiteral("\\b%1\\s*[|]?=[^;]*\\bO_NOFOLLOW\\b").arg(name))
@@ -479,6 +501,39 @@ QMap<int, QStringList> reopensAndFollowsIn(const QString& code)
                 found[lineOf(at)] << QString::fromLatin1(kFollowed);
         }
     }
+    // A name looked at, then used again by its name in the same function.
+    struct NameCall {
+        int offset;
+        QString key;
+    };
+    auto nameCalls = [&](const char* const* patterns, int count, bool uses) {
+        QList<NameCall> calls;
+        for (int p = 0; p < count; ++p) {
+            const QRegularExpression re(QString::fromLatin1(patterns[p]), QRegularExpression::MultilineOption);
+            for (auto it = re.globalMatch(code); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                if (!calledAt(code, m.capturedStart()))
+                    continue;
+                const int at = code.lastIndexOf('(', m.capturedEnd() - 1);
+                const QString dir = pathKey(argumentOf(code, at, 0)), name = pathKey(argumentOf(code, at, 1));
+                // The descriptor itself (an empty name), or a new name made (O_EXCL): no second look.
+                if (dir.isEmpty() || name.isEmpty() || name == QLatin1String("\"\"")
+                    || (uses && code.mid(at, code.indexOf(';', at) - at).contains(QLatin1String("O_EXCL"))))
+                    continue;
+                calls.append({at, dir + QLatin1Char(',') + name});
+            }
+        }
+        return calls;
+    };
+    const QList<NameCall> looks = nameCalls(kNameLooks, int(sizeof kNameLooks / sizeof *kNameLooks), false);
+    const QList<NameCall> uses = nameCalls(kNameUses, int(sizeof kNameUses / sizeof *kNameUses), true);
+    for (const NameCall& use : uses)
+        for (const NameCall& look : looks)
+            if (look.key == use.key && starts.at(look.offset) == starts.at(use.offset)
+                && look.offset < use.offset) {
+                found[lineOf(use.offset)] << QString::fromLatin1(kNameAgain);
+                break;
+            }
     return found;
 }
 
@@ -559,6 +614,10 @@ private slots:
             QVERIFY2(QRegularExpression(pattern).isValid(), pattern);
         for (const char* pattern : kLinkFollows)
             QVERIFY2(QRegularExpression(pattern).isValid(), pattern);
+        for (const char* pattern : kNameLooks)
+            QVERIFY2(QRegularExpression(pattern).isValid(), pattern);
+        for (const char* pattern : kNameUses)
+            QVERIFY2(QRegularExpression(pattern).isValid(), pattern);
     }
 
     // Code that writes through a path is found wherever it stands, and nowhere else.
@@ -610,6 +669,7 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::addColumn<bool>("found");
         const QString again = QString::fromLatin1(kSecondOpen), followed = QString::fromLatin1(kFollowed);
+        const QString twice = QString::fromLatin1(kNameAgain);
         QTest::newRow("looked at, then listed by QDir")
             << "void f(const QString& folder)\n{\n    ::lstat(QFile::encodeName(folder).constData(), &st);\n"
                "    const QStringList names = QDir(folder).entryList();\n}\n"
@@ -648,10 +708,63 @@ private slots:
             << "int f(int dir, const char* name)\n{\n    const int flags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC;\n"
                "    return ::openat(dir, name, flags);\n}\n"
             << "::openat(" << followed << false;
-        QTest::newRow("a link gone to under the owner rule")
+        // The owner rule guards the one call that reads the link it judged, nothing else.
+        QTest::newRow("a link's text read by its name after the owner rule")
             << "bool f(int dir, const char* name)\n{\n    if (!mayFollow(me, st.st_uid, holder.st_uid, holder.st_mode))\n"
                "        return false;\n    readlinkat(dir, name, target, sizeof target);\n}\n"
+            << "readlinkat" << followed << true;
+        QTest::newRow("a folder opened by the system beside the owner rule")
+            << "bool f(int dir, const QByteArray& folder)\n{\n    if (!mayFollow(me, st.st_uid, holder.st_uid, holder.st_mode))\n"
+               "        return false;\n    return ::openat(dir, folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) >= 0;\n}\n"
+            << "::openat(" << followed << true;
+        QTest::newRow("the judged link's text read from its descriptor")
+            << "bool f(int fd, const struct stat& st)\n{\n    if (ownerRule(me, st.st_uid, holder.st_uid, holder.st_mode) != Rule::Followed)\n"
+               "        return false;\n    readlinkat(fd, \"\", target, sizeof target);\n}\n"
             << "readlinkat" << followed << false;
+        QTest::newRow("a link's text read from its descriptor before the owner rule")
+            << "bool f(int fd, const struct stat& st)\n{\n    readlinkat(fd, \"\", target, sizeof target);\n"
+               "    return mayFollow(me, st.st_uid, holder.st_uid, holder.st_mode);\n}\n"
+            << "readlinkat" << followed << true;
+        // O_NOFOLLOW guards the last name only: a path the system walks follows every
+        // link on its way.
+        QTest::newRow("a folder's path opened with O_NOFOLLOW")
+            << "int f(const QByteArray& name)\n{\n    return ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);\n}\n"
+            << "::open(" << followed << true;
+        QTest::newRow("a path opened from the current folder with O_NOFOLLOW")
+            << "int f(const char* path)\n{\n    return ::openat(AT_FDCWD, path, O_RDONLY | O_NOFOLLOW);\n}\n"
+            << "::openat(" << followed << true;
+        // A name judged is used as it was judged, never looked up again.
+        QTest::newRow("a link looked at, then its text read by its name")
+            << "bool f(int dir, const char* name)\n{\n    if (::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(st.st_mode))\n"
+               "        return false;\n    return ::readlinkat(dir, name, target, sizeof target) > 0;\n}\n"
+            << "readlinkat" << twice << true;
+        QTest::newRow("a file looked at, then its handle taken by its name")
+            << "bool f()\n{\n    if (::fstatat(m_dir, m_name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)\n        return false;\n"
+               "    return ::name_to_handle_at(m_dir, m_name.constData(), &h, &mount, 0) == 0;\n}\n"
+            << "name_to_handle_at" << twice << true;
+        QTest::newRow("a file looked at, then its access asked by its name")
+            << "bool f(int dir, const char* name)\n{\n    if (::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) != 0)\n        return false;\n"
+               "    return ::faccessat(dir, name, W_OK, AT_EACCESS) == 0;\n}\n"
+            << "faccessat(dir" << twice << true;
+        QTest::newRow("a file looked at, then opened by its name")
+            << "int f(int dir, const char* name)\n{\n    ::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW);\n"
+               "    return ::openat(dir, name, O_RDONLY | O_NOFOLLOW);\n}\n"
+            << "::openat(" << twice << true;
+        QTest::newRow("a file looked at and opened by its name in one line")
+            << "int f(int dir, const char* name)\n{\n    return ::fstatat(dir, name, &st, 0) == 0 ? ::openat(dir, name, O_RDONLY | O_NOFOLLOW) : -1;\n}\n"
+            << "::openat(" << twice << true;
+        QTest::newRow("opened once, judged and read on its descriptor")
+            << "int f(int dir, const char* name)\n{\n    const int fd = ::openat(dir, name, O_PATH | O_NOFOLLOW);\n"
+               "    ::fstat(fd, &st);\n    ::faccessat(fd, \"\", W_OK, AT_EMPTY_PATH);\n    return ::readlinkat(fd, \"\", t, sizeof t);\n}\n"
+            << "readlinkat" << twice << false;
+        QTest::newRow("a new name made where a look found none")
+            << "int f(int dir, const char* name)\n{\n    if (::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0)\n        return -1;\n"
+               "    return ::openat(dir, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);\n}\n"
+            << "::openat(" << twice << false;
+        QTest::newRow("one name, two functions")
+            << "void f(int dir, const char* name)\n{\n    ::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW);\n}\n"
+               "int g(int dir, const char* name)\n{\n    return ::openat(dir, name, O_RDONLY | O_NOFOLLOW);\n}\n"
+            << "::openat(" << twice << false;
     }
     void theScanSeesSecondOpensAndFollowedLinks()
     {
@@ -691,7 +804,7 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             for (const Found& f : placesIn(relative, QString::fromUtf8(file.readAll()), relative.startsWith("src/platform/"))) {
                 QStringList onPaths = f.operations, again;
-                for (const char* op : {kSecondOpen, kFollowed})
+                for (const char* op : {kSecondOpen, kFollowed, kNameAgain})
                     if (onPaths.removeAll(QString::fromLatin1(op)) > 0)
                         again << QString::fromLatin1(op);
                 QStringList missing;

@@ -1,14 +1,24 @@
 #include "brelvanatest.h"
 #include "doorsteps.h"
+#include "pathwalk.h"
+#include "otheraccounts.h"
+#include "plantedfiles.h"
 #include "refusedwrites.h"
+#include "folderfile.h"
+#include "storefile.h"
+#include "writtenfile.h"
+#include "../devices/filebytes.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,12 +31,6 @@ QByteArray contentsOf(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 // The descriptors of this process open on the folder at path.
 QList<int> descriptorsOn(const QString& path)
 {
@@ -37,6 +41,20 @@ QList<int> descriptorsOn(const QString& path)
             found << entry.toInt();
     }
     return found;
+}
+
+// The folder at path (made where missing), owned by owner and group, with mode.
+bool ownedFolder(const QString& path, uid_t owner, gid_t group, mode_t mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return QDir().mkpath(path) && ::chown(name.constData(), owner, group) == 0 && ::chmod(name.constData(), mode) == 0;
+}
+
+// The test's own folders, down to dir, passed through by the accounts of a row.
+bool passable(const QTemporaryDir& dir)
+{
+    return dir.isValid() && ::chmod(QFile::encodeName(testkit::root()).constData(), 0711) == 0
+        && ::chmod(QFile::encodeName(dir.path()).constData(), 0711) == 0;
 }
 
 struct Umask {
@@ -52,8 +70,8 @@ class TestDoorSteps : public QObject
     Q_OBJECT
 
 private slots:
-    // A listing works through a copy of the folder's descriptor (which shares its
-    // position), leaves no descriptor behind, and lists the folder whole every time.
+    // A listing works through a descriptor of its own on the folder, leaves no descriptor
+    // behind, and lists the folder whole every time.
     void aListingListsWholeAndLeavesNoDescriptor()
     {
         QTemporaryDir dir;
@@ -70,6 +88,29 @@ private slots:
             QCOMPARE(descriptorsOn(dir.path()), before);
         }
         ::close(folder);
+    }
+
+    // Two listings of one folder at once, from two threads on the one descriptor, are
+    // each whole: each has a position of its own in the folder.
+    void twoListingsAtOnceAreEachWhole()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const int files = 3000;
+        for (int i = 0; i < files; ++i)
+            QVERIFY(writeFile(dir.filePath(QString("file-%1").arg(i)), ""));
+        const Descriptor::Held folder(::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        QVERIFY(folder.isOpen());
+        std::atomic<int> short_{0};
+        auto lister = [&] {
+            for (int round = 0; round < 200; ++round)
+                if (DoorSteps::names(folder.get()).size() != files)
+                    ++short_;
+        };
+        std::thread first(lister), second(lister);
+        first.join();
+        second.join();
+        QCOMPARE(short_.load(), 0);
     }
 
     // A whole write puts exactly the new bytes under the name with its mode, whatever the
@@ -179,66 +220,200 @@ private slots:
         }
     }
 
-    // A folder named by a person is walked a name at a time: a link on the way is followed
-    // when the user or root owns it, or when no one else can write the folder holding it;
-    // another account's link in a folder others can write is refused, wherever it stands.
+    // A folder named by a person is walked a step at a time, as the user (a real account
+    // other than root, whom no permission stops): a link on the way is followed when the
+    // user or root owns it, or when no one but its owner can write the folder holding it
+    // and that owner is the user, root or the link's owner; refused otherwise, saying
+    // which condition fails. A folder on the way needs search permission only; the folder
+    // reached is read, so a drop box that may not be listed is refused by the system.
+    // A save into the folder lands where the walk led, or is refused in the same words.
     void aNamedFolderFollowsOnlyLinksUnderTheOwnerRule_data()
     {
-        QTest::addColumn<QString>("link");   // what stands at "shared/way"
-        QTest::addColumn<uid_t>("owner");    // the link's owner
-        QTest::addColumn<int>("holderMode"); // the mode of "shared"
+        QTest::addColumn<QString>("link");         // what stands at "shared/way": "" a folder
+        QTest::addColumn<uint>("linkOwner");
+        QTest::addColumn<uint>("holderOwner");     // the owner of "shared"
+        QTest::addColumn<bool>("holderGroup");     // "shared" in the user's group
+        QTest::addColumn<int>("holderMode");
+        QTest::addColumn<int>("insideMode");       // the folder reached, the user's own but for a drop box
         QTest::addColumn<bool>("opened");
-        QTest::addColumn<bool>("refused");
-        const uid_t me = ::geteuid();
-        const uid_t other = me == 0 ? 4242 : me + 1;
-        QTest::newRow("no link") << "" << me << 0770 << true << false;
-        QTest::newRow("own link, relative") << "../target" << me << 0770 << true << false;
-        QTest::newRow("own link, absolute") << "@target" << me << 0770 << true << false;
-        QTest::newRow("root's link in a folder others write") << "../target" << uid_t(0) << 0777 << true << false;
-        QTest::newRow("another's link in a folder others write") << "../target" << other << 0770 << false << true;
-        QTest::newRow("another's absolute link, world-writable folder") << "@target" << other << 0777 << false << true;
-        QTest::newRow("another's link in the user's own folder") << "../target" << other << 0700 << true << false;
-        QTest::newRow("a link to itself") << "way" << me << 0700 << false << false;
+        QTest::addColumn<int>("refused");          // PathWalk::Rule
+        const uint user = testkit::kUserUid, other = testkit::kOtherUid, third = testkit::kThirdUid;
+        const int followed = int(PathWalk::Rule::Followed), othersWrite = int(PathWalk::Rule::OthersWrite);
+        QTest::newRow("no link") << "" << user << user << false << 0770 << 0700 << true << followed;
+        QTest::newRow("own link, relative") << "../target" << user << user << false << 0770 << 0700 << true << followed;
+        QTest::newRow("own link, absolute") << "@target" << user << user << false << 0770 << 0700 << true << followed;
+        QTest::newRow("root's link in a folder others write") << "../target" << 0u << user << false << 0777 << 0700
+                                                              << true << followed;
+        QTest::newRow("another's link in a folder others write") << "../target" << other << user << false << 0770
+                                                                 << 0700 << false << othersWrite;
+        QTest::newRow("another's absolute link, world-writable folder") << "@target" << other << user << false << 0777
+                                                                        << 0700 << false << othersWrite;
+        QTest::newRow("another's link in the user's own folder") << "../target" << other << user << false << 0700
+                                                                 << 0700 << true << followed;
+        QTest::newRow("another's link in the user's own 0755 folder") << "../target" << other << user << false << 0755
+                                                                      << 0700 << true << followed;
+        QTest::newRow("a service account's own link in its own folder") << "../target" << other << other << false
+                                                                        << 0755 << 0700 << true << followed;
+        QTest::newRow("a service account's link in its folder its group writes") << "../target" << other << other
+                                                                                 << true << 0775 << 0700 << false
+                                                                                 << othersWrite;
+        QTest::newRow("another's link in a third account's folder") << "../target" << other << third << false << 0755
+                                                                    << 0700 << false
+                                                                    << int(PathWalk::Rule::ThirdAccount);
+        QTest::newRow("a 0711 folder of root's on the way") << "" << user << 0u << false << 0711 << 0700 << true
+                                                            << followed;
+        QTest::newRow("a 0710 folder of root and the user's group on the way") << "" << user << 0u << true << 0710
+                                                                               << 0700 << true << followed;
+        QTest::newRow("a write-only drop box reached") << "" << user << user << false << 0755 << 0733 << false
+                                                       << followed;
+        QTest::newRow("a link to itself") << "way" << user << user << false << 0700 << 0700 << false << followed;
     }
     void aNamedFolderFollowsOnlyLinksUnderTheOwnerRule()
     {
         QFETCH(QString, link);
-        QFETCH(uid_t, owner);
+        QFETCH(uint, linkOwner);
+        QFETCH(uint, holderOwner);
+        QFETCH(bool, holderGroup);
         QFETCH(int, holderMode);
+        QFETCH(int, insideMode);
         QFETCH(bool, opened);
-        QFETCH(bool, refused);
-        if (owner != ::geteuid() && ::geteuid() != 0)
-            QSKIP("another account's link needs root to be made");
+        QFETCH(int, refused);
+        if (::geteuid() != 0)
+            QSKIP("the accounts of the rows need root to be made");
         QTemporaryDir dir;
+        QVERIFY(passable(dir));
         const QString shared = dir.filePath("shared");
         const QString target = dir.filePath("target");
-        QVERIFY(QDir().mkpath(shared));
-        QVERIFY(QDir().mkpath(target + "/inside"));
+        const uid_t user = testkit::kUserUid;
+        QVERIFY(QDir().mkpath(shared) && QDir().mkpath(target + "/inside"));
+        QVERIFY(ownedFolder(target, user, user, 0700));
         const QByteArray way = QFile::encodeName(shared + "/way");
+        QString reached = target + "/inside";
         if (link.isEmpty()) {
-            QVERIFY(QDir().mkpath(shared + "/way/inside"));
+            QVERIFY(ownedFolder(shared + "/way", user, user, 0700) && QDir().mkpath(shared + "/way/inside"));
+            reached = shared + "/way/inside";
         } else {
             const QByteArray to = link.startsWith('@') ? QFile::encodeName(target) : QFile::encodeName(link);
             QCOMPARE(::symlink(to.constData(), way.constData()), 0);
-            QCOMPARE(::lchown(way.constData(), owner, gid_t(-1)), 0);
+            QCOMPARE(::lchown(way.constData(), uid_t(linkOwner), gid_t(linkOwner)), 0);
         }
-        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), mode_t(holderMode)), 0);
-        bool wasRefused = true;
-        errno = 0;
-        const int fd = DoorSteps::openFolderPath(way + "/inside", &wasRefused);
-        const int code = errno;
-        ::chmod(QFile::encodeName(shared).constData(), 0700);
-        QCOMPARE(fd >= 0, opened);
-        QCOMPARE(wasRefused, refused);
-        if (fd >= 0) {
-            struct stat got {}, want {};
-            QCOMPARE(::fstat(fd, &got), 0);
-            const QString inside = link.isEmpty() ? shared + "/way/inside" : target + "/inside";
-            QCOMPARE(::stat(QFile::encodeName(inside).constData(), &want), 0);
+        QVERIFY(ownedFolder(reached, insideMode == 0700 ? user : 0, insideMode == 0700 ? user : 0, mode_t(insideMode)));
+        QVERIFY(ownedFolder(shared, uid_t(holderOwner), holderGroup ? gid_t(user) : gid_t(holderOwner), mode_t(holderMode)));
+        const QByteArray before = testkit::bytesOf(reached + "/report.txt");
+
+        PathWalk::Walked walked;
+        int code = 0;
+        QString error;
+        bool saved = false;
+        struct stat got {};
+        bool gotFolder = false;
+        {
+            const testkit::AsAccount asUser(user);
+            QVERIFY(asUser.isSet());
+            errno = 0;
+            const Descriptor::Held fd = PathWalk::folder(way + "/inside", &walked);
+            code = errno;
+            gotFolder = fd.isOpen() && ::fstat(fd.get(), &got) == 0;
+            saved = WrittenFile::save(WrittenFile::Picked, QFile::decodeName(way) + "/inside/report.txt", "saved", &error);
+        }
+        QCOMPARE(gotFolder, opened);
+        QCOMPARE(int(walked.refused), refused);
+        QCOMPARE(saved, opened);
+        if (opened) {
+            struct stat want {};
+            QCOMPARE(::stat(QFile::encodeName(reached).constData(), &want), 0);
             QVERIFY(got.st_dev == want.st_dev && got.st_ino == want.st_ino);
-            ::close(fd);
-        } else {
+            QCOMPARE(testkit::bytesOf(reached + "/report.txt"), QByteArray("saved"));
+            return;
+        }
+        QCOMPARE(testkit::bytesOf(reached + "/report.txt"), before);
+        if (refused != int(PathWalk::Rule::Followed)) {
             QCOMPARE(code, ELOOP);
+            QCOMPARE(walked.link, QFile::decodeName(way));
+            QCOMPARE(error, WrittenFile::foreignLink(QFile::decodeName(way), PathWalk::Rule(refused)));
+        } else {
+            QCOMPARE(code, link.isEmpty() ? EACCES : ELOOP);
+            QVERIFY2(error.contains(qt_error_string(code)), qPrintable(error));
+        }
+    }
+
+    // Another account of the user's group keeps exchanging its own link with the user's
+    // own, from a process of its own (renameat2 with RENAME_EXCHANGE, in a loop), at the
+    // name the user picked or at a folder on the way, while the user writes through that
+    // name again and again: each write lands where the user's link leads or is refused,
+    // and none ever reaches the other account's folder (open to the user, so that a
+    // write led there would land).
+    void anExchangedLinkNeverLeadsAWriteElsewhere_data()
+    {
+        QTest::addColumn<QString>("door");
+        QTest::addColumn<bool>("onTheWay");
+        for (const char* door : {"Save As", "export", "append", "store write"})
+            for (const bool onTheWay : {false, true})
+                QTest::addRow("%s, at %s", door, onTheWay ? "a folder on the way" : "the picked name")
+                    << QString(door) << onTheWay;
+    }
+    void anExchangedLinkNeverLeadsAWriteElsewhere()
+    {
+        QFETCH(QString, door);
+        QFETCH(bool, onTheWay);
+        if (::geteuid() != 0)
+            QSKIP("the accounts of the rows need root to be made");
+        QTemporaryDir dir;
+        QVERIFY(passable(dir));
+        const uid_t user = testkit::kUserUid, other = testkit::kOtherUid;
+        // A folder of the group's, the user's own folder, and the other account's (open to all).
+        const QString shared = dir.filePath("shared"), mine = dir.filePath("mine"), theirs = dir.filePath("theirs");
+        QVERIFY(ownedFolder(shared, user, testkit::kSharedGid, 0775));
+        QVERIFY(ownedFolder(mine, user, user, 0700) && ownedFolder(mine + "/sub", user, user, 0700));
+        QVERIFY(ownedFolder(theirs, other, other, 0777) && ownedFolder(theirs + "/sub", other, other, 0777));
+        const QString file = door == "Save As" ? "report.txt" : door == "export" ? "export.csv"
+                             : door == "append"  ? "log.csv"
+                                                 : "store.ini";
+        // The user's link and the name written through it.
+        const QString link = onTheWay ? shared + "/way" : shared + "/" + file;
+        const QString path = onTheWay ? link + "/sub/" + file : link;
+        const QString target = onTheWay ? mine : mine + "/sub/" + file;
+        const QString elsewhere = onTheWay ? theirs : theirs + "/sub/" + file;
+        QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+        QCOMPARE(::lchown(QFile::encodeName(link).constData(), user, user), 0);
+        const auto before = entrySnapshot(theirs);
+
+        testkit::LinkExchanger exchanger(QFile::encodeName(link), QFile::encodeName(shared + "/theirs"),
+                                         QFile::encodeName(elsewhere));
+        QVERIFY(exchanger.isRunning());
+        // A link at the name of a file the program names, or of a store, is refused
+        // whoever owns it; elsewhere both outcomes come, and the tries go on until both did.
+        const bool lands = door == "Save As" || onTheWay;
+        int landed = 0, refused = 0;
+        QDeadlineTimer deadline(180000);
+        {
+            const testkit::AsAccount asUser(user);
+            QVERIFY(asUser.isSet());
+            while ((landed + refused < 300 || (lands && (landed == 0 || refused == 0))) && !deadline.hasExpired()) {
+                const QByteArray bytes = "write " + QByteArray::number(landed + refused) + "\n";
+                bool done = false;
+                if (door == "Save As") {
+                    done = WrittenFile::save(WrittenFile::Picked, path, bytes);
+                } else if (door == "export") {
+                    done = WrittenFile::save(WrittenFile::Named, path, bytes);
+                } else if (door == "append") {
+                    done = FolderFile::append(path, bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                } else {
+                    const StoreFile::Lock lock(path, 1000);
+                    done = lock.isLocked() && StoreFile::replace(path, bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                }
+                ++(done ? landed : refused);
+            }
+        }
+        const long exchanges = exchanger.stop();
+        QVERIFY2(exchanges > 0, "the other account never exchanged the links");
+        QCOMPARE(entrySnapshot(theirs), before);
+        QVERIFY2(landed + refused >= 300, qPrintable(QString("%1 landed, %2 refused").arg(landed).arg(refused)));
+        if (lands) {
+            QVERIFY2(landed > 0 && refused > 0, qPrintable(QString("%1 landed, %2 refused").arg(landed).arg(refused)));
+            QVERIFY(QFileInfo(mine + "/sub/" + file).isFile());
+        } else {
+            QCOMPARE(landed, 0);
         }
     }
 };

@@ -265,18 +265,22 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
-    // INI bytes are parsed from a scratch copy that is gone afterwards.
+    // INI bytes are parsed from a copy in memory, no file of the scratch folder; each
+    // parse reads its own bytes, also texts of one size one after the other (QSettings
+    // keeps what it parsed by the file's name, and a copy in memory's name comes again).
     void iniBytesAreParsed()
     {
-        QString value;
-        QString copy;
-        QVERIFY(ScratchFile::parseIni("[Settings]\nsensorId=AB12\ncalNbPoint=3\n", [&](QSettings& ini) {
-            value = ini.value("Settings/sensorId").toString();
-            copy = ini.fileName();
-        }));
-        QCOMPARE(value, QString("AB12"));
-        QCOMPARE(QFileInfo(copy).absolutePath(), ScratchFile::folder());
-        QVERIFY(!QFile::exists(copy));
+        QStringList values, copies;
+        for (const char* id : {"AB12", "CD34", "AB12", "EF56"}) {
+            QVERIFY(ScratchFile::parseIni("[Settings]\nsensorId=" + QByteArray(id) + "\ncalNbPoint=3\n",
+                                          [&](QSettings& ini) {
+                                              values << ini.value("Settings/sensorId").toString();
+                                              copies << ini.fileName();
+                                          }));
+        }
+        QCOMPARE(values, QStringList({"AB12", "CD34", "AB12", "EF56"}));
+        QVERIFY2(copies.first().startsWith("/proc/self/fd/"), qPrintable(copies.first()));
+        QVERIFY2(copies.count(copies.first()) > 1, qPrintable(copies.join(", ")));
         QVERIFY(QDir(ScratchFile::folder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 

@@ -552,7 +552,7 @@ private slots:
         QTest::newRow("another's link, sticky folder of root") << 1000u << 1001u << 0u << 01777u << false;
         QTest::newRow("another's link, folder only the user writes") << 1000u << 1001u << 1000u << 0755u << true;
         QTest::newRow("another's link, folder only root writes") << 1000u << 1001u << 0u << 0755u << true;
-        QTest::newRow("another's link, folder of the link's owner") << 1000u << 1001u << 1001u << 0755u << false;
+        QTest::newRow("another's link, folder of the link's owner") << 1000u << 1001u << 1001u << 0755u << true;
         QTest::newRow("another's link, folder of a third account") << 1000u << 1001u << 1002u << 0700u << false;
         QTest::newRow("root writing, another's link, shared folder") << 0u << 1001u << 0u << 0775u << false;
         QTest::newRow("root writing, its own link, shared folder") << 0u << 0u << 1001u << 0777u << true;
@@ -564,26 +564,39 @@ private slots:
         QFETCH(uint, folderOwner);
         QFETCH(uint, folderMode);
         QFETCH(bool, followed);
-        QCOMPARE(OutputFile::mayFollow(uid_t(user), uid_t(linkOwner), uid_t(folderOwner), mode_t(folderMode)), followed);
+        QCOMPARE(PathWalk::mayFollow(uid_t(user), uid_t(linkOwner), uid_t(folderOwner), mode_t(folderMode)), followed);
     }
 
     // A link at the picked name in a real folder: another account's in a folder its group
     // can write is refused, named, and its target left as it was; the user's own, or one
-    // in a folder no one else can write, leads to its target.
+    // in a folder no one else can write, leads to its target. The user's own link whose
+    // target's path passes another account's link ("latest.txt" -> "team/current/
+    // latest.txt", "current" another account's) is walked the same way: that link is
+    // judged as any other, never followed by the system.
     void linkAtThePickedName_data()
     {
         QTest::addColumn<bool>("othersLink");
         QTest::addColumn<int>("folderMode");
         QTest::addColumn<bool>("followed");
         QTest::addColumn<bool>("onTheWay");  // the link is a folder of the picked path, not its name
+        QTest::addColumn<bool>("inTarget");  // the user's link at the name, another's in its target's path
         for (const bool onTheWay : {false, true}) {
             const char* at = onTheWay ? "a folder on the way" : "the picked name";
-            QTest::addRow("another account's link, group-writable folder, at %s", at) << true << 0775 << false << onTheWay;
-            QTest::addRow("another account's link, folder writable by all, at %s", at) << true << 0777 << false << onTheWay;
+            QTest::addRow("another account's link, group-writable folder, at %s", at)
+                << true << 0775 << false << onTheWay << false;
+            QTest::addRow("another account's link, folder writable by all, at %s", at)
+                << true << 0777 << false << onTheWay << false;
             QTest::addRow("another account's link, folder only the user writes, at %s", at)
-                << true << 0755 << true << onTheWay;
-            QTest::addRow("the user's own link, group-writable folder, at %s", at) << false << 0775 << true << onTheWay;
+                << true << 0755 << true << onTheWay << false;
+            QTest::addRow("the user's own link, group-writable folder, at %s", at)
+                << false << 0775 << true << onTheWay << false;
         }
+        QTest::newRow("the user's link, another account's link in its target's path, group-writable folder")
+            << true << 0775 << false << false << true;
+        QTest::newRow("the user's link, another account's link in its target's path, folder writable by all")
+            << true << 0777 << false << false << true;
+        QTest::newRow("the user's link, another account's link in its target's path, folder only the user writes")
+            << true << 0755 << true << false << true;
     }
     void linkAtThePickedName()
     {
@@ -591,6 +604,33 @@ private slots:
         QFETCH(int, folderMode);
         QFETCH(bool, followed);
         QFETCH(bool, onTheWay);
+        QFETCH(bool, inTarget);
+        if (inTarget) {
+            // The user's ~/latest.txt -> team/current/latest.txt; "current" in "team" is
+            // another account's link to a folder of its own.
+            const QString team = m_folder + "/team";
+            const QString theirs = testkit::root() + "/theirs";
+            QVERIFY(QDir().mkpath(team) && QDir().mkpath(theirs));
+            QVERIFY(::chmod(QFile::encodeName(team).constData(), mode_t(folderMode)) == 0);
+            const QString current = team + "/current";
+            QVERIFY(QFile::link(theirs, current));
+            QVERIFY(::lchown(QFile::encodeName(current).constData(), kOtherUid, kOtherUid) == 0);
+            const QString path = m_folder + "/latest.txt";
+            QCOMPARE(::symlink("team/current/latest.txt", QFile::encodeName(path).constData()), 0);
+            const auto before = entrySnapshot(theirs);
+            QString error;
+            const bool saved = WrittenFile::save(WrittenFile::Picked, path, "export", &error);
+            QCOMPARE(saved, followed);
+            if (followed) {
+                QCOMPARE(readFile(theirs + "/latest.txt"), QByteArray("export"));
+                return;
+            }
+            QCOMPARE(error, WrittenFile::foreignLink(current, PathWalk::Rule::OthersWrite));
+            QCOMPARE(int(SaveFailure::of(path).reason), int(SaveFailure::Refused));
+            QCOMPARE(entrySnapshot(theirs), before);
+            QVERIFY(draftsIn(m_folder).isEmpty() && draftsIn(team).isEmpty());
+            return;
+        }
         const QString shared = m_folder + "/shared";
         const QString target = testkit::root() + "/home-of-user/.bashrc";
         QVERIFY(QDir().mkpath(shared) && QDir().mkpath(QFileInfo(target).path()));

@@ -96,31 +96,50 @@ private slots:
 
     // With several recordings, each legend entry names its own: a description shared
     // by two loggers takes each one's serial beside it; other entries stay as chosen.
+    // A second channel (two humidity loggers) is told apart by its recording too.
     void recordingsToldApart_data()
     {
+        QTest::addColumn<QString>("model");
         QTest::addColumn<QStringList>("descriptions");
         QTest::addColumn<bool>("bySerial");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("same description") << QStringList{"Cold room", "Cold room"} << false
+        QTest::newRow("same description") << "v7LcdMu" << QStringList{"Cold room", "Cold room"} << false
                                           << QStringList{"Cold room (L0000001)", "Cold room (L0000002)"};
         QTest::newRow("two share, one apart")
-            << QStringList{"Cold room", "Dispatch bay", "Cold room"} << false
+            << "v7LcdMu" << QStringList{"Cold room", "Dispatch bay", "Cold room"} << false
             << QStringList{"Cold room (L0000001)", "Dispatch bay", "Cold room (L0000003)"};
-        QTest::newRow("different descriptions") << QStringList{"Cold room", "Dispatch bay"} << false
+        QTest::newRow("different descriptions") << "v7LcdMu" << QStringList{"Cold room", "Dispatch bay"} << false
                                                 << QStringList{"Cold room", "Dispatch bay"};
-        QTest::newRow("by serial") << QStringList{"Cold room", "Cold room"} << true
+        QTest::newRow("by serial") << "v7LcdMu" << QStringList{"Cold room", "Cold room"} << true
                                    << QStringList{"L0000001", "L0000002"};
+        QTest::newRow("humidity, same description")
+            << "v7LcdMuH" << QStringList{"Cold room", "Cold room"} << false
+            << QStringList{"Cold room (L0000001)", "Cold room (L0000001): Internal Humidity (%RH)",
+                           "Cold room (L0000002)", "Cold room (L0000002): Internal Humidity (%RH)"};
+        QTest::newRow("humidity, different descriptions")
+            << "v7LcdMuH" << QStringList{"Cold room", "Dispatch bay"} << false
+            << QStringList{"Cold room", "Cold room: Internal Humidity (%RH)", "Dispatch bay",
+                           "Dispatch bay: Internal Humidity (%RH)"};
+        QTest::newRow("humidity, by serial")
+            << "v7LcdMuH" << QStringList{"Cold room", "Cold room"} << true
+            << QStringList{"L0000001", "L0000001: Internal Humidity (%RH)", "L0000002",
+                           "L0000002: Internal Humidity (%RH)"};
+        QTest::newRow("multi-use humidity, same description")
+            << "v7MuH" << QStringList{"Cold room", "Cold room"} << false
+            << QStringList{"Cold room (L0000001)", "Cold room (L0000001): Internal Humidity (%RH)",
+                           "Cold room (L0000002)", "Cold room (L0000002): Internal Humidity (%RH)"};
     }
     void recordingsToldApart()
     {
+        QFETCH(QString, model);
         QFETCH(QStringList, descriptions);
         QFETCH(bool, bySerial);
         QFETCH(QStringList, names);
         PlotFixture f;
         for (int i = 0; i < descriptions.size(); ++i) {
-            LoggerVolume::Params p = recording("v7LcdMu", descriptions[i]);
+            LoggerVolume::Params p = recording(model, descriptions[i]);
             p.serial = QString("L%1").arg(i + 1, 7, 10, QChar('0'));
-            QVERIFY(f.add(p) >= 0);
+            QVERIFY((LoggerVolume::isMultiUse(p.model) ? f.addMultiUse(p) : f.add(p)) >= 0);
         }
         f.settings.showLegends = true;
         f.settings.showLegendSerial = bySerial;

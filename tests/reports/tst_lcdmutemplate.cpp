@@ -3,6 +3,7 @@
 #include "cv7lcdmu.h"
 #include "imagebuilder.h"
 #include "loggerpdffiller.h"
+#include "startup.h"
 #include "templatefixture.h"
 
 #include <QFile>
@@ -290,6 +291,38 @@ private slots:
         QVERIFY(w.ok);
         const QString fonts = pdfreadback::run("pdffonts", {w.path});
         QVERIFY2(fonts.contains("SimHei") && fonts.contains("SimSun"), qPrintable(fonts));
+    }
+
+    // The temperature axis says its unit in every language's template, the Chinese
+    // one through its phrase table as the English one does.
+    void axisCaptionHasTheUnit_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("English, Celsius") << int(LanguageEnglish) << true << QString("Temperature °C");
+        QTest::newRow("English, Fahrenheit") << int(LanguageEnglish) << false << QString("Temperature °F");
+        QTest::newRow("Chinese, Celsius") << int(LanguageChinese) << true << QString("溫度 °C");
+        QTest::newRow("Chinese, Fahrenheit") << int(LanguageChinese) << false << QString("溫度 °F");
+        QTest::newRow("Japanese, Celsius") << int(LanguageJapanese) << true << QString("Temperature °C");
+    }
+    void axisCaptionHasTheUnit()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, celsius);
+        QFETCH(QString, caption);
+        QObject translations;
+        InstallTranslations(language, &translations);
+        CMainApp app;
+        app.setting.language = language;
+        app.setting.modeCelsius = celsius;
+        app.chineseCodes.clear();
+        app.InitChineseCodes();
+        Cv7LcdMu d;
+        const Written w = writeTemplate(d, Setup(), &app);
+        QVERIFY(w.ok);
+        const QString text = pdfreadback::text(w.path);
+        QVERIFY2(text.contains(caption), qPrintable(text));
     }
 
     // A path that cannot be written: false and no file; a file left there is removed first.

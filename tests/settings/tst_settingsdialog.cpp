@@ -136,7 +136,8 @@ private slots:
         settingStruct s = storedRecord();
         CSettings d(nullptr, &s);
         d.show();
-        d.FitToScreen(screen);
+        // Fitted to the room the screen leaves inside the window's frame.
+        d.FitToScreen(screen - (d.frameGeometry().size() - d.geometry().size()));
         QCoreApplication::processEvents();
         QVERIFY2(d.frameGeometry().height() <= screen.height() && d.frameGeometry().width() <= screen.width(),
                  qPrintable(QString("%1 x %2").arg(d.width()).arg(d.height())));

@@ -25,7 +25,9 @@ inline void isolateEnvironment(const QString& folder)
     qputenv("BRELVANA_VOLUMES", root + "/Volumes");
     qputenv("BRELVANA_NO_WEBENGINE", "1");
     qunsetenv("BRELVANA_SERVER");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, but for a test's child that looks at windows under a window manager.
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("BRELVANA_TEST_PLATFORM") ? qgetenv("BRELVANA_TEST_PLATFORM")
+                                                                                   : QByteArray("offscreen"));
     qputenv("TZ", "UTC");
     qputenv("LC_ALL", "C.UTF-8");
     tzset();

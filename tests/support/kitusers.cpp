@@ -2,11 +2,16 @@
 
 #include "clock.h"
 #include "cuseradmin.h"
+#include "loginfailures.h"
 #include "logindriver.h"
 #include "passwordhash.h"
+#include "storefile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
+#include <QSet>
 
 namespace testkit {
 
@@ -43,6 +48,21 @@ bool addUser(CUserAdmin* store, const QString& name, const QString& password, qu
     r.passwordRenewal = Clock::now().date().addDays(365);
     r.flags = qint16(rights | UserAdminFlagActive);
     return store->SaveUA(store->usersFilePath);
+}
+
+bool keyNamesApart(const QStringList& names)
+{
+    CUserAdmin store;
+    const QSet<QString> apart(names.begin(), names.end());
+    for (int i = 0;; ++i) {
+        const QByteArray key = QCryptographicHash::hash("kit key " + QByteArray::number(i), QCryptographicHash::Sha256);
+        QSet<QString> keys;
+        for (const QString& name : apart)
+            keys.insert(LoginFailures::UnknownNameKey(
+                QMessageAuthenticationCode::hash(name.toUtf8(), key, QCryptographicHash::Sha256)));
+        if (keys.size() == apart.size())
+            return StoreFile::replace(store.LoginKeyPath(), key, store.UsersFileMode(), StoreFile::LoginFailures);
+    }
 }
 
 }  // namespace testkit

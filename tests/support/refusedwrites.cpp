@@ -125,4 +125,37 @@ FullDisk::~FullDisk()
         ::umount2(m_folder.constData(), MNT_DETACH);
 }
 
+bool NoInodesLeft::mount(const QString& folder, QString* why)
+{
+    if (!privateMounts().isEmpty()) {
+        *why = privateMounts();
+        return false;
+    }
+    const QByteArray f = QFile::encodeName(folder);
+    if (::mount("tmpfs", f.constData(), "tmpfs", 0, "size=1m,nr_inodes=16,mode=0777") != 0) {
+        *why = QString("tmpfs on %1 refused: %2").arg(folder, systemText());
+        return false;
+    }
+    m_folder = f;
+    // Files until the file system makes no more.
+    for (int n = 0; n < 64; ++n) {
+        const int fd = ::open((f + "/inode-" + QByteArray::number(n)).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0) {
+            if (errno == ENOSPC)
+                return true;
+            *why = QString("a file on the small file system: %1").arg(systemText());
+            return false;
+        }
+        ::close(fd);
+    }
+    *why = QString("the small file system on %1 took 64 files").arg(folder);
+    return false;
+}
+
+NoInodesLeft::~NoInodesLeft()
+{
+    if (!m_folder.isEmpty())
+        ::umount2(m_folder.constData(), MNT_DETACH);
+}
+
 }  // namespace testkit

@@ -53,4 +53,16 @@ private:
     QByteArray m_folder;
 };
 
+// A small file system mounted on a folder whose every inode is taken: no file or folder
+// can be made there (ENOSPC), though bytes are left.
+class NoInodesLeft
+{
+public:
+    bool mount(const QString& folder, QString* why);
+    ~NoInodesLeft();
+
+private:
+    QByteArray m_folder;
+};
+
 }  // namespace testkit

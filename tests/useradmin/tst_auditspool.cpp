@@ -4,6 +4,7 @@
 #include "cmainapp.h"
 #include "cuseradmin.h"
 #include "mainwindow.h"
+#include "refusedwrites.h"
 #include "messageboxdriver.h"
 #include "isolatedenvironment.h"
 #include "kitusers.h"
@@ -15,6 +16,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -28,6 +30,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -36,11 +39,40 @@ QString userFolder() { return testkit::home() + "/.QuelvoManagerUA"; }
 QString todaysFile() { return userFolder() + "/.QuelvoManagerAudit-261210.txt"; }
 QString yesterdaysFile() { return userFolder() + "/.QuelvoManagerAudit-261209.txt"; }
 
-// The entry names of the spool as a fresh listing shows them, in order.
+// The entry names of the spool as a fresh listing shows them, in order (those whose
+// write into their day began included).
 QStringList listedNames()
 {
-    QStringList names = QDir(AuditSpool::folder()).entryList({"*.entry"}, QDir::Files | QDir::Hidden, QDir::Name);
+    QStringList names =
+        QDir(AuditSpool::folder()).entryList({"*.entry", "*.marked"}, QDir::Files | QDir::Hidden, QDir::Name);
     return names;
+}
+
+// The files of the spool that a version before the marks' file takes for entries waiting.
+QStringList earlierVersionsEntries()
+{
+    static const QRegularExpression held("^\\d{16}-\\d{8}-\\d+\\.entry$");
+    QStringList found;
+    for (const QString& name : QDir(AuditSpool::folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+        if (held.match(name).hasMatch())
+            found << name;
+    return found;
+}
+
+// The message of a spool entry's file.
+QString messageOf(const QString& name)
+{
+    QFile file(AuditSpool::folder() + "/" + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_5_15);
+    quint32 magic = 0;
+    QString day;
+    QByteArray bytes;
+    in >> magic >> day >> bytes;
+    const QList<QByteArray> lines = bytes.split('\n');
+    return lines.size() > 1 ? QString::fromUtf8(lines.at(1)) : QString();
 }
 QByteArray entry(const QString& message) { return ("10/12/26 14:05:09 - User: \n" + message + "\n\n").toUtf8(); }
 
@@ -77,6 +109,33 @@ QStringList messages(const QString& day)
 const char* const kRole = "BRELVANA_SPOOL_ROLE";
 const char* const kRoot = "BRELVANA_SPOOL_ROOT";
 const char* const kGo = "BRELVANA_SPOOL_GO";
+
+// The loss record as the spool keeps it: the count of entries known lost, then a mark
+// for each holder of entries only in its memory.
+struct LossHead {
+    quint32 magic = 0x4c4f5331;
+    quint32 reserved = 0;
+    qint64 count = 0;
+    qint64 first = 0;
+    qint64 last = 0;
+};
+struct HolderMark {
+    quint32 magic = 0x484c4431;
+    quint32 reserved = 0;
+    qint64 pid = 0;
+    qint64 start = 0;
+    quint64 boot = 0;
+    quint64 holder = 0;
+    qint64 count = 0;
+    qint64 first = 0;
+    qint64 last = 0;
+};
+bool putInLossRecord(qint64 offset, const void* data, qint64 size)
+{
+    QFile file(AuditSpool::folder() + "/.lost");
+    return file.open(QIODevice::ReadWrite) && file.seek(offset)
+        && file.write(static_cast<const char*>(data), size) == size;
+}
 
 QStringList entryFilesUnder(const QString& folder)
 {
@@ -126,6 +185,35 @@ class TestAuditSpool : public QObject
             for (;;)
                 QThread::sleep(1);
         }
+        if (role == "keeper") {
+            // Acts while neither the trail nor the spool takes them, and keeps them in
+            // memory; once told, writes them into the trail.
+            CUserAdmin store;
+            for (int i = 0; i < 5; ++i) {
+                Clock::pin(kNow.addSecs(20 + i));
+                store.AddMessageInAuditTrail(QString("kept %1").arg(i));
+            }
+            std::printf("acted %d\n", store.UnkeptAuditCount());
+            std::fflush(stdout);
+            const QString go = QFile::decodeName(qgetenv(kGo));
+            while (!QFile::exists(go))
+                QThread::msleep(5);
+            while (!store.FlushAudit(1000))
+                QThread::msleep(1);
+            std::printf("written %d\n", store.UnkeptAuditCount());
+            std::fflush(stdout);
+            return;
+        }
+        if (role == "settler") {
+            // Replays every entry, then waits until their files are removed.
+            CUserAdmin store;
+            while (!store.FlushAudit(1000))
+                QThread::msleep(1);
+            std::printf("drained\n");
+            std::fflush(stdout);
+            AuditSpool::settle();
+            return;
+        }
         if (role == "drainer") {
             // Replays every entry, then ends at once, as a kill would: the files of the
             // entries written are not all removed yet.
@@ -160,13 +248,16 @@ class TestAuditSpool : public QObject
     // This test program again as a child of role, running test (its own row's child
     // part), started and waited for until it says word (or ends): what it said.
     static QByteArray startChild(QProcess& child, const char* role, const char* test, const QByteArray& word,
-                                 const QByteArray& count = QByteArray())
+                                 const QByteArray& count = QByteArray(),
+                                 const QMap<QString, QString>& extra = QMap<QString, QString>())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(kRole, role);
         env.insert(kRoot, testkit::root());
         if (!count.isEmpty())
             env.insert("BRELVANA_SPOOL_COUNT", count);
+        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+            env.insert(it.key(), it.value());
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(), {"TestAuditSpool", test});
@@ -291,19 +382,27 @@ private slots:
     }
 
     // A written entry's file is removed behind the replay: whether the window ends before
-    // the removals or is killed in the middle of the drain, the next start writes each
-    // entry once, in order, and removes what was written.
+    // the removals or is killed in the middle of the drain (its removals parked, and its
+    // replay parked at one entry's mark), the next start writes each entry once, in order,
+    // and removes what was written; and what a version before the marks' file would take
+    // for waiting entries is only what is not written yet.
     void drainCutShortWritesEachEntryOnce_data()
     {
         QTest::addColumn<QByteArray>("role");
         QTest::addColumn<QByteArray>("word");
-        QTest::newRow("ended before the files are removed") << QByteArray("drainer") << QByteArray("drained\n");
-        QTest::newRow("killed in the middle of the drain") << QByteArray("replayer") << QByteArray("replaying\n");
+        QTest::addColumn<QString>("mark");  // where the replay is parked: its 501st entry's mark
+        QTest::newRow("ended before the files are removed") << QByteArray("drainer") << QByteArray("drained\n")
+                                                            << QString();
+        QTest::newRow("killed just before an entry's mark")
+            << QByteArray("replayer") << QByteArray("replaying\n") << QString("before");
+        QTest::newRow("killed between a mark and its write")
+            << QByteArray("replayer") << QByteArray("replaying\n") << QString("after");
     }
     void drainCutShortWritesEachEntryOnce()
     {
         QFETCH(QByteArray, role);
         QFETCH(QByteArray, word);
+        QFETCH(QString, mark);
         const QByteArray childRole = qgetenv(kRole);
         if (!childRole.isEmpty()) {
             runChild(childRole);
@@ -311,7 +410,17 @@ private slots:
         }
         { CUserAdmin created; }
         constexpr int kHeld = 2000;
+        constexpr int kWritten = 500;
         QVERIFY(layOutHeld(todaysFile(), kHeld, "drain %1"));
+        const QString parked = testkit::root() + "/parked";
+        QFile::remove(parked);
+        QMap<QString, QString> park {{"LD_PRELOAD", BRELVANA_SPOOL_PARK}, {"BRELVANA_PARK_REMOVALS", "all"},
+                                     {"BRELVANA_PARKED", parked}};
+        if (!mark.isEmpty()) {
+            park.insert("BRELVANA_PARK_MARK", QString::number(kWritten + 1));
+            if (mark == "after")
+                park.insert("BRELVANA_PARK_MARK_AFTER", "1");
+        }
         QProcess child;
         auto stop = qScopeGuard([&] {
             if (child.state() != QProcess::NotRunning) {
@@ -319,17 +428,30 @@ private slots:
                 child.waitForFinished();
             }
         });
-        QByteArray said = startChild(child, role.constData(), "drainCutShortWritesEachEntryOnce", word);
+        QByteArray said = startChild(child, role.constData(), "drainCutShortWritesEachEntryOnce", word, QByteArray(), park);
         QVERIFY2(said.contains(word), said.constData());
-        if (role == "replayer") {
-            // The wait guards against a hang only.
-            QTRY_VERIFY_WITH_TIMEOUT(usersfixture::read(todaysFile()).contains("\ndrain 0500\n"), 300000);
-            ::kill(pid_t(child.processId()), SIGKILL);
-        }
-        QVERIFY(child.waitForFinished(60000));
         QStringList expected;
         for (int i = 0; i < kHeld; ++i)
             expected << QString("drain %1").arg(i, 4, 10, QLatin1Char('0'));
+        if (role == "replayer") {
+            // Parked there, or drained without ever getting there; the wait guards against
+            // a hang only.
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(parked) || (said += child.readAll()).contains("done\n"), 300000);
+            QVERIFY2(QFile::exists(parked), said.constData());
+            ::kill(pid_t(child.processId()), SIGKILL);
+            // Killed there: the entries before the parked one written, and none after.
+            QVERIFY(child.waitForFinished(60000));
+            QCOMPARE(messages(todaysFile()), expected.mid(0, kWritten));
+        } else {
+            QVERIFY(child.waitForFinished(60000));
+            QCOMPARE(messages(todaysFile()), expected);
+        }
+        // No written entry's file was removed, and none of them is taken for waiting by a
+        // version that knows nothing of the marks.
+        QCOMPARE(listedNames().size(), kHeld);
+        const QStringList written = messages(todaysFile());
+        for (const QString& name : earlierVersionsEntries())
+            QVERIFY2(!written.contains(messageOf(name)), qPrintable(name + ": " + messageOf(name)));
         {
             CUserAdmin next;
             while (!next.FlushAudit(1000))
@@ -340,6 +462,80 @@ private slots:
         QCOMPARE(listedNames(), QStringList());
         CUserAdmin again;
         QCOMPARE(messages(todaysFile()), expected);
+    }
+
+    // A written entry's file is removed behind the replay only while its name leads to
+    // the file written: another file put under that name meanwhile stays.
+    void removalTakesOnlyTheFileWritten()
+    {
+        const QByteArray role = qgetenv(kRole);
+        if (!role.isEmpty()) {
+            runChild(role);
+            return;
+        }
+        { CUserAdmin created; }
+        QVERIFY(layOutHeld(todaysFile(), 3, "written %1"));
+        const QStringList held = listedNames();
+        QCOMPARE(held.size(), 3);
+        const QString parked = testkit::root() + "/parked";
+        const QString release = testkit::root() + "/release";
+        QFile::remove(parked);
+        QFile::remove(release);
+        // The first removal parks until the file under the second entry's name is another.
+        const QMap<QString, QString> park {{"LD_PRELOAD", BRELVANA_SPOOL_PARK}, {"BRELVANA_PARK_REMOVALS", "first"},
+                                           {"BRELVANA_PARKED", parked}, {"BRELVANA_PARK_RELEASE", release}};
+        QProcess child;
+        auto stop = qScopeGuard([&] {
+            if (child.state() != QProcess::NotRunning) {
+                child.kill();
+                child.waitForFinished();
+            }
+        });
+        const QByteArray said = startChild(child, "settler", "removalTakesOnlyTheFileWritten", "drained\n", QByteArray(), park);
+        QVERIFY2(said.contains("drained\n"), said.constData());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(parked), 300000);
+        QCOMPARE(messages(todaysFile()), QStringList({"written 0000", "written 0001", "written 0002"}));
+        // Made beside it first, so that it is a file of its own, then put under the name.
+        // Its name now holds the mark of its write.
+        const QString stem = held.at(1).left(held.at(1).indexOf('.') + 1);
+        const QStringList marked = listedNames().filter(QRegularExpression("^" + QRegularExpression::escape(stem) + ".*\\.marked$"));
+        QCOMPARE(marked.size(), 1);
+        const QString second = AuditSpool::folder() + "/" + marked.first();
+        const QString other = AuditSpool::folder() + "/put-here-since";
+        {
+            QFile file(other);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write("put here since"), qint64(14));
+        }
+        QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(second).constData()) == 0);
+        {
+            QFile file(release);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(child.waitForFinished(300000));
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(listedNames(), QStringList({QFileInfo(second).fileName()}));
+        QCOMPARE(usersfixture::read(second), QByteArray("put here since"));
+    }
+
+    // A replayed entry's write that the day refuses (the disk full) is taken back, and
+    // the entry waits under the name it was held under: a version that knows nothing of
+    // the marks writes it too, in its order.
+    void refusedReplayWriteLeavesTheEntryWaiting()
+    {
+        CUserAdmin store;
+        QVERIFY(store.AddMessageInAuditTrail("Message: " + QString(400, 'a')));
+        QVERIFY(layOutHeld(todaysFile(), 2, "held %1"));
+        {
+            testkit::DiskFull full(rlim_t(QFileInfo(todaysFile()).size() + 10));
+            QVERIFY(full.isSet());
+            QVERIFY(!store.FlushAudit());
+        }
+        QCOMPARE(messages(todaysFile()), QStringList({"Message: " + QString(400, 'a')}));
+        QCOMPARE(earlierVersionsEntries(), listedNames());
+        QCOMPARE(listedNames().size(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(store.FlushAudit(), 10000);
+        QCOMPARE(messages(todaysFile()), QStringList({"Message: " + QString(400, 'a'), "held 0000", "held 0001"}));
     }
 
     // An act while entries wait, and nobody can take the replay's lock: held at once,
@@ -596,6 +792,7 @@ private slots:
         QTest::newRow("names ahead of the clock") << "ahead";
         QTest::newRow("the hold's record gone") << "record gone";
         QTest::newRow("the hold's record damaged") << "record damaged";
+        QTest::newRow("the hold's record past what a name holds") << "record past";
     }
     void holdIsNamedAfterEveryEntry()
     {
@@ -611,6 +808,12 @@ private slots:
             QFile file(record);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("garbage");
+        }
+        if (state == "record past") {
+            const qint64 past[2] = {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
+            QFile file(record);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(reinterpret_cast<const char*>(past), sizeof past), qint64(sizeof past));
         }
         const QStringList before = listedNames();
         QVERIFY(AuditSpool::hold(todaysFile(), entry("second")));
@@ -771,6 +974,115 @@ private slots:
         QCOMPARE(AuditSpool::lossCount(), 0);
         QVERIFY(next.AddMessageInAuditTrail("later"));
         QCOMPARE(messages(todaysFile()).count(expected), 1);
+    }
+
+    // Three windows on one folder, the trail and the spool refusing: what a window holds
+    // in memory is its own, counted for it; the note of losses counts only what a window
+    // that is gone held, once; a window that writes its entries after all takes back
+    // only its own.
+    void lossIsCountedForItsHolder()
+    {
+        const QByteArray role = qgetenv(kRole);
+        if (!role.isEmpty()) {
+            runChild(role);
+            return;
+        }
+        { CUserAdmin created; }
+        QVERIFY(layOutHeld(userFolder() + "/elsewhere/.QuelvoManagerAudit-261210.txt", AuditSpool::kMaxEntries, "%1"));
+        QVERIFY(QDir().mkdir(todaysFile()));
+        QTemporaryDir files(testkit::root() + "/children-XXXXXX");
+        QVERIFY(files.isValid());
+        const QString go = files.filePath("go");
+        QProcess keeper, loser;
+        auto stop = qScopeGuard([&] {
+            for (QProcess* p : {&keeper, &loser})
+                if (p->state() != QProcess::NotRunning) {
+                    p->kill();
+                    p->waitForFinished();
+                }
+        });
+        QByteArray kept = startChild(keeper, "keeper", "lossIsCountedForItsHolder", "acted", QByteArray(),
+                                     {{kGo, go}});
+        QVERIFY2(kept.contains("acted 5\n"), kept.constData());
+        const QByteArray lost = startChild(loser, "loser", "lossIsCountedForItsHolder", "acted");
+        QVERIFY2(lost.contains("acted 2\n"), lost.constData());
+        QCOMPARE(AuditSpool::lossCount(), 7);
+        ::kill(pid_t(loser.processId()), SIGKILL);
+        QVERIFY(loser.waitForFinished(60000));
+        // The spool and the trail take entries again.
+        for (const QString& name : listedNames())
+            QVERIFY(QFile::remove(AuditSpool::folder() + "/" + name));
+        QVERIFY(QDir().rmdir(todaysFile()));
+
+        // The third window writes: the two entries of the window killed are said, the
+        // five the first still holds are not.
+        Clock::pin(kNow.addSecs(60));
+        CUserAdmin third;
+        QVERIFY(third.AddMessageInAuditTrail("next"));
+        const QString note = "2 audit entries could not be kept between 10/12/26 14:05:11 and 10/12/26 14:05:16";
+        QCOMPARE(messages(todaysFile()), QStringList({"next", note}));
+        QCOMPARE(AuditSpool::lossCount(), 5);
+        // The first writes its own after all: nothing of them is a loss.
+        {
+            QFile touch(go);
+            QVERIFY(touch.open(QIODevice::WriteOnly));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT((kept += keeper.readAll()).contains("written 0\n") || keeper.state() != QProcess::Running,
+                                 300000);
+        QVERIFY2(kept.contains("written 0\n"), kept.constData());
+        QVERIFY(keeper.waitForFinished(60000));
+        QCOMPARE(AuditSpool::lossCount(), 0);
+        QVERIFY(third.AddMessageInAuditTrail("later"));
+        QCOMPARE(messages(todaysFile()),
+                 QStringList({"next", note, "kept 0", "kept 1", "kept 2", "kept 3", "kept 4", "later"}));
+    }
+
+    // The count of what was lost stops at its top, whatever the record held before: it
+    // never turns into a count of nothing.
+    void lossCountStopsAtItsTop_data()
+    {
+        QTest::addColumn<QString>("added");
+        QTest::newRow("a window ends with entries it could not keep") << "ended";
+        QTest::newRow("a window holds entries only in memory") << "held";
+        QTest::newRow("a window that held entries is gone") << "gone";
+    }
+    void lossCountStopsAtItsTop()
+    {
+        QFETCH(QString, added);
+        constexpr qint64 kTop = std::numeric_limits<qint64>::max();
+        const qint64 first = kNow.toMSecsSinceEpoch();
+        QVERIFY(AuditSpool::make());
+        LossHead head;
+        head.count = kTop - 1;
+        head.first = head.last = first;
+        QVERIFY(putInLossRecord(0, &head, sizeof head));
+        AuditSpool::Holder holder;
+        if (added == "ended") {
+            QVERIFY(AuditSpool::noteLoss(holder, 2, first + 1000, first + 2000));
+        } else if (added == "held") {
+            QVERIFY(AuditSpool::noteUnkept(holder, 2, first + 1000, first + 2000));
+        } else {
+            // A process that does not run (nor ran in this boot).
+            HolderMark mark;
+            mark.pid = 0x7ffffff0;
+            mark.start = 1;
+            mark.holder = 1;
+            mark.count = kTop;
+            mark.first = first + 1000;
+            mark.last = first + 2000;
+            QVERIFY(putInLossRecord(64, &mark, sizeof mark));
+        }
+        qint64 from = 0, to = 0;
+        QCOMPARE(AuditSpool::lossCount(&from, &to), kTop);
+        QCOMPARE(from, first);
+        QCOMPARE(to, first + 2000);
+        qint64 said = 0;
+        AuditSpool::takeLoss([&said](qint64 count, qint64, qint64) {
+            said = count;
+            return true;
+        });
+        QCOMPARE(said, added == "held" ? kTop - 1 : kTop);
+        QCOMPARE(AuditSpool::lossCount(), added == "held" ? qint64(2) : qint64(0));
     }
 };
 

@@ -34,7 +34,7 @@ QString userFolder() { return testkit::home() + "/.QuelvoManagerUA"; }
 QString todaysFile() { return userFolder() + "/.QuelvoManagerAudit-261210.txt"; }
 // The spool an earlier version kept in the local user folder.
 QString legacySpool() { return userFolder() + "/.audit-pending.dat"; }
-int spooled() { return QDir(AuditSpool::folder()).entryList({"*.entry"}, QDir::Files).size(); }
+int spooled() { return QDir(AuditSpool::folder()).entryList({"*.entry", "*.marked"}, QDir::Files).size(); }
 
 // A spool as an earlier version left it: a count, then path and bytes of each entry.
 void writeSpool(const QList<QPair<QString, QByteArray>>& entries)
@@ -533,7 +533,7 @@ private slots:
         begun.device = qint64(st.st_dev);
         begun.inode = qint64(st.st_ino);
         begun.offset = qint64(st.st_size);
-        QVERIFY(AuditSpool::mark(begun));
+        QVERIFY(AuditSpool::mark(&begun));
         QFile day(todaysFile());
         QVERIFY(day.open(QIODevice::Append));
         day.write(writtenPart < 0 ? entry : entry.left(writtenPart));
@@ -619,6 +619,27 @@ private slots:
                                      .endsWith(later),
                                  10000);
         QVERIFY2(view.startsWith("[the first "), qPrintable(view.left(200)));
+
+        // The day grows on, by more than the entry the view starts at, and then by one
+        // entry: at each read the view is what a fresh read of the day shows then (it
+        // starts at a later entry), never more than the view's bound.
+        for (const QByteArray& more : {filler, QByteArray("10/12/26 14:05:09 - User: \none more\n\n")}) {
+            {
+                QFile day(todaysFile());
+                QVERIFY(day.open(QIODevice::Append));
+                QCOMPARE(day.write(more), qint64(more.size()));
+            }
+            if (follower.Read(todaysFile(), &text) == AuditFollower::Whole)
+                view = text;
+            else
+                view += text;
+            QString fresh;
+            AuditFollower again;
+            QCOMPARE(again.Read(todaysFile(), &fresh), AuditFollower::Whole);
+            QVERIFY2(view.toUtf8().size() <= bound + 100, qPrintable(QString::number(view.toUtf8().size())));
+            QCOMPARE(view.size(), fresh.size());
+            QVERIFY(view == fresh);
+        }
     }
 
     void entryAtMidnightGoesToTheDayOfItsTime()

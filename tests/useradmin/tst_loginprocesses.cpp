@@ -3,8 +3,11 @@
 #include "clock.h"
 #include "cuseradmin.h"
 #include "kitusers.h"
+#include "lockholder.h"
 #include "refusedwrites.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -39,12 +42,30 @@ const char* const kPassword = "BRELVANA_LOGIN_PASSWORD";
 const char* const kReady = "BRELVANA_LOGIN_READY";
 const char* const kGo = "BRELVANA_LOGIN_GO";
 const char* const kResult = "BRELVANA_LOGIN_RESULT";
+// Whether the program starts only at the go (its start is part of the answer), whether it
+// takes an attempt left undecided as its answer (else it tries again, as a person told
+// so would), and the note of a lock holder it looks for once it has its answer.
+const char* const kStartAtGo = "BRELVANA_LOGIN_START_AT_GO";
+const char* const kTakeUndecided = "BRELVANA_LOGIN_TAKE_UNDECIDED";
+const char* const kHolderNote = "BRELVANA_LOGIN_HOLDER_NOTE";
+
+QString env(const char* name) { return QString::fromLocal8Bit(qgetenv(name)); }
+
+// How the children of one run are started.
+struct Run {
+    bool startAtGo = false;
+    bool takeUndecided = false;
+    QString holderNote;
+    QString password;  // empty: a wrong one each
+};
 }  // namespace
 
 // One program of several on the parent's user folder: it gets ready, waits for the
 // parent's go, makes one login attempt and writes what became of it ("in", "failed"
-// when checked, "refused" when refused unchecked). Started by TestLoginProcesses
-// only; not a test entry of its own.
+// when checked, "refused" when refused unchecked while a wait runs, "undecided" when
+// another party held the counts' lock), followed by " held" or " let go": whether the
+// lock holder named to it had let go when the answer came. Started by
+// TestLoginProcesses only; not a test entry of its own.
 class LoginAttemptChild : public QObject
 {
     Q_OBJECT
@@ -59,13 +80,39 @@ private slots:
         if (!qgetenv(kData).isEmpty())
             qputenv("XDG_DATA_HOME", qgetenv(kData));
         Clock::pin(QDateTime::fromMSecsSinceEpoch(qgetenv(kAt).toLongLong()));
-        CUserAdmin store;
-        QVERIFY(touch(QString::fromLocal8Bit(qgetenv(kReady))));
+        const bool startAtGo = !qgetenv(kStartAtGo).isEmpty();
+        std::unique_ptr<CUserAdmin> store;
+        if (!startAtGo)
+            store = std::make_unique<CUserAdmin>();
+        QVERIFY(touch(env(kReady)));
         // A guard against a parent that never says go, not a measure of speed.
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QString::fromLocal8Bit(qgetenv(kGo))), 600000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(env(kGo)), 600000);
+        QElapsedTimer answered;
+        answered.start();
+        if (startAtGo)
+            store = std::make_unique<CUserAdmin>();
         bool checked = false;
-        const int index = store.TryLogin(QString::fromUtf8(qgetenv(kName)), QString::fromUtf8(qgetenv(kPassword)), &checked);
-        QVERIFY(touch(QString::fromLocal8Bit(qgetenv(kResult)), index >= 0 ? "in" : checked ? "failed" : "refused"));
+        QString why;
+        int index = -1;
+        const auto tryOnce = [&] {
+            index = store->TryLogin(QString::fromUtf8(qgetenv(kName)), QString::fromUtf8(qgetenv(kPassword)), &checked, &why);
+            return checked || why.isEmpty() || !qgetenv(kTakeUndecided).isEmpty();
+        };
+        // Tried again while another program's count of it holds the lock (each try is an
+        // attempt: made once a round). The deadline guards against a hang only.
+        QDeadlineTimer guard(600000);
+        bool decided = tryOnce();
+        while (!decided && !guard.hasExpired()) {
+            QTest::qWait(20);
+            decided = tryOnce();
+        }
+        QVERIFY(decided);
+        QByteArray result = index >= 0 ? "in" : checked ? "failed" : why.isEmpty() ? "refused" : "undecided";
+        if (!env(kHolderNote).isEmpty())
+            result += QFile::exists(env(kHolderNote)) ? " let go" : " held";
+        // How long the answer took from the go, beside the answer.
+        QVERIFY(touch(env(kResult) + ".ms", QByteArray::number(answered.elapsed())));
+        QVERIFY(touch(env(kResult), result));
     }
 };
 
@@ -94,7 +141,7 @@ private slots:
         QTest::newRow("eight programs at one name, no failures yet") << jdoe << 0 << 0 << 3;
         QTest::newRow("eight programs at one name whose wait has just run out") << jdoe << 7 << 32 << 1;
         QTest::newRow("eight programs at one unknown name") << QStringList(QVector<QString>(8, "mallory").toList()) << 0 << 0 << 3;
-        QTest::newRow("eight programs at unknown names, each its own count")
+        QTest::newRow("eight programs at unknown names counted apart, each its own count")
             << QStringList{"bob", "carol", "dave", "erin", "frank", "grace", "heidi", "ivan"} << 0 << 0 << 8;
     }
     void oneGuessPerWait()
@@ -105,6 +152,7 @@ private slots:
         QFETCH(int, checks);
         QDir(userFolder()).removeRecursively();
         QVERIFY(testkit::layOutUsers());
+        QVERIFY(testkit::keyNamesApart(names));
         {
             CUserAdmin store;
             QVERIFY(testkit::addUser(&store, "jdoe", "Pass99x", UserAdminFlagViewer));
@@ -158,11 +206,12 @@ private slots:
         QFETCH(QString, blocked);
         QDir(userFolder()).removeRecursively();
         QVERIFY(testkit::layOutUsers());
-        QString countFile;
+        QString countFile, localFile;
         {
             CUserAdmin store;
             QVERIFY(testkit::addUser(&store, "jdoe", "Pass99x", UserAdminFlagViewer));
             countFile = store.LoginFailuresPath();
+            localFile = store.LoginFailuresFallbackPath();
             QVERIFY(store.AddMessageInAuditTrail("before"));
         }
         const QString outside = testkit::home() + "/notes.txt";
@@ -183,12 +232,12 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(results.count("failed") == 3 && results.count("refused") == 5, qPrintable(results.join(", ")));
+        QVERIFY(QFile::exists(localFile));
         readOnly.reset();
 
         CUserAdmin store;
         store.loginFailures.Load();
         QCOMPARE(store.loginFailures.OfKey("jdoe").failures, 3);
-        QVERIFY(QFile::exists(store.LoginFailuresFallbackPath()));
         QCOMPARE(readText(outside), QString("mine\n"));
         QCOMPARE(QFileInfo(countFile).isDir(), blocked == "folder");
         QCOMPARE(QFileInfo(countFile).isSymLink(), blocked == "link");
@@ -226,10 +275,194 @@ private slots:
         QCOMPARE(readText(store.AuditFilePath(kNow.date())).count("Failed logins cannot be counted in "), 1);
     }
 
+    // Another program holds the lock of one of the stores a login takes: the login of a
+    // program started at that moment answers before the other lets go of its lock (it
+    // holds it for far longer than a person's act waits), within a second of what the
+    // same start and login take with the lock free; where it was the counts' own lock,
+    // the attempt is left undecided (nothing counted, said), else it goes on.
+    void loginAnswersWhileAnotherHoldsItsLock_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("the counts' lock, the right password") << "counts" << "jdoe" << "Pass99x" << "undecided";
+        QTest::newRow("the counts' lock, a wrong password") << "counts" << "jdoe" << "Wrong1a" << "undecided";
+        QTest::newRow("the local counts' lock, the right password") << "local" << "jdoe" << "Pass99x" << "in";
+        QTest::newRow("the local counts' lock, a wrong password") << "local" << "jdoe" << "Wrong1a" << "failed";
+        QTest::newRow("the users file's lock, a start and the right password") << "users" << "jdoe" << "Pass99x" << "in";
+        QTest::newRow("the name key's lock, a name of no user") << "key" << "mallory" << "Wrong1a" << "failed";
+        QTest::newRow("the audit day's lock, a wrong password") << "day" << "jdoe" << "Wrong1a" << "failed";
+    }
+    void loginAnswersWhileAnotherHoldsItsLock()
+    {
+        QFETCH(QString, lock);
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(QString, answer);
+        // A disk stalled by other work may slow one run by seconds: the times are taken
+        // again, at most three times. A login that waits for the lock is late each time.
+        QStringList late;
+        for (int i = 0; i < 3; ++i) {
+            QString timing;
+            attemptWhileHeld(lock, name, password, answer, &timing);
+            if (QTest::currentTestFailed() || timing.isEmpty())
+                return;
+            late << timing;
+        }
+        QFAIL(qPrintable(late.join("; ")));
+    }
+
+    // Programs refused while a wait runs and another program holds a lock a login takes:
+    // one entry is written for the wait, whichever of them met it. Where it is the
+    // counts' lock, each refusal is held, tagged with its wait, and the entry is written
+    // once the lock is free, by a program that lives on (its one-second tick) or by the
+    // next start; where it is the audit day's, the entry waits for the day.
+    void oneRefusalPerWaitWhileTheLockIsHeld_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<QString>("writer");
+        QTest::newRow("the counts' lock, a window that lives on") << "counts" << "tick";
+        QTest::newRow("the counts' lock, the next start") << "counts" << "start";
+        QTest::newRow("the local counts' lock") << "local" << "tick";
+        QTest::newRow("the users file's lock") << "users" << "tick";
+        QTest::newRow("the audit day's lock") << "day" << "tick";
+    }
+    void oneRefusalPerWaitWhileTheLockIsHeld()
+    {
+        QFETCH(QString, lock);
+        QFETCH(QString, writer);
+        QDir(userFolder()).removeRecursively();
+        QVERIFY(testkit::layOutUsers());
+        auto window = std::make_unique<CUserAdmin>();
+        QVERIFY(testkit::addUser(window.get(), "jdoe", "Pass99x", UserAdminFlagViewer));
+        for (const char* wrong : {"Wrong1a", "Wrong2b", "Wrong3c"})
+            QCOMPARE(window->TryLogin("jdoe", wrong), -1);
+        QVERIFY(window->NextLoginAt("jdoe").isValid());
+        const QString day = window->AuditFilePath(kNow.date());
+        if (writer == "start")
+            window.reset();
+        else
+            window->LoginFailuresTick();
+
+        testkit::LockHolder holder;
+        QString why;
+        const QString store = lock == "counts" ? userFolder() + "/.login-failures.dat"
+            : lock == "local"                  ? CUserAdmin().LoginFailuresFallbackPath()
+            : lock == "users"                  ? userFolder() + "/.ua.bin"
+                                               : day;
+        QVERIFY2(holder.hold({store}, &why), qPrintable(why));
+        Run run;
+        run.holderNote = holder.letGoNote();
+        QStringList results;
+        runAttempts(QStringList(QVector<QString>(4, "jdoe").toList()), &results, run);
+        QCOMPARE(results, QStringList(QVector<QString>(4, "refused held").toList()));
+        const bool waitsForLock = lock == "counts" || lock == "day";
+        QCOMPARE(readText(day).count("Login refused during the wait: "), waitsForLock ? 0 : 1);
+        // Looked at by the window meanwhile: tried, never waited for.
+        if (window) {
+            window->LoginFailuresTick();
+            QCOMPARE(readText(day).count("Login refused during the wait: "), waitsForLock ? 0 : 1);
+        }
+        QVERIFY2(holder.release(&why), qPrintable(why));
+
+        if (!window)
+            window = std::make_unique<CUserAdmin>();
+        QTRY_VERIFY((window->LoginFailuresTick(), window->FlushAudit())
+                    && readText(day).count("Login refused during the wait: ") > 0);
+        const QString audit = readText(day);
+        QCOMPARE(audit.count("Login refused during the wait: jdoe"), 1);
+        QCOMPARE(audit.count("Login failed: jdoe"), 3);
+        // Nothing is held any more, and the wait is as it was.
+        QVERIFY(window->HeldLoginRefusals().held().isEmpty());
+        window->loginFailures.Load();
+        QCOMPARE(window->loginFailures.OfKey("jdoe").failures, 3);
+        CUserAdmin again;
+        QVERIFY(again.FlushAudit());
+        QCOMPARE(readText(day).count("Login refused during the wait: jdoe"), 1);
+    }
+
 private:
+    // One try of loginAnswersWhileAnotherHoldsItsLock from a new user folder: what the
+    // answer was and wrote is checked; *timing says how it was late, if it was.
+    void attemptWhileHeld(const QString& lock, const QString& name, const QString& password, const QString& answer,
+                          QString* timing)
+    {
+        QDir(AuditSpool::dataFolder()).removeRecursively();
+        QDir(userFolder()).removeRecursively();
+        QVERIFY(testkit::layOutUsers());
+        QString store;
+        QString day;
+        {
+            CUserAdmin ua;
+            QVERIFY(testkit::addUser(&ua, "jdoe", "Pass99x", UserAdminFlagViewer));
+            // The key of the names is made by the attempt where the row holds its lock.
+            if (lock != "key")
+                ua.LoginFailureKey("jdoe");
+            QVERIFY(!QFile::exists(ua.LoginKeyPath()) || lock != "key");
+            store = lock == "counts" ? ua.LoginFailuresPath()
+                : lock == "local"    ? ua.LoginFailuresFallbackPath()
+                : lock == "users"    ? ua.usersFilePath
+                : lock == "key"      ? ua.LoginKeyPath()
+                                     : ua.AuditFilePath(kNow.date());
+            day = ua.AuditFilePath(kNow.date());
+        }
+        testkit::LockHolder holder;
+        QString why;
+        QVERIFY2(holder.hold({store}, &why), qPrintable(why));
+        Run run;
+        run.startAtGo = true;
+        run.takeUndecided = true;
+        run.holderNote = holder.letGoNote();
+        run.password = password;
+        QStringList results;
+        QList<qint64> heldMs;
+        // Held for far longer than an act waits, counted from the go.
+        runAttempts({name}, &results, run, &holder, kHoldSeconds, &heldMs);
+        QVERIFY(holder.release(&why) || holder.hasLetGo());
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(results.size(), 1);
+        QCOMPARE(results.value(0).section(' ', 0, 0), answer);
+        const bool heldAtAnswer = results.value(0).endsWith(" held");
+
+        // Nothing decided is nothing written: a failure once, in the trail now or soon.
+        CUserAdmin ua;
+        QTRY_VERIFY(ua.FlushAudit());
+        const QString audit = readText(day);
+        QCOMPARE(audit.count("Login failed: "), answer == "failed" ? 1 : 0);
+        // A name counted while the key of the names was being made by another program is
+        // counted under a key of this computer's: a name of no user, apart from the others.
+        if (lock != "key") {
+            ua.loginFailures.Load();
+            QCOMPARE(ua.loginFailures.OfKey(ua.LoginFailureKey(name)).failures, answer == "failed" ? 1 : 0);
+        }
+
+        // The same start and attempt with every lock free, in this run: the held lock
+        // cost the answer less than a second.
+        Run free = run;
+        free.holderNote.clear();
+        QStringList freeResults;
+        QList<qint64> freeMs;
+        runAttempts({name}, &freeResults, free, nullptr, 0, &freeMs);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(freeResults.size(), 1);
+        if (!heldAtAnswer || heldMs.value(0) - freeMs.value(0) >= 1000)
+            *timing = QString("%1 ms held (%2), %3 ms free")
+                          .arg(heldMs.value(0))
+                          .arg(heldAtAnswer ? "answered while held" : "answered once let go")
+                          .arg(freeMs.value(0));
+    }
+
+    // A holder lets go of its lock that long after the go: far longer than an act waits,
+    // and than a stalled disk slows a start and a login.
+    static constexpr int kHoldSeconds = 30;
+
     // One program for each name, all at once, each making one attempt with a wrong
     // password: what became of each ("in", "failed", "refused").
-    void runAttempts(const QStringList& names, QStringList* results)
+    void runAttempts(const QStringList& names, QStringList* results, const Run& run = Run(),
+                     testkit::LockHolder* holder = nullptr, int holdSeconds = 0, QList<qint64>* ms = nullptr)
     {
         QTemporaryDir files(testkit::root() + "/children-XXXXXX");
         QVERIFY(files.isValid());
@@ -241,7 +474,13 @@ private:
             env.insert(kData, QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")));
             env.insert(kAt, QString::number(kNow.toMSecsSinceEpoch()));
             env.insert(kName, names.at(i));
-            env.insert(kPassword, QString("Wrong%1x").arg(i));
+            env.insert(kPassword, run.password.isEmpty() ? QString("Wrong%1x").arg(i) : run.password);
+            if (run.startAtGo)
+                env.insert(kStartAtGo, "1");
+            if (run.takeUndecided)
+                env.insert(kTakeUndecided, "1");
+            if (!run.holderNote.isEmpty())
+                env.insert(kHolderNote, run.holderNote);
             env.insert(kReady, files.filePath(QString("ready-%1").arg(i)));
             env.insert(kGo, go);
             env.insert(kResult, files.filePath(QString("result-%1").arg(i)));
@@ -260,6 +499,9 @@ private:
             return true;
         };
         QTRY_VERIFY_WITH_TIMEOUT(allReady(), 600000);
+        // The holder's bound runs from the go: the answers must come before it lets go.
+        if (holder && holdSeconds > 0)
+            holder->letGoAfter(holdSeconds);
         QVERIFY(touch(go));
         for (int i = 0; i < names.size(); ++i) {
             QProcess* child = children.at(size_t(i)).get();
@@ -267,6 +509,8 @@ private:
             const QString output = QString::fromLocal8Bit(child->readAll());
             QVERIFY2(child->exitStatus() == QProcess::NormalExit && child->exitCode() == 0, qPrintable(output));
             *results << readText(files.filePath(QString("result-%1").arg(i)));
+            if (ms)
+                *ms << readText(files.filePath(QString("result-%1.ms").arg(i))).toLongLong();
         }
     }
 };

@@ -6,6 +6,7 @@
 #include "clock.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
+#include "lockholder.h"
 #include "memorypeak.h"
 #include "messageboxdriver.h"
 #include "plantedfiles.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <fcntl.h>
@@ -82,41 +82,12 @@ void nameSharedFolder()
 QString settingsFolder() { return QFileInfo(CFile::NativeSettingsPath()).absolutePath(); }
 QString dataFolder() { return testkit::root() + "/data/Brelvana"; }
 
-// What the lock holder is told by its parent: the stores whose locks it takes (one a
-// line), the file it writes once it holds them and the one that lets them go.
-const char* const kHoldStores = "BRELVANA_HOLD_STORES";
-const char* const kHoldReady = "BRELVANA_HOLD_READY";
-const char* const kHoldRelease = "BRELVANA_HOLD_RELEASE";
-
 // A command run as a process of its own (another party changing the folder).
 bool run(const QString& program, const QStringList& arguments)
 {
     return QProcess::execute(program, arguments) == 0;
 }
 }  // namespace
-
-// Another window of the program on the same stores: takes their locks, says so, and
-// keeps them until its parent lets them go. Started by TestStoreDoors only; not a test
-// entry of its own.
-class LockHolderChild : public QObject
-{
-    Q_OBJECT
-private slots:
-    void hold()
-    {
-        const QByteArray stores = qgetenv(kHoldStores);
-        if (stores.isEmpty())
-            QSKIP("started by TestStoreDoors");
-        std::vector<std::unique_ptr<StoreFile::Lock>> locks;
-        for (const QByteArray& store : stores.split('\n')) {
-            locks.push_back(std::make_unique<StoreFile::Lock>(QFile::decodeName(store), 0));
-            QVERIFY(locks.back()->isLocked());
-        }
-        QVERIFY(testkit::writeFile(QFile::decodeName(qgetenv(kHoldReady)), "held\n"));
-        // A guard against a parent that never lets go, not a measure of speed.
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QFile::decodeName(qgetenv(kHoldRelease))), 600000);
-    }
-};
 
 // The program's own stores, each opened through its door: a link to a colleague's file,
 // a second name of it, a FIFO or another account's file placed under a store's name is
@@ -238,6 +209,67 @@ private slots:
             if (kind == "another owner")
                 QCOMPARE(testkit::bytesOf(path), testkit::kForeignFile);
         }
+    }
+
+    // A store whose folder lies below another account's link, in a folder others can
+    // write: the link is refused and said (naming it), and nothing is read or written where
+    // it leads. Below one in a folder only the user writes, the store is written there.
+    void aStoreBelowAnotherAccountsLink_data()
+    {
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<int>("teamMode");
+        QTest::addColumn<bool>("followed");
+        for (const char* store : {"calibration file", "shared settings copy"}) {
+            QTest::addRow("%s, the link in a folder others write", store) << QString(store) << 0777 << false;
+            QTest::addRow("%s, the link in a folder only the user writes", store) << QString(store) << 0755 << true;
+        }
+    }
+    void aStoreBelowAnotherAccountsLink()
+    {
+        QFETCH(QString, store);
+        QFETCH(int, teamMode);
+        QFETCH(bool, followed);
+        // "team/current" is another account's link to a folder of its own.
+        const QString team = testkit::root() + "/team", theirs = testkit::root() + "/theirs";
+        QDir(team).removeRecursively();
+        QDir(theirs).removeRecursively();
+        QVERIFY(QDir().mkpath(team) && QDir().mkpath(theirs + "/stores"));
+        QVERIFY(::chmod(QFile::encodeName(team).constData(), mode_t(teamMode)) == 0);
+        const QString current = team + "/current";
+        QVERIFY(QFile::link(theirs, current));
+        QVERIFY(::lchown(QFile::encodeName(current).constData(), 4242, 4242) == 0);
+        const QString folder = current + "/stores";
+        const auto before = contentsOf(theirs + "/stores");
+        QString path;
+        bool done = false;
+        if (store == "calibration file") {
+            settingStruct setting;
+            setting.CalHomePath = folder;
+            setting.sensorId = "S0042";
+            path = CFile::CalFilePath(&setting, false);
+            CFile file;
+            done = file.SaveCal(&setting, false);
+        } else {
+            path = folder + "/.settings.ini";
+            CFile file;
+            settingStruct setting;
+            setting.modeRemoteFilePathUA = 1;
+            setting.filePathUA = folder;
+            QSignalSpy notSaved(&file, &CFile::SettingsNotSaved);
+            file.SaveSetting(&setting);
+            done = notSaved.isEmpty();
+        }
+        QCOMPARE(done, followed);
+        const QString stored = theirs + "/stores/" + QFileInfo(path).fileName();
+        if (followed) {
+            QVERIFY(QFileInfo(stored).isFile());
+            return;
+        }
+        QCOMPARE(testkit::refusalOf(path), StoreFile::foreignLinkOnTheWay(path, current, PathWalk::Rule::OthersWrite));
+        QVERIFY2(testkit::refusalOf(path).contains(QDir::toNativeSeparators(current)), qPrintable(testkit::refusalOf(path)));
+        QCOMPARE(contentsOf(theirs + "/stores"), before);
+        QCOMPARE(QDir(team).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"current"});
     }
 
     // The user folder, the settings store's folder and the program's local data folder
@@ -555,18 +587,15 @@ private slots:
         const QString store = CFile::NativeSettingsPath();
         const QByteArray dayBefore = testkit::bytesOf(day);
 
-        const QString ready = testkit::root() + "/locks-held";
-        const QString release = testkit::root() + "/locks-release";
-        QFile::remove(ready);
-        QFile::remove(release);
-        QProcess child;
+        testkit::LockHolder child;
         bool released = false;
+        QString childSaid;
+        bool childEnded = false;
         const auto letGo = [&] {
             if (released)
                 return;
             released = true;
-            testkit::writeFile(release, "go\n");
-            child.waitForFinished(60000);
+            childEnded = child.release(&childSaid);
             for (const QString& lock : {day + ".lock", store + ".lock"}) {
                 if (QFileInfo(lock).isDir())
                     QDir().rmdir(lock);
@@ -576,16 +605,8 @@ private slots:
         };
         auto atEnd = qScopeGuard(letGo);
         if (holder == "another window") {
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(kHoldStores, day + "\n" + store);
-            env.insert(kHoldReady, ready);
-            env.insert(kHoldRelease, release);
-            child.setProcessEnvironment(env);
-            child.setProcessChannelMode(QProcess::MergedChannels);
-            child.start(QCoreApplication::applicationFilePath(), {"LockHolderChild"});
-            QVERIFY(child.waitForStarted(60000));
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ready) || child.state() == QProcess::NotRunning, 60000);
-            QVERIFY2(QFile::exists(ready), child.readAll().constData());
+            QString why;
+            QVERIFY2(child.hold({day, store}, &why), qPrintable(why));
         } else {
             for (const QString& lock : {day + ".lock", store + ".lock"})
                 QVERIFY(holder == "folder" ? QDir().mkdir(lock) : testkit::plant(holder, lock, outside()));
@@ -605,13 +626,13 @@ private slots:
         QCOMPARE(notSaved.count(), 1);
         QCOMPARE(app.file->NotSavedText(), storeWhy);
         if (holder == "another window")
-            QCOMPARE(child.state(), QProcess::Running);
+            QVERIFY(child.running());
         else
             QVERIFY2(storeWhy.contains(QDir::toNativeSeparators(store + ".lock")), qPrintable(storeWhy));
 
         letGo();
         if (holder == "another window")
-            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
+            QVERIFY2(childEnded, qPrintable(childSaid));
         QTRY_VERIFY(ua->FlushAudit());
         QCOMPARE(ua->PendingAuditCount(), 0);
         const QByteArray dayAfter = testkit::bytesOf(day);
@@ -729,6 +750,5 @@ private slots:
 };
 
 // Registered by hand: the child is started by the test above, never by CTest.
-static testkit::Registrar lockHolderChild("LockHolderChild", [] { return static_cast<QObject*>(new LockHolderChild); });
 BRELVANA_TEST(TestStoreDoors)
 #include "tst_storedoors.moc"

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstdio>
@@ -437,6 +438,55 @@ private slots:
         // The file back is the folder's mark again: losing it again makes the folder away again.
         QVERIFY(QFile::remove(users));
         QVERIFY(!store.AddMessageInAuditTrail("Logout"));
+    }
+
+    // A restore refused because the user folder changed since the start (moved away with
+    // a file, another folder, a link or nothing left at its path) says that the folder
+    // changed, in the words of a folder moved while it was restored; nothing of the user's
+    // folder or what stands at its path is touched.
+    void aRestoreIntoAChangedFolderSaysTheFolderChanged_data()
+    {
+        QTest::addColumn<QString>("instead");
+        QTest::newRow("a file at its path") << "file";
+        QTest::newRow("another folder at its path") << "folder";
+        QTest::newRow("another folder with a users file at its path") << "folder with users file";
+        QTest::newRow("nothing at its path") << "nothing";
+    }
+    void aRestoreIntoAChangedFolderSaysTheFolderChanged()
+    {
+        QFETCH(QString, instead);
+        CUserAdmin store;
+        QVERIFY(backUpTwoDays(store));
+        const QString moved = testkit::home() + "/moved-away";
+        QDir(moved).removeRecursively();
+        QVERIFY(QFile::rename(userFolder(), moved));
+        // Put back for the next row, whatever this one finds.
+        auto putBack = qScopeGuard([&] {
+            if (QFileInfo(userFolder()).isDir() && !QFileInfo(userFolder()).isSymLink())
+                QDir(userFolder()).removeRecursively();
+            else
+                QFile::remove(userFolder());
+            QFile::rename(moved, userFolder());
+        });
+        if (instead == "file")
+            QVERIFY(write(userFolder(), "a file"));
+        else if (instead != "nothing")
+            QVERIFY(QDir().mkpath(userFolder()));
+        if (instead == "folder with users file")
+            QVERIFY(write(userFolder() + "/.ua.bin", "another users file"));
+        const QMap<QString, QByteArray> movedBefore = everything(moved);
+        const QMap<QString, QByteArray> there = QFileInfo(userFolder()).isDir() ? everything(userFolder())
+                                                                                : QMap<QString, QByteArray>();
+        QString why;
+        const bool restored = store.Restore(backupFolder(), nullptr, nullptr, &why);
+        QVERIFY(!restored);
+        QVERIFY2(why.contains("was moved or replaced while it was restored"), qPrintable(why));
+        QVERIFY2(!why.contains("another window") && !why.contains(qt_error_string(ENOTDIR)), qPrintable(why));
+        QCOMPARE(everything(moved), movedBefore);
+        if (QFileInfo(userFolder()).isDir())
+            QCOMPARE(everything(userFolder()), there);
+        else if (instead == "file")
+            QCOMPARE(read(userFolder()), QByteArray("a file"));
     }
 
     // Another account that may write the user folder's parent swaps the folder for a link

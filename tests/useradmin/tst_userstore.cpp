@@ -463,6 +463,8 @@ private slots:
                 << shared << "remove bob" << "remove eve" << "";
             QTest::addRow("add / add of the same name%s", qPrintable(where))
                 << shared << "add carol" << "add carol" << "carol";
+            QTest::addRow("add / add of a name that reads alike%s", qPrintable(where))
+                << shared << "add carol" << "add C\u0430rol" << "carol";
         }
     }
     void twoAdministrationsKeepEachOthersChanges()
@@ -502,7 +504,7 @@ private slots:
                 userAdminStruct r = ua->activeUsers.first();
                 r.userName = name;
                 r.employeeNumber = "9";
-                r.firstName = "New";
+                r.firstName = name;
                 r.lastName = "Person";
                 r.password = testkit::kitHash("Fresh1new");
                 r.flags = qint16(0x8002);

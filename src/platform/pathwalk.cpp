@@ -1,0 +1,204 @@
+#include "pathwalk.h"
+
+#include <QFile>
+#include <QList>
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace PathWalk {
+
+Rule ownerRule(uid_t user, uid_t linkOwner, uid_t folderOwner, mode_t folderMode)
+{
+    if (linkOwner == user || linkOwner == 0)
+        return Rule::Followed;
+    // Another account's link is as good as its folder: one that no one but its owner can
+    // write holds only links its owner let be made there.
+    if ((folderMode & (S_IWGRP | S_IWOTH)) != 0)
+        return Rule::OthersWrite;
+    if (folderOwner == user || folderOwner == 0 || folderOwner == linkOwner)
+        return Rule::Followed;
+    return Rule::ThirdAccount;
+}
+
+namespace {
+// As many links as the system itself follows before it gives up.
+constexpr int kMaxLinks = 40;
+
+bool plainName(const QByteArray& name) { return !name.isEmpty() && name != "." && name != ".."; }
+
+QByteArray joined(const QByteArray& at, const QByteArray& name)
+{
+    if (at.isEmpty())
+        return name;
+    return at.endsWith('/') ? at + name : at + '/' + name;
+}
+
+QByteArray above(const QByteArray& at)
+{
+    const int slash = at.lastIndexOf('/');
+    return slash > 0 ? at.left(slash) : slash == 0 ? QByteArray("/") : QByteArray();
+}
+
+bool failed(Walked* walked, int code)
+{
+    walked->code = code;
+    errno = code;
+    return false;
+}
+
+// Nothing but names and slashes, and the dots that name no step, left of a step: it is
+// the last one.
+bool lastOf(const QList<QByteArray>& rest)
+{
+    for (const QByteArray& step : rest)
+        if (!step.isEmpty() && step != ".")
+            return false;
+    return true;
+}
+
+// A walk in progress: the folder reached, open as a path (O_PATH), and its path as walked.
+struct Walker {
+    Walked* walked;
+    Descriptor::Held dir;
+
+    bool start(bool fromRoot)
+    {
+        dir.reset(::open(fromRoot ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        walked->at = fromRoot ? QByteArray("/") : QByteArray();
+        return dir.isOpen() || failed(walked, errno);
+    }
+
+    // The link open as fd (its status st), met at path in the folder reached: its text,
+    // read from that very descriptor, where the owner rule lets it be followed.
+    bool readLink(int fd, const struct stat& st, const QByteArray& path, QByteArray* text)
+    {
+        struct stat holder {};
+        if (::fstat(dir.get(), &holder) != 0)
+            return failed(walked, errno);
+        const Rule judged = ownerRule(::geteuid(), st.st_uid, holder.st_uid, holder.st_mode);
+        if (judged != Rule::Followed) {
+            walked->refused = judged;
+            walked->link = QFile::decodeName(path);
+            return failed(walked, ELOOP);
+        }
+        if (++walked->links > kMaxLinks)
+            return failed(walked, ELOOP);
+        char target[PATH_MAX];
+        const ssize_t n = ::readlinkat(fd, "", target, sizeof target);
+        if (n < 0)
+            return failed(walked, errno);
+        if (n >= ssize_t(sizeof target))
+            return failed(walked, ENAMETOOLONG);
+        *text = QByteArray(target, int(n));
+        return true;
+    }
+
+    // Walks steps from the folder reached; a link at the last one as last says.
+    bool walk(QList<QByteArray> steps, Last last)
+    {
+        while (!steps.isEmpty()) {
+            const QByteArray step = steps.takeFirst();
+            if (step.isEmpty() || step == ".")
+                continue;
+            if (step == "..") {
+                // The folder above, never a link: up from where the walk is, as the
+                // system goes up from the folder that held a link.
+                Descriptor::Held up(::openat(dir.get(), "..", O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+                if (!up.isOpen())
+                    return failed(walked, errno);
+                dir = std::move(up);
+                walked->at = above(walked->at);
+                continue;
+            }
+            const QByteArray path = joined(walked->at, step);
+            // Opened as what it is, never followed: search permission on the folder is enough.
+            Descriptor::Held next(::openat(dir.get(), step.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+            struct stat st {};
+            if (!next.isOpen() || ::fstat(next.get(), &st) != 0)
+                return failed(walked, errno);
+            if (S_ISLNK(st.st_mode)) {
+                if (last == Last::Refused && lastOf(steps)) {
+                    walked->linkAtEnd = true;
+                    walked->link = QFile::decodeName(path);
+                    return failed(walked, ELOOP);
+                }
+                QByteArray text;
+                if (!readLink(next.get(), st, path, &text))
+                    return false;
+                if (text.startsWith('/') && !start(true))
+                    return false;
+                steps = text.split('/') + steps;
+                continue;
+            }
+            if (!S_ISDIR(st.st_mode))
+                return failed(walked, ENOTDIR);
+            dir = std::move(next);
+            walked->at = path;
+        }
+        return true;
+    }
+
+    // The folder reached, opened for reading: "." of the very folder judged.
+    Descriptor::Held opened()
+    {
+        Descriptor::Held fd(::openat(dir.get(), ".", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!fd.isOpen())
+            failed(walked, errno);
+        return fd;
+    }
+};
+}  // namespace
+
+Descriptor::Held folder(const QByteArray& path, Walked* walked, Last last)
+{
+    Walked own;
+    Walked* w = walked ? walked : &own;
+    *w = Walked();
+    if (path.isEmpty()) {
+        failed(w, ENOENT);
+        return Descriptor::Held();
+    }
+    Walker walker{w, Descriptor::Held()};
+    if (!walker.start(path.startsWith('/')) || !walker.walk(path.split('/'), last))
+        return Descriptor::Held();
+    return walker.opened();
+}
+
+bool follow(Descriptor::Held* dir, QByteArray* name, Walked* walked)
+{
+    for (;;) {
+        if (!plainName(*name) || name->contains('/'))
+            return failed(walked, EISDIR);
+        Descriptor::Held look(::openat(dir->get(), name->constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        struct stat st {};
+        if (!look.isOpen())
+            return errno == ENOENT || failed(walked, errno);
+        if (::fstat(look.get(), &st) != 0)
+            return failed(walked, errno);
+        if (!S_ISLNK(st.st_mode))
+            return true;
+        Walker walker{walked, Descriptor::Held(::openat(dir->get(), ".", O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC))};
+        if (!walker.dir.isOpen())
+            return failed(walked, errno);
+        QByteArray text;
+        if (!walker.readLink(look.get(), st, joined(walked->at, *name), &text))
+            return false;
+        // Read as the system reads it: the folder part from the folder that holds the
+        // link, or from the root; the last name is looked at on the next round.
+        const int slash = text.lastIndexOf('/');
+        if ((text.startsWith('/') && !walker.start(true))
+            || (slash > 0 && !walker.walk(text.left(slash).split('/'), Last::Followed)))
+            return false;
+        Descriptor::Held reached = walker.opened();
+        if (!reached.isOpen())
+            return false;
+        *dir = std::move(reached);
+        *name = text.mid(slash + 1);
+    }
+}
+
+}  // namespace PathWalk

@@ -1,0 +1,64 @@
+#pragma once
+#include "descriptor.h"
+
+#include <QByteArray>
+#include <QString>
+#include <sys/types.h>
+
+// The one walk of a path, for every folder the program names or is given and for a link
+// at a name the user picked. A path is walked once, from a descriptor, a step at a time:
+// each step is opened on its own without following it (O_PATH|O_NOFOLLOW, for which the
+// folders on the way need only be searchable), judged by fstat on that very descriptor,
+// and the walk goes on from what was judged. A link's text is read from the descriptor
+// that was judged, and its target walked the same way from the folder that holds the
+// link (or from the root), at most 40 links in all, as the system counts them. No name is
+// looked up twice, and nothing on the way is followed by the kernel.
+namespace PathWalk {
+
+// The owner rule: whether a link owned by linkOwner, in a folder of folderOwner with
+// folderMode, is followed for user, and if not, which condition it fails. A link is
+// followed when the user or root owns it, or when its folder is written by no one but its
+// owner and that owner is the user, root or the link's owner (a service account's link in
+// its own folder).
+enum class Rule {
+    Followed,
+    OthersWrite,   // another account's link, in a folder that others than its owner can write
+    ThirdAccount,  // another account's link, in a folder of neither the user nor that account
+};
+Rule ownerRule(uid_t user, uid_t linkOwner, uid_t folderOwner, mode_t folderMode);
+inline bool mayFollow(uid_t user, uid_t linkOwner, uid_t folderOwner, mode_t folderMode)
+{
+    return ownerRule(user, linkOwner, folderOwner, folderMode) == Rule::Followed;
+}
+
+// How a walk went.
+struct Walked {
+    int code = 0;                   // errno where it failed, 0 where it reached
+    Rule refused = Rule::Followed;  // a link the owner rule refused: the condition it failed
+    bool linkAtEnd = false;         // a link at the folder's last step, where none is taken
+    QString link;                   // the link refused or met at the end, as walked to it
+    QByteArray at;                  // the folder reached, as walked to it
+    int links = 0;                  // links followed so far
+};
+
+// What a link at the last step of a folder's path is.
+enum class Last {
+    Followed,  // followed under the owner rule, as every step before it
+    Refused,   // never taken (a store's folder): ELOOP, with linkAtEnd
+};
+
+// The folder at path (from the root, or from the current folder), opened for reading (so
+// that it can be listed and synced). Not open where it fails, with errno and *walked
+// saying why: ELOOP for a link refused (walked->refused or linkAtEnd) or for too many
+// links, ENOTDIR where a step is no folder.
+Descriptor::Held folder(const QByteArray& path, Walked* walked = nullptr, Last last = Last::Followed);
+
+// The name in the folder open as *dir (reached by folder(), whose *walked goes on here),
+// followed to where its links lead: while it is a link the owner rule lets be followed,
+// the folder part of its text is walked from *dir (or the root), *dir becomes that folder
+// and *name the text's last name. What the name is then (a file, a folder, nothing yet)
+// is the caller's to judge. False with errno set as folder() sets it, or EISDIR for a text
+// that ends in no name.
+bool follow(Descriptor::Held* dir, QByteArray* name, Walked* walked);
+
+}  // namespace PathWalk

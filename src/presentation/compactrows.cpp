@@ -1,0 +1,117 @@
+// The data section's rows held compactly and their lazy cells' source.
+#include "compactrows.h"
+
+#include <QHash>
+
+namespace {
+constexpr int kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
+}  // namespace
+
+bool CTable::CompactRows::take(const QList<tableListMultiStruct>& rows, const DataLayout& layout)
+{
+    const int n = layout.valueColumns.size();
+    m_first.clear();
+    for (int j = 0; j < n; ++j) {
+        m_first << m_cells;
+        m_cells += layout.valueColumns.at(j) == 2 ? 2 : 1;
+    }
+    m_count = rows.size();
+    m_text.reserve(m_count * m_cells);
+    m_colour.reserve(m_count * m_cells);
+    QHash<QString, quint32> known;
+    // The rows share their texts: a text's storage met before tells its index
+    // without reading the text, and so does the one met last.
+    QHash<const QChar*, quint32> stored;
+    // What each value cell of a row met in the row before.
+    struct Last
+    {
+        const QChar* storage = nullptr;
+        quint32 text = 0;
+        int colour = -1;
+    };
+    QVector<Last> lasts(m_cells);
+    auto cell = [&](int slot, const QString& text, const QColor& colour) {
+        Last& last = lasts[slot];
+        const QChar* storage = text.constData();
+        if (storage != last.storage || last.colour < 0) {
+            auto seen = stored.constFind(storage);
+            if (seen == stored.cend()) {
+                auto at = known.constFind(text);
+                if (at == known.cend()) {
+                    at = known.insert(text, quint32(m_texts.size()));
+                    m_texts.append(text);
+                }
+                seen = stored.insert(storage, at.value());
+            }
+            last.storage = storage;
+            last.text = seen.value();
+        }
+        m_text.append(last.text);
+        if (last.colour < 0 || m_colours.at(last.colour) != colour) {
+            last.colour = m_colours.indexOf(colour);
+            if (last.colour < 0) {
+                last.colour = m_colours.size();
+                m_colours.append(colour);
+            }
+        }
+        m_colour.append(quint8(last.colour));
+        return m_colours.size() <= 256;
+    };
+    for (const tableListMultiStruct& row : rows) {
+        // Only what a row rebuilt from these numbers shows the same: the wall clock
+        // of an instant with its offset.
+        if (!row.elapsed.isValid() || row.elapsed.timeSpec() != Qt::UTC || !row.dateTime.isValid() ||
+            row.texts.size() < n || row.colors.size() < n)
+            return false;
+        m_elapsed.append(row.elapsed.toMSecsSinceEpoch());
+        m_dateTime.append(row.dateTime.toMSecsSinceEpoch());
+        m_offset.append(row.dateTime.offsetFromUtc());
+        for (int j = 0; j < n; ++j) {
+            if (!cell(m_first.at(j), row.texts.at(j), row.colors.at(j)))
+                return false;
+            if (layout.valueColumns.at(j) == 2 && (row.texts2.size() <= j || row.colors2.size() <= j ||
+                                                   !cell(m_first.at(j) + 1, row.texts2.at(j), row.colors2.at(j))))
+                return false;
+        }
+    }
+    m_elapsed.squeeze();
+    m_dateTime.squeeze();
+    m_offset.squeeze();
+    m_texts.squeeze();
+    return true;
+}
+
+QVariant CTable::DataSource::data(int row, int column, int role) const
+{
+    const int i = row - m_layout.from;
+    if (i < 0 || i >= m_rows->size() || column < 0)
+        return QVariant();
+    int j = 0, w = 0;
+    if (column >= 3) {
+        j = (column - 3) / m_layout.k;
+        w = (column - 3) % m_layout.k;
+        if (j >= m_layout.valueColumns.size() || w >= m_layout.valueColumns.at(j))
+            return QVariant();
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        if (column == 0)
+            return QString::number(i + 1);
+        if (column == 1)
+            return CTableCell::ElapsedText(m_rows->elapsed(i));
+        if (column == 2)
+            return m_layout.dated ? CTableCell::DateTimeText(m_rows->dateTime(i)) : QString();
+        return m_rows->text(i, j, w);
+    case Qt::TextAlignmentRole:
+        return kCentre;
+    case Qt::FontRole:
+        return bold(i, j) ? QVariant(m_bookmark) : QVariant();
+    case Qt::ForegroundRole:
+        return column < 3 ? QVariant() : m_looks.at(m_rows->colourIndex(i, j, w)).foreground;
+    case Qt::BackgroundRole:
+        return column < 3 ? QVariant() : m_looks.at(m_rows->colourIndex(i, j, w)).background;
+    default:
+        return QVariant();
+    }
+}

@@ -1,0 +1,155 @@
+#pragma once
+// The data section's rows held compactly, what its lazy cells show of them, and the
+// export rows read as the section's rows.
+#include "ctable.h"
+#include "ctablecell.h"
+#include "tablerecords.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QFont>
+#include <QVector>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+// The export rows as the data section's widget reads them.
+class CTable::ExportRows final : public CTable::DataRows
+{
+public:
+    explicit ExportRows(const QList<tableListMultiStruct>& rows) : m_rows(rows) {}
+    int size() const override { return m_rows.size(); }
+    QDateTime elapsed(int row) const override { return m_rows.at(row).elapsed; }
+    QDateTime dateTime(int row) const override { return m_rows.at(row).dateTime; }
+    QString text(int row, int recording, int column) const override
+    {
+        const tableListMultiStruct& r = m_rows.at(row);
+        return (column == 0 ? r.texts : r.texts2).at(recording);
+    }
+    QColor colour(int row, int recording, int column) const override
+    {
+        const tableListMultiStruct& r = m_rows.at(row);
+        return (column == 0 ? r.colors : r.colors2).at(recording);
+    }
+
+private:
+    const QList<tableListMultiStruct>& m_rows;
+};
+
+class CTable::CompactRows
+{
+public:
+    // False when the rows do not read so (the build is then not kept).
+    bool take(const QList<tableListMultiStruct>& rows, const DataLayout& layout);
+
+    int size() const { return m_count; }
+    QDateTime elapsed(int row) const { return QDateTime::fromMSecsSinceEpoch(m_elapsed.at(row), Qt::UTC); }
+    QDateTime dateTime(int row) const
+    {
+        return QDateTime::fromMSecsSinceEpoch(m_dateTime.at(row), Qt::OffsetFromUTC, int(m_offset.at(row)));
+    }
+    // A selected recording's first (column 0) or second (column 1) value cell.
+    int textIndex(int row, int recording, int column) const
+    {
+        return int(m_text.at(row * m_cells + m_first.at(recording) + column));
+    }
+    const QString& text(int row, int recording, int column) const { return m_texts.at(textIndex(row, recording, column)); }
+    int colourIndex(int row, int recording, int column) const
+    {
+        return m_colour.at(row * m_cells + m_first.at(recording) + column);
+    }
+    // The distinct texts and colours.
+    const QVector<QString>& texts() const { return m_texts; }
+    const QVector<QColor>& colours() const { return m_colours; }
+
+private:
+    // Numbers of a column (times, offsets) that mostly grow by one step: held as runs of
+    // one step, or one by one where the runs would take more room.
+    class Steps
+    {
+    public:
+        void append(qint64 v)
+        {
+            if (!m_runs.isEmpty()) {
+                Run& last = m_runs.last();
+                const int length = m_count - last.from;
+                if (length == 1)
+                    last.step = v - last.first;
+                if (v == last.first + length * last.step) {
+                    ++m_count;
+                    return;
+                }
+            }
+            m_runs.append({m_count++, v, 0});
+        }
+        // After the last append.
+        void squeeze()
+        {
+            if (size_t(m_runs.size()) * sizeof(Run) > size_t(m_count) * sizeof(qint64)) {
+                // Read from the runs until all are out.
+                QVector<qint64> plain;
+                plain.reserve(m_count);
+                for (int i = 0; i < m_count; ++i)
+                    plain.append(at(i));
+                m_plain = plain;
+                m_runs = QVector<Run>();
+            } else {
+                m_runs.squeeze();
+            }
+        }
+        qint64 at(int i) const
+        {
+            if (!m_plain.isEmpty())
+                return m_plain.at(i);
+            const auto run = std::upper_bound(m_runs.cbegin(), m_runs.cend(), i,
+                                              [](int index, const Run& r) { return index < r.from; }) - 1;
+            return run->first + (i - run->from) * run->step;
+        }
+
+    private:
+        struct Run
+        {
+            int from;  // the first index of the run
+            qint64 first;
+            qint64 step;
+        };
+        QVector<Run> m_runs;
+        QVector<qint64> m_plain;
+        int m_count = 0;
+    };
+
+    int m_count = 0;
+    int m_cells = 0;        // value cells a row
+    QVector<int> m_first;   // per selected recording: its first value cell in a row
+    Steps m_elapsed, m_dateTime, m_offset;
+    QVector<QString> m_texts;
+    QVector<QColor> m_colours;
+    QVector<quint32> m_text;  // per row and value cell
+    QVector<quint8> m_colour;
+};
+
+// What the lazy cells of the data section show: a build's compact rows in the looks
+// of the options that stood when it was made.
+class CTable::DataSource final : public CTableLazyCell::Source
+{
+public:
+    DataSource(const DataLayout& layout, std::shared_ptr<const CompactRows> rows, std::vector<CTableCell::Look> looks,
+               const QFont& bookmark)
+        : m_layout(layout), m_rows(std::move(rows)), m_looks(std::move(looks)), m_bookmark(bookmark)
+    {
+        for (const QString& text : m_rows->texts())
+            m_bold << text.startsWith(QLatin1String("-->"));
+    }
+    // Whether a row of a selected recording is bookmarked: its first value says so.
+    int bold(int row, int recording) const { return m_bold.at(m_rows->textIndex(row, recording, 0)) ? 1 : 0; }
+
+    QVariant data(int row, int column, int role) const override;
+
+private:
+    DataLayout m_layout;
+    std::shared_ptr<const CompactRows> m_rows;
+    std::vector<CTableCell::Look> m_looks;  // per distinct colour
+    QFont m_bookmark;
+    QVector<bool> m_bold;  // per distinct text
+};

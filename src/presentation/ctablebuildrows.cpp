@@ -1,0 +1,384 @@
+// The data section's rows of each selected recording: its value texts and colours, and
+// the export rows of a recording selected alone.
+#include "cfile.h"
+#include "cmainapp.h"
+#include "colourlists.h"
+#include "ctable.h"
+#include "ctabledata.h"
+#include "cv7lcdmu.h"
+#include "imagefields.h"
+#include "inparts.h"
+#include "localtime.h"
+#include "loggerstruct.h"
+#include "recordedtrip.h"
+#include "settingstruct.h"
+#include "valuetexts.h"
+
+#include <vector>
+
+namespace {
+// Channels of a recording as the data section reads them.
+enum Channel { Ch1, Ch2, ChLight, ChExt };
+
+// The rows of a recording at least this long are made in two halves at once, each
+// with texts of its own, so that two threads never count references to one text.
+constexpr int kHalves = 2;
+constexpr int kLeastRows = 4096;
+// The text of a cell: a shared one (from, at), or one of the cell's own (own).
+struct CellText
+{
+    ValueTexts* from = nullptr;
+    int at = -1;
+    const QString* own = nullptr;
+    const QString& text() const { return own ? *own : from->text(at); }
+};
+
+// The texts and colours of one recording's cells by the rules of its model. Alarm
+// levels compare in degrees C whatever the display unit.
+class CellRules
+{
+public:
+    CellRules(const loggerStruct& rec, int type, bool raw, bool ambient, bool celsius)
+        : m_rec(rec), m_type(type), m_raw(raw), m_ambient(ambient), m_celsius(celsius),
+          m_bookmarkCount(qMin<int>(rec.bookmarkCount, 8))
+    {
+        const QString model = RecordedTrip::name(rec);
+        m_lowLimit = model.endsWith(QLatin1Char('E')) || model.endsWith(QLatin1String("T1"));
+    }
+    // Text and colour (its place in the palette, 0: no alarm) of one value of one
+    // channel; texts: the half's, scratch: room for a text of the cell's own.
+    CellText cell(Channel channel, int index, double v, HalfTexts* texts, QString* scratch, int* colour) const
+    {
+        static const QString dashes = QStringLiteral("-----");
+        CellText made;
+        *colour = 0;
+        const bool temperature = channel == Ch1 || channel == ChExt || (channel == Ch2 && m_ambient);
+        const double c = (temperature && !m_celsius) ? (v - 32.0) * 5.0 / 9.0 : v;
+        auto count = [&](quint32 n, bool padded) {
+            made.from = &texts->counts;
+            made.at = texts->counts.find(n | (padded ? Q_UINT64_C(1) << 32 : 0), [n, padded] {
+                QString text = QString::number(n);
+                if (padded && text.size() == 4)
+                    text.prepend(QLatin1Char(' '));
+                return text;
+            });
+        };
+        auto value = [&] {
+            made.from = &texts->values;
+            made.at = texts->values.find(ValueTexts::keyOf(v), [v] { return ValueTexts::fixed(v); });
+        };
+        if (m_raw) {
+            const quint32 mask = (m_type == LoggerTypeV7LcdMu && channel == Ch1) || m_type == LoggerTypeKPod ? 0xFFFF : 0x3FFF;
+            count(quint32(qint64(c)) & mask, false);
+            return made;
+        }
+        bool shown = true;
+        if (m_type == LoggerTypeV7LcdMu && channel == Ch1) {
+            shown = c > (m_lowLimit ? -50.0 : -300.0);
+            if (shown)
+                value();
+            else
+                made.own = &dashes;
+        } else if (channel == ChLight) {
+            count(quint32(qint64(v)) & 0xFFFF, true);
+        } else {
+            value();
+        }
+        // Value texts are five letters at least; a count of four is made five above.
+        if (channel == ChExt)
+            return made;
+        if (bookmarked(index) && !made.text().contains(QLatin1String("-->"))) {
+            *scratch = QStringLiteral("--> ") + made.text() + QStringLiteral(" <--");
+            made.own = scratch;
+        }
+        if (!shown)
+            return made;
+        const loggerChannelStruct& alarm =
+            channel == Ch1 ? m_rec.channel[0] : channel == ChLight ? m_rec.lightChannel : m_rec.channel[2];
+        *colour = colourOf(c, alarm);
+        return made;
+    }
+
+private:
+    // At most eight bookmarks are kept, whatever the count says.
+    bool bookmarked(int index) const
+    {
+        for (int b = 0; b < m_bookmarkCount; ++b) {
+            if (m_rec.bookmarks[b] == index)
+                return true;
+        }
+        return false;
+    }
+    static int colourOf(double value, const loggerChannelStruct& ch)
+    {
+        int c = 0;
+        if ((ch.alarm & 0x2) && value >= ch.threshold[1])
+            c = 1;
+        if ((ch.alarm & 0x1) && value >= ch.threshold[0])
+            c = 2;
+        if ((ch.alarm & 0x4) && value <= ch.threshold[2])
+            c = 3;
+        if ((ch.alarm & 0x8) && value <= ch.threshold[3])
+            c = 4;
+        return c;
+    }
+
+    const loggerStruct& m_rec;
+    const int m_type;
+    const bool m_raw, m_ambient, m_celsius;
+    const int m_bookmarkCount;
+    bool m_lowLimit = false;
+};
+
+// The cells of one row of a recording's channels.
+struct RowCells
+{
+    CellText first, second, light;
+    bool hasSecond = false, hasLight = false;
+    int firstColour = 0, secondColour = 0, lightColour = 0;
+};
+
+// What the export rows of a recording selected alone hold beside the first value.
+struct ExportColumns
+{
+    bool second = false;       // a second value column
+    bool lightColumn = false;  // the second value column is the light
+    bool ext = false;          // a box logger's external column (black)
+    bool light = false;        // a light column of its own
+};
+
+// The export row of one row of a recording selected alone, as the merge of several
+// recordings makes a row: the second value column's text is what the exports write
+// beside the first, the light of a recording without humidity included. ownList: room
+// for the list of a text of a cell's own; colourLists: per place in the palette.
+void fillExportRow(tableListMultiStruct& out, int i, qint64 ms, qint32 offset, qint64 elapsed, LocalTime& zone,
+                   const RowCells& cells, const ExportColumns& columns, const QList<QColor>* colourLists,
+                   const QStringList& noText, QStringList* ownList)
+{
+    // A list of the one text of a cell: shared for a shared text.
+    auto listOf = [ownList](const CellText& text) -> const QStringList& {
+        if (!text.own)
+            return text.from->listOf(text.at);
+        *ownList = QStringList{*text.own};
+        return *ownList;
+    };
+    if (i > 0 && !out.titles.isEmpty())
+        out.titles = QStringList();
+    // Times of the rows before keep their kind: only the instant is set again.
+    if (out.dateTime.timeSpec() == (offset ? Qt::OffsetFromUTC : Qt::UTC) && out.dateTime.offsetFromUtc() == offset)
+        out.dateTime.setMSecsSinceEpoch(ms);
+    else
+        out.dateTime = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, offset);
+    if (!out.dateTime.isValid())
+        out.dateTime = zone.at(ms);
+    const qint64 elapsedMs = Q_INT64_C(946684800000) + elapsed * 1000;
+    if (out.elapsed.timeSpec() == Qt::UTC)
+        out.elapsed.setMSecsSinceEpoch(elapsedMs);
+    else
+        out.elapsed = QDateTime::fromMSecsSinceEpoch(elapsedMs, Qt::UTC);
+    out.texts = listOf(cells.first);
+    out.colors = colourLists[cells.firstColour];
+    if (columns.second) {
+        const bool there = columns.lightColumn ? cells.hasLight : cells.hasSecond;
+        out.texts2 = there ? listOf(columns.lightColumn ? cells.light : cells.second) : noText;
+        // A box logger's external column is black.
+        const int colour = columns.lightColumn ? (cells.hasLight ? cells.lightColour : 0)
+                           : columns.ext       ? 0
+                                               : (cells.hasSecond ? cells.secondColour : 0);
+        out.colors2 = colourLists[colour];
+    } else {
+        out.texts2 = QStringList();
+        out.colors2 = QList<QColor>();
+    }
+    out.texts3 = columns.light ? (cells.hasLight ? listOf(cells.light) : noText) : QStringList();
+}
+}  // namespace
+
+bool CTable::FillDataLists(const QList<int>* selected, DataContext* context, bool exportRowsToo)
+{
+    const int type = FirstType(selected);
+    context->type = type;
+    context->entries.resize(selected->size());
+    if (type != LoggerTypeV7Mu && type != LoggerTypeV7Lcd && type != LoggerTypeV7LcdMu && type != LoggerTypeKPod)
+        return false;
+    const loggerStruct* first = Recording(selected->first());
+    const bool firstAmbient = first && AmbientCase(*first);
+    for (int j = 0; j < selected->size() && j < dataList.size(); ++j) {
+        tableListStruct& entry = dataList[j];
+        context->entries[j].rows = &entry.rows;
+        // Made in the place of rows before: the old ones are overwritten in parts
+        // rather than freed first, one by one.
+        QVector<tableStruct>* lists[] = {&entry.rows, &entry.rows2, &entry.rowsLight, &entry.rowsExt};
+        for (size_t slot = 0; slot < 4; ++slot) {
+            std::vector<QVector<tableStruct>>& spare = m_spareRows[slot];
+            if (!spare.empty() && lists[slot]->capacity() == 0) {
+                lists[slot]->swap(spare.front());
+                spare.erase(spare.begin());
+            }
+        }
+        const loggerStruct* rec = Recording(selected->at(j));
+        QList<tableListMultiStruct>* rows = exportRowsToo && selected->size() == 1 ? &exportRows : nullptr;
+        if (!rec || !BuildRows(*rec, type, firstAmbient, &entry, &context->entries[j], rows)) {
+            for (QVector<tableStruct>* list : {&entry.rows, &entry.rows2, &entry.rowsLight, &entry.rowsExt})
+                list->clear();
+            if (rows)
+                rows->clear();
+        }
+    }
+    for (auto& spare : m_spareRows)
+        spare.clear();
+    return true;
+}
+
+tableListStruct CTable::RecordingRows(int index) const
+{
+    tableListStruct entry;
+    const QList<int> alone{index};
+    const int type = FirstType(&alone);
+    const loggerStruct* rec = Recording(index);
+    if (!rec || (type != LoggerTypeV7Mu && type != LoggerTypeV7Lcd && type != LoggerTypeV7LcdMu && type != LoggerTypeKPod))
+        return entry;
+    DataEntry context;
+    BuildRows(*rec, type, AmbientCase(*rec), &entry, &context);
+    return entry;
+}
+
+bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbient, tableListStruct* entry, DataEntry* context,
+                       QList<tableListMultiStruct>* exportRows) const
+{
+    const loggerStruct* rec = &recording;
+    DataEntry& ctx = *context;
+    const bool celsius = Settings().modeCelsius;
+    // Another model, or a recording without its driver: no rows, placeholders.
+    const ImageFields image(*rec, type);
+    if (!image.valid() || rec->nbWordPerRec == 0 || rec->yData.isEmpty())
+        return false;
+    const quint32 records = ReadingsOf(*rec, image);
+    if (records == 0)
+        return false;
+    const int rows = int(qMin<qint64>(records, rec->yData.first().size()));
+    const quint32 status = image.status();
+    const bool raw = image.rawCounts();
+    ctx.interval = image.interval();
+    ctx.ext = type == LoggerTypeKPod;
+    ctx.light = type == LoggerTypeV7LcdMu && (status & (1u << 27));
+    ctx.lightColumn = ctx.light && !(status & (1u << 26));
+    ctx.second = ctx.ext || ((type == LoggerTypeV7Mu) && ((status & (1u << 26)) || firstAmbient)) ||
+                 (type == LoggerTypeV7LcdMu && (status & (1u << 26)));
+    const bool ambient = AmbientCase(*rec);
+
+    QDateTime start = rec->startDateTime;
+    if (type == LoggerTypeV7LcdMu && rec->m_v7LcdMu)
+        start = rec->m_v7LcdMu->Rtcc2DateTimeControl(image.clock(ImageFields::RecordingStart));
+    const qint64 startMs = start.isValid() ? start.toMSecsSinceEpoch() : 0;
+    const qint64 stepMs = qint64(ctx.interval) * 1000;
+
+    // The colour's place in palette (0: no alarm).
+    const settingStruct& s = Settings();
+    const QColor black(Qt::black);
+    const QColor* const palette[] = {&black, &s.alarmHColor, &s.alarmHHColor, &s.alarmLColor, &s.alarmLLColor};
+    const CellRules rules(*rec, type, raw, ambient, celsius);
+
+    const QList<double>& y1 = rec->yData.first();
+    const bool hasY2 = rec->yData.size() > 1;
+    const QList<double>& y2 = hasY2 ? rec->yData.at(1) : y1;
+    const QList<double>& yLight = rec->yData.size() > 2 ? rec->yData.at(2) : y2;
+    const bool hum = status & (1u << 26);
+    const bool fillSecond = ctx.second && !ctx.ext && hasY2;
+    const bool fillLight = ctx.light && rec->yData.size() > (hum ? 2 : 1);
+    const bool fillExt = ctx.ext && hasY2;
+    const QList<double>& yl = hum ? yLight : y2;
+    // Each list is sized at once and its rows made in their places, in parts at once.
+    entry->rows.resize(rows);
+    entry->rows2.resize(fillSecond ? qMin(rows, y2.size()) : 0);
+    entry->rowsLight.resize(fillLight ? qMin(rows, yl.size()) : 0);
+    entry->rowsExt.resize(fillExt ? qMin(rows, y2.size()) : 0);
+    tableStruct* const out1 = entry->rows.data();
+    tableStruct* const out2 = entry->rows2.data();
+    tableStruct* const outLight = entry->rowsLight.data();
+    tableStruct* const outExt = entry->rowsExt.data();
+    const int count2 = entry->rows2.size();
+    const int countLight = entry->rowsLight.size();
+    const int countExt = entry->rowsExt.size();
+    const qint64 interval = ctx.interval;
+    // The export rows of this recording alone, made beside its rows: each export row
+    // takes the lists its texts and colours share.
+    tableListMultiStruct* const* nodes = nullptr;
+    std::vector<tableListMultiStruct*> exportNodes;
+    if (exportRows) {
+        if (exportRows->size() > rows)
+            exportRows->erase(exportRows->begin() + rows, exportRows->end());
+        exportRows->reserve(rows);
+        while (exportRows->size() < rows)
+            exportRows->append(tableListMultiStruct());
+        exportNodes.reserve(size_t(rows));
+        for (tableListMultiStruct& node : *exportRows)
+            exportNodes.push_back(&node);
+        nodes = exportNodes.data();
+        // The first row carries the header of the whole table (that of this recording).
+        if (rows > 0)
+            exportRows->first().titles = entry->titles;
+    }
+    ExportColumns columns;
+    columns.second = ctx.second || ctx.ext || ctx.lightColumn;
+    columns.lightColumn = ctx.lightColumn;
+    columns.ext = ctx.ext;
+    columns.light = ctx.light;
+    HalfTexts texts[kHalves];
+    ColourLists colours;
+    QList<QColor> colourLists[5];
+    if (exportRows) {
+        for (size_t k = 0; k < 5; ++k)
+            colourLists[k] = colours.of(*palette[k]);
+    }
+
+    // The rows from from to to: their data lists' rows, and their export rows where those
+    // are made. Each part reads the readings with texts of its own, so that two parts
+    // run at once on two threads without counting references to one text.
+    auto half = [&](int from, int to, HalfTexts& texts) {
+        QString scratch[4];
+        LocalTime zone;
+        // The cell of one channel, made in its row of the channel's list.
+        auto made = [&](tableStruct* row, qint64 ms, qint32 offset, qint64 elapsed, Channel channel, int index,
+                        double v, int* colour) {
+            const CellText text = rules.cell(channel, index, v, &texts, &scratch[channel], colour);
+            row->msecs = ms;
+            row->offset = offset;
+            row->elapsedSecs = elapsed;
+            row->colour = *palette[*colour];
+            row->flag = false;
+            row->text = text.text();
+            return text;
+        };
+        QStringList ownList;
+        const QStringList noText{QString()};
+        for (int i = from; i < to; ++i) {
+            const qint64 ms = startMs + i * stepMs;
+            const qint32 offset = zone.offset(ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000));
+            const qint64 elapsed = i * interval;
+            RowCells cells;
+            cells.first = made(out1 + i, ms, offset, elapsed, Ch1, i, y1.at(i), &cells.firstColour);
+            if (i < count2) {
+                cells.second = made(out2 + i, ms, offset, elapsed, Ch2, i, y2.at(i), &cells.secondColour);
+                cells.hasSecond = true;
+            }
+            if (i < countLight) {
+                cells.light = made(outLight + i, ms, offset, elapsed, ChLight, i, yl.at(i), &cells.lightColour);
+                cells.hasLight = true;
+            }
+            if (i < countExt) {
+                cells.second = made(outExt + i, ms, offset, elapsed, ChExt, i, y2.at(i), &cells.secondColour);
+                cells.hasSecond = true;
+            }
+            if (nodes)
+                fillExportRow(*nodes[i], i, ms, offset, elapsed, zone, cells, columns, colourLists, noText, &ownList);
+        }
+    };
+    // The rows in two halves at once, each with texts of its own.
+    const int halves = rows >= 2 * kLeastRows ? kHalves : 1;
+    InParts::run(halves, 1, [&](int first, int last) {
+        for (int p = first; p < last; ++p)
+            half(int(qint64(rows) * p / halves), int(qint64(rows) * (p + 1) / halves), texts[p]);
+    });
+    return true;
+}

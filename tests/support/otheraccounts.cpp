@@ -1,0 +1,98 @@
+#include "otheraccounts.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace testkit {
+
+AsAccount::AsAccount(uid_t uid)
+{
+    if (::geteuid() != 0)
+        return;
+    const gid_t groups[] = {gid_t(uid), kSharedGid};
+    m_set = ::setgroups(2, groups) == 0 && ::setegid(gid_t(uid)) == 0 && ::seteuid(uid) == 0;
+}
+
+AsAccount::~AsAccount()
+{
+    // Root again first: only root may give back root's groups.
+    if (::seteuid(0) != 0)
+        std::abort();
+    const gid_t none[] = {0};
+    ::setgroups(1, none);
+    ::setegid(0);
+}
+
+LinkExchanger::LinkExchanger(const QByteArray& mine, const QByteArray& theirs, const QByteArray& target)
+{
+    // A page both processes see: the child counts its exchanges there.
+    void* shared = ::mmap(nullptr, sizeof(long) * 2, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED)
+        return;
+    volatile long* counts = static_cast<volatile long*>(shared);
+    counts[0] = 0;
+    counts[1] = 0;
+    int ready[2];
+    if (::pipe2(ready, O_CLOEXEC) != 0)
+        return;
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Only system calls from here on: the parent's threads are not in this process.
+        ::close(ready[0]);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const gid_t groups[] = {gid_t(kOtherUid), kSharedGid};
+        if (::setgroups(2, groups) != 0 || ::setresgid(kOtherUid, kOtherUid, kOtherUid) != 0
+            || ::setresuid(kOtherUid, kOtherUid, kOtherUid) != 0 || ::symlink(target.constData(), theirs.constData()) != 0)
+            ::_exit(2);
+        (void)!::write(ready[1], "r", 1);
+        ::close(ready[1]);
+        for (;;) {
+            if (::renameat2(AT_FDCWD, mine.constData(), AT_FDCWD, theirs.constData(), RENAME_EXCHANGE) == 0)
+                counts[0] = counts[0] + 1;
+        }
+    }
+    ::close(ready[1]);
+    char got = 0;
+    ssize_t n;
+    do
+        n = ::read(ready[0], &got, 1);
+    while (n < 0 && errno == EINTR);
+    ::close(ready[0]);
+    if (pid < 0)
+        return;
+    m_pid = pid;
+    if (n != 1) {
+        stop();
+        m_pid = -1;
+    }
+    m_counts = counts;
+}
+
+long LinkExchanger::stop()
+{
+    if (m_pid <= 0)
+        return 0;
+    ::kill(m_pid, SIGKILL);
+    int status = 0;
+    while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    m_pid = 0;
+    return m_counts ? m_counts[0] : 0;
+}
+
+LinkExchanger::~LinkExchanger()
+{
+    stop();
+    if (m_counts)
+        ::munmap(const_cast<long*>(m_counts), sizeof(long) * 2);
+}
+
+}  // namespace testkit

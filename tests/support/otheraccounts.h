@@ -1,0 +1,53 @@
+#pragma once
+// Real accounts other than the one the tests run as (root): this process acting as the
+// user for a while, and another account's process of its own that keeps exchanging two
+// names of a folder it can write, as a person at another desk of the site could.
+#include <QByteArray>
+#include <sys/types.h>
+
+namespace testkit {
+
+// The accounts of the tests: the user the doors act for, another account of the user's
+// group, a third account of neither. The group both the user and the other account share.
+constexpr uid_t kUserUid = 4243;
+constexpr uid_t kOtherUid = 4242;
+constexpr uid_t kThirdUid = 4244;
+constexpr gid_t kSharedGid = 4250;
+
+// While it lives, this process acts as uid (its own group, and kSharedGid as a second
+// one): what it opens and makes is checked and owned as that account's. Needs root.
+class AsAccount
+{
+public:
+    explicit AsAccount(uid_t uid);
+    ~AsAccount();
+    AsAccount(const AsAccount&) = delete;
+    AsAccount& operator=(const AsAccount&) = delete;
+    bool isSet() const { return m_set; }
+
+private:
+    bool m_set = false;
+};
+
+// A process of kOtherUid's (in kSharedGid) that makes its own link at theirs leading to
+// target, then exchanges it with the name at mine (renameat2 with RENAME_EXCHANGE) in a
+// loop until it goes. Needs root to start.
+class LinkExchanger
+{
+public:
+    LinkExchanger(const QByteArray& mine, const QByteArray& theirs, const QByteArray& target);
+    ~LinkExchanger();
+    LinkExchanger(const LinkExchanger&) = delete;
+    LinkExchanger& operator=(const LinkExchanger&) = delete;
+    // Whether it runs, exchanging.
+    bool isRunning() const { return m_pid > 0; }
+    // Stops it, leaving the two names wherever the last exchange left them; the count of
+    // exchanges it made.
+    long stop();
+
+private:
+    pid_t m_pid = -1;
+    volatile long* m_counts = nullptr;  // where it counts its exchanges
+};
+
+}  // namespace testkit

@@ -1,0 +1,67 @@
+#include "brelvanatest.h"
+#include "namefold.h"
+
+// Names as a person reads them: look-alike letters of other scripts, case, full-width
+// forms, blanks and invisible characters read alike; a different letter or an accent
+// keeps two names apart.
+class TestNameFold : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void namesReadAlikeOrApart_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("alike");
+        QTest::newRow("the same name") << "bob" << "bob" << true;
+        QTest::newRow("Cyrillic o") << "bob" << "b\u043Eb" << true;
+        QTest::newRow("Greek capital omicron") << "BOB" << "B\u039FB" << true;
+        QTest::newRow("Armenian oh") << "bob" << "b\u0585b" << true;
+        QTest::newRow("Cherokee B") << "Bob" << "\u13F4ob" << true;
+        QTest::newRow("Lisu B") << "Bob" << "\uA4D0ob" << true;
+        QTest::newRow("small capital O") << "bob" << "b\u1D0Fb" << true;
+        QTest::newRow("case") << "bob" << "Bob" << true;
+        QTest::newRow("full-width letters") << "bob" << "\uFF42\uFF4F\uFF42" << true;
+        QTest::newRow("Greek lunate sigma as C") << "Carol" << "\u03F9arol" << true;
+        QTest::newRow("Cyrillic capital Ve as written") << "Bob" << "\u0412ob" << true;
+        QTest::newRow("a Cyrillic name in capitals") << "\u0412\u043E\u0432\u0430" << "\u0412\u041E\u0412\u0410" << true;
+        QTest::newRow("Cyrillic yo and e with diaeresis") << "Al\u00EBna" << "Al\u0451na" << true;
+        QTest::newRow("Cyrillic e with a combining acute") << "Jos\u00E9" << "Jos\u0435\u0301" << true;
+        QTest::newRow("Greek omicron with tonos") << "B\u00F3b" << "B\u03CCb" << true;
+        QTest::newRow("palochka as a capital I") << "Ivan" << "\u04C0van" << true;
+        QTest::newRow("Lisu I as a capital I") << "Ivan" << "\uA4F2van" << true;
+        QTest::newRow("capital I as i") << "Ivan" << "ivan" << true;
+        QTest::newRow("capital I as l") << "Ivan" << "lvan" << true;
+        QTest::newRow("capitals I as small l") << "Bill" << "BiII" << true;
+        QTest::newRow("no-break space") << "Test bob" << "Test\u00A0bob" << true;
+        QTest::newRow("blanks around and in a row") << "Test bob" << " Test \u2003 bob\u3000" << true;
+        QTest::newRow("a direction mark inside") << "bob" << "b\u200Fob" << true;
+        QTest::newRow("a zero-width space inside") << "bob" << "bo\u200Bb" << true;
+        QTest::newRow("small i is no l") << "ivan" << "lvan" << false;
+        QTest::newRow("an accent") << "Rene" << "Ren\u00E9" << false;
+        QTest::newRow("an umlaut") << "bob" << "b\u00F6b" << false;
+        QTest::newRow("one more letter") << "Ann" << "Anne" << false;
+        QTest::newRow("sharp s") << "Strauss" << "Strau\u00DF" << false;
+        QTest::newRow("another letter") << "bob" << "bab" << false;
+        QTest::newRow("a blank between words") << "Test bob" << "Testbob" << false;
+        QTest::newRow("a Cyrillic name and a Latin one of other shapes") << "\u0412\u043E\u0432\u0430" << "Boba" << false;
+    }
+    void namesReadAlikeOrApart()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, alike);
+        QCOMPARE(NameFold::alike(a, b), alike);
+        QCOMPARE(NameFold::alike(b, a), alike);
+        // Each reading reads as itself.
+        for (const QString& name : {a, b}) {
+            const NameFold::Reading r = NameFold::readAs(name);
+            QCOMPARE(NameFold::readAs(r.asWritten).asWritten, r.asWritten);
+            QCOMPARE(NameFold::readAs(r.small).small, r.small);
+        }
+    }
+};
+
+BRELVANA_TEST(TestNameFold)
+#include "tst_namefold.moc"
