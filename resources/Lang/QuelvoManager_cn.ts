@@ -535,10 +535,6 @@
         <translation>準備韌體升級</translation>
     </message>
     <message>
-        <source>The backup file %1 exists already.</source>
-        <translation>備份文件 %1 已存在。</translation>
-    </message>
-    <message>
         <source>The backup file %1 could not be written.</source>
         <translation>無法寫入備份文件 %1。</translation>
     </message>
@@ -912,10 +908,6 @@
     <message>
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>報告僅包含 %1 的記錄。未包含：%2</translation>
-    </message>
-    <message>
-        <source>%1 holds a recording that this one does not contain: it is kept, and this recording is saved beside it.</source>
-        <translation>%1 含有此記錄所未包含的記錄：該檔案予以保留，此記錄另存於其旁。</translation>
     </message>
 </context>
 <context>
@@ -5656,8 +5648,39 @@ Configure the logger with this name?</source>
         <translation>%1 已不是當初開啟的檔案：之後已被取代或移動。未寫入任何內容。</translation>
     </message>
     <message>
+        <source>%1 was made by another program while this file was being saved: it was left as it is. Nothing was written.</source>
+        <translation>%1 在此檔案儲存期間由其他程式建立：已保持原狀。未寫入任何內容。</translation>
+    </message>
+    <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 是其他帳戶的連結，位於既不屬於您也不屬於該帳戶的資料夾中：未依循此連結。未寫入任何內容。</translation>
+    </message>
+</context>
+<context>
+    <name>NamedRecordingFile</name>
+    <message>
+        <source>%1 is kept: it holds what this recording lacks.</source>
+        <translation>%1 予以保留：該檔案含有此記錄所缺少的內容。</translation>
+    </message>
+    <message>
+        <source>The comment and the annotations of %1 are carried over.</source>
+        <translation>%1 的註解與標註已一併保留。</translation>
+    </message>
+    <message>
+        <source>The comment of %1 is carried over.</source>
+        <translation>%1 的註解已一併保留。</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are carried over.</source>
+        <translation>%1 的標註已一併保留。</translation>
+    </message>
+    <message>
+        <source>Not saved again: %1 holds this recording already.</source>
+        <translation>未再次儲存：%1 已含有此記錄。</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>已保存:</translation>
     </message>
 </context>
 </TS>

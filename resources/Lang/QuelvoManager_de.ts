@@ -536,10 +536,6 @@
         <translation>Firmware-Aktualisierung vorbereiten</translation>
     </message>
     <message>
-        <source>The backup file %1 exists already.</source>
-        <translation>Die Sicherungsdatei %1 existiert bereits.</translation>
-    </message>
-    <message>
         <source>The backup file %1 could not be written.</source>
         <translation>Die Sicherungsdatei %1 konnte nicht geschrieben werden.</translation>
     </message>
@@ -913,10 +909,6 @@
     <message>
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Der Bericht enthält nur die Aufzeichnung von %1. Ausgelassen: %2</translation>
-    </message>
-    <message>
-        <source>%1 holds a recording that this one does not contain: it is kept, and this recording is saved beside it.</source>
-        <translation>%1 enthält eine Aufzeichnung, die diese nicht enthält: Die Datei bleibt erhalten, und diese Aufzeichnung wird daneben gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -5657,8 +5649,39 @@ Logger mit diesem Namen konfigurieren?</translation>
         <translation>%1 ist nicht mehr die Datei, die geöffnet wurde: Sie wurde seitdem ersetzt oder verschoben. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
+        <source>%1 was made by another program while this file was being saved: it was left as it is. Nothing was written.</source>
+        <translation>%1 wurde von einem anderen Programm angelegt, während diese Datei gespeichert wurde: Sie bleibt, wie sie ist. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 ist eine Verknüpfung eines anderen Kontos in einem Ordner, der weder Ihnen noch diesem Konto gehört: Ihr wurde nicht gefolgt. Es wurde nichts geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>NamedRecordingFile</name>
+    <message>
+        <source>%1 is kept: it holds what this recording lacks.</source>
+        <translation>%1 bleibt erhalten: Die Datei enthält, was dieser Aufzeichnung fehlt.</translation>
+    </message>
+    <message>
+        <source>The comment and the annotations of %1 are carried over.</source>
+        <translation>Kommentar und Anmerkungen von %1 werden übernommen.</translation>
+    </message>
+    <message>
+        <source>The comment of %1 is carried over.</source>
+        <translation>Der Kommentar von %1 wird übernommen.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are carried over.</source>
+        <translation>Die Anmerkungen von %1 werden übernommen.</translation>
+    </message>
+    <message>
+        <source>Not saved again: %1 holds this recording already.</source>
+        <translation>Nicht erneut gespeichert: %1 enthält diese Aufzeichnung bereits.</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Gespeichert:</translation>
     </message>
 </context>
 </TS>

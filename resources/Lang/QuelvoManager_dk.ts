@@ -536,10 +536,6 @@
         <translation>Forbered firmwareopgradering</translation>
     </message>
     <message>
-        <source>The backup file %1 exists already.</source>
-        <translation>Sikkerhedskopien %1 findes allerede.</translation>
-    </message>
-    <message>
         <source>The backup file %1 could not be written.</source>
         <translation>Sikkerhedskopien %1 kunne ikke skrives.</translation>
     </message>
@@ -913,10 +909,6 @@
     <message>
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Rapporten indeholder kun optagelsen af %1. Udeladt: %2</translation>
-    </message>
-    <message>
-        <source>%1 holds a recording that this one does not contain: it is kept, and this recording is saved beside it.</source>
-        <translation>%1 indeholder en registrering, som denne ikke indeholder: filen bevares, og denne registrering gemmes ved siden af.</translation>
     </message>
 </context>
 <context>
@@ -5657,8 +5649,39 @@ Konfigurer loggeren med dette navn?</translation>
         <translation>%1 er ikke længere den fil, der blev åbnet: den er siden blevet erstattet eller flyttet. Intet blev skrevet.</translation>
     </message>
     <message>
+        <source>%1 was made by another program while this file was being saved: it was left as it is. Nothing was written.</source>
+        <translation>%1 blev oprettet af et andet program, mens denne fil blev gemt: den forbliver, som den er. Intet blev skrevet.</translation>
+    </message>
+    <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 er et link fra en anden konto i en mappe, der hverken tilhører dig eller den konto: det blev ikke fulgt. Intet blev skrevet.</translation>
+    </message>
+</context>
+<context>
+    <name>NamedRecordingFile</name>
+    <message>
+        <source>%1 is kept: it holds what this recording lacks.</source>
+        <translation>%1 bevares: filen indeholder det, som denne registrering mangler.</translation>
+    </message>
+    <message>
+        <source>The comment and the annotations of %1 are carried over.</source>
+        <translation>Kommentaren og noterne fra %1 overføres.</translation>
+    </message>
+    <message>
+        <source>The comment of %1 is carried over.</source>
+        <translation>Kommentaren fra %1 overføres.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are carried over.</source>
+        <translation>Noterne fra %1 overføres.</translation>
+    </message>
+    <message>
+        <source>Not saved again: %1 holds this recording already.</source>
+        <translation>Ikke gemt igen: %1 indeholder allerede denne registrering.</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Gemt:</translation>
     </message>
 </context>
 </TS>

@@ -536,10 +536,6 @@
         <translation>Preparar actualización de firmware</translation>
     </message>
     <message>
-        <source>The backup file %1 exists already.</source>
-        <translation>El archivo de copia de seguridad %1 ya existe.</translation>
-    </message>
-    <message>
         <source>The backup file %1 could not be written.</source>
         <translation>No se pudo escribir el archivo de copia de seguridad %1.</translation>
     </message>
@@ -913,10 +909,6 @@
     <message>
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>El informe solo contiene el registro de %1. Omitidos: %2</translation>
-    </message>
-    <message>
-        <source>%1 holds a recording that this one does not contain: it is kept, and this recording is saved beside it.</source>
-        <translation>%1 contiene un registro que este no contiene: se conserva, y este registro se guarda a su lado.</translation>
     </message>
 </context>
 <context>
@@ -5657,8 +5649,39 @@ Configure the logger with this name?</source>
         <translation>%1 ya no es el archivo que se abrió: desde entonces se ha reemplazado o movido. No se ha escrito nada.</translation>
     </message>
     <message>
+        <source>%1 was made by another program while this file was being saved: it was left as it is. Nothing was written.</source>
+        <translation>%1 fue creado por otro programa mientras se guardaba este archivo: se deja como está. No se escribió nada.</translation>
+    </message>
+    <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 es un enlace de otra cuenta en una carpeta que no pertenece ni a usted ni a esa cuenta: no se ha seguido. No se ha escrito nada.</translation>
+    </message>
+</context>
+<context>
+    <name>NamedRecordingFile</name>
+    <message>
+        <source>%1 is kept: it holds what this recording lacks.</source>
+        <translation>%1 se conserva: contiene lo que le falta a esta grabación.</translation>
+    </message>
+    <message>
+        <source>The comment and the annotations of %1 are carried over.</source>
+        <translation>El comentario y las anotaciones de %1 se conservan.</translation>
+    </message>
+    <message>
+        <source>The comment of %1 is carried over.</source>
+        <translation>El comentario de %1 se conserva.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are carried over.</source>
+        <translation>Las anotaciones de %1 se conservan.</translation>
+    </message>
+    <message>
+        <source>Not saved again: %1 holds this recording already.</source>
+        <translation>No se guarda de nuevo: %1 ya contiene esta grabación.</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Guardado:</translation>
     </message>
 </context>
 </TS>

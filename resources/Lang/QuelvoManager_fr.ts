@@ -536,10 +536,6 @@
         <translation>Préparer la mise à jour du micrologiciel</translation>
     </message>
     <message>
-        <source>The backup file %1 exists already.</source>
-        <translation>Le fichier de sauvegarde %1 existe déjà.</translation>
-    </message>
-    <message>
         <source>The backup file %1 could not be written.</source>
         <translation>Le fichier de sauvegarde %1 n&apos;a pas pu être écrit.</translation>
     </message>
@@ -913,10 +909,6 @@
     <message>
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Le rapport ne contient que l&apos;enregistrement de %1. Omis : %2</translation>
-    </message>
-    <message>
-        <source>%1 holds a recording that this one does not contain: it is kept, and this recording is saved beside it.</source>
-        <translation>%1 contient un enregistrement que celui-ci ne contient pas : il est conservé, et cet enregistrement est sauvegardé à côté.</translation>
     </message>
 </context>
 <context>
@@ -5657,8 +5649,39 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <translation>%1 n&apos;est plus le fichier qui a été ouvert : il a été remplacé ou déplacé depuis. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
+        <source>%1 was made by another program while this file was being saved: it was left as it is. Nothing was written.</source>
+        <translation>%1 a été créé par un autre programme pendant l&apos;enregistrement de ce fichier : il reste tel quel. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 est un lien d&apos;un autre compte dans un dossier qui n&apos;appartient ni à vous ni à ce compte : il n&apos;a pas été suivi. Rien n&apos;a été écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>NamedRecordingFile</name>
+    <message>
+        <source>%1 is kept: it holds what this recording lacks.</source>
+        <translation>%1 est conservé : il contient ce qui manque à cet enregistrement.</translation>
+    </message>
+    <message>
+        <source>The comment and the annotations of %1 are carried over.</source>
+        <translation>Le commentaire et les annotations de %1 sont repris.</translation>
+    </message>
+    <message>
+        <source>The comment of %1 is carried over.</source>
+        <translation>Le commentaire de %1 est repris.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are carried over.</source>
+        <translation>Les annotations de %1 sont reprises.</translation>
+    </message>
+    <message>
+        <source>Not saved again: %1 holds this recording already.</source>
+        <translation>Pas enregistré à nouveau : %1 contient déjà cet enregistrement.</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Enregistré :</translation>
     </message>
 </context>
 </TS>

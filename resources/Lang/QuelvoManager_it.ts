@@ -536,10 +536,6 @@
         <translation>Prepara aggiornamento firmware</translation>
     </message>
     <message>
-        <source>The backup file %1 exists already.</source>
-        <translation>Il file di backup %1 esiste già.</translation>
-    </message>
-    <message>
         <source>The backup file %1 could not be written.</source>
         <translation>Impossibile scrivere il file di backup %1.</translation>
     </message>
@@ -913,10 +909,6 @@
     <message>
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Il rapporto contiene solo la registrazione di %1. Esclusi: %2</translation>
-    </message>
-    <message>
-        <source>%1 holds a recording that this one does not contain: it is kept, and this recording is saved beside it.</source>
-        <translation>%1 contiene una registrazione che questa non contiene: viene conservato e questa registrazione viene salvata accanto.</translation>
     </message>
 </context>
 <context>
@@ -5657,8 +5649,39 @@ Configurare il logger con questo nome?</translation>
         <translation>%1 non è più il file che era stato aperto: da allora è stato sostituito o spostato. Non è stato scritto nulla.</translation>
     </message>
     <message>
+        <source>%1 was made by another program while this file was being saved: it was left as it is. Nothing was written.</source>
+        <translation>%1 è stato creato da un altro programma mentre questo file veniva salvato: resta com&apos;è. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 è un collegamento di un altro account in una cartella che non appartiene né a te né a quell&apos;account: non è stato seguito. Non è stato scritto nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>NamedRecordingFile</name>
+    <message>
+        <source>%1 is kept: it holds what this recording lacks.</source>
+        <translation>%1 viene conservato: contiene ciò che manca a questa registrazione.</translation>
+    </message>
+    <message>
+        <source>The comment and the annotations of %1 are carried over.</source>
+        <translation>Il commento e le annotazioni di %1 vengono ripresi.</translation>
+    </message>
+    <message>
+        <source>The comment of %1 is carried over.</source>
+        <translation>Il commento di %1 viene ripreso.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are carried over.</source>
+        <translation>Le annotazioni di %1 vengono riprese.</translation>
+    </message>
+    <message>
+        <source>Not saved again: %1 holds this recording already.</source>
+        <translation>Non salvato di nuovo: %1 contiene già questa registrazione.</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Salvato:</translation>
     </message>
 </context>
 </TS>

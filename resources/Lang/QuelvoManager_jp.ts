@@ -535,10 +535,6 @@
         <translation>ファームウェアのアップグレードを準備</translation>
     </message>
     <message>
-        <source>The backup file %1 exists already.</source>
-        <translation>バックアップファイル %1 は既に存在します。</translation>
-    </message>
-    <message>
         <source>The backup file %1 could not be written.</source>
         <translation>バックアップファイル %1 を書き込めませんでした。</translation>
     </message>
@@ -912,10 +908,6 @@
     <message>
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>レポートには %1 の記録のみが含まれます。除外: %2</translation>
-    </message>
-    <message>
-        <source>%1 holds a recording that this one does not contain: it is kept, and this recording is saved beside it.</source>
-        <translation>%1 にはこの記録に含まれない記録があります。そのファイルは残し、この記録はその横に保存します。</translation>
     </message>
 </context>
 <context>
@@ -5656,8 +5648,39 @@ Configure the logger with this name?</source>
         <translation>%1 は開いたときのファイルではなくなっています。その後、置き換えられたか移動されました。何も書き込まれていません。</translation>
     </message>
     <message>
+        <source>%1 was made by another program while this file was being saved: it was left as it is. Nothing was written.</source>
+        <translation>%1 はこのファイルの保存中に別のプログラムが作成しました: そのままにしてあります。何も書き込んでいません。</translation>
+    </message>
+    <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 は、あなたにもそのアカウントにも属さないフォルダーにある別のアカウントのリンクです。リンクはたどりませんでした。何も書き込まれていません。</translation>
+    </message>
+</context>
+<context>
+    <name>NamedRecordingFile</name>
+    <message>
+        <source>%1 is kept: it holds what this recording lacks.</source>
+        <translation>%1 は残します: この記録にない内容を含んでいます。</translation>
+    </message>
+    <message>
+        <source>The comment and the annotations of %1 are carried over.</source>
+        <translation>%1 のコメントと注記を引き継ぎます。</translation>
+    </message>
+    <message>
+        <source>The comment of %1 is carried over.</source>
+        <translation>%1 のコメントを引き継ぎます。</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are carried over.</source>
+        <translation>%1 の注記を引き継ぎます。</translation>
+    </message>
+    <message>
+        <source>Not saved again: %1 holds this recording already.</source>
+        <translation>再保存しません: %1 にこの記録が既に含まれています。</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>保存しました:</translation>
     </message>
 </context>
 </TS>

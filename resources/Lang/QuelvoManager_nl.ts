@@ -536,10 +536,6 @@
         <translation>Firmware-update voorbereiden</translation>
     </message>
     <message>
-        <source>The backup file %1 exists already.</source>
-        <translation>Het back-upbestand %1 bestaat al.</translation>
-    </message>
-    <message>
         <source>The backup file %1 could not be written.</source>
         <translation>Het back-upbestand %1 kon niet worden geschreven.</translation>
     </message>
@@ -913,10 +909,6 @@
     <message>
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Het rapport bevat alleen de registratie van %1. Weggelaten: %2</translation>
-    </message>
-    <message>
-        <source>%1 holds a recording that this one does not contain: it is kept, and this recording is saved beside it.</source>
-        <translation>%1 bevat een registratie die deze niet bevat: het bestand blijft bewaard en deze registratie wordt ernaast opgeslagen.</translation>
     </message>
 </context>
 <context>
@@ -5657,8 +5649,39 @@ De logger met deze naam configureren?</translation>
         <translation>%1 is niet meer het bestand dat werd geopend: het is sindsdien vervangen of verplaatst. Er is niets geschreven.</translation>
     </message>
     <message>
+        <source>%1 was made by another program while this file was being saved: it was left as it is. Nothing was written.</source>
+        <translation>%1 is door een ander programma gemaakt terwijl dit bestand werd opgeslagen: het blijft zoals het is. Er is niets geschreven.</translation>
+    </message>
+    <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 is een koppeling van een ander account in een map die niet van u en niet van dat account is: deze is niet gevolgd. Er is niets geschreven.</translation>
+    </message>
+</context>
+<context>
+    <name>NamedRecordingFile</name>
+    <message>
+        <source>%1 is kept: it holds what this recording lacks.</source>
+        <translation>%1 blijft bewaard: het bestand bevat wat deze registratie mist.</translation>
+    </message>
+    <message>
+        <source>The comment and the annotations of %1 are carried over.</source>
+        <translation>De opmerking en de aantekeningen van %1 worden overgenomen.</translation>
+    </message>
+    <message>
+        <source>The comment of %1 is carried over.</source>
+        <translation>De opmerking van %1 wordt overgenomen.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are carried over.</source>
+        <translation>De aantekeningen van %1 worden overgenomen.</translation>
+    </message>
+    <message>
+        <source>Not saved again: %1 holds this recording already.</source>
+        <translation>Niet opnieuw opgeslagen: %1 bevat deze registratie al.</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Opgeslagen:</translation>
     </message>
 </context>
 </TS>

@@ -537,10 +537,6 @@
         <translation>Przygotuj aktualizację firmware</translation>
     </message>
     <message>
-        <source>The backup file %1 exists already.</source>
-        <translation>Plik kopii zapasowej %1 już istnieje.</translation>
-    </message>
-    <message>
         <source>The backup file %1 could not be written.</source>
         <translation>Nie można zapisać pliku kopii zapasowej %1.</translation>
     </message>
@@ -914,10 +910,6 @@
     <message>
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Raport zawiera tylko zapis %1. Pominięto: %2</translation>
-    </message>
-    <message>
-        <source>%1 holds a recording that this one does not contain: it is kept, and this recording is saved beside it.</source>
-        <translation>%1 zawiera zapis, którego ten nie zawiera: plik zostaje zachowany, a ten zapis jest zapisywany obok niego.</translation>
     </message>
 </context>
 <context>
@@ -5658,8 +5650,39 @@ Skonfigurować rejestrator z tą nazwą?</translation>
         <translation>%1 nie jest już plikiem, który został otwarty: od tego czasu został zastąpiony lub przeniesiony. Nic nie zapisano.</translation>
     </message>
     <message>
+        <source>%1 was made by another program while this file was being saved: it was left as it is. Nothing was written.</source>
+        <translation>%1 został utworzony przez inny program podczas zapisywania tego pliku: pozostaje bez zmian. Nic nie zapisano.</translation>
+    </message>
+    <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 jest dowiązaniem innego konta w folderze, który nie należy ani do Ciebie, ani do tego konta: nie zostało użyte. Nic nie zapisano.</translation>
+    </message>
+</context>
+<context>
+    <name>NamedRecordingFile</name>
+    <message>
+        <source>%1 is kept: it holds what this recording lacks.</source>
+        <translation>%1 zostaje zachowany: zawiera to, czego brakuje temu zapisowi.</translation>
+    </message>
+    <message>
+        <source>The comment and the annotations of %1 are carried over.</source>
+        <translation>Komentarz i adnotacje z %1 zostają przeniesione.</translation>
+    </message>
+    <message>
+        <source>The comment of %1 is carried over.</source>
+        <translation>Komentarz z %1 zostaje przeniesiony.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are carried over.</source>
+        <translation>Adnotacje z %1 zostają przeniesione.</translation>
+    </message>
+    <message>
+        <source>Not saved again: %1 holds this recording already.</source>
+        <translation>Nie zapisano ponownie: %1 zawiera już ten zapis.</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Zapisano:</translation>
     </message>
 </context>
 </TS>

@@ -536,10 +536,6 @@
         <translation>Preparar atualização de firmware</translation>
     </message>
     <message>
-        <source>The backup file %1 exists already.</source>
-        <translation>O ficheiro de cópia de segurança %1 já existe.</translation>
-    </message>
-    <message>
         <source>The backup file %1 could not be written.</source>
         <translation>Não foi possível escrever o ficheiro de cópia de segurança %1.</translation>
     </message>
@@ -913,10 +909,6 @@
     <message>
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>O relatório contém apenas o registo de %1. Omitidos: %2</translation>
-    </message>
-    <message>
-        <source>%1 holds a recording that this one does not contain: it is kept, and this recording is saved beside it.</source>
-        <translation>%1 contém um registo que este não contém: é mantido, e este registo é guardado ao lado.</translation>
     </message>
 </context>
 <context>
@@ -5657,8 +5649,39 @@ Configurar o registador com este nome?</translation>
         <translation>%1 não é mais o arquivo que foi aberto: ele foi substituído ou movido desde então. Nada foi gravado.</translation>
     </message>
     <message>
+        <source>%1 was made by another program while this file was being saved: it was left as it is. Nothing was written.</source>
+        <translation>%1 foi criado por outro programa enquanto este ficheiro era guardado: fica como está. Nada foi escrito.</translation>
+    </message>
+    <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 é um link de outra conta em uma pasta que não pertence nem a você nem a essa conta: ele não foi seguido. Nada foi gravado.</translation>
+    </message>
+</context>
+<context>
+    <name>NamedRecordingFile</name>
+    <message>
+        <source>%1 is kept: it holds what this recording lacks.</source>
+        <translation>%1 é mantido: contém o que falta a esta gravação.</translation>
+    </message>
+    <message>
+        <source>The comment and the annotations of %1 are carried over.</source>
+        <translation>O comentário e as anotações de %1 são mantidos.</translation>
+    </message>
+    <message>
+        <source>The comment of %1 is carried over.</source>
+        <translation>O comentário de %1 é mantido.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are carried over.</source>
+        <translation>As anotações de %1 são mantidas.</translation>
+    </message>
+    <message>
+        <source>Not saved again: %1 holds this recording already.</source>
+        <translation>Não guardado de novo: %1 já contém esta gravação.</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Guardado:</translation>
     </message>
 </context>
 </TS>

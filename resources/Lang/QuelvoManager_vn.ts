@@ -535,10 +535,6 @@
         <translation>Chuẩn bị nâng cấp firmware</translation>
     </message>
     <message>
-        <source>The backup file %1 exists already.</source>
-        <translation>Tệp sao lưu %1 đã tồn tại.</translation>
-    </message>
-    <message>
         <source>The backup file %1 could not be written.</source>
         <translation>Không ghi được tệp sao lưu %1.</translation>
     </message>
@@ -912,10 +908,6 @@
     <message>
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Báo cáo chỉ chứa bản ghi của %1. Bị bỏ qua: %2</translation>
-    </message>
-    <message>
-        <source>%1 holds a recording that this one does not contain: it is kept, and this recording is saved beside it.</source>
-        <translation>%1 chứa một bản ghi mà bản ghi này không có: tệp đó được giữ lại, và bản ghi này được lưu bên cạnh.</translation>
     </message>
 </context>
 <context>
@@ -5656,8 +5648,39 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <translation>%1 không còn là tệp đã được mở: tệp đã bị thay thế hoặc di chuyển kể từ đó. Không có gì được ghi.</translation>
     </message>
     <message>
+        <source>%1 was made by another program while this file was being saved: it was left as it is. Nothing was written.</source>
+        <translation>%1 đã được một chương trình khác tạo ra trong lúc lưu tệp này: tệp được giữ nguyên. Không có gì được ghi.</translation>
+    </message>
+    <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 là liên kết của một tài khoản khác trong thư mục không thuộc về bạn cũng không thuộc về tài khoản đó: liên kết không được theo. Không có gì được ghi.</translation>
+    </message>
+</context>
+<context>
+    <name>NamedRecordingFile</name>
+    <message>
+        <source>%1 is kept: it holds what this recording lacks.</source>
+        <translation>%1 được giữ lại: tệp chứa những gì bản ghi này còn thiếu.</translation>
+    </message>
+    <message>
+        <source>The comment and the annotations of %1 are carried over.</source>
+        <translation>Ghi chú và chú thích của %1 được chuyển sang.</translation>
+    </message>
+    <message>
+        <source>The comment of %1 is carried over.</source>
+        <translation>Ghi chú của %1 được chuyển sang.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are carried over.</source>
+        <translation>Các chú thích của %1 được chuyển sang.</translation>
+    </message>
+    <message>
+        <source>Not saved again: %1 holds this recording already.</source>
+        <translation>Không lưu lại: %1 đã chứa bản ghi này.</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Đã lưu:</translation>
     </message>
 </context>
 </TS>

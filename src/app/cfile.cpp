@@ -607,6 +607,11 @@ int CFile::CheckLoggerType(const QString& path)
     QByteArray head;
     if (!InputFile::readHead(path, InputFile::Recording, 180, &head))
         return 0;
+    return LoggerTypeOfHead(head);
+}
+
+int CFile::LoggerTypeOfHead(const QByteArray& head)
+{
     const uchar marker = head.size() > 0 ? uchar(head.at(0)) : 0;
     const uchar type = head.size() > 1 ? uchar(head.at(1)) : 0;
     if (marker == 0xAA)

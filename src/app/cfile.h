@@ -92,6 +92,8 @@ public:
     bool AddStrToLogNoDate(const QString& text);
     QString LogFilePath() const;
     int CheckLoggerType(const QString& path);
+    // The same for the bytes of a recording file (its first 180 tell it).
+    static int LoggerTypeOfHead(const QByteArray& head);
     bool SaveStr2File(const QString& path, const QString& text);
     QStringList FindAllFiles(const QString& folder, const QString& filter, int depth);
     QStringList FindLoggerInHistory(const QString& path, const QString& key);

@@ -135,10 +135,6 @@ public:
     static QString ComposeHomePath(const settingStruct& setting, const RecordingIdentity* recording, const QDate& today);
     // Full path of an automatically saved file of the current recording.
     QString AutoSavePath(const QString& serialText, quint16 tripNumber, const QString& extension);
-    // vtdPath, or a free name beside it where the files there come from a recording that
-    // rec does not contain (*keptNote then says so; empty otherwise).
-    QString AutoSaveKeeping(const QString& vtdPath, const loggerStruct& rec, QString* keptNote);
-    static QString KeptNote(const QString& kept);
     // The one builder of save names (manual and automatic saving). With the description
     // rule and both sub-folder bits 3 and 4, a current description "a|b" gives
     // folder + "/b" + extension. Empty when the name would leave its folder.
@@ -260,8 +256,11 @@ public:
     // sample's humidity word taken from the humidity recording. The path, or "" when
     // an input cannot be read or the output cannot be written (never onto an input);
     // *refusal names an input that is no plain file or larger than its kind can be.
+    // A merged file there that holds what this merge lacks (a comment added since) is
+    // kept and the merge saved beside it: *kept says so with file names, *keptInFull with
+    // full paths (empty otherwise).
     QString MergeLoggerFile(const QString& tempFile, const QString& humFile, const QString& finalFolder,
-                            QString* refusal = nullptr);
+                            QString* refusal = nullptr, QString* kept = nullptr, QString* keptInFull = nullptr);
     // Writes the temperature reference file's readings with the humidity reference's
     // values into finalFolder (name + "_merge" before ".dbf"); false when nothing was
     // written. *refusal as above.

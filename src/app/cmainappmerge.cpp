@@ -2,6 +2,7 @@
 // files, on raw bytes and text: nothing is decoded.
 #include "cmainapp.h"
 #include "inputfile.h"
+#include "namedrecordingfile.h"
 #include "wholefile.h"
 #include "writtenfile.h"
 
@@ -42,7 +43,7 @@ bool isInput(const QString& output, const QStringList& inputs)
     return false;
 }
 
-// The merged file is named here, in the folder the user chose.
+// The merged reference file is named here, in the folder the user chose.
 bool writeWhole(const QString& path, const QByteArray& bytes)
 {
     return WrittenFile::save(WrittenFile::Named, path, bytes);
@@ -62,7 +63,7 @@ QString CMainApp::MergePairingKey(const QString& fileName)
 }
 
 QString CMainApp::MergeLoggerFile(const QString& tempFile, const QString& humFile, const QString& finalFolder,
-                                  QString* refusal)
+                                  QString* refusal, QString* kept, QString* keptInFull)
 {
     QByteArray t, h;
     if (!readInput(tempFile, InputFile::Recording, &t, refusal) || !readInput(humFile, InputFile::Recording, &h, refusal))
@@ -90,7 +91,17 @@ QString CMainApp::MergeLoggerFile(const QString& tempFile, const QString& humFil
     const int trailer = kHeaderSize + kRecordBytes * records;
     if (trailer < t.size())
         out.append(t.mid(trailer));
-    return writeWhole(path, out) ? path : QString();
+    // A merged file there that holds what this one lacks (a comment added since) is kept:
+    // this one goes beside it.
+    NamedRecordingFile::Plan plan;
+    if (!NamedRecordingFile::saveBytes(this, out, path, NamedRecordingFile::Options(), &plan))
+        return QString();
+    const bool beside = !NamedRecordingFile::note(plan, false).isEmpty();
+    if (kept)
+        *kept = beside ? NamedRecordingFile::savedMessage(plan, false) : QString();
+    if (keptInFull)
+        *keptInFull = beside ? NamedRecordingFile::savedMessage(plan, true) : QString();
+    return plan.path;
 }
 
 bool CMainApp::MergeLoggerRefFile(const QString& tempRefFile, const QString& humRefFile, const QString& finalFolder,

@@ -96,7 +96,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ConnectGraphSignals();
     FillProductionDeviceTypes();
     // Replies of the vendor server are reported in the status bar.
-    connect(mainApp, &CMainApp::ServerMessage, this, &MainWindow::ShowMessage);
+    connect(mainApp, &CMainApp::ServerMessage, this, [this](const QString& text, int seconds) { ShowMessage(text, seconds); });
     connect(mainApp, &CMainApp::CalibrationTableChanged, this, &MainWindow::UpdateCalTable);
     ConnectCalibration();
     ConnectConfigurationTab();
@@ -367,7 +367,12 @@ void MainWindow::ReadCmd()
 }
 
 
-void MainWindow::ShowMessage(const QString& text, int seconds) { statusBar()->showMessage(text, seconds * 1000); }
+void MainWindow::ShowMessage(const QString& text, int seconds, const QString& detail)
+{
+    statusBar()->showMessage(text, seconds * 1000);
+    if (m_statusMessage)
+        m_statusMessage->SetDetail(detail);
+}
 
 bool MainWindow::IsCalReportEnable() const { return ui->m_checkBoxCalReportEnable->isChecked(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "auditfollower.h"
 #include "deferredwork.h"
+#include "namedrecordingfile.h"
 #include "recordingref.h"
 #include "screenfit.h"
 #include "writtenfile.h"
@@ -136,8 +137,9 @@ public:
     void RefreshTable(int index, bool force);
     // Rebuilds the data tab's table for the selected recordings, whatever tab is shown.
     void ForceRefreshTable();
-    // seconds 0: the message stays until the next one.
-    void ShowMessage(const QString& text, int seconds);
+    // seconds 0: the message stays until the next one. detail: the bar's tooltip while
+    // the message shows (the full paths of the files the message names).
+    void ShowMessage(const QString& text, int seconds, const QString& detail = QString());
     bool IsCalReportEnable() const;
     bool GetStatementOfAccuracyCheckBox() const;
     // ---- users ----
@@ -705,7 +707,12 @@ private:
     // ---- saving and exporting ----
     loggerStruct* SavableRecording();
     void TakeFormIntoImage(loggerStruct* rec);
-    bool SaveRecordingFile(loggerStruct* rec, const QString& path, WrittenFile::Kind kind = WrittenFile::Named);
+    // The file the user picked (Save As).
+    bool SavePickedRecording(loggerStruct* rec, const QString& path);
+    // A recording file named here (Save, the reassessment's update): put at path, or
+    // beside a file there that holds what the recording lacks (NamedRecordingFile);
+    // *plan says which. False when nothing was written.
+    bool SaveNamedRecording(loggerStruct* rec, const QString& path, NamedRecordingFile::Plan* plan);
     // The Save action: the path written, empty when nothing was saved.
     QString SaveCurrentRecording();
     // TXT or CSV (by the name) of the selection: single exports with the configuration
@@ -718,8 +725,9 @@ private:
     void SaveTextOrExcel(const QString& extension);
     bool SaveMultiLoggerPdf(const QString& path);
     void ExportBatch(const QString& extension);
-    // "Saved:" in the status bar, after the audit line when asked and a user is logged in.
-    void ReportSaved(const QString& path, bool audit);
+    // "Saved:" in the status bar, after the audit line when asked and a user is logged in;
+    // after the plan's note, and then naming the file alone (its full path in the tooltip).
+    void ReportSaved(const QString& path, bool audit, const NamedRecordingFile::Plan* plan = nullptr);
     void WarnNotSaved(const QString& text);
     // A built name, or empty with a warning when it would leave its folder.
     QString BuiltName(const loggerStruct& rec, const SaveNameParts& parts);
@@ -739,9 +747,11 @@ private:
     bool LoggerTextsStorable();
     bool UserStampAccepted();
     // Configuring empties a logger's memory: a recording read from it and not written to
-    // a recording file since is saved first under its automatic name (path in saved).
-    // False, with a warning and the logger untouched, when it could not be saved.
-    bool SaveRecordingBeforeErase(int index, QString* saved, QString* kept = nullptr);
+    // a recording file since is saved first under its automatic name, or beside a file
+    // there that holds what it lacks (path in saved; the status-bar note of a file kept or
+    // carried over in *note, with full paths in *detail). False, with a warning and the
+    // logger untouched, when it could not be saved.
+    bool SaveRecordingBeforeErase(int index, QString* saved, QString* note = nullptr, QString* detail = nullptr);
     bool m_configuring = false;
 
     // ---- calibration ----

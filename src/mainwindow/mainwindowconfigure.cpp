@@ -12,6 +12,7 @@
 #include "loggerpdffiles.h"
 #include "loggerwritescope.h"
 #include "cmainapp.h"
+#include "namedrecordingfile.h"
 #include "configtab.h"
 #include "configtemplate.h"
 #include "scratchfile.h"
@@ -29,6 +30,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -178,19 +180,21 @@ bool MainWindow::UserStampAccepted()
     return false;
 }
 
-bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved, QString* kept)
+bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved, QString* note, QString* detail)
 {
     loggerStruct& rec = mainApp->loggerList[index];
     if (!rec.flagConnected)
         return true;
     bool ok = true;
-    QString path, refusal, keptNote;
+    QString path, refusal;
+    NamedRecordingFile::Plan plan;
     RecordingDrivers::with(rec, [&](auto& d) {
         if (d.recordingSaved)
             return;
         // Read again: the logger's own header and every record it holds now, whatever
         // the tab has changed in the image since the download.
-        std::remove_reference_t<decltype(d)> logger(mainApp);
+        using Driver = std::remove_reference_t<decltype(d)>;
+        Driver logger(mainApp);
         if (!logger.LoadFromLogger(d.loggerFilePath)) {
             refusal = LoggerFiles::lastRefusal();
             ok = false;
@@ -204,18 +208,26 @@ bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved, QString* ke
         }
         if (quint16(logger.image.nbRec) == 0)
             return;
+        // What the user added to the recording here goes with it.
         logger.comment = d.comment;
+        if constexpr (std::is_same_v<Driver, Cv7LcdMu>) {
+            logger.annotationCount = d.annotationCount;
+            logger.annotationText = d.annotationText;
+            logger.annotationX = d.annotationX;
+            logger.annotationY = d.annotationY;
+        }
         QString serial;
         quint16 trip = 0;
         const QByteArray image(reinterpret_cast<const char*>(&logger.image), int(sizeof logger.image));
         CMainApp::ImageSerialAndTrip(rec.loggerType, image, &serial, &trip);
         path = mainApp->AutoSavePath(serial, trip, QStringLiteral(".vtd"));
-        // A file there made from a recording this one does not hold is kept: the
-        // recording is saved beside it. What was downloaded is what the logger holds
-        // at least, so the comparison is with it.
-        if (!path.isEmpty())
-            path = mainApp->AutoSaveKeeping(path, rec, &keptNote);
-        ok = !path.isEmpty() && logger.SaveLoggerFile(path);
+        // A file there that holds what this recording lacks is kept.
+        NamedRecordingFile::Options options;
+        options.stamped = mainApp->setting.automtion & AutoDateInName;
+        options.set = true;
+        ok = !path.isEmpty() && NamedRecordingFile::save(mainApp, logger, rec, path, options, &plan);
+        if (!plan.path.isEmpty())
+            path = plan.path;
         if (ok)
             d.recordingSaved = true;
     });
@@ -235,8 +247,10 @@ bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved, QString* ke
     }
     if (!path.isEmpty()) {
         *saved = path;
-        if (kept)
-            *kept = keptNote;
+        if (note)
+            *note = NamedRecordingFile::note(plan, false);
+        if (detail)
+            *detail = NamedRecordingFile::note(plan, true);
         if (mainApp->userAdmin->loggedUser != -1)
             AddStrInAuditTrail(QStringLiteral("Save file: ") + CMainApp::AuditSafe(path));
     }
@@ -264,8 +278,8 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
     if (!AlarmLevelsInOrder() || !LoggerTextsStorable())
         return false;
     // Production (the only caller that keeps the template) leaves its runs as they are.
-    QString saved, kept;
-    if (removeTemplate && !SaveRecordingBeforeErase(mainApp->currentLogger, &saved, &kept))
+    QString saved, note, detail;
+    if (removeTemplate && !SaveRecordingBeforeErase(mainApp->currentLogger, &saved, &note, &detail))
         return false;
     // The recording saved is named as recorded, not by an edit about to be sent.
     const QString serial = RecordedTrip::serial(*rec);
@@ -298,11 +312,15 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
     }
     m_configuring = false;
     // Said last: the configuration's own texts would cover it.
-    if (!saved.isEmpty())
-        ShowMessage((kept.isEmpty() ? QString() : kept + QLatin1Char(' '))
-                        + tr("The recording of %1 was saved before its logger was configured: %2")
-                              .arg(serial, QDir::toNativeSeparators(saved)),
-                    0);
+    if (!saved.isEmpty()) {
+        // Beside a note, the file's name; its full path in the tooltip.
+        auto said = [&](const QString& before, const QString& name) {
+            const QString text = tr("The recording of %1 was saved before its logger was configured: %2").arg(serial, name);
+            return before.isEmpty() ? text : before + QLatin1Char(' ') + text;
+        };
+        ShowMessage(said(note, note.isEmpty() ? QDir::toNativeSeparators(saved) : QFileInfo(saved).fileName()), 0,
+                    note.isEmpty() ? QString() : said(detail, QDir::toNativeSeparators(saved)));
+    }
     if (ok && index >= 0 && index < mainApp->loggerList.size() && mainApp->userAdmin->loggedUser != -1)
         AddStrInAuditTrail(QStringLiteral("Configure: ") + CMainApp::AuditSafe(mainApp->loggerList.at(index).strSerial));
     return ok;

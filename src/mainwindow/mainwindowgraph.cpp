@@ -15,6 +15,7 @@
 #include "cv7mu.h"
 #include "loggervolumes.h"
 #include "recordedtrip.h"
+#include "recordingdrivers.h"
 #include "savefailuretext.h"
 #include "ui_mainwindow.h"
 #include "v7lcdmuimage.h"
@@ -450,18 +451,13 @@ bool SaveComment(loggerStruct* rec, const QString& text)
 {
     // The file keeps the header as recorded, whatever the configuration tab holds now.
     const RecordedTrip recorded(rec);
-    switch (rec->loggerType) {
-    case LoggerTypeV7Mu:
-        return rec->m_v7Mu && (rec->m_v7Mu->comment = text, rec->m_v7Mu->SaveLoggerFile(rec->strPath, WrittenFile::Picked, true));
-    case LoggerTypeV7Lcd:
-        return rec->m_v7Lcd && (rec->m_v7Lcd->comment = text, rec->m_v7Lcd->SaveLoggerFile(rec->strPath, WrittenFile::Picked, true));
-    case LoggerTypeV7LcdMu:
-        return rec->m_v7LcdMu && (rec->m_v7LcdMu->comment = text, rec->m_v7LcdMu->SaveLoggerFile(rec->strPath, WrittenFile::Picked, true));
-    case LoggerTypeKPod:
-        return rec->m_kPod && (rec->m_kPod->comment = text, rec->m_kPod->SaveLoggerFile(rec->strPath, WrittenFile::Picked, true));
-    default:
-        return false;
-    }
+    bool saved = false;
+    RecordingDrivers::with(*rec, [&](auto& d) {
+        d.comment = text;
+        saved = d.SaveLoggerFile(rec->strPath, WrittenFile::Picked,
+                                 WrittenFile::NameHolds::theFile(d.pcFiles.value(rec->strPath)));
+    });
+    return saved;
 }
 }  // namespace
 

@@ -137,6 +137,8 @@ void MainWindow::on_m_pushButtonCalMerge_clicked()
     calMergeListFinal.clear();
     // The first input refused (no plain file, or larger than its kind can be) is named.
     QString refused;
+    // A merged file there that holds what the merge lacks is kept, the merge beside it: said.
+    QStringList kept, keptInFull;
     for (int i = 0; i < calMergeListTemp.size() && i < calMergeListHum.size(); ++i) {
         const QString& t = calMergeListTemp.at(i);
         const QString& h = calMergeListHum.at(i);
@@ -147,7 +149,12 @@ void MainWindow::on_m_pushButtonCalMerge_clicked()
             const QString humFile = s.calMergePathHum + '/' + h;
             const InputFile::Expected sameTemp(listedAs(tempFile));
             const InputFile::Expected sameHum(listedAs(humFile));
-            path = mainApp->MergeLoggerFile(tempFile, humFile, s.calMergePathFinal, &refusal);
+            QString note, detail;
+            path = mainApp->MergeLoggerFile(tempFile, humFile, s.calMergePathFinal, &refusal, &note, &detail);
+            if (!note.isEmpty()) {
+                kept.append(note);
+                keptInFull.append(detail);
+            }
         }
         if (refused.isEmpty())
             refused = refusal;
@@ -173,6 +180,8 @@ void MainWindow::on_m_pushButtonCalMerge_clicked()
                     10);
     else if (!refused.isEmpty())
         ShowMessage(refused, 10);
+    else if (!kept.isEmpty())
+        ShowMessage(kept.join(QLatin1Char(' ')), 10, keptInFull.join(QLatin1Char('\n')));
     UpdateMerge();
 }
 

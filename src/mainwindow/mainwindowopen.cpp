@@ -53,10 +53,19 @@ QString FreeName(const QString& base, const QString& ext)
     return name;
 }
 
-// Named beside the dump the user picked: never written through what its folder holds.
-bool WriteWhole(const QString& path, const QByteArray& bytes)
+// Named beside the dump the user picked, under a free name: never written through what
+// its folder holds, nor over a file put there meanwhile (a free name is looked for again).
+// *path: the name written.
+bool WriteWhole(const QString& base, const QString& ext, const QByteArray& bytes, QString* path)
 {
-    return WrittenFile::save(WrittenFile::Named, path, bytes);
+    for (int tries = 0; tries < 3; ++tries) {
+        *path = FreeName(base, ext);
+        if (WrittenFile::save(WrittenFile::Named, *path, bytes, WrittenFile::NameHolds::nothing(), nullptr))
+            return true;
+        if (!WrittenFile::changedMeanwhile(*path))
+            return false;
+    }
+    return false;
 }
 }  // namespace
 
@@ -104,8 +113,8 @@ QString MainWindow::ConvertDump(const QString& name, bool* abort)
     }
     if (image.size() <= kProgramMemory) {
         // Program memory only: kept as a firmware image.
-        const QString target = FreeName(base, QStringLiteral(".vkx"));
-        if (!WriteWhole(target, image))
+        QString target;
+        if (!WriteWhole(base, QStringLiteral(".vkx"), image, &target))
             ShowMessage(tr("Cannot write %1").arg(target), kMessageSeconds);
         return QString();
     }
@@ -117,8 +126,8 @@ QString MainWindow::ConvertDump(const QString& name, bool* abort)
         else if (type == 0x11)
             image.remove(kDump11At, kDump11Cut);
     }
-    const QString target = FreeName(base, QStringLiteral(".vtd"));
-    if (!WriteWhole(target, image)) {
+    QString target;
+    if (!WriteWhole(base, QStringLiteral(".vtd"), image, &target)) {
         *abort = true;
         ShowMessage(tr("Cannot write %1").arg(target), kMessageSeconds);
         return QString();

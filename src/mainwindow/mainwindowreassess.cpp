@@ -6,6 +6,7 @@
 #include "cmainapp.h"
 #include "cplot.h"
 #include "ctable.h"
+#include "reassessmentfields.h"
 #include "recordedtrip.h"
 #include "recordingdrivers.h"
 #include "savefailuretext.h"
@@ -17,34 +18,13 @@
 #include <QtEndian>
 
 namespace {
-// Where each model keeps the window: bit 0 of a 32-bit word, then the start and stop
-// sample indexes (16-bit; a stop of 0 is unset).
-struct ReassessmentFields {
-    int loggerType;
-    int flagWord;
-    int start;
-    int stop;
-};
-const ReassessmentFields kReassessmentFields[] = {
-    {LoggerTypeV7Mu, 756, 760, 762},
-    {LoggerTypeV7Lcd, 276, 280, 282},
-    {LoggerTypeV7LcdMu, 248, 282, 284},
-    {LoggerTypeKPod, 528, 562, 564},
-};
-const int kRecordWordOffset = 64;
+const int kRecordWordOffset = ReassessmentFields::kRecordWordOffset;
 
-const ReassessmentFields* fieldsOf(int loggerType)
-{
-    for (const ReassessmentFields& f : kReassessmentFields) {
-        if (f.loggerType == loggerType)
-            return &f;
-    }
-    return nullptr;
-}
+const ReassessmentFields* fieldsOf(int loggerType) { return ReassessmentFields::of(loggerType); }
 }  // namespace
 
 // The window in the recorded header of one recording (the driver's image for a
-// recording made here), read and written by the offsets above.
+// recording made here), read and written at its model's offsets.
 struct MainWindow::ReassessmentWindow {
     loggerStruct* rec = nullptr;
     const ReassessmentFields* fields = nullptr;
@@ -331,13 +311,17 @@ void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
         on_m_actionReassessment_triggered();
         mainApp->currentLogger = i;
         loggerStruct* rec = &mainApp->loggerList[i];
-        bool written = false;
         RecordingDrivers::with(*rec, [&](auto& d) { d.PopulateLogFromControls(ui, rec->flagConnected); });
-        written = SaveRecordingFile(rec, saved);
-        if (written)
-            ShowMessage(tr("Saved:") + QLatin1Char(' ') + saved, 0);
-        else
-            WarnNotSaved(SaveFailureText::message(saved));
+        NamedRecordingFile::Plan plan;
+        if (SaveNamedRecording(rec, saved, &plan)) {
+            ReportSaved(plan.path, false, &plan);
+            if (plan.path != saved) {
+                rec->strPath = plan.path;
+                RecordingDrivers::with(*rec, [&](auto& d) { d.loggerFilePath = plan.path; });
+            }
+        } else {
+            WarnNotSaved(SaveFailureText::message(plan.path));
+        }
         m_treeUpdating = true;
         on_m_actionReassessment_triggered();
         m_treeUpdating = false;

@@ -14,10 +14,12 @@
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "recordedtrip.h"
+#include "recordingdrivers.h"
 #include "savefailuretext.h"
 #include "ui_mainwindow.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -71,18 +73,27 @@ void MainWindow::TakeFormIntoImage(loggerStruct* rec)
     }
 }
 
-bool MainWindow::SaveRecordingFile(loggerStruct* rec, const QString& path, WrittenFile::Kind kind)
+bool MainWindow::SavePickedRecording(loggerStruct* rec, const QString& path)
 {
     // The file keeps the header as the logger wrote it: the tab's edits are the next
     // trip's, not this one's.
     const RecordedTrip recorded(rec);
-    switch (rec->loggerType) {
-    case LoggerTypeV7Mu: return rec->m_v7Mu->SaveLoggerFile(path, kind);
-    case LoggerTypeV7Lcd: return rec->m_v7Lcd->SaveLoggerFile(path, kind);
-    case LoggerTypeV7LcdMu: return rec->m_v7LcdMu->SaveLoggerFile(path, kind);
-    case LoggerTypeKPod: return rec->m_kPod->SaveLoggerFile(path, kind);
-    default: return false;
-    }
+    bool ok = false;
+    RecordingDrivers::with(*rec, [&](auto& d) { ok = d.SaveLoggerFile(path, WrittenFile::Picked); });
+    return ok;
+}
+
+bool MainWindow::SaveNamedRecording(loggerStruct* rec, const QString& path, NamedRecordingFile::Plan* plan)
+{
+    const RecordedTrip recorded(rec);
+    // Save writes the recording file alone: only a file at its name is looked at.
+    NamedRecordingFile::Options options;
+    options.stamped = mainApp->setting.automtion & AutoDateInName;
+    bool ok = false;
+    *plan = NamedRecordingFile::Plan();
+    plan->asked = plan->path = path;
+    RecordingDrivers::with(*rec, [&](auto& d) { ok = NamedRecordingFile::save(mainApp, d, *rec, path, options, plan); });
+    return ok;
 }
 
 bool MainWindow::SaveTextExport(const QString& path, QList<int>* selection, bool batch, WrittenFile::Kind kind)
@@ -94,12 +105,15 @@ bool MainWindow::SaveTextExport(const QString& path, QList<int>* selection, bool
                                             mainApp->setting.csvSepIndex, mainApp->setting.csvDecIndex, kind);
 }
 
-void MainWindow::ReportSaved(const QString& path, bool audit)
+void MainWindow::ReportSaved(const QString& path, bool audit, const NamedRecordingFile::Plan* plan)
 {
     if (audit && mainApp->userAdmin->loggedUser != -1)
         AddStrInAuditTrail(QStringLiteral("Save file: ") + CMainApp::AuditSafe(path));
     // The saved file's name stays until the next message.
-    statusBar()->showMessage(tr("Saved:") + QLatin1Char(' ') + path);
+    if (plan && !NamedRecordingFile::note(*plan, false).isEmpty())
+        ShowMessage(NamedRecordingFile::savedMessage(*plan, false), 0, NamedRecordingFile::savedMessage(*plan, true));
+    else
+        ShowMessage(tr("Saved:") + QLatin1Char(' ') + path, 0);
 }
 
 void MainWindow::WarnNotSaved(const QString& text)
@@ -136,12 +150,13 @@ QString MainWindow::SaveCurrentRecording()
     if (name.isEmpty())
         return QString();
     TakeFormIntoImage(rec);
-    if (!SaveRecordingFile(rec, name)) {
-        WarnNotSaved(SaveFailureText::message(name));
+    NamedRecordingFile::Plan plan;
+    if (!SaveNamedRecording(rec, name, &plan)) {
+        WarnNotSaved(SaveFailureText::message(plan.path));
         return QString();
     }
-    ReportSaved(name, true);
-    return name;
+    ReportSaved(plan.path, plan.how != NamedRecordingFile::How::Saved, &plan);
+    return plan.path;
 }
 
 void MainWindow::on_m_actionSave_As_triggered()
@@ -190,7 +205,7 @@ bool MainWindow::SaveAs(const QString& name)
     bool ok = false;
     QStringList leftOut;
     if (kind == Recording) {
-        ok = SaveRecordingFile(rec, name, WrittenFile::Picked);
+        ok = SavePickedRecording(rec, name);
         // A recording opened from a file now lives in the file it was saved as; a
         // connected logger's stays on its volume.
         if (ok && !rec->flagConnected)

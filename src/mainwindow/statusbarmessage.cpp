@@ -22,12 +22,27 @@ QString oneLine(const QString& message) { return QString(message).replace(QLatin
 StatusBarMessage::StatusBarMessage(QStatusBar* bar, QWidget* givingWay)
     : QObject(bar), m_bar(bar), m_givingWay(givingWay)
 {
+    connect(bar, &QStatusBar::messageChanged, this, &StatusBarMessage::DropDetail);
     connect(bar, &QStatusBar::messageChanged, this, &StatusBarMessage::FitMessage);
     bar->installEventFilter(this);
     // A progress bar's text can follow its value.
     if (auto* progress = qobject_cast<QProgressBar*>(givingWay))
         connect(progress, &QProgressBar::valueChanged, this, &StatusBarMessage::FitMessage);
     FitMessage();
+}
+
+void StatusBarMessage::SetDetail(const QString& detail)
+{
+    m_detailOf = detail.isEmpty() ? QString() : m_bar->currentMessage();
+    m_bar->setToolTip(detail);
+}
+
+void StatusBarMessage::DropDetail()
+{
+    if (!m_detailOf.isEmpty() && m_bar->currentMessage() == m_detailOf)
+        return;
+    m_detailOf.clear();
+    m_bar->setToolTip(QString());
 }
 
 QRect StatusBarMessage::MessageRect() const

@@ -24,15 +24,19 @@ public:
     // The message and the widget that gives way shared out again: call it when the
     // widget's own text changed (a progress bar's format).
     void FitMessage();
+    // The bar's tooltip while the message shown now stays (its long form); gone with it.
+    void SetDetail(const QString& detail);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Paint(const QRect& exposed);
+    void DropDetail();
 
     QStatusBar* m_bar;
     QPointer<QWidget> m_givingWay;
     bool m_hidden = false;
     bool m_fitting = false;
+    QString m_detailOf;  // the message the tooltip belongs to
 };

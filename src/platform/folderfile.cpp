@@ -17,7 +17,10 @@ namespace {
 constexpr qint64 kWriteBackStep = 1 << 20;
 }  // namespace
 
-FolderFile::FolderFile(const QString& path, QFileDevice::Permissions mode) : WrittenFile(path), m_mode(mode) {}
+FolderFile::FolderFile(const QString& path, QFileDevice::Permissions mode, const NameHolds& holds)
+    : WrittenFile(path), m_holds(holds), m_mode(mode)
+{
+}
 
 FolderFile::~FolderFile() { discard(); }
 
@@ -70,26 +73,52 @@ Descriptor::Held FolderFile::openChosen(const QString& folder, const QString& fi
     return dir;
 }
 
+FolderFile::NameLook FolderFile::lookUp() const
+{
+    NameLook look;
+    look.at.reset(::openat(m_dir.get(), m_name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!look.at.isOpen() || ::fstat(look.at.get(), &look.st) != 0) {
+        look.code = errno;
+        look.at.reset();
+    }
+    return look;
+}
+
+bool FolderFile::holdsWhatWasSeen(const NameLook& look) const
+{
+    switch (m_holds.holds) {
+    case NameHolds::Anything: return true;
+    case NameHolds::Nothing: return !look.at.isOpen() && look.code == ENOENT;
+    case NameHolds::TheFile:
+        return look.at.isOpen() && S_ISREG(look.st.st_mode) && m_holds.file.sameAs(look.st, look.at.get());
+    }
+    return false;
+}
+
 bool FolderFile::lookAtName(QString* error, mode_t* existing)
 {
     *existing = 0;
-    // Looked up once: what is judged below is what the name held then.
-    const Descriptor::Held look(::openat(m_dir.get(), m_name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-    struct stat st {};
-    if (look.isOpen() && ::fstat(look.get(), &st) == 0) {
+    // Looked up once: what is judged below, and held against what the saver saw there, is
+    // what the name held then.
+    const NameLook look = lookUp();
+    if (!holdsWhatWasSeen(look))
+        return refuseChanged(m_holds.holds == NameHolds::Nothing ? takenMeanwhile(m_path) : notTheFileOpened(m_path),
+                             error);
+    const struct stat& st = look.st;
+    if (look.at.isOpen()) {
         if (S_ISDIR(st.st_mode))
             return fail(EISDIR, error);
         if (!S_ISREG(st.st_mode))
             return refuse(notAFile(m_path), error);
         // A write-protected file stays as it is, as a save in place would leave it.
-        if (::faccessat(look.get(), "", W_OK, AT_EACCESS | AT_EMPTY_PATH) != 0)
+        if (::faccessat(look.at.get(), "", W_OK, AT_EACCESS | AT_EMPTY_PATH) != 0)
             return fail(errno, error);
         // The user's own file keeps its mode; the file that replaces another account's
         // is the user's, with the user's usual mode, not one that account chose.
         if (st.st_uid == ::geteuid())
             *existing = st.st_mode & 07777;
-    } else if (errno != ENOENT) {
-        return fail(errno, error);
+    } else if (look.code != ENOENT) {
+        return fail(look.code, error);
     }
     return true;
 }
@@ -163,10 +192,22 @@ bool FolderFile::commit(QString* error)
     // The draft is on the disk before the name points at it.
     const bool closed = DoorSteps::syncAndClose(m_fd);
     m_fd = -1;
-    // A rename replaces a name, never what a link there would lead to.
-    if (!closed || DoorSteps::rename(m_dir.get(), m_draft.constData(), m_dir.get(), m_name.constData(), 0) != 0) {
+    if (closed && m_holds.holds == NameHolds::TheFile && !holdsWhatWasSeen(lookUp())) {
+        discard();
+        return refuseChanged(notTheFileOpened(m_path), error);
+    }
+    // A rename replaces a name, never what a link there would lead to; a name found free
+    // is taken only while it is.
+    const int dir = m_dir.get();
+    const bool placed = closed
+        && (m_holds.holds == NameHolds::Nothing
+                ? DoorSteps::moveToFreeName(dir, m_draft.constData(), dir, m_name.constData())
+                : DoorSteps::rename(dir, m_draft.constData(), dir, m_name.constData(), 0) == 0);
+    if (!placed) {
         const int code = errno;
         discard();
+        if (closed && code == EEXIST && m_holds.holds == NameHolds::Nothing)
+            return refuseChanged(takenMeanwhile(m_path), error);
         return fail(code, error);
     }
     m_draft.clear();

@@ -2,6 +2,7 @@
 #include "descriptor.h"
 #include "writtenfile.h"
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // A file the program names itself in a folder the user chose (backup copies, batch
@@ -11,11 +12,13 @@
 // anywhere), a pipe, a device or a folder in its place is refused and said. A whole
 // file is written as a new draft beside the name, synced and renamed over it. The
 // folder may not be or lie in one the program keeps its users, audit trail or
-// settings in (ProtectedFolders).
+// settings in (ProtectedFolders). Given what the name must hold (NameHolds), it is
+// looked at when the file is opened and again as the file is put in place: a free
+// name is taken only while nothing holds it.
 class FolderFile : public WrittenFile
 {
 public:
-    explicit FolderFile(const QString& path, QFileDevice::Permissions mode = {});
+    explicit FolderFile(const QString& path, QFileDevice::Permissions mode = {}, const NameHolds& holds = {});
     ~FolderFile() override;
 
     using WrittenFile::write;
@@ -41,15 +44,27 @@ protected:
     // its mode when a plain file of the user's holds the name (0 when none does).
     virtual bool openFolder(QString* error, mode_t* existing);
     // What the name holds in the open folder, as openFolder takes it: a plain file the
-    // user may write, or nothing.
+    // user may write, or nothing; and what the saver saw there.
     bool lookAtName(QString* error, mode_t* existing);
 
     Descriptor::Held m_dir;
     QByteArray m_name;
 
 private:
+    // The name in the open folder as one look-up found it, not followed: the descriptor
+    // judged (O_PATH) and its status; none held where the look-up failed, code its errno
+    // (ENOENT: nothing there).
+    struct NameLook {
+        Descriptor::Held at;
+        struct stat st {};
+        int code = 0;
+    };
+    NameLook lookUp() const;
+    // Whether what a look-up found is what the saver saw there (always, where it did not look).
+    bool holdsWhatWasSeen(const NameLook& look) const;
     void discard();
 
+    NameHolds m_holds;
     QFileDevice::Permissions m_mode;
     int m_fd = -1;
     QByteArray m_draft;

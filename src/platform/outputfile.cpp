@@ -5,11 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 bool OutputFile::openFolder(QString* error, mode_t* existing)
 {
     *existing = 0;
@@ -28,12 +23,5 @@ bool OutputFile::openFolder(QString* error, mode_t* existing)
     // The folder that will be written, by what it is, not by its names.
     if (ProtectedFolders::holdsFile(m_dir.get(), m_name))
         return refuse(ProtectedFolders::refusal(m_path), error);
-    if (m_same.known()) {
-        // The name looked up once: the file judged is the file whose identity is compared.
-        const Descriptor::Held look(::openat(m_dir.get(), m_name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        struct stat st {};
-        if (!look.isOpen() || ::fstat(look.get(), &st) != 0 || !S_ISREG(st.st_mode) || !m_same.sameAs(st, look.get()))
-            return refuse(notTheFileOpened(m_path), error);
-    }
     return lookAtName(error, existing);
 }

@@ -17,14 +17,11 @@
 class OutputFile : public FolderFile
 {
 public:
-    explicit OutputFile(const QString& path, QFileDevice::Permissions mode = {}, const FileIdentity& same = {})
-        : FolderFile(path, mode), m_same(same)
+    explicit OutputFile(const QString& path, QFileDevice::Permissions mode = {}, const NameHolds& holds = {})
+        : FolderFile(path, mode, holds)
     {
     }
 
 protected:
     bool openFolder(QString* error, mode_t* existing) override;
-
-private:
-    FileIdentity m_same;
 };

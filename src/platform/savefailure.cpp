@@ -12,6 +12,7 @@ struct Noted
     int code = 0;
     QString text;
     bool refused = false;
+    bool changed = false;
 };
 thread_local Noted g_noted;
 
@@ -41,15 +42,19 @@ void note(const QString& path, int code, const QString& systemText)
     g_noted.code = code;
     g_noted.text = systemText;
     g_noted.refused = false;
+    g_noted.changed = false;
 }
 
-void refuse(const QString& path, const QString& message)
+void refuse(const QString& path, const QString& message, bool changed)
 {
     g_noted.path = clean(path);
     g_noted.code = 0;
     g_noted.text = message;
     g_noted.refused = true;
+    g_noted.changed = changed;
 }
+
+bool changed(const QString& path) { return g_noted.path == clean(path) && g_noted.refused && g_noted.changed; }
 
 void forget(const QString& path)
 {

@@ -28,8 +28,11 @@ QString fileInPlaceOfFolder(const QString& path);
 
 // Kept by a door: the system error code (errno) and text of a failure.
 void note(const QString& path, int code, const QString& systemText);
-// Kept by a door that refused path, with its message.
-void refuse(const QString& path, const QString& message);
+// Kept by a door that refused path, with its message; changed when the name no longer
+// held what the saver saw there.
+void refuse(const QString& path, const QString& message, bool changed = false);
+// Whether the last refusal of path was of a name that changed meanwhile.
+bool changed(const QString& path);
 void forget(const QString& path);
 Reason reasonOf(int code);
 

@@ -8,23 +8,40 @@
 #include <QDir>
 
 std::unique_ptr<WrittenFile> WrittenFile::of(Kind kind, const QString& path, QFileDevice::Permissions mode,
-                                             const FileIdentity& same)
+                                             const NameHolds& holds)
 {
     if (kind == Picked)
-        return std::make_unique<OutputFile>(path, mode, same);
-    return std::make_unique<FolderFile>(path, mode);
+        return std::make_unique<OutputFile>(path, mode, holds);
+    return std::make_unique<FolderFile>(path, mode, holds);
 }
+
+namespace {
+bool saveWhole(WrittenFile& file, const QByteArray& bytes, QString* error, FileIdentity* written)
+{
+    if (!file.open(error) || !file.write(bytes) || !file.commit(error))
+        return false;
+    if (written)
+        *written = file.written();
+    return true;
+}
+}  // namespace
 
 bool WrittenFile::save(Kind kind, const QString& path, const QByteArray& bytes, QString* error,
                        QFileDevice::Permissions mode, FileIdentity* same)
 {
-    const std::unique_ptr<WrittenFile> file = of(kind, path, mode, same ? *same : FileIdentity());
-    if (!file->open(error) || !file->write(bytes) || !file->commit(error))
-        return false;
-    if (same)
-        *same = file->written();
-    return true;
+    const std::unique_ptr<WrittenFile> file =
+        of(kind, path, mode, same ? NameHolds::theFile(*same) : NameHolds());
+    return saveWhole(*file, bytes, error, same);
 }
+
+bool WrittenFile::save(Kind kind, const QString& path, const QByteArray& bytes, const NameHolds& holds,
+                       FileIdentity* written, QString* error)
+{
+    const std::unique_ptr<WrittenFile> file = of(kind, path, {}, holds);
+    return saveWhole(*file, bytes, error, written);
+}
+
+bool WrittenFile::changedMeanwhile(const QString& path) { return SaveFailure::changed(path); }
 
 QString WrittenFile::notAFile(const QString& path)
 {
@@ -53,6 +70,22 @@ QString WrittenFile::notTheFileOpened(const QString& path)
                                        "%1 is no longer the file that was opened: it was replaced or moved since. "
                                        "Nothing was written.")
         .arg(QDir::toNativeSeparators(path));
+}
+
+QString WrittenFile::takenMeanwhile(const QString& path)
+{
+    return QCoreApplication::translate("WrittenFile",
+                                       "%1 was made by another program while this file was being saved: it was "
+                                       "left as it is. Nothing was written.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+bool WrittenFile::refuseChanged(const QString& message, QString* error) const
+{
+    SaveFailure::refuse(m_path, message, true);
+    if (error)
+        *error = message;
+    return false;
 }
 
 bool WrittenFile::refuse(const QString& message, QString* error) const

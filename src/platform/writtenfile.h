@@ -7,6 +7,20 @@
 #include <QString>
 #include <memory>
 
+// What a name must hold when a save puts its file there, as the saver last saw it:
+// anything (it did not look), the very file it read or wrote there, or nothing. A name
+// that holds something else by then is refused (WrittenFile::changedMeanwhile() tells)
+// and nothing is written.
+struct NameHolds
+{
+    enum Holds { Anything, TheFile, Nothing };
+    Holds holds = Anything;
+    FileIdentity file;
+    // The file seen there; anything where it is not known.
+    static NameHolds theFile(const FileIdentity& seen) { return NameHolds{seen.known() ? TheFile : Anything, seen}; }
+    static NameHolds nothing() { return NameHolds{Nothing, FileIdentity()}; }
+};
+
 // A file of the computer that a save writes whole, through the door of its kind:
 // OutputFile for the very file the user picked, FolderFile for a file the program
 // names itself in a folder the user chose. A writer that serves both is told the kind
@@ -20,15 +34,22 @@ public:
         Named,   // named by the program in a folder the user chose (FolderFile)
         Picked,  // the file the user picked (OutputFile)
     };
+    using NameHolds = ::NameHolds;
     // mode: the new file's permissions; none keeps those of the user's own file replaced
-    // (new files, and files of another account replaced, get the usual ones). same: when
-    // known, the picked file must still be that very file, or nothing is written.
+    // (new files, and files of another account replaced, get the usual ones).
     static std::unique_ptr<WrittenFile> of(Kind kind, const QString& path, QFileDevice::Permissions mode = {},
-                                           const FileIdentity& same = {});
+                                           const NameHolds& holds = {});
     // Open, the bytes, commit: false with *error set when the file was not put in place.
-    // With same, as above; on success *same becomes the file written.
+    // same: when known, the name must still hold that very file; on success *same becomes
+    // the file written.
     static bool save(Kind kind, const QString& path, const QByteArray& bytes, QString* error = nullptr,
                      QFileDevice::Permissions mode = {}, FileIdentity* same = nullptr);
+    // The same with what the name must hold; *written, when asked for, the file written.
+    static bool save(Kind kind, const QString& path, const QByteArray& bytes, const NameHolds& holds,
+                     FileIdentity* written, QString* error = nullptr);
+    // Whether the last save of path on this thread was refused because its name no
+    // longer held what the saver saw there.
+    static bool changedMeanwhile(const QString& path);
 
     virtual ~WrittenFile() = default;
     WrittenFile(const WrittenFile&) = delete;
@@ -51,11 +72,15 @@ public:
     static QString foreignLink(const QString& path, PathWalk::Rule failed = PathWalk::Rule::OthersWrite);
     // The refusal of a name that leads to another file than the one a save must rewrite.
     static QString notTheFileOpened(const QString& path);
+    // The refusal of a name that a file took while the save that found it free was made.
+    static QString takenMeanwhile(const QString& path);
 
 protected:
     explicit WrittenFile(const QString& path) : m_path(path) {}
     // Notes the refusal for SaveFailure and hands it on; always false.
     bool refuse(const QString& message, QString* error) const;
+    // The same for a name that no longer holds what the saver saw there.
+    bool refuseChanged(const QString& message, QString* error) const;
     // Notes the system's reason for SaveFailure and hands it on; always false.
     bool fail(int code, QString* error) const;
     // A walk that did not reach: a link refused by the owner rule, or the system's reason.

@@ -17,6 +17,7 @@
 #include "loggerstruct.h"
 #include "loggerwritescope.h"
 #include "mainwindow.h"
+#include "namedrecordingfile.h"
 #include "productionmodel.h"
 #include "savefailuretext.h"
 #include "ui_cfirmware.h"
@@ -274,13 +275,10 @@ void CFirmware::StepStart()
     }
     m_serial = serial;
     m_type = type;
-    // A new name each time, never over an older backup, kept after the upgrade.
+    // A new name each time, kept after the upgrade; never over an older backup that holds
+    // what this one lacks: beside it then.
     m_backupFile = app->GetHomePath() + QLatin1Char('/') + CFile::SafeFileName(m_serial)
         + Clock::now().toString(QStringLiteral("_yyyyMMdd_hhmmss")) + QStringLiteral("_fwbackup.vtd");
-    if (QFileInfo::exists(m_backupFile)) {
-        Stop(tr("The backup file %1 exists already.").arg(m_backupFile));
-        return;
-    }
 
     // The backup carries the new version, so the logger gets it back with its configuration.
     auto setVersion = [](auto d, quint8 major, quint8 minor, char letter) {
@@ -296,7 +294,12 @@ void CFirmware::StepStart()
         oldMinor = d->image.firmware;
         oldLetter = char(d->image.firmwareLetter);
         setVersion(d, quint8(m_newFirmware.major), quint8(m_newFirmware.minor), m_newFirmware.letter);
-        saved = d->SaveLoggerFile(m_backupFile);
+        NamedRecordingFile::Options options;
+        options.stamped = true;
+        NamedRecordingFile::Plan plan;
+        saved = NamedRecordingFile::save(app, *d, *log, m_backupFile, options, &plan);
+        if (!plan.path.isEmpty())
+            m_backupFile = plan.path;
         if (!saved)
             setVersion(d, oldMajor, oldMinor, oldLetter);
         return saved;

@@ -12,6 +12,7 @@
 #include "loggerstruct.h"
 #include "loggerwritescope.h"
 #include "mainwindow.h"
+#include "namedrecordingfile.h"
 #include "productionmodel.h"
 #include "recordedtrip.h"
 #include "savefailuretext.h"
@@ -609,6 +610,11 @@ void CProduction::StepSaveVtd(loggerStruct* rec)
         suffix = QString::asprintf("_10x24_(%d,%d,%d)", column, row, level) + suffix;
     }
     const QString name = RunFileName(suffix);
+    // A file there made before (another run in the same second) is kept: this one goes beside it.
+    NamedRecordingFile::Options options;
+    options.stamped = true;
+    NamedRecordingFile::Plan plan;
+    plan.asked = plan.path = name;
     const bool ok = OnV7Driver(
         rec,
         [&](auto d) {
@@ -627,7 +633,7 @@ void CProduction::StepSaveVtd(loggerStruct* rec)
                 }
                 // A multi-sensor LCD logger without records has no recording to keep.
                 if (rec->loggerType != LoggerTypeV7LcdMu || d->image.nbRec != 0)
-                    ok = d->SaveLoggerFile(name);
+                    ok = NamedRecordingFile::save(mainApp, *d, *rec, name, options, &plan);
             }
             // The serial is the logger's for its next trip too.
             if (virgin)
@@ -637,7 +643,10 @@ void CProduction::StepSaveVtd(loggerStruct* rec)
         false);
     if (!ok) {
         failedFiles << QStringLiteral("VTD");
-        SayNotSaved(name);
+        SayNotSaved(plan.path);
+    } else if (!NamedRecordingFile::note(plan, false).isEmpty() && mainApp->mainWindow) {
+        mainApp->mainWindow->ShowMessage(NamedRecordingFile::savedMessage(plan, false), 10,
+                                         NamedRecordingFile::savedMessage(plan, true));
     }
 }
 

@@ -66,6 +66,8 @@ private slots:
         QFETCH(int, hAfter);
         QFETCH(QByteArray, expectedAfter);
         CMainApp app;
+        // Each row merges anew: an earlier row's output is no file of this one.
+        QFile::remove(folder("m") + "/A12_merge.vtd");
         const QByteArray t = recording(words, tAfter, 0x10);
         QVERIFY(writeAll(folder("t") + "/A12_t.vtd", t));
         QVERIFY(writeAll(folder("h") + "/A12_h.vtd", recording(0, hAfter, 0x60)));
@@ -107,6 +109,56 @@ private slots:
         merged.FillData(&log, false);
         QCOMPARE(log.yData.value(0), (QList<double>{20.5, 21.0, 21.5}));
         QCOMPARE(log.yData.value(1), (QList<double>{60.0, 61.0, 62.0}));
+    }
+
+    // The merged file is the program's to name: merged again from the same recordings it
+    // is replaced, but once the user has commented it, it is kept and the merge goes
+    // beside it.
+    void mergedFileTheUserCommentedIsKept()
+    {
+        LoggerVolume::Params p;
+        p.serial = "S200";
+        p.label = "v7LcdMu";
+        p.model = "v7LcdMuH";
+        p.temperatures = {20.5, 21.0, 21.5};
+        p.humidities = {40.0, 41.0, 42.0};
+        Cv7LcdMu t;
+        QVERIFY(t.LoadFromLogger(LoggerVolume::layOut(testkit::volumes(), p)));
+        QVERIFY(t.SaveLoggerFile(folder("t") + "/S200_t.vtd"));
+        p.humidities = {60.0, 61.0, 62.0};
+        p.label = "v7LcdMu2";
+        Cv7LcdMu h;
+        QVERIFY(h.LoadFromLogger(LoggerVolume::layOut(testkit::volumes(), p)));
+        QVERIFY(h.SaveLoggerFile(folder("h") + "/S200_h.vtd"));
+
+        CMainApp app;
+        const QString out = folder("m") + "/S200_merge.vtd";
+        QString kept, keptInFull;
+        auto merge = [&] {
+            return app.MergeLoggerFile(folder("t") + "/S200_t.vtd", folder("h") + "/S200_h.vtd", folder("m"), nullptr,
+                                       &kept, &keptInFull);
+        };
+        QCOMPARE(merge(), out);
+        const QByteArray first = readFile(out);
+        QCOMPARE(merge(), out);
+        QCOMPARE(readFile(out), first);
+        QCOMPARE(kept, QString());
+
+        Cv7LcdMu commented;
+        QVERIFY(commented.LoadLoggerFile(out));
+        commented.comment = "chamber 3, shelf 2";
+        QVERIFY(commented.SaveLoggerFile(out, WrittenFile::Picked, WrittenFile::NameHolds::theFile(commented.pcFiles.value(out))));
+        const QByteArray withComment = readFile(out);
+        const QString beside = merge();
+        QVERIFY2(beside.startsWith(folder("m") + "/S200_merge_") && beside.endsWith(".vtd"), qPrintable(beside));
+        QCOMPARE(readFile(out), withComment);
+        QCOMPARE(readFile(beside), first);
+        const QString besideName = beside.mid(beside.lastIndexOf('/') + 1);
+        QCOMPARE(kept, "S200_merge.vtd is kept: it holds what this recording lacks. Saved: " + besideName);
+        QCOMPARE(keptInFull, out + " is kept: it holds what this recording lacks. Saved: " + beside);
+        // Merged again: the file beside, which the merge holds, takes it; no third file.
+        QCOMPARE(merge(), beside);
+        QCOMPARE(QDir(folder("m")).entryList({"S200_merge*"}, QDir::Files).size(), 2);
     }
 
     void referenceLines()

@@ -4,6 +4,8 @@
 #include "cmainapp.h"
 #include "cuseradmin.h"
 #include "cv7lcdmu.h"
+#include "namedrecordingfile.h"
+#include "v7lcdmuimage.h"
 #include "loggervolume.h"
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
@@ -90,6 +92,89 @@ class TestAutoSaveKeep : public QObject, protected QuietWindowFixture
         ui->m_checkBoxConfStopTime->setChecked(false);
         return window->ConfigureLogger(true);
     }
+    // Unplugged and plugged in again as it is now.
+    bool replugAsItIs()
+    {
+        const QByteArray data = bytesOf(volume);
+        const LoggerVolume::Params p = params(6, QDateTime(QDate(2025, 6, 1), QTime(8, 0)));
+        if (!unplug())
+            return false;
+        const QString path = LoggerVolume::layOut(testkit::volumes(), p);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size())
+            return false;
+        f.close();
+        volume = path;
+        return tickUntil([this] { return app->loggerList.size() == 1; });
+    }
+    // The comment as the user adds it: the file opened, "Add / Edit Text", the file closed.
+    bool addComment(const QString& path, const QString& text)
+    {
+        const int before = app->loggerList.size();
+        window->LoadFile({path});
+        if (app->loggerList.size() != before + 1)
+            return false;
+        app->currentLogger = before;
+        app->selectedLoggers = {before};
+        window->AddEditText2Graph();
+        ui->m_lineEditAddEditText2Graph->setText(text);
+        QTest::mouseClick(ui->m_pushButtonAddEditText2Graph, Qt::LeftButton);
+        const bool said = window->statusBar()->currentMessage() == "Saved: " + path;
+        app->currentLogger = before;
+        ui->m_actionCloseCurrentFile->trigger();
+        return said && app->loggerList.size() == before;
+    }
+    // Reads a recording file back: its samples, comment, annotations and window.
+    struct Reread
+    {
+        int samples = -1;
+        QString comment;
+        QStringList annotations;
+        bool window = false;
+        quint16 start = 0, stop = 0;
+    };
+    Reread reread(const QString& name)
+    {
+        Reread r;
+        Cv7LcdMu d(app);
+        if (!d.LoadLoggerFile(home->filePath(name), true))
+            return r;
+        r.samples = int(d.image.nbRec / 2);
+        r.comment = d.comment;
+        r.annotations = d.annotationText;
+        r.window = d.image.status2 & v7LcdMuStatus2::ReassessmentEnable;
+        r.start = d.image.reassessmentStart;
+        r.stop = d.image.reassessmentEnd;
+        return r;
+    }
+    // Annotations or a reassessment window put into a recording file by the program's own
+    // writer, as Save leaves them.
+    bool addToFile(const QString& path, const QStringList& annotations, bool window)
+    {
+        Cv7LcdMu d(app);
+        if (!d.LoadLoggerFile(path, true))
+            return false;
+        for (int i = 0; i < annotations.size(); ++i) {
+            d.annotationText << annotations.at(i);
+            d.annotationX << double(QDateTime(QDate(2025, 6, 1), QTime(8, i)).toSecsSinceEpoch());
+            d.annotationY << 4.5;
+        }
+        d.annotationCount = d.annotationText.size();
+        if (window) {
+            d.image.status2 |= v7LcdMuStatus2::ReassessmentEnable;
+            d.image.reassessmentStart = 1;
+            d.image.reassessmentEnd = 3;
+        }
+        return d.SaveLoggerFile(path, WrittenFile::Picked, WrittenFile::NameHolds::theFile(d.pcFiles.value(path)));
+    }
+    // The status bar's message needs no more than a window 1,280 pixels wide gives it (its
+    // margins and the size grip aside): it reads whole there.
+    bool readsWhole() const
+    {
+        const QStatusBar* bar = window->statusBar();
+        return bar->fontMetrics().horizontalAdvance(bar->currentMessage()) <= 1280 - 40;
+    }
+
     // The time-out ends the session; the next login reads the logger still plugged in.
     bool loginAgain()
     {
@@ -202,10 +287,11 @@ private slots:
         QCOMPARE(now.keys(), all);
         QCOMPARE(samplesIn(stamped + ".vtd"), samplesNow);
         QVERIFY(now.value(stamped + ".txt").contains(kSerial.toLatin1()));
-        QCOMPARE(message, QDir::toNativeSeparators(home->filePath(stem + ".vtd")) +
-                              " holds a recording that this one does not contain: it is kept, and this recording "
-                              "is saved beside it. Files have successfully been saved:" +
-                              home->filePath(stamped + ".vtd"));
+        QCOMPARE(message, stem + ".vtd is kept: it holds what this recording lacks. Files have successfully been saved:" +
+                              stamped + ".vtd");
+        QCOMPARE(window->statusBar()->toolTip(),
+                 home->filePath(stem + ".vtd") + " is kept: it holds what this recording lacks. Files have successfully "
+                                                 "been saved:" + home->filePath(stamped + ".vtd"));
     }
 
     // The save before Configure erases the logger names its file as the automatic save
@@ -216,36 +302,52 @@ private slots:
         QTest::newRow("nothing at the name") << "nothing";
         QTest::newRow("another start's recording at the name") << "another start";
         QTest::newRow("fewer samples of this trip at the name") << "fewer";
+        QTest::newRow("fewer samples of this trip with a comment at the name") << "fewer, comment";
+        QTest::newRow("fewer samples of this trip with a reassessment window at the name") << "fewer, window";
     }
     void saveBeforeConfigureKeepsWhatItLacks()
     {
         QFETCH(QString, there);
         const QDateTime start(QDate(2025, 6, 1), QTime(8, 0));
         const QString stem = kSerial + "_0000";
+        const bool fewer = there.startsWith("fewer");
         if (there != "nothing") {
             app->setting.automtion = 0x02;
-            QVERIFY(plugIn(params(there == "fewer" ? 4 : 6, there == "fewer" ? start : start.addDays(-1))));
+            QVERIFY(plugIn(params(fewer ? 4 : 6, fewer ? start : start.addDays(-1))));
             QVERIFY(unplug());
         }
+        if (there.contains("comment"))
+            QVERIFY(addComment(home->filePath(stem + ".vtd"), "Checked by QA"));
+        if (there.contains("window"))
+            QVERIFY(addToFile(home->filePath(stem + ".vtd"), {}, true));
         const QByteArray before = bytesOf(home->filePath(stem + ".vtd"));
         app->setting.automtion = 0;
         QVERIFY(plugIn(params(6, start)));
         QVERIFY(configure());
         const QString message = window->statusBar()->currentMessage();
-        if (there != "another start") {
+        const QString said = "The recording of " + kSerial + " was saved before its logger was configured: ";
+        if (there == "nothing" || there == "fewer") {
             QCOMPARE(samplesIn(stem + ".vtd"), 6);
             QCOMPARE(saved().keys(), QStringList{stem + ".vtd"});
-            QVERIFY2(message.startsWith("The recording of " + kSerial + " was saved before"), qPrintable(message));
+            QCOMPARE(message, said + home->filePath(stem + ".vtd"));
+            return;
+        }
+        if (there == "fewer, comment") {
+            const Reread r = reread(stem + ".vtd");
+            QCOMPARE(r.samples, 6);
+            QCOMPARE(r.comment, QString("Checked by QA"));
+            QCOMPARE(saved().keys(), QStringList{stem + ".vtd"});
+            QCOMPARE(message, "The comment of " + stem + ".vtd is carried over. " + said + stem + ".vtd");
             return;
         }
         QCOMPARE(bytesOf(home->filePath(stem + ".vtd")), before);
         const QString stamped = stem + kNow.toString("_yyyyMMdd_hhmmss") + ".vtd";
         QCOMPARE(samplesIn(stamped), 6);
-        QCOMPARE(message, QDir::toNativeSeparators(home->filePath(stem + ".vtd")) +
-                              " holds a recording that this one does not contain: it is kept, and this recording "
-                              "is saved beside it. The recording of " + kSerial +
-                              " was saved before its logger was configured: " +
-                              QDir::toNativeSeparators(home->filePath(stamped)));
+        QCOMPARE(message, stem + ".vtd is kept: it holds what this recording lacks. The recording of " + kSerial +
+                              " was saved before its logger was configured: " + stamped);
+        QCOMPARE(window->statusBar()->toolTip(),
+                 home->filePath(stem + ".vtd") + " is kept: it holds what this recording lacks. The recording of " +
+                     kSerial + " was saved before its logger was configured: " + home->filePath(stamped));
     }
 
     // Without the recording file beside them, saved files cannot tell what they were
@@ -263,10 +365,210 @@ private slots:
         QCOMPARE(bytesOf(txt), QByteArray("an earlier export\n"));
         const QString beside = home->filePath(kSerial + "_0000" + kNow.toString("_yyyyMMdd_hhmmss") + ".txt");
         QVERIFY(bytesOf(beside).contains(kSerial.toLatin1()));
-        QVERIFY(window->statusBar()->currentMessage().startsWith(QDir::toNativeSeparators(txt) + " holds a recording"));
+        QCOMPARE(window->statusBar()->currentMessage(), kSerial + "_0000.txt is kept: it holds what this recording lacks.");
+        QCOMPARE(window->statusBar()->toolTip(), txt + " is kept: it holds what this recording lacks.");
         // A second save in the same second takes the next free name.
         app->SaveFileAutomation();
         QVERIFY(QFile::exists(home->filePath(kSerial + "_0000" + kNow.toString("_yyyyMMdd_hhmmss") + "_2.txt")));
+    }
+
+    // What the user added to the saved recording on the computer (a comment with "Add /
+    // Edit Text", annotations, a reassessment window) is never lost to the next download of
+    // the same trip, at a replug or at the login after the time-out: the comment and the
+    // annotations are carried into the new file; a window, which decides the alarms and
+    // statistics the file keeps, keeps the file, and the download is saved beside it.
+    void keepsWhatTheUserAdded_data()
+    {
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<bool>("carried");
+        QTest::newRow("comment, replug") << "comment" << "replug" << true;
+        QTest::newRow("comment, login after the time-out") << "comment" << "login" << true;
+        QTest::newRow("annotations, replug") << "annotations" << "replug" << true;
+        QTest::newRow("annotations, login after the time-out") << "annotations" << "login" << true;
+        QTest::newRow("comment and annotations, replug") << "comment, annotations" << "replug" << true;
+        QTest::newRow("reassessment window, replug") << "window" << "replug" << false;
+        QTest::newRow("reassessment window, login after the time-out") << "window" << "login" << false;
+        QTest::newRow("comment and a reassessment window, replug") << "comment, window" << "replug" << false;
+    }
+    void keepsWhatTheUserAdded()
+    {
+        QFETCH(QString, added);
+        QFETCH(QString, then);
+        QFETCH(bool, carried);
+        const QDateTime start(QDate(2025, 6, 1), QTime(8, 0));
+        app->setting.automtion = 0x06;
+        QVERIFY(plugIn(params(6, start)));
+        const QString stem = kSerial + "_0000";
+        const QString vtd = home->filePath(stem + ".vtd");
+        const QString comment = QStringLiteral("Checked by QA");
+        const QStringList annotations{"Door opened", "Door closed"};
+        if (added.contains("comment"))
+            QVERIFY(addComment(vtd, comment));
+        if (added.contains("annotations") || added.contains("window"))
+            QVERIFY(addToFile(vtd, added.contains("annotations") ? annotations : QStringList(), added.contains("window")));
+        const QMap<QString, QByteArray> first = saved();
+        QCOMPARE(first.keys(), (QStringList{stem + ".txt", stem + ".vtd"}));
+
+        // The logger recorded two more samples meanwhile.
+        Clock::pin(kNow.addSecs(60));
+        if (then == "replug") {
+            QVERIFY(unplug());
+            QVERIFY(plugIn(params(8, start)));
+        } else {
+            volume = LoggerVolume::layOut(testkit::volumes(), params(8, start));
+            QVERIFY(loginAgain());
+        }
+        const QMap<QString, QByteArray> now = saved();
+        const QString message = window->statusBar()->currentMessage();
+        const QString tip = window->statusBar()->toolTip();
+        const QString savedText = "Files have successfully been saved:";
+        if (carried) {
+            QCOMPARE(now.keys(), first.keys());
+            const Reread r = reread(stem + ".vtd");
+            QCOMPARE(r.samples, 8);
+            QCOMPARE(r.comment, added.contains("comment") ? comment : QString());
+            QCOMPARE(r.annotations, added.contains("annotations") ? annotations : QStringList());
+            const QString what = added == "comment" ? "The comment of %1 is carried over."
+                               : added == "annotations" ? "The annotations of %1 are carried over."
+                                                        : "The comment and the annotations of %1 are carried over.";
+            QCOMPARE(message, what.arg(stem + ".vtd") + " " + savedText + stem + ".vtd");
+            QCOMPARE(tip, what.arg(vtd) + " " + savedText + vtd);
+            QVERIFY2(readsWhole(), qPrintable(message));
+
+            // The file now holds what the user added and the samples so far: the next
+            // download of the trip replaces it again, what was carried carried again.
+            Clock::pin(kNow.addSecs(120));
+            if (then == "replug") {
+                QVERIFY(unplug());
+                QVERIFY(plugIn(params(10, start)));
+            } else {
+                volume = LoggerVolume::layOut(testkit::volumes(), params(10, start));
+                QVERIFY(loginAgain());
+            }
+            QCOMPARE(saved().keys(), first.keys());
+            const Reread again = reread(stem + ".vtd");
+            QCOMPARE(again.samples, 10);
+            QCOMPARE(again.comment, r.comment);
+            QCOMPARE(again.annotations, r.annotations);
+            QCOMPARE(window->statusBar()->currentMessage(), message);
+            return;
+        }
+        // The file stands as the user left it; the download is beside it.
+        const QString beside = stem + kNow.addSecs(60).toString("_yyyyMMdd_hhmmss");
+        QCOMPARE(now.keys(), (QStringList{stem + ".txt", stem + ".vtd", beside + ".txt", beside + ".vtd"}));
+        QCOMPARE(now.value(stem + ".vtd"), first.value(stem + ".vtd"));
+        QCOMPARE(now.value(stem + ".txt"), first.value(stem + ".txt"));
+        const Reread kept = reread(stem + ".vtd");
+        QCOMPARE(kept.samples, 6);
+        QVERIFY(kept.window);
+        QCOMPARE(kept.comment, added.contains("comment") ? comment : QString());
+        QCOMPARE(reread(beside + ".vtd").samples, 8);
+        QCOMPARE(message, stem + ".vtd is kept: it holds what this recording lacks. " + savedText + beside + ".vtd");
+        QCOMPARE(tip, vtd + " is kept: it holds what this recording lacks. " + savedText + home->filePath(beside + ".vtd"));
+        QVERIFY2(readsWhole(), qPrintable(message));
+
+        // The trip goes on: its next download replaces the set beside, which it holds.
+        Clock::pin(kNow.addSecs(120));
+        QVERIFY(unplug());
+        QVERIFY(plugIn(params(10, start)));
+        const QMap<QString, QByteArray> later = saved();
+        QCOMPARE(later.keys(), now.keys());
+        QCOMPARE(later.value(stem + ".vtd"), first.value(stem + ".vtd"));
+        QCOMPARE(reread(beside + ".vtd").samples, 10);
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 stem + ".vtd is kept: it holds what this recording lacks. " + savedText + beside + ".vtd");
+    }
+
+    // An emptied logger that nobody touches is downloaded again at every replug and every
+    // login: the set kept beside the file it lacks is saved once, not once per download.
+    void unchangedDownloadIsSavedOnce_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("replug") << "replug";
+        QTest::newRow("login after the time-out") << "login";
+    }
+    void unchangedDownloadIsSavedOnce()
+    {
+        QFETCH(QString, then);
+        app->setting.automtion = 0x06;
+        QVERIFY(plugIn(params(6, QDateTime(QDate(2025, 6, 1), QTime(8, 0)))));
+        QVERIFY(configure());
+        const QString stem = kSerial + "_0000";
+        const QString beside = stem + kNow.toString("_yyyyMMdd_hhmmss");
+        QVERIFY(then == "replug" ? replugAsItIs() : loginAgain());
+        const QMap<QString, QByteArray> once = saved();
+        QCOMPARE(once.keys(), (QStringList{stem + ".txt", stem + ".vtd", beside + ".txt", beside + ".vtd"}));
+        QCOMPARE(reread(beside + ".vtd").samples, 0);
+        for (int again = 1; again <= 2; ++again) {
+            Clock::pin(kNow.addSecs(60 * again));
+            QVERIFY(then == "replug" ? replugAsItIs() : loginAgain());
+            QCOMPARE(saved(), once);
+            QCOMPARE(window->statusBar()->currentMessage(), "Not saved again: " + beside + ".vtd holds this recording already.");
+        }
+    }
+
+    // Save, and the reassessment's update that saves through it, write the automatic save
+    // name: a file there is replaced by a recording that holds all it holds (its own file,
+    // or a copy with the same comment and window), else kept with the recording beside it.
+    void saveKeepsWhatItLacks_data()
+    {
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("a copy with the same comment and window") << "same" << true;
+        QTest::newRow("a copy with another comment") << "other comment" << false;
+        QTest::newRow("a copy without the window") << "no window" << false;
+        QTest::newRow("the file itself") << "itself" << true;
+    }
+    void saveKeepsWhatItLacks()
+    {
+        QFETCH(QString, opened);
+        QFETCH(bool, replaced);
+        app->setting.automtion = 0x02;
+        QVERIFY(plugIn(params(6, QDateTime(QDate(2025, 6, 1), QTime(8, 0)))));
+        QVERIFY(unplug());
+        app->setting.automtion = 0;
+        const QString stem = kSerial + "_0000";
+        const QString vtd = home->filePath(stem + ".vtd");
+        QVERIFY(addComment(vtd, "Checked by QA"));
+        QVERIFY(addToFile(vtd, {}, true));
+        QString path = vtd;
+        if (opened != "itself") {
+            QVERIFY(QDir(home->path()).mkdir("copies"));
+            path = home->filePath("copies/trip.vtd");
+            QVERIFY(QFile::copy(vtd, path));
+            if (opened == "other comment") {
+                QVERIFY(addComment(path, "Checked twice"));
+            } else if (opened == "no window") {
+                Cv7LcdMu d(app);
+                QVERIFY(d.LoadLoggerFile(path, true));
+                d.image.status2 &= ~v7LcdMuStatus2::ReassessmentEnable;
+                QVERIFY(d.SaveLoggerFile(path, WrittenFile::Picked));
+            }
+        }
+        const QByteArray before = bytesOf(vtd);
+        const QByteArray copy = bytesOf(path);
+        window->LoadFile({path});
+        QCOMPARE(app->loggerList.size(), 1);
+        app->currentLogger = 0;
+        app->selectedLoggers = {0};
+        ui->m_actionSave->trigger();
+        const QString message = window->statusBar()->currentMessage();
+        if (replaced) {
+            QCOMPARE(message, "Saved: " + vtd);
+            const Reread r = reread(stem + ".vtd");
+            QCOMPARE(r.comment, QString("Checked by QA"));
+            QVERIFY(r.window);
+            QCOMPARE(r.samples, 6);
+            QCOMPARE(QDir(home->path()).entryList(QDir::Files), QStringList{stem + ".vtd"});
+            return;
+        }
+        QCOMPARE(bytesOf(vtd), before);
+        const QString beside = stem + kNow.toString("_yyyyMMdd_hhmmss") + ".vtd";
+        QCOMPARE(bytesOf(home->filePath(beside)).size(), copy.size());
+        QCOMPARE(message, stem + ".vtd is kept: it holds what this recording lacks. Saved: " + beside);
+        QCOMPARE(window->statusBar()->toolTip(),
+                 vtd + " is kept: it holds what this recording lacks. Saved: " + home->filePath(beside));
     }
 };
 

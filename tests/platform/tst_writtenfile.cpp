@@ -298,6 +298,65 @@ private slots:
         remover.join();
         QVERIFY2(refused == 0, qPrintable(QString("%1 refused, the first: %2").arg(refused).arg(first)));
     }
+
+    // A file named here, put where the saver saw nothing or a given file: what another
+    // program puts there between the look and the rename stays, and the refusal says the
+    // name changed meanwhile, so that the saver can look again.
+    void nameHoldsWhatWasSeen_data()
+    {
+        QTest::addColumn<bool>("seenFree");
+        QTest::addColumn<QString>("when");  // when the other file comes: at the open, before the commit
+        QTest::addColumn<bool>("written");
+        QTest::newRow("free name, still free") << true << "never" << true;
+        QTest::newRow("free name, taken before the open") << true << "open" << false;
+        QTest::newRow("free name, taken before the rename") << true << "commit" << false;
+        QTest::newRow("file seen, still there") << false << "never" << true;
+        QTest::newRow("file seen, replaced before the open") << false << "open" << false;
+        QTest::newRow("file seen, replaced before the rename") << false << "commit" << false;
+    }
+    void nameHoldsWhatWasSeen()
+    {
+        QFETCH(bool, seenFree);
+        QFETCH(QString, when);
+        QFETCH(bool, written);
+        const QString path = m_folder + "/trip.vtd";
+        WrittenFile::NameHolds holds = WrittenFile::NameHolds::nothing();
+        if (!seenFree) {
+            QVERIFY(writeFile(path, "recording"));
+            QByteArray bytes;
+            FileIdentity seen;
+            QVERIFY(InputFile::read(path, InputFile::Recording, 1024, &bytes, nullptr, &seen));
+            holds = WrittenFile::NameHolds::theFile(seen);
+        }
+        // Another program's save: a whole file renamed into place.
+        auto other = [&] {
+            const QString draft = m_folder + "/other.tmp";
+            QVERIFY(writeFile(draft, kOwn));
+            QVERIFY(::rename(QFile::encodeName(draft).constData(), QFile::encodeName(path).constData()) == 0);
+        };
+        const std::unique_ptr<WrittenFile> file = WrittenFile::of(WrittenFile::Named, path, {}, holds);
+        if (when == "open")
+            other();
+        QString error;
+        bool ok = file->open(&error);
+        if (ok) {
+            QVERIFY(file->write("with comment"));
+            if (when == "commit")
+                other();
+            ok = file->commit(&error);
+        }
+        QCOMPARE(ok, written);
+        QVERIFY(draftsIn(m_folder).isEmpty());
+        if (written) {
+            QCOMPARE(readFile(path), QByteArray("with comment"));
+            QVERIFY(!WrittenFile::changedMeanwhile(path));
+            return;
+        }
+        QCOMPARE(readFile(path), kOwn);
+        QVERIFY(WrittenFile::changedMeanwhile(path));
+        QCOMPARE(error, seenFree ? WrittenFile::takenMeanwhile(path) : WrittenFile::notTheFileOpened(path));
+        QCOMPARE(SaveFailure::of(path).reason, SaveFailure::Refused);
+    }
 };
 
 class TestOutputFile : public QObject

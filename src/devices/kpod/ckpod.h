@@ -69,11 +69,16 @@ public:
 
     // ---- recording file on the computer ----
     bool LoadLoggerFile(const QString& path, bool keepWhole = false);
+    // The same from the bytes of a recording file.
+    bool LoadLoggerBytes(const QByteArray& data, bool keepWhole);
     // Written whole through the door of kind: the file the user picked, or a file the
     // program names in a folder the user chose.
-    // sameFile: the file must still be the one this recording was read from or last
-    // written to under that name (a comment saved into the recording's own file).
-    bool SaveLoggerFile(const QString& path, WrittenFile::Kind kind = WrittenFile::Named, bool sameFile = false);
+    // holds: what the name must still hold (the file this recording was read from or
+    // last written to there, for a comment saved into it; nothing, for a name found free).
+    bool SaveLoggerFile(const QString& path, WrittenFile::Kind kind = WrittenFile::Named,
+                        const WrittenFile::NameHolds& holds = {});
+    // The bytes SaveLoggerFile writes; empty when they cannot be made.
+    QByteArray RecordingFileBytes() const;
     void SetReassessment();
 
     // ---- memory image ----

@@ -4,6 +4,7 @@
 #include "inputfile.h"
 #include "loggerfiles.h"
 #include "loggerpdffiles.h"
+#include "recordingfilesave.h"
 #include "recordingtrailer.h"
 #include "uncachedfile.h"
 #include "volumelimits.h"
@@ -125,9 +126,13 @@ quint16 CkPod::RecoverMode()
 // ---------------------------------------------------------------------------
 // Recording file on the computer
 
-bool CkPod::SaveLoggerFile(const QString& path, WrittenFile::Kind kind, bool sameFile)
+bool CkPod::SaveLoggerFile(const QString& path, WrittenFile::Kind kind, const WrittenFile::NameHolds& holds)
 {
-    pcFilePath = path;
+    return SaveRecordingFile(*this, path, kind, holds);
+}
+
+QByteArray CkPod::RecordingFileBytes() const
+{
     // The file keeps the whole recording with its window; the image in memory stays
     // trimmed to the window, which the decoding reads.
     kPodImage out = image;
@@ -145,12 +150,7 @@ bool CkPod::SaveLoggerFile(const QString& path, WrittenFile::Kind kind, bool sam
     QByteArray trailer;
     QDataStream stream(&trailer, QIODevice::WriteOnly);
     RecordingTrailer::write(stream, downloadDateTime, comment, true);
-    FileIdentity file = sameFile ? pcFiles.value(path) : FileIdentity();
-    if (stream.status() != QDataStream::Ok || !WrittenFile::save(kind, path, bytes + trailer, nullptr, {}, &file))
-        return false;
-    pcFiles.insert(path, file);
-    recordingSaved = true;
-    return true;
+    return stream.status() == QDataStream::Ok ? bytes + trailer : QByteArray();
 }
 
 bool CkPod::LoadLoggerFile(const QString& path, bool keepWhole)
@@ -161,6 +161,11 @@ bool CkPod::LoadLoggerFile(const QString& path, bool keepWhole)
     if (!InputFile::read(path, InputFile::Recording, VolumeLimits::box().dataFile + RecordingTrailer::MaxBytes, &data, nullptr, &file))
         return false;
     pcFiles.insert(path, file);
+    return LoadLoggerBytes(data, keepWhole);
+}
+
+bool CkPod::LoadLoggerBytes(const QByteArray& data, bool keepWhole)
+{
     if (data.size() < int(sizeof(kPodImage)))
         return false;
     kPodImage loaded;

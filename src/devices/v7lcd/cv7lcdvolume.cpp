@@ -8,6 +8,7 @@
 #include "loggerfiles.h"
 #include "loggerpdffiles.h"
 #include "recordedwords.h"
+#include "recordingfilesave.h"
 #include "recordingtrailer.h"
 #include "uncachedfile.h"
 #include "volumelimits.h"
@@ -95,10 +96,13 @@ quint16 Cv7Lcd::RecoverMode()
 // ---------------------------------------------------------------------------
 // Recording file on the computer
 
-bool Cv7Lcd::SaveLoggerFile(const QString& path, WrittenFile::Kind kind, bool sameFile)
+bool Cv7Lcd::SaveLoggerFile(const QString& path, WrittenFile::Kind kind, const WrittenFile::NameHolds& holds)
 {
-    pcFilePath = path;
+    return SaveRecordingFile(*this, path, kind, holds);
+}
 
+QByteArray Cv7Lcd::RecordingFileBytes() const
+{
     // The file keeps the whole recording with its window; the image in memory stays
     // trimmed to the window, which the decoding reads.
     v7LcdImage out = image;
@@ -117,12 +121,7 @@ bool Cv7Lcd::SaveLoggerFile(const QString& path, WrittenFile::Kind kind, bool sa
     QByteArray trailer;
     QDataStream stream(&trailer, QIODevice::WriteOnly);
     RecordingTrailer::write(stream, downloadDateTime, comment, true);
-    FileIdentity file = sameFile ? pcFiles.value(path) : FileIdentity();
-    if (stream.status() != QDataStream::Ok || !WrittenFile::save(kind, path, bytes + trailer, nullptr, {}, &file))
-        return false;
-    pcFiles.insert(path, file);
-    recordingSaved = true;
-    return true;
+    return stream.status() == QDataStream::Ok ? bytes + trailer : QByteArray();
 }
 
 bool Cv7Lcd::LoadLoggerFile(const QString& path, bool keepWhole)
@@ -133,6 +132,14 @@ bool Cv7Lcd::LoadLoggerFile(const QString& path, bool keepWhole)
     if (!InputFile::read(path, InputFile::Recording, VolumeLimits::singleSensorLcd().dataFile + RecordingTrailer::MaxBytes, &data, nullptr, &file))
         return false;
     pcFiles.insert(path, file);
+    if (!LoadLoggerBytes(data, keepWhole))
+        return false;
+    pcFilePath = path;
+    return true;
+}
+
+bool Cv7Lcd::LoadLoggerBytes(const QByteArray& data, bool keepWhole)
+{
     if (data.size() < ImageSize)
         return false;
     v7LcdImage loaded;
@@ -144,7 +151,6 @@ bool Cv7Lcd::LoadLoggerFile(const QString& path, bool keepWhole)
         return false;
 
     rawData = data;
-    pcFilePath = path;
     image = loaded;
     for (char* text : {image.strDeviceDescription, image.strName, image.strSerial}) {
         if (static_cast<quint8>(text[0]) == 0xFF)

@@ -7,6 +7,7 @@
 #include "loggerfiles.h"
 #include "loggerpdffiles.h"
 #include "recordedwords.h"
+#include "recordingfilesave.h"
 #include "recordingtrailer.h"
 #include "imagetext.h"
 #include "uncachedfile.h"
@@ -172,10 +173,13 @@ constexpr int RecordingHeaderSize = 1024;
 constexpr int MaxAnnotations = 31;
 }  // namespace
 
-bool Cv7LcdMu::SaveLoggerFile(const QString& path, WrittenFile::Kind kind, bool sameFile)
+bool Cv7LcdMu::SaveLoggerFile(const QString& path, WrittenFile::Kind kind, const WrittenFile::NameHolds& holds)
 {
-    pcFilePath = path;
+    return SaveRecordingFile(*this, path, kind, holds);
+}
 
+QByteArray Cv7LcdMu::RecordingFileBytes() const
+{
     // The file keeps the whole recording; the reassessment window stays in the image.
     v7LcdMuImage out = image;
     // The file keeps the start the logger wrote; decoding moves it again.
@@ -216,12 +220,7 @@ bool Cv7LcdMu::SaveLoggerFile(const QString& path, WrittenFile::Kind kind, bool 
     stream << qint32(count);
     for (int i = 0; i < count; ++i)
         stream << annotationText[i] << annotationX[i] << annotationY[i];
-    FileIdentity file = sameFile ? pcFiles.value(path) : FileIdentity();
-    if (stream.status() != QDataStream::Ok || !WrittenFile::save(kind, path, bytes + trailer, nullptr, {}, &file))
-        return false;
-    pcFiles.insert(path, file);
-    recordingSaved = true;
-    return true;
+    return stream.status() == QDataStream::Ok ? bytes + trailer : QByteArray();
 }
 
 bool Cv7LcdMu::LoadLoggerFile(const QString& path, bool keepWhole)
@@ -232,6 +231,11 @@ bool Cv7LcdMu::LoadLoggerFile(const QString& path, bool keepWhole)
     if (!InputFile::read(path, InputFile::Recording, VolumeLimits::multiSensorLcd().dataFile + RecordingTrailer::MaxBytes, &data, nullptr, &file))
         return false;
     pcFiles.insert(path, file);
+    return LoadLoggerBytes(data, keepWhole);
+}
+
+bool Cv7LcdMu::LoadLoggerBytes(const QByteArray& data, bool keepWhole)
+{
     if (data.size() < int(sizeof(v7LcdMuImage)))
         return false;
     v7LcdMuImage loaded;

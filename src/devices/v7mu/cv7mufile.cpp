@@ -3,6 +3,7 @@
 #include "imagetext.h"
 #include "inputfile.h"
 #include "recordedwords.h"
+#include "recordingfilesave.h"
 #include "recordingtrailer.h"
 #include "savefailure.h"
 #include "volumelimits.h"
@@ -17,11 +18,17 @@
 // ---------------------------------------------------------------------------
 // Recording file on the computer
 
-bool Cv7Mu::SaveLoggerFile(const QString& path, WrittenFile::Kind kind, bool sameFile)
+bool Cv7Mu::SaveLoggerFile(const QString& path, WrittenFile::Kind kind, const WrittenFile::NameHolds& holds)
 {
     qDebug() << "SaveLoggerFile:" << path;
-    pcFilePath = path;
+    const bool saved = SaveRecordingFile(*this, path, kind, holds);
+    if (saved)
+        qDebug() << "SaveLoggerFile: done";
+    return saved;
+}
 
+QByteArray Cv7Mu::RecordingFileBytes() const
+{
     // The file keeps the whole recording with its window; the image in memory stays
     // trimmed to the window, which the decoding reads.
     v7MuImage out = image;
@@ -41,13 +48,7 @@ bool Cv7Mu::SaveLoggerFile(const QString& path, WrittenFile::Kind kind, bool sam
     QByteArray trailer;
     QDataStream stream(&trailer, QIODevice::WriteOnly);
     RecordingTrailer::write(stream, downloadDateTime, comment, true);
-    FileIdentity file = sameFile ? pcFiles.value(path) : FileIdentity();
-    if (stream.status() != QDataStream::Ok || !WrittenFile::save(kind, path, bytes + trailer, nullptr, {}, &file))
-        return false;
-    pcFiles.insert(path, file);
-    recordingSaved = true;
-    qDebug() << "SaveLoggerFile: done";
-    return true;
+    return stream.status() == QDataStream::Ok ? bytes + trailer : QByteArray();
 }
 
 bool Cv7Mu::LoadLoggerFile(const QString& path, bool keepWhole)
@@ -58,6 +59,11 @@ bool Cv7Mu::LoadLoggerFile(const QString& path, bool keepWhole)
     if (!InputFile::read(path, InputFile::Recording, VolumeLimits::multiUse().dataFile + RecordingTrailer::MaxBytes, &data, nullptr, &file))
         return false;
     pcFiles.insert(path, file);
+    return LoadLoggerBytes(data, keepWhole);
+}
+
+bool Cv7Mu::LoadLoggerBytes(const QByteArray& data, bool keepWhole)
+{
     if (data.size() < int(sizeof(v7MuImage)))
         return false;
     v7MuImage loaded;

@@ -1,0 +1,558 @@
+#include "namedrecordingfile.h"
+
+#include "cfile.h"
+#include "ckpod.h"
+#include "clock.h"
+#include "cmainapp.h"
+#include "cv7lcd.h"
+#include "cv7lcdmu.h"
+#include "cv7mu.h"
+#include "foldertree.h"
+#include "inputfile.h"
+#include "reassessmentfields.h"
+#include "recordedtrip.h"
+#include "recordingdrivers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QtEndian>
+#include <cmath>
+#include <memory>
+
+using Additions = NamedRecordingFile::Additions;
+using Plan = NamedRecordingFile::Plan;
+using How = NamedRecordingFile::How;
+
+namespace {
+// The files one automatic save writes under one name.
+const char* const kSaveSet[] = {".vtd", ".txt", ".csv", ".pdf", ".jpg"};
+const QString kVtd = QStringLiteral(".vtd");
+// As many annotations as a recording file keeps.
+constexpr int kMaxAnnotations = 31;
+// Looks at a name that changed while it was written: another save of this program
+// (another window) does it in a moment, and one that goes on is not waited for.
+constexpr int kTries = 3;
+
+// A plain file stands there; a folder or a link is left to the writer, which refuses it.
+bool plainFileAt(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink();
+}
+
+bool anyOfSetAt(const QString& stem)
+{
+    for (const char* extension : kSaveSet)
+        if (plainFileAt(stem + QLatin1String(extension)))
+            return true;
+    return false;
+}
+
+QString stemOf(const QString& vtdPath) { return vtdPath.left(vtdPath.size() - kVtd.size()); }
+
+// ---- what a driver's recording file holds of the user's ----
+
+// The window as a recording file keeps it: one that a reading would drop is none.
+template <class D>
+void windowOf(const D& d, int loggerType, Additions* a)
+{
+    const ReassessmentFields* f = ReassessmentFields::of(loggerType);
+    if (!f || int(sizeof d.image) < f->stop + 2)
+        return;
+    const uchar* bytes = reinterpret_cast<const uchar*>(&d.image);
+    const quint32 flags = qFromLittleEndian<quint32>(bytes + f->flagWord);
+    const quint16 start = qFromLittleEndian<quint16>(bytes + f->start);
+    const quint16 stop = qFromLittleEndian<quint16>(bytes + f->stop);
+    if (flags == 0xFFFFFFFFu || !(flags & 1u) || start == 0xFFFF || stop == 0 || stop == 0xFFFF || start >= stop)
+        return;
+    a->window = true;
+    a->windowStart = start;
+    a->windowStop = stop;
+}
+
+// Only the multi-sensor LCD recording files keep the graph's annotations.
+template <class D>
+void annotationsOf(const D&, Additions*)
+{
+}
+void annotationsOf(const Cv7LcdMu& d, Additions* a)
+{
+    const int count = qMin(d.annotationText.size(), qMin(d.annotationX.size(), d.annotationY.size()));
+    for (int i = 0; i < count; ++i)
+        a->annotations.append({d.annotationText.at(i), d.annotationX.at(i), d.annotationY.at(i)});
+}
+
+template <class D>
+Additions additionsOf(const D& d, int loggerType)
+{
+    Additions a;
+    a.comment = d.comment;
+    windowOf(d, loggerType, &a);
+    annotationsOf(d, &a);
+    return a;
+}
+
+// While it lives, the driver writes the additions carried over besides its own; they
+// are its own again after.
+template <class D>
+class CarriedInto
+{
+public:
+    CarriedInto(D& d, const Additions& carried) : m_d(d), m_comment(d.comment)
+    {
+        if (!carried.comment.isEmpty())
+            d.comment = carried.comment;
+    }
+    ~CarriedInto() { m_d.comment = m_comment; }
+
+private:
+    D& m_d;
+    QString m_comment;
+};
+template <>
+class CarriedInto<Cv7LcdMu>
+{
+public:
+    CarriedInto(Cv7LcdMu& d, const Additions& carried)
+        : m_d(d), m_comment(d.comment), m_count(d.annotationCount), m_text(d.annotationText), m_x(d.annotationX),
+          m_y(d.annotationY)
+    {
+        if (!carried.comment.isEmpty())
+            d.comment = carried.comment;
+        if (carried.annotations.isEmpty())
+            return;
+        const int count = qMin(d.annotationText.size(), qMin(d.annotationX.size(), d.annotationY.size()));
+        d.annotationText = d.annotationText.mid(0, count);
+        d.annotationX = d.annotationX.mid(0, count);
+        d.annotationY = d.annotationY.mid(0, count);
+        for (const Additions::Annotation& a : carried.annotations) {
+            d.annotationText.append(a.text);
+            d.annotationX.append(a.x);
+            d.annotationY.append(a.y);
+        }
+        d.annotationCount = d.annotationText.size();
+    }
+    ~CarriedInto()
+    {
+        m_d.comment = m_comment;
+        m_d.annotationCount = m_count;
+        m_d.annotationText = m_text;
+        m_d.annotationX = m_x;
+        m_d.annotationY = m_y;
+    }
+
+private:
+    Cv7LcdMu& m_d;
+    QString m_comment;
+    int m_count;
+    QStringList m_text;
+    QList<double> m_x, m_y;
+};
+
+// ---- a recording file there ----
+
+struct FileThere
+{
+    loggerStruct rec;
+    QString serial;
+    Additions additions;
+    FileIdentity identity;
+};
+
+// A recording of a model read by load and decoded whole (a reassessment window aside),
+// as opening its file does; false when it cannot be read as a recording.
+template <class Load>
+bool readRecording(CMainApp* app, int type, Load load, FileThere* out)
+{
+    bool read = false;
+    auto decode = [&](auto* made, auto member) {
+        std::unique_ptr<std::remove_pointer_t<decltype(made)>> driver(made);
+        if (!load(*driver))
+            return;
+        loggerStruct rec;
+        RecordingDrivers::copyToLog(*driver, &rec);
+        rec.loggerType = quint16(type);
+        rec.*member = driver.get();
+        driver->FillData(&rec, true);
+        RecordedTrip::keep(&rec);
+        out->serial = RecordedTrip::serial(rec);
+        out->additions = additionsOf(*driver, type);
+        rec.*member = nullptr;
+        out->rec = rec;
+        read = true;
+    };
+    switch (type) {
+    case LoggerTypeV7Mu: decode(new Cv7Mu(app), &loggerStruct::m_v7Mu); break;
+    case LoggerTypeV7Lcd: decode(new Cv7Lcd(app), &loggerStruct::m_v7Lcd); break;
+    case LoggerTypeV7LcdMu: decode(new Cv7LcdMu(app), &loggerStruct::m_v7LcdMu); break;
+    case LoggerTypeKPod: decode(new CkPod(app), &loggerStruct::m_kPod); break;
+    default: break;
+    }
+    return read;
+}
+
+// The recording file at path, with the identity of the file read.
+bool readRecordingFile(CMainApp* app, const QString& path, FileThere* out)
+{
+    return readRecording(app, app->file->CheckLoggerType(path),
+                         [&](auto& d) {
+                             const bool loaded = d.LoadLoggerFile(path, true);
+                             out->identity = d.pcFiles.value(path);
+                             return loaded;
+                         },
+                         out);
+}
+
+// What a driver would write, read back as its file will be.
+template <class D>
+FileThere writtenBy(CMainApp* app, const D& driver, const loggerStruct& rec)
+{
+    FileThere out;
+    const QByteArray bytes = driver.RecordingFileBytes();
+    if (bytes.isEmpty() ||
+        !readRecording(app, rec.loggerType, [&](auto& d) { return d.LoadLoggerBytes(bytes, true); }, &out)) {
+        // Nothing that reads back: the recording as it is decoded here.
+        out.rec = rec;
+        out.serial = RecordedTrip::serial(rec);
+        out.additions = additionsOf(driver, rec.loggerType);
+    }
+    return out;
+}
+
+// Times in milliseconds: a decoded time is a whole second, or a fraction the same
+// decoding gives again.
+qint64 timeKey(double seconds) { return qint64(std::llround(seconds * 1000.0)); }
+
+// Every sample of old is in now (the same value at the same time), both of one logger
+// (type, serial) and one start.
+bool holdsSamples(const loggerStruct& now, const QString& nowSerial, const loggerStruct& old, const QString& oldSerial)
+{
+    if (now.loggerType != old.loggerType || nowSerial != oldSerial || now.startDateTime != old.startDateTime)
+        return false;
+    if (old.xData.size() > now.xData.size() || old.yData.size() > now.yData.size())
+        return false;
+    for (int series = 0; series < old.xData.size(); ++series) {
+        const QList<double>& oldX = old.xData.at(series);
+        const QList<double> oldY = old.yData.value(series);
+        const QList<double>& nowX = now.xData.at(series);
+        const QList<double> nowY = now.yData.value(series);
+        if (oldY.size() < oldX.size())
+            return false;
+        QMultiHash<qint64, double> values;
+        for (int i = 0; i < nowX.size() && i < nowY.size(); ++i)
+            values.insert(timeKey(nowX.at(i)), nowY.at(i));
+        for (int i = 0; i < oldX.size(); ++i) {
+            const double value = oldY.at(i);
+            bool found = false;
+            const auto range = values.equal_range(timeKey(oldX.at(i)));
+            for (auto it = range.first; it != range.second && !found; ++it)
+                found = it.value() == value || (std::isnan(value) && std::isnan(it.value()));
+            if (!found)
+                return false;
+        }
+    }
+    return true;
+}
+
+// What the recording does with the file there: replaces it, carries its additions
+// over, or cannot (*carried then the additions to carry).
+How judge(const FileThere& there, const loggerStruct& rec, const QString& serial, const Additions& mine,
+          Additions* carried)
+{
+    if (!holdsSamples(rec, serial, there.rec, there.serial))
+        return How::Beside;
+    const Additions& theirs = there.additions;
+    if (mine.holds(theirs))
+        return How::Replace;
+    // A window decides the alarms and statistics a recording file keeps in its header: one
+    // the recording lacks cannot be added to it, only kept.
+    if (theirs.window && !(mine.window && mine.windowStart == theirs.windowStart && mine.windowStop == theirs.windowStop))
+        return How::Beside;
+    // Two comments make no one: the file keeps its own.
+    if (!theirs.comment.isEmpty() && !mine.comment.isEmpty() && theirs.comment != mine.comment)
+        return How::Beside;
+    Additions add;
+    if (mine.comment.isEmpty())
+        add.comment = theirs.comment;
+    for (const Additions::Annotation& a : theirs.annotations)
+        if (!mine.annotations.contains(a) && !add.annotations.contains(a))
+            add.annotations.append(a);
+    if (mine.annotations.size() + add.annotations.size() > kMaxAnnotations)
+        return How::Beside;
+    *carried = add;
+    return How::CarryOver;
+}
+
+// The file there holds everything the recording would: nothing of it is new.
+bool holdsAll(const FileThere& there, const loggerStruct& rec, const QString& serial, const Additions& mine)
+{
+    return there.additions.holds(mine) && holdsSamples(there.rec, there.serial, rec, serial);
+}
+
+// What names saved beside stem add before their extension, as a pattern.
+QString besidePattern(bool stamped)
+{
+    return stamped ? QStringLiteral("_(\\d+)") : QStringLiteral("_(\\d{8}_\\d{6})(?:_(\\d+))?");
+}
+
+// The recording file saved beside stem last (the latest stamp, the highest number);
+// empty when there is none.
+QString lastBeside(const QString& stem, bool stamped)
+{
+    const QFileInfo info(stem + kVtd);
+    const QString base = QFileInfo(stem).fileName();
+    const QRegularExpression name(QLatin1Char('^') + QRegularExpression::escape(base) + besidePattern(stamped) +
+                                  QRegularExpression::escape(kVtd) + QLatin1Char('$'));
+    QString best;
+    QString bestStamp;
+    qint64 bestNumber = 0;
+    for (const FolderTree::Entry& entry : FolderTree::entries(info.absolutePath())) {
+        if (entry.type != FolderTree::Entry::Plain)
+            continue;
+        const QRegularExpressionMatch m = name.match(entry.name);
+        if (!m.hasMatch())
+            continue;
+        const QString stamp = stamped ? QString() : m.captured(1);
+        const QString numberText = m.captured(stamped ? 1 : 2);
+        const qint64 number = numberText.isEmpty() ? 1 : numberText.left(12).toLongLong();
+        if (best.isEmpty() || stamp > bestStamp || (stamp == bestStamp && number > bestNumber)) {
+            best = entry.name;
+            bestStamp = stamp;
+            bestNumber = number;
+        }
+    }
+    return best.isEmpty() ? QString() : info.absolutePath() + QLatin1Char('/') + best;
+}
+
+// A free name beside stem: the time stamp, or a number where the name has one already.
+QString freeBeside(const QString& stem, bool stamped, bool set)
+{
+    const QString stamp = stamped ? QString() : Clock::now().toString(QStringLiteral("_yyyyMMdd_hhmmss"));
+    for (int number = stamped ? 2 : 1;; ++number) {
+        const QString candidate = stem + stamp + (number > 1 ? QStringLiteral("_%1").arg(number) : QString());
+        const QFileInfo info(candidate + kVtd);
+        if (!(set && anyOfSetAt(candidate)) && !info.exists() && !info.isSymLink())
+            return candidate + kVtd;
+    }
+}
+
+QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
+QString shown(const QString& path, bool fullPaths)
+{
+    return fullPaths ? QDir::toNativeSeparators(path) : fileName(path);
+}
+}  // namespace
+
+bool NamedRecordingFile::Additions::holds(const Additions& other) const
+{
+    if (!other.comment.isEmpty() && other.comment != comment)
+        return false;
+    for (const Annotation& a : other.annotations)
+        if (!annotations.contains(a))
+            return false;
+    return !other.window || (window && windowStart == other.windowStart && windowStop == other.windowStop);
+}
+
+QString NamedRecordingFile::Plan::addition() const
+{
+    if (path.isEmpty() || asked.isEmpty() || !path.endsWith(kVtd) || !asked.endsWith(kVtd))
+        return QString();
+    const QString stem = stemOf(asked);
+    const QString to = stemOf(path);
+    return to.startsWith(stem) ? to.mid(stem.size()) : QString();
+}
+
+NamedRecordingFile::Plan NamedRecordingFile::plan(CMainApp* app, const QString& path, const loggerStruct& rec,
+                                                  const QString& serial, const Additions& mine,
+                                                  const FileIdentity& own, const Options& options,
+                                                  const QByteArray& bytes)
+{
+    // Carried only where a driver writes the recording with what it carries.
+    auto judged = [&](const FileThere& there, Additions* carried) {
+        const How how = judge(there, rec, serial, mine, carried);
+        return how == How::CarryOver && !options.carry ? How::Beside : how;
+    };
+    Plan plan;
+    plan.asked = plan.path = path;
+    if (path.isEmpty() || !path.endsWith(kVtd))
+        return plan;
+    const QString stem = stemOf(path);
+    // A folder or a link at the recording file's name is the writers' to refuse, and say.
+    const QFileInfo info(path);
+    if ((info.exists() || info.isSymLink()) && !plainFileAt(path)) {
+        plan.how = How::Replace;
+        return plan;
+    }
+    if (plainFileAt(path)) {
+        // The very bytes there already: nothing of the file is lost.
+        QByteArray there;
+        FileIdentity seen;
+        if (!bytes.isEmpty() && InputFile::read(path, InputFile::Recording, InputFile::bound(InputFile::Recording), &there,
+                                                nullptr, &seen) &&
+            there == bytes) {
+            plan.how = How::Replace;
+            plan.holds = WrittenFile::NameHolds::theFile(seen);
+            return plan;
+        }
+    }
+    if (plainFileAt(path)) {
+        FileThere there;
+        if (readRecordingFile(app, path, &there)) {
+            plan.holds = WrittenFile::NameHolds::theFile(there.identity);
+            // The file this recording was opened from, as it was read: every difference is
+            // the user's doing here.
+            if (own.known() && there.identity.known() && own.sameAs(there.identity)) {
+                plan.how = How::Replace;
+                return plan;
+            }
+            plan.how = judged(there, &plan.carried);
+            if (plan.how != How::Beside)
+                return plan;
+        }
+        plan.kept = path;
+    } else if (options.set && anyOfSetAt(stem)) {
+        // Files of the set without their recording cannot tell what they were made from.
+        for (const char* extension : kSaveSet)
+            if (plan.kept.isEmpty() && plainFileAt(stem + QLatin1String(extension)))
+                plan.kept = stem + QLatin1String(extension);
+    } else {
+        plan.holds = WrittenFile::NameHolds::nothing();
+        return plan;
+    }
+
+    // Kept: beside it goes this recording, unless the one saved there last holds it, or
+    // takes it as the name asked for would.
+    plan.how = How::Beside;
+    plan.carried = Additions();
+    const QString last = lastBeside(stem, options.stamped);
+    FileThere there;
+    if (!last.isEmpty() && readRecordingFile(app, last, &there)) {
+        if (options.notAgain && holdsAll(there, rec, serial, mine)) {
+            plan.how = How::Saved;
+            plan.path = last;
+            plan.holds = WrittenFile::NameHolds::theFile(there.identity);
+            return plan;
+        }
+        Additions carried;
+        const How how = judged(there, &carried);
+        if (how != How::Beside) {
+            plan.path = last;
+            plan.carried = carried;
+            plan.holds = WrittenFile::NameHolds::theFile(there.identity);
+            // Said as a save beside the file kept; the additions carried with it.
+            return plan;
+        }
+    }
+    plan.path = freeBeside(stem, options.stamped, options.set);
+    plan.holds = WrittenFile::NameHolds::nothing();
+    return plan;
+}
+
+template <class Driver>
+FileIdentity NamedRecordingFile::ownFile(const Driver& driver, const loggerStruct& rec, const QString& path)
+{
+    // A recording opened from a file: the file as it was read there.
+    const bool opened = !rec.flagConnected && !path.isEmpty() &&
+                        QFileInfo(rec.strPath).absoluteFilePath() == QFileInfo(path).absoluteFilePath();
+    return opened ? driver.pcFiles.value(rec.strPath) : FileIdentity();
+}
+
+NamedRecordingFile::Plan NamedRecordingFile::plan(CMainApp* app, loggerStruct& rec, const QString& path,
+                                                  const Options& options)
+{
+    Plan made;
+    made.asked = made.path = path;
+    RecordingDrivers::with(rec, [&](auto& d) {
+        const FileThere mine = writtenBy(app, d, rec);
+        made = plan(app, path, mine.rec, mine.serial, mine.additions, ownFile(d, rec, path), options);
+    });
+    return made;
+}
+
+template <class Driver>
+bool NamedRecordingFile::save(CMainApp* app, Driver& driver, const loggerStruct& rec, const QString& path,
+                              const Options& options, Plan* plan)
+{
+    // What replaces a file is compared as it will be read back: its bytes, not the
+    // recording shown (which a reassessment window may narrow).
+    const FileThere mine = writtenBy(app, driver, rec);
+    const FileIdentity own = ownFile(driver, rec, path);
+    for (int tries = 0;; ++tries) {
+        *plan = NamedRecordingFile::plan(app, path, mine.rec, mine.serial, mine.additions, own, options);
+        if (plan->how == How::Saved)
+            return true;
+        bool written = false;
+        {
+            const CarriedInto<Driver> carried(driver, plan->carried);
+            written = driver.SaveLoggerFile(plan->path, WrittenFile::Named, plan->holds);
+        }
+        if (written || tries + 1 >= kTries || !WrittenFile::changedMeanwhile(plan->path))
+            return written;
+    }
+}
+
+bool NamedRecordingFile::saveBytes(CMainApp* app, const QByteArray& bytes, const QString& path, Options options,
+                                   Plan* plan)
+{
+    FileThere mine;
+    const int type = CFile::LoggerTypeOfHead(bytes);
+    // Bytes that read as no recording compare with nothing but the same bytes.
+    if (!readRecording(app, type, [&](auto& d) { return d.LoadLoggerBytes(bytes, true); }, &mine))
+        mine = FileThere();
+    options.carry = false;
+    for (int tries = 0;; ++tries) {
+        *plan = NamedRecordingFile::plan(app, path, mine.rec, mine.serial, mine.additions, FileIdentity(), options, bytes);
+        if (plan->how == How::Saved)
+            return true;
+        const bool written = WrittenFile::save(WrittenFile::Named, plan->path, bytes, plan->holds, nullptr);
+        if (written || tries + 1 >= kTries || !WrittenFile::changedMeanwhile(plan->path))
+            return written;
+    }
+}
+
+template bool NamedRecordingFile::save(CMainApp*, Cv7Mu&, const loggerStruct&, const QString&, const Options&, Plan*);
+template bool NamedRecordingFile::save(CMainApp*, Cv7Lcd&, const loggerStruct&, const QString&, const Options&, Plan*);
+template bool NamedRecordingFile::save(CMainApp*, Cv7LcdMu&, const loggerStruct&, const QString&, const Options&,
+                                       Plan*);
+template bool NamedRecordingFile::save(CMainApp*, CkPod&, const loggerStruct&, const QString&, const Options&, Plan*);
+
+QString NamedRecordingFile::note(const Plan& plan, bool fullPaths)
+{
+    // What the file there adds, carried into the one written.
+    auto carriedFrom = [&](const QString& from) {
+        const Additions& c = plan.carried;
+        if (!c.comment.isEmpty() && !c.annotations.isEmpty())
+            return tr("The comment and the annotations of %1 are carried over.").arg(from);
+        if (!c.comment.isEmpty())
+            return tr("The comment of %1 is carried over.").arg(from);
+        if (!c.annotations.isEmpty())
+            return tr("The annotations of %1 are carried over.").arg(from);
+        return QString();
+    };
+    switch (plan.how) {
+    case How::New:
+    case How::Replace: return QString();
+    case How::CarryOver: return carriedFrom(shown(plan.asked, fullPaths));
+    case How::Saved: return tr("Not saved again: %1 holds this recording already.").arg(shown(plan.path, fullPaths));
+    case How::Beside: {
+        const QString kept = tr("%1 is kept: it holds what this recording lacks.").arg(shown(plan.kept, fullPaths));
+        const QString carried = carriedFrom(shown(plan.path, fullPaths));
+        return carried.isEmpty() ? kept : kept + QLatin1Char(' ') + carried;
+    }
+    }
+    return QString();
+}
+
+QString NamedRecordingFile::shownName(const Plan& plan, const QString& path, bool fullPaths)
+{
+    return fullPaths || note(plan, false).isEmpty() ? QDir::toNativeSeparators(path) : fileName(path);
+}
+
+QString NamedRecordingFile::savedMessage(const Plan& plan, bool fullPaths)
+{
+    const QString note = NamedRecordingFile::note(plan, fullPaths);
+    const QString saved = tr("Saved:") + QLatin1Char(' ') + shownName(plan, plan.path, fullPaths);
+    return note.isEmpty() ? saved : note + QLatin1Char(' ') + saved;
+}
