@@ -146,8 +146,6 @@ const Allowed kAllowed[] = {
     {"src/platform/pathwalk.cpp", R"(::open\(fromRoot \? "" : "", O_PATH \| O_DIRECTORY \| O_CLOEXEC\))",
      "the root or the current folder, where a walk starts (and the root, where a link's absolute target is read "
      "from): every name below is opened from its parent's descriptor without following it"},
-    {"src/platform/privatefolder.cpp", R"(::mkdir\(QFile::encodeName\(folder\))",
-     "makes the program's own folder 0700; what it holds is opened as stores, by descriptor"},
     {"src/platform/processstart.cpp", R"(::open\(path\.constData\(\), O_RDONLY)",
      "/proc/<pid>/stat, the kernel's: when that process started, only read"},
     {"src/platform/processstart.cpp", R"(::access\("", R_OK\))",
