@@ -5,6 +5,7 @@
 #include "inputfile.h"
 #include "cmainapp.h"
 #include "folderfile.h"
+#include "pathwalk.h"
 #include "privatefolder.h"
 #include "protectedfolders.h"
 #include "savefailure.h"
@@ -386,7 +387,7 @@ bool CFile::SaveSetting(settingStruct* setting)
     // the user folder the program trusts.
     {
         const QString folder = QFileInfo(stores.first().path).absolutePath();
-        QDir().mkpath(QFileInfo(folder).absolutePath());
+        PathWalk::make(QFile::encodeName(QFileInfo(folder).absolutePath()));
         PrivateFolder::make(folder, false);
     }
     if (stores.size() > 1)
@@ -586,7 +587,7 @@ bool CFile::AddStringInFile(const QString& path, const QString& text)
 
 bool CFile::AddStrToLog(const QString& text)
 {
-    if (!QDir().mkpath(logFolder()))
+    if (!PathWalk::make(QFile::encodeName(logFolder())).isOpen())
         return false;
     AddStringInFile(LogFilePath(),
                     Clock::now().toString(QStringLiteral("yy/MM/dd hh:mm:ss")) + " - " + text);
@@ -595,7 +596,7 @@ bool CFile::AddStrToLog(const QString& text)
 
 bool CFile::AddStrToLogNoDate(const QString& text)
 {
-    if (!QDir().mkpath(logFolder()))
+    if (!PathWalk::make(QFile::encodeName(logFolder())).isOpen())
         return false;
     AddStringInFile(LogFilePath(), text);
     return true;

@@ -11,6 +11,7 @@
 #include "clock.h"
 #include "cproduction.h"
 #include "desktopopen.h"
+#include "pathwalk.h"
 #include "ctable.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
@@ -240,9 +241,8 @@ QString CMainApp::GetHomePath()
     RecordingIdentity identity;
     const bool hasRecording = CurrentRecordingIdentity(&identity);
     const QString path = ComposeHomePath(setting, hasRecording ? &identity : nullptr, Clock::now().date());
-    QDir dir;
-    if (!dir.exists(path))
-        dir.mkdir(path);
+    // Only the sub-folder is made: a home folder that is away (an unmounted share) stays away.
+    PathWalk::make(QFile::encodeName(path), nullptr, PathWalk::Made::Last);
     return path;
 }
 

@@ -64,6 +64,12 @@ bool lastOf(const QList<QByteArray>& rest)
 struct Walker {
     Walked* walked;
     Descriptor::Held dir;
+    // Where a missing step is made, and with which mode; nothing is made by default.
+    bool makeEvery = false;
+    bool makeLast = false;
+    mode_t mode = 0;
+
+    Walker(Walked* w, Descriptor::Held d) : walked(w), dir(std::move(d)) {}
 
     bool start(bool fromRoot)
     {
@@ -117,6 +123,13 @@ struct Walker {
             const QByteArray path = joined(walked->at, step);
             // Opened as what it is, never followed: search permission on the folder is enough.
             Descriptor::Held next(::openat(dir.get(), step.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+            if (!next.isOpen() && errno == ENOENT && (makeEvery || (makeLast && lastOf(steps)))) {
+                // Made in the folder judged, then looked at as any step: whatever is at
+                // the name now (made here, or by another meanwhile) is judged below.
+                if (::mkdirat(dir.get(), step.constData(), mode) != 0 && errno != EEXIST)
+                    return failed(walked, errno);
+                next.reset(::openat(dir.get(), step.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+            }
             struct stat st {};
             if (!next.isOpen() || ::fstat(next.get(), &st) != 0)
                 return failed(walked, errno);
@@ -151,21 +164,37 @@ struct Walker {
         return fd;
     }
 };
+
+// The folder at path, walked from the root or the current folder by walker, whose making
+// is set; opened for reading where it is reached.
+Descriptor::Held walkedFolder(const QByteArray& path, Walked* walked, Last last, Walker* walker)
+{
+    Walked own;
+    walker->walked = walked ? walked : &own;
+    *walker->walked = Walked();
+    if (path.isEmpty()) {
+        failed(walker->walked, ENOENT);
+        return Descriptor::Held();
+    }
+    if (!walker->start(path.startsWith('/')) || !walker->walk(path.split('/'), last))
+        return Descriptor::Held();
+    return walker->opened();
+}
 }  // namespace
 
 Descriptor::Held folder(const QByteArray& path, Walked* walked, Last last)
 {
-    Walked own;
-    Walked* w = walked ? walked : &own;
-    *w = Walked();
-    if (path.isEmpty()) {
-        failed(w, ENOENT);
-        return Descriptor::Held();
-    }
-    Walker walker{w, Descriptor::Held()};
-    if (!walker.start(path.startsWith('/')) || !walker.walk(path.split('/'), last))
-        return Descriptor::Held();
-    return walker.opened();
+    Walker walker{nullptr, Descriptor::Held()};
+    return walkedFolder(path, walked, last, &walker);
+}
+
+Descriptor::Held make(const QByteArray& path, Walked* walked, Made made, mode_t mode)
+{
+    Walker walker{nullptr, Descriptor::Held()};
+    walker.makeEvery = made == Made::Every;
+    walker.makeLast = true;
+    walker.mode = mode;
+    return walkedFolder(path, walked, Last::Followed, &walker);
 }
 
 bool follow(Descriptor::Held* dir, QByteArray* name, Walked* walked)

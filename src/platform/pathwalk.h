@@ -53,6 +53,18 @@ enum class Last {
 // links, ENOTDIR where a step is no folder.
 Descriptor::Held folder(const QByteArray& path, Walked* walked = nullptr, Last last = Last::Followed);
 
+// Which missing folders make() makes.
+enum class Made {
+    Every,  // every missing step, as mkdir -p
+    Last,   // the last step only: the folders above it must be there already
+};
+
+// The folder at path, made where it is missing, walked as folder() walks it: a missing
+// step is made (mkdirat, mode under the umask) in the folder judged before it, and then
+// looked at as any step (a link or a file made there meanwhile is judged, never taken on
+// trust). Refuses and fails as folder() does.
+Descriptor::Held make(const QByteArray& path, Walked* walked = nullptr, Made made = Made::Every, mode_t mode = 0777);
+
 // The name in the folder open as *dir (reached by folder(), whose *walked goes on here),
 // followed to where its links lead: while it is a link the owner rule lets be followed,
 // the folder part of its text is walked from *dir (or the root), *dir becomes that folder

@@ -206,11 +206,14 @@ struct SpoolFolder {
                 return;
             }
         }
-        if (create)
-            QDir().mkpath(data);
-        int at = PathWalk::folder(native(data)).release();
-        if (at < 0)
+        PathWalk::Walked walked;
+        int at = (create ? PathWalk::make(native(data), &walked) : PathWalk::folder(native(data), &walked)).release();
+        if (at < 0) {
+            // A link the walk refused on the way is named, as a link at the spool's own levels is.
+            if (walked.code == ELOOP && !walked.link.isEmpty())
+                noteRefusal(walked.link);
             return;
+        }
         QString level = data;
         for (const QString& step : {appinfo::kOrganisation, appinfo::kStoreApplication, QStringLiteral("audit-spool")}) {
             level += QLatin1Char('/') + step;

@@ -95,14 +95,6 @@ struct Allowed {
 // and why it may stay. Keep it in file order.
 const Allowed kAllowed[] = {
     // ---- outside src/platform ----
-    {"src/app/cfile.cpp", R"(QDir\(\)\.mkpath\(QFileInfo\(folder\)\.absolutePath\(\)\))",
-     "the folder above the settings store's own, where QSettings keeps it; the store's folder itself is made "
-     "by PrivateFolder and the store opened in it by StoreFile"},
-    {"src/app/cfile.cpp", R"(QDir\(\)\.mkpath\(logFolder\(\)\))",
-     "the program's log folder; the log is appended by FolderFile, never through a link found there"},
-    {"src/app/cmainapp.cpp", R"(dir\.mkdir\(path\))",
-     "the sub-folder of the home folder for saved files; what is saved there goes through FolderFile or "
-     "OutputFile, which check the folder by its descriptor"},
     {"src/app/settingsmerge.cpp", R"(QSettings none\()", "never opened: its folder cannot exist (/dev/null/...)"},
     {"src/mainwindow/mainwindowdebug.cpp", R"(QFile::remove\(path\))",
      "the debug PDF the program names in the home folder: unlink removes the name itself, never what a link "
@@ -118,8 +110,6 @@ const Allowed kAllowed[] = {
      "a logger PDF template the program names: unlink removes the name itself, never what a link there leads to"},
     {"src/reports/cpdfv7mutemplate.cpp", R"(QFile::remove\(path\))",
      "a logger PDF template the program names: unlink removes the name itself, never what a link there leads to"},
-    {"src/useradmin/auditspool.cpp", R"(QDir\(\)\.mkpath\(data\))",
-     "the desktop's data folder above the spool; the spool's own levels are made and closed by PrivateFolder"},
     {"src/useradmin/auditspool.cpp", R"(::openat\(at, name\.constData\(\), flags\))", "the spool's folder, opened level by level below the data folder without following a link (O_NOFOLLOW, owner checked by its descriptor): a link there is refused"},
     {"src/useradmin/auditspool.cpp", R"(::mkdirat\(at, name\.constData\(\), 0700\))", "the spool's folder, opened level by level below the data folder without following a link (O_NOFOLLOW, owner checked by its descriptor): a link there is refused"},
     {"src/useradmin/auditspool.cpp", R"(::openat\(fd, name, O_RDWR \| O_CREAT \| O_NOFOLLOW)",

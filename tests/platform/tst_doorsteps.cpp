@@ -337,6 +337,99 @@ private slots:
         }
     }
 
+    // A folder the program makes (the settings' and log folders, the spool's data folder,
+    // a home sub-folder) is made step by step from the folder judged before it: missing
+    // steps are made, mode under the umask, and a link on the way is taken only under the
+    // owner rule. Refused, nothing is made where the link leads, and the walk says which
+    // link and which condition, as for every folder it walks.
+    void aFolderMadeTakesTheWalk_data()
+    {
+        QTest::addColumn<QString>("link");      // what stands at "shared/way": "" a folder of the user's
+        QTest::addColumn<uint>("linkOwner");
+        QTest::addColumn<uint>("holderOwner");  // the owner of "shared"
+        QTest::addColumn<bool>("holderGroup");  // "shared" in the user's group
+        QTest::addColumn<int>("holderMode");
+        QTest::addColumn<QString>("made");      // what is made, below "shared"
+        QTest::addColumn<int>("refused");       // PathWalk::Rule; -1 where it is made
+        const uint user = testkit::kUserUid, other = testkit::kOtherUid;
+        const int othersWrite = int(PathWalk::Rule::OthersWrite);
+        QTest::newRow("missing folders, nested, with a 0711 folder of root's on the way") << "" << user << 0u << false << 0711
+                                                                                << "way/inside/deeper" << -1;
+        QTest::newRow("missing folders, below the user's own link") << "../target" << user << user << true << 0770
+                                                                    << "way/inside/deeper" << -1;
+        QTest::newRow("another's link on the way, in a folder the group writes") << "../target" << other << user << true
+                                                                                 << 0770 << "way/inside/deeper"
+                                                                                 << othersWrite;
+        QTest::newRow("another's link at the last step, in a folder the group writes") << "../target/inside" << other
+                                                                                       << user << true << 0770 << "way"
+                                                                                       << othersWrite;
+    }
+    void aFolderMadeTakesTheWalk()
+    {
+        QFETCH(QString, link);
+        QFETCH(uint, linkOwner);
+        QFETCH(uint, holderOwner);
+        QFETCH(bool, holderGroup);
+        QFETCH(int, holderMode);
+        QFETCH(QString, made);
+        QFETCH(int, refused);
+        if (::geteuid() != 0)
+            QSKIP("the accounts of the rows need root to be made");
+        QTemporaryDir dir;
+        QVERIFY(passable(dir));
+        const uid_t user = testkit::kUserUid;
+        const QString shared = dir.filePath("shared");
+        const QString target = dir.filePath("target");
+        // The link leads to a folder the user may write: made through it, a folder would land.
+        QVERIFY(ownedFolder(target, user, user, 0700));
+        QVERIFY(QDir().mkpath(shared));
+        const QByteArray way = QFile::encodeName(shared + "/way");
+        if (!link.isEmpty()) {
+            QCOMPARE(::symlink(QFile::encodeName(link).constData(), way.constData()), 0);
+            QCOMPARE(::lchown(way.constData(), uid_t(linkOwner), gid_t(linkOwner)), 0);
+        } else {
+            QVERIFY(ownedFolder(shared + "/way", user, user, 0700));
+        }
+        QVERIFY(ownedFolder(shared, uid_t(holderOwner), holderGroup ? gid_t(user) : gid_t(holderOwner), mode_t(holderMode)));
+
+        PathWalk::Walked walked;
+        int code = 0;
+        bool opened = false;
+        struct stat got {};
+        {
+            const Umask mask(022);
+            const testkit::AsAccount asUser(user);
+            QVERIFY(asUser.isSet());
+            errno = 0;
+            const Descriptor::Held fd = PathWalk::make(QFile::encodeName(shared + '/' + made), &walked);
+            code = errno;
+            opened = fd.isOpen() && ::fstat(fd.get(), &got) == 0;
+        }
+        if (refused >= 0) {
+            QVERIFY(!opened);
+            QCOMPARE(code, ELOOP);
+            QCOMPARE(int(walked.refused), refused);
+            QCOMPARE(walked.link, QFile::decodeName(way));
+            QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+            return;
+        }
+        QVERIFY2(opened, qPrintable(qt_error_string(code)));
+        QCOMPARE(walked.code, 0);
+        // Each step made is the user's, 0777 under the umask, as QDir made them.
+        const QString base = link.isEmpty() ? shared + "/way" : target;
+        const QString at = base + '/' + made.section('/', 1);
+        struct stat want {};
+        QCOMPARE(::stat(QFile::encodeName(at).constData(), &want), 0);
+        QVERIFY(got.st_dev == want.st_dev && got.st_ino == want.st_ino);
+        for (QString level = at; level != base; level = QFileInfo(level).path()) {
+            struct stat st {};
+            QCOMPARE(::lstat(QFile::encodeName(level).constData(), &st), 0);
+            QVERIFY2(S_ISDIR(st.st_mode), qPrintable(level));
+            QCOMPARE(st.st_uid, user);
+            QCOMPARE(int(st.st_mode & 07777), 0755);
+        }
+    }
+
     // Another account of the user's group keeps exchanging its own link with the user's
     // own, from a process of its own (renameat2 with RENAME_EXCHANGE, in a loop), at the
     // name the user picked or at a folder on the way, while the user writes through that
