@@ -85,18 +85,13 @@ bool shownWithin(QWidget* window, QString* why)
         return false;
     }
     QWindow* handle = window->windowHandle();
-    QDeadlineTimer told(60000);
-    while (handle->frameMargins().isNull() && !told.hasExpired())
-        QTest::qWait(20);
-    if (handle->frameMargins().isNull()) {
+    if (!QTest::qWaitFor([&] { return !handle->frameMargins().isNull(); }, 60000)) {
         *why = QString("no window manager framed %1").arg(window->metaObject()->className());
         return false;
     }
     // A window the window manager placed past an edge is moved in once its frame is
     // known: looked at until it is in, or long after.
-    QDeadlineTimer deadline(30000);
-    while (!outside(window).isEmpty() && !deadline.hasExpired())
-        QTest::qWait(50);
+    (void)QTest::qWaitFor([&] { return outside(window).isEmpty(); }, 30000);
     *why = outside(window).join("; ");
     return why->isEmpty();
 }
