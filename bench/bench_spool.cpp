@@ -189,7 +189,7 @@ int main(int argc, char** argv)
     const double drainMs = drain.nsecsElapsed() / 1e6 / qMax(1, waiting);
     QElapsedTimer settle;
     settle.start();
-    AuditSpool::settle();
+    AuditSpool::waitForRemovals();
     const double settleMs = settle.nsecsElapsed() / 1e6;
     std::vector<double> appends;
     for (int i = 0; i < 64; ++i) {

@@ -47,6 +47,8 @@ const char kLossName[] = ".lost";
 // none of its entries is left.
 const char kMarksName[] = ".marks";
 const char kDraftPrefix[] = ".draft-";
+// The spool's own level below the program's local data folder.
+const QLatin1String kFolderName("audit-spool");
 const QLatin1String kEntrySuffix(".entry");
 const QLatin1String kMarkedSuffix(".marked");
 // Holds wait for each other only for a write each; one that waits longer is not kept.
@@ -185,16 +187,15 @@ FolderCache& folderCache()
     return c;
 }
 
-struct SpoolFolder {
+struct OpenSpool {
     int fd = -1;
     struct stat st {};
     std::shared_ptr<Descriptor::Held> held;
     // fresh: opened level by level even where the folder kept is still there.
-    explicit SpoolFolder(bool create, bool fresh = false)
+    explicit OpenSpool(bool create, bool fresh = false)
     {
         const QString data = dataLocation();
-        const QByteArray path = native(data + QLatin1Char('/') + appinfo::kOrganisation + QLatin1Char('/') +
-                                       appinfo::kStoreApplication + QStringLiteral("/audit-spool"));
+        const QByteArray path = native(AuditSpool::folder());
         FolderCache& cache = folderCache();
         if (!fresh) {
             QMutexLocker lock(&cache.mutex);
@@ -215,7 +216,7 @@ struct SpoolFolder {
             return;
         }
         QString level = data;
-        for (const QString& step : {appinfo::kOrganisation, appinfo::kStoreApplication, QStringLiteral("audit-spool")}) {
+        for (const QString& step : {appinfo::kOrganisation, appinfo::kStoreApplication, QString(kFolderName)}) {
             level += QLatin1Char('/') + step;
             const QByteArray name = native(step);
             const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
@@ -249,8 +250,8 @@ struct SpoolFolder {
             cache.inode = st.st_ino;
         }
     }
-    SpoolFolder(const SpoolFolder&) = delete;
-    SpoolFolder& operator=(const SpoolFolder&) = delete;
+    OpenSpool(const OpenSpool&) = delete;
+    OpenSpool& operator=(const OpenSpool&) = delete;
     bool isOpen() const { return fd >= 0; }
 
     template <typename Take>
@@ -411,7 +412,7 @@ struct Index {
         strangers.insert(name);
     }
 
-    void take(const QByteArray& name, bool present)
+    void noteName(const QByteArray& name, bool present)
     {
         if (name.startsWith(kDraftPrefix)) {
             drafts = qMax(0, drafts + (present ? 1 : -1));
@@ -439,7 +440,7 @@ struct Index {
             ::inotify_rm_watch(notify, watch);
             watch = -1;
         }
-        const SpoolFolder folder(false);
+        const OpenSpool folder(false);
         if (!folder.isOpen())
             return;
         struct stat st {};
@@ -455,7 +456,7 @@ struct Index {
                                         IN_CREATE | IN_MOVED_TO | IN_DELETE | IN_MOVED_FROM | IN_DELETE_SELF |
                                             IN_MOVE_SELF | IN_ONLYDIR);
         }
-        folder.list([this](const QByteArray& name) { take(name, true); });
+        folder.list([this](const QByteArray& name) { noteName(name, true); });
         for (auto it = days.cbegin(); it != days.cend(); ++it)
             learn(it.key(), it.value());
         for (const QString& name : known)
@@ -502,9 +503,9 @@ struct Index {
                 return;
             const QByteArray name(event.name);
             if (event.mask & (IN_CREATE | IN_MOVED_TO))
-                take(name, true);
+                noteName(name, true);
             else if (event.mask & (IN_DELETE | IN_MOVED_FROM))
-                take(name, false);
+                noteName(name, false);
         });
         if (again)
             rebuild(same);
@@ -610,7 +611,7 @@ public:
     }
 
     // Returns once every file handed over is removed.
-    void settle()
+    void waitUntilDone()
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
@@ -671,13 +672,6 @@ Remover& remover()
 {
     static Remover r;
     return r;
-}
-
-// The spool's folder as a path, found again only when the environment changed.
-QString spoolPath()
-{
-    return dataLocation() + QLatin1Char('/') + appinfo::kOrganisation + QLatin1Char('/') +
-           appinfo::kStoreApplication + QStringLiteral("/audit-spool");
 }
 
 // The loss record's file: the entries known lost (a count, as versions before kept it,
@@ -758,7 +752,7 @@ bool storeLoss(int fd, const LossTable& table)
 }
 
 // The loss record's file, open and locked, or -1.
-int openLoss(const SpoolFolder& folder, LossTable* table)
+int openLoss(const OpenSpool& folder, LossTable* table)
 {
     const int fd = folder.ownFile(kLossName);
     if (fd < 0)
@@ -840,16 +834,16 @@ void renamed(Index& x, AuditSpool::Entry* entry, const QString& name)
 }
 }  // namespace
 
-QString AuditSpool::dataFolder()
+QString AuditSpool::parentFolder()
 {
     return dataLocation() + QLatin1Char('/') + appinfo::kOrganisation + QLatin1Char('/') + appinfo::kStoreApplication;
 }
 
-QString AuditSpool::folder() { return spoolPath(); }
+QString AuditSpool::folder() { return parentFolder() + QLatin1Char('/') + kFolderName; }
 
 bool AuditSpool::make()
 {
-    const SpoolFolder folder(true, true);
+    const OpenSpool folder(true, true);
     if (!folder.isOpen())
         return false;
     // The loss record's room is taken now, while the disk has it.
@@ -886,7 +880,7 @@ QString AuditSpool::refusal()
 
 AuditSpool::Lock::Lock(int waitMs)
 {
-    const SpoolFolder folder(true);
+    const OpenSpool folder(true);
     if (!folder.isOpen())
         return;
     // A file of its own that stays: the lock is the open file's, and goes with its
@@ -921,15 +915,15 @@ int AuditSpool::count()
 {
     Index& x = index();
     QMutexLocker lock(&x.mutex);
-    x.refresh(spoolPath());
+    x.refresh(AuditSpool::folder());
     return int(x.names.size());
 }
 
-int AuditSpool::look(quint64* generation)
+int AuditSpool::countAndGeneration(quint64* generation)
 {
     Index& x = index();
     QMutexLocker lock(&x.mutex);
-    x.refresh(spoolPath());
+    x.refresh(AuditSpool::folder());
     *generation = x.generation;
     return int(x.names.size());
 }
@@ -938,7 +932,7 @@ quint64 AuditSpool::generation()
 {
     Index& x = index();
     QMutexLocker lock(&x.mutex);
-    x.refresh(spoolPath());
+    x.refresh(AuditSpool::folder());
     return x.generation;
 }
 
@@ -948,7 +942,7 @@ QStringList AuditSpool::namesAfter(const QString& after, int max)
 {
     Index& x = index();
     QMutexLocker lock(&x.mutex);
-    x.refresh(spoolPath());
+    x.refresh(AuditSpool::folder());
     QStringList found;
     for (auto it = after.isEmpty() ? x.names.begin() : x.names.upper_bound(after);
          it != x.names.end() && found.size() < max; ++it)
@@ -960,7 +954,7 @@ QStringList AuditSpool::namesAfter(const QString& after, int max, const QSet<QSt
 {
     Index& x = index();
     QMutexLocker lock(&x.mutex);
-    x.refresh(spoolPath());
+    x.refresh(AuditSpool::folder());
     // The names of each day not passed over and those of no known day, merged in order:
     // a walk costs the days and the names it gives, not the names it passes.
     using Run = std::pair<std::set<QString>::const_iterator, std::set<QString>::const_iterator>;
@@ -989,7 +983,7 @@ namespace {
 // The entry's file read and parsed, as read() answers (the mark not looked at).
 AuditSpool::Status readEntry(const QString& name, AuditSpool::Entry* e)
 {
-    const SpoolFolder folder(false);
+    const OpenSpool folder(false);
     if (!folder.isOpen())
         return AuditSpool::NotNow;
     const int fd = ::openat(folder.fd, native(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -1084,7 +1078,7 @@ QList<AuditSpool::Entry> AuditSpool::entries()
 
 bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
 {
-    const SpoolFolder folder(true);
+    const OpenSpool folder(true);
     if (!folder.isOpen())
         return false;
     // Holds of every window one after the other, each naming its entry after the last
@@ -1098,7 +1092,7 @@ bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
         return false;
     Index& x = index();
     QMutexLocker lock(&x.mutex);
-    x.refresh(spoolPath());
+    x.refresh(AuditSpool::folder());
     if (int(x.names.size()) >= kMaxEntries)
         return false;
     qint64 time = QDateTime::currentMSecsSinceEpoch();
@@ -1149,7 +1143,7 @@ bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
 
 bool AuditSpool::mark(Entry* entry)
 {
-    const SpoolFolder folder(false);
+    const OpenSpool folder(false);
     if (!folder.isOpen() || !isEntryName(entry->name) || entry->offset < 0)
         return false;
     // The entry's file renamed, not rewritten: no file made or freed for it, and a kill
@@ -1171,7 +1165,7 @@ void AuditSpool::unmark(Entry* entry)
     const QString held = heldName(entry->name);
     if (held == entry->name || !isEntryName(entry->name))
         return;
-    const SpoolFolder folder(false);
+    const OpenSpool folder(false);
     if (!folder.isOpen()
         || !DoorSteps::moveToFreeName(folder.fd, native(entry->name).constData(), folder.fd, native(held).constData()))
         return;
@@ -1184,7 +1178,7 @@ bool AuditSpool::remove(const Entry& entry)
 {
     if (!isEntryName(entry.name))
         return false;
-    const SpoolFolder folder(false);
+    const OpenSpool folder(false);
     if (!folder.isOpen())
         return false;
     // The file as written, looked at now while the spool's lock keeps it so.
@@ -1204,13 +1198,13 @@ bool AuditSpool::remove(const Entry& entry)
     return true;
 }
 
-void AuditSpool::settle()
+void AuditSpool::waitForRemovals()
 {
-    remover().settle();
-    tidy();
+    remover().waitUntilDone();
+    emptyOldMarksFile();
 }
 
-void AuditSpool::tidy()
+void AuditSpool::emptyOldMarksFile()
 {
     {
         Index& x = index();
@@ -1223,7 +1217,7 @@ void AuditSpool::tidy()
     const Lock replay(0);
     if (!replay.isLocked())
         return;
-    const SpoolFolder folder(false);
+    const OpenSpool folder(false);
     if (!folder.isOpen())
         return;
     const int fd = folder.ownFile(kMarksName);
@@ -1232,7 +1226,7 @@ void AuditSpool::tidy()
     Index& x = index();
     QMutexLocker lock(&x.mutex);
     syncMarks(fd, x);
-    x.refresh(spoolPath());
+    x.refresh(AuditSpool::folder());
     bool left = !x.retired.empty();
     for (auto it = x.marks.cbegin(); !left && it != x.marks.cend(); ++it) {
         // Under its held name, or marked since (by this version, in its name).
@@ -1263,11 +1257,11 @@ void AuditSpool::removeStaleDrafts()
         // Drafts are followed as entries are: a folder without any is not listed.
         Index& x = index();
         QMutexLocker lock(&x.mutex);
-        x.refresh(spoolPath());
+        x.refresh(AuditSpool::folder());
         if (x.valid && x.watch >= 0 && x.drafts == 0)
             return;
     }
-    const SpoolFolder folder(false);
+    const OpenSpool folder(false);
     if (!folder.isOpen())
         return;
     const qint64 now = QDateTime::currentSecsSinceEpoch();
@@ -1304,7 +1298,7 @@ namespace {
 // stored; false when it cannot be opened, or what changed was not stored.
 bool changeLoss(bool create, const std::function<bool(LossTable& table)>& change)
 {
-    const SpoolFolder folder(create);
+    const OpenSpool folder(create);
     if (!folder.isOpen())
         return false;
     LossTable table;
@@ -1370,7 +1364,7 @@ bool AuditSpool::noteLoss(const Holder& holder, qint64 count, qint64 first, qint
 void AuditSpool::takeLoss(const std::function<bool(qint64, qint64, qint64)>& write)
 {
     {
-        const SpoolFolder folder(false);
+        const OpenSpool folder(false);
         if (!folder.isOpen())
             return;
         // Most writes find nothing lost: a read of the record, no lock.

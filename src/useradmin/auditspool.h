@@ -51,11 +51,12 @@ public:
     // The largest entry file read back.
     static constexpr qint64 kMaxEntryBytes = 1 << 20;
 
-    // The spool's folder, below the user's data folder; made owner-only at each level
-    // of the program's own by make(), each level opened without following a link.
+    // The spool's folder (its path), below the user's data folder; made owner-only at
+    // each level of the program's own by make(), each level opened without following a link.
     static QString folder();
-    // The folder of the program's own above it (other local stores of the account).
-    static QString dataFolder();
+    // The folder of the program's own the spool's folder is in (other local stores of
+    // the account: the login key, the held login failures).
+    static QString parentFolder();
     static bool make();
     // Why the spool's folder was refused at the last look (a link, a file, another
     // account's folder at one of its levels); empty when it was not.
@@ -90,7 +91,7 @@ public:
     // Grows whenever an entry comes or goes, in this process or another.
     static quint64 generation();
     // The count and the generation from one look.
-    static int look(quint64* generation);
+    static int countAndGeneration(quint64* generation);
 
     enum Status {
         Read,        // the entry is in *entry
@@ -116,10 +117,10 @@ public:
     static bool remove(const Entry& entry);
     // Returns once the files of the entries removed are gone, the marks' file (of the
     // version before) emptied where no entry it marks is left.
-    static void settle();
+    static void waitForRemovals();
     // Empties the marks' file of the version before once no entry it marks is left
     // (nothing when none is known).
-    static void tidy();
+    static void emptyOldMarksFile();
     // Drafts of holds that a kill cut off, older than a minute: removed.
     static void removeStaleDrafts();
 

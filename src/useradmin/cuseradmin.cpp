@@ -146,7 +146,7 @@ CUserAdmin::~CUserAdmin()
     KeepAudit();
     NoteUnkeptLost();
     // The files of the entries written go before the window does.
-    AuditSpool::settle();
+    AuditSpool::waitForRemovals();
 }
 
 bool CUserAdmin::EndSession()
@@ -814,7 +814,7 @@ QByteArray CUserAdmin::NameKey() const
     // One key for every program on the user folder, so that their counts of a name
     // meet; where the folder cannot keep it, this computer's; else this run's own. A key
     // another program is making (its lock held) is looked for again at the next name.
-    const QString local = AuditSpool::dataFolder() + QStringLiteral("/login-key.dat");
+    const QString local = AuditSpool::parentFolder() + QStringLiteral("/login-key.dat");
     bool busy = false;
     for (const QString& path : {LoginKeyPath(), local}) {
         QByteArray key;
@@ -894,7 +894,7 @@ QString CUserAdmin::LoginFailuresFallbackPath() const
     const QString folder = info.canonicalFilePath().isEmpty() ? QDir::cleanPath(info.absoluteFilePath())
                                                                : info.canonicalFilePath();
     const QByteArray id = QCryptographicHash::hash(QFile::encodeName(folder), QCryptographicHash::Sha256).toHex().left(16);
-    return AuditSpool::dataFolder() + QStringLiteral("/login-failures-") + QString::fromLatin1(id) + QStringLiteral(".dat");
+    return AuditSpool::parentFolder() + QStringLiteral("/login-failures-") + QString::fromLatin1(id) + QStringLiteral(".dat");
 }
 
 HeldRefusals CUserAdmin::HeldLoginRefusals() const
@@ -902,7 +902,7 @@ HeldRefusals CUserAdmin::HeldLoginRefusals() const
     // Beside the fallback, named after the same user folder.
     QString name = QFileInfo(LoginFailuresFallbackPath()).completeBaseName();
     name.replace(QStringLiteral("login-failures-"), QStringLiteral("login-refusal-"));
-    return HeldRefusals(AuditSpool::dataFolder(), name + QLatin1Char('-'));
+    return HeldRefusals(AuditSpool::parentFolder(), name + QLatin1Char('-'));
 }
 
 CUserAdmin::PendingEntry CUserAdmin::HeldEntry(const HeldRefusals::Refusal& r) const
@@ -986,7 +986,7 @@ void CUserAdmin::LoginFailuresTick()
     // Refusals another program of the account held are noticed by the change of the
     // folder they are held in: a look at its time, unless it changed.
     struct stat st {};
-    const QByteArray folder = QFile::encodeName(AuditSpool::dataFolder());
+    const QByteArray folder = QFile::encodeName(AuditSpool::parentFolder());
     const qint64 changed = ::stat(folder.constData(), &st) == 0
         ? qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec
         : 0;

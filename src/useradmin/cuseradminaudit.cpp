@@ -333,13 +333,13 @@ void CUserAdmin::AuditTick()
     // An empty spool costs a look at its folder; an unchanged one what the last try
     // found, until its pause is over.
     quint64 generation = 0;
-    const int waiting = AuditSpool::look(&generation);
+    const int waiting = AuditSpool::countAndGeneration(&generation);
     if (unkeptAudit.isEmpty() && waiting == 0) {
         replayPauseMs = 0;
         triedAll = true;
         triedGeneration = generation;
         // The marks of a drain are emptied once its written entries are removed.
-        AuditSpool::tidy();
+        AuditSpool::emptyOldMarksFile();
         return;
     }
     if (generation == triedGeneration && unkeptAudit.isEmpty()

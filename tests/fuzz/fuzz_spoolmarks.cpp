@@ -158,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int tries = 0; tries < 64 && !store.FlushAudit(1000); ++tries) {
         }
     }
-    AuditSpool::settle();
+    AuditSpool::waitForRemovals();
 
     const QByteArray after = readAll(day);
     // What the day held stays; only a piece of an entry cut short at its end may go.

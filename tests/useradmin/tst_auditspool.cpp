@@ -211,7 +211,7 @@ class TestAuditSpool : public QObject
                 QThread::msleep(1);
             std::printf("drained\n");
             std::fflush(stdout);
-            AuditSpool::settle();
+            AuditSpool::waitForRemovals();
             return;
         }
         if (role == "drainer") {
@@ -276,7 +276,7 @@ private slots:
     {
         Clock::pin(kNow);
         QDir(userFolder()).removeRecursively();
-        QDir(AuditSpool::dataFolder()).removeRecursively();
+        QDir(AuditSpool::parentFolder()).removeRecursively();
     }
     void cleanup() { Clock::unpin(); }
 
@@ -652,7 +652,7 @@ private slots:
         { CUserAdmin created; }
         const QString target = testkit::home() + "/reports";
         QVERIFY(QDir().mkpath(target + "/audit-spool"));
-        const QString linked = above ? AuditSpool::dataFolder() : AuditSpool::folder();
+        const QString linked = above ? AuditSpool::parentFolder() : AuditSpool::folder();
         QDir(linked).removeRecursively();
         QVERIFY(QDir().mkpath(QFileInfo(linked).path()));
         QVERIFY(QFile::link(above ? target : target + "/audit-spool", linked));
@@ -682,7 +682,7 @@ private slots:
         QDir(target).removeRecursively();
         QVERIFY(QDir().mkpath(target));
         QDir(AuditSpool::folder()).removeRecursively();
-        QVERIFY(QDir().mkpath(AuditSpool::dataFolder()));
+        QVERIFY(QDir().mkpath(AuditSpool::parentFolder()));
         QVERIFY(QFile::link(target, AuditSpool::folder()));
         auto unlink = qScopeGuard([&] { QFile::remove(AuditSpool::folder()); });
         const QString named = QDir::toNativeSeparators(AuditSpool::folder());

@@ -28,7 +28,7 @@ QByteArray utf16(const QString& text, bool bigEndian)
 QMap<QString, QByteArray> readableFiles()
 {
     QMap<QString, QByteArray> files;
-    for (const QString& folder : {userFolder(), AuditSpool::dataFolder()}) {
+    for (const QString& folder : {userFolder(), AuditSpool::parentFolder()}) {
         QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());
@@ -111,7 +111,7 @@ private slots:
     {
         Clock::pin(kNow);
         QDir(userFolder()).removeRecursively();
-        QDir(AuditSpool::dataFolder()).removeRecursively();
+        QDir(AuditSpool::parentFolder()).removeRecursively();
         QVERIFY(testkit::layOutUsers());
     }
     void cleanup() { Clock::unpin(); }

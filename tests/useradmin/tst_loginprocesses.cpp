@@ -127,7 +127,7 @@ private slots:
     {
         Clock::pin(kNow);
         // No count kept on this computer by an earlier case.
-        QDir(AuditSpool::dataFolder()).removeRecursively();
+        QDir(AuditSpool::parentFolder()).removeRecursively();
     }
     void cleanup() { Clock::unpin(); }
 
@@ -388,7 +388,7 @@ private:
     void attemptWhileHeld(const QString& lock, const QString& name, const QString& password, const QString& answer,
                           QString* timing)
     {
-        QDir(AuditSpool::dataFolder()).removeRecursively();
+        QDir(AuditSpool::parentFolder()).removeRecursively();
         QDir(userFolder()).removeRecursively();
         QVERIFY(testkit::layOutUsers());
         QString store;
