@@ -1,309 +1,32 @@
 #include "auditspool.h"
-
-#include "appinfo.h"
-#include "descriptor.h"
-#include "doorsteps.h"
-#include "pathwalk.h"
-#include "inotifyevents.h"
 #include "processstart.h"
+#include "spoolfolder.h"
+#include "spoolindex.h"
+#include "spoolnames.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDateTime>
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
-#include <QHash>
 #include <QMutex>
-#include <QStandardPaths>
-#include <QThread>
-
+#include <QSet>
+#include <QVector>
 #include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
+#include <fcntl.h>
 #include <limits>
-#include <memory>
 #include <mutex>
 #include <thread>
-#include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
-#include <set>
-#include <sys/file.h>
-#include <sys/inotify.h>
-#include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
+
+using namespace Spool;
 
 namespace {
 constexpr quint32 kMagic = 0x41535031;  // "ASP1"
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_5_15;
-const char kLockName[] = ".replay.lock";
 // The hold's lock, and the last name given (time and sequence) as its content.
 const char kHoldLockName[] = ".hold.lock";
-const char kLossName[] = ".lost";
-// Where each replayed entry's write into its day file began, one record an entry, as the
-// version before kept it (this one marks an entry in its name): read, and emptied once
-// none of its entries is left.
-const char kMarksName[] = ".marks";
-const char kDraftPrefix[] = ".draft-";
-// The spool's own level below the program's local data folder.
-const QLatin1String kFolderName("audit-spool");
-const QLatin1String kEntrySuffix(".entry");
-const QLatin1String kMarkedSuffix(".marked");
-// Holds wait for each other only for a write each; one that waits longer is not kept.
-constexpr int kHoldLockWaitMs = 5000;
-// A folder changed within this time may change again under the same coarse time.
-constexpr qint64 kGrainNs = 2000000000;
-
-QByteArray native(const QString& path) { return QFile::encodeName(path); }
-
-// An entry's name: "<time, 16 digits>-<sequence, 8 digits>-<process>.entry" as it was
-// held; once its write into its day began, "<the same>.<device>-<inode>-<offset>.marked"
-// with the day file's device and inode and its length then. The mark is the name, put
-// in place by one rename: versions before it take only held names, and never write a
-// marked entry again, whatever they know of the marks' file.
-struct EntryName {
-    bool valid = false;
-    int stem = 0;  // the length of "<time>-<sequence>-<process>"
-    bool marked = false;
-    qint64 device = 0;
-    qint64 inode = 0;
-    qint64 offset = -1;
-};
-
-EntryName parseName(const QByteArray& name)
-{
-    EntryName parts;
-    auto allDigits = [](const QByteArray& text) {
-        for (const char c : text)
-            if (c < '0' || c > '9')
-                return false;
-        return !text.isEmpty();
-    };
-    const int end = name.indexOf('.');
-    if (end < 0 || name.size() < 27 || name.at(16) != '-' || name.at(25) != '-' || !allDigits(name.left(16))
-        || !allDigits(name.mid(17, 8)) || !allDigits(name.mid(26, end - 26)))
-        return parts;
-    parts.stem = end;
-    const QByteArray rest = name.mid(end);
-    if (rest == kEntrySuffix.data()) {
-        parts.valid = true;
-        return parts;
-    }
-    if (!rest.endsWith(kMarkedSuffix.data()))
-        return parts;
-    const QList<QByteArray> fields = rest.mid(1, rest.size() - 1 - kMarkedSuffix.size()).split('-');
-    if (fields.size() != 3)
-        return parts;
-    qint64 numbers[3];
-    for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        const quint64 n = fields.at(i).toULongLong(&ok);
-        if (!ok || !allDigits(fields.at(i)) || fields.at(i).size() > 20)
-            return parts;
-        numbers[i] = qint64(n);
-    }
-    parts.device = numbers[0];
-    parts.inode = numbers[1];
-    parts.offset = numbers[2];
-    parts.valid = parts.marked = parts.offset >= 0;
-    return parts;
-}
-bool isEntryName(const QByteArray& name) { return parseName(name).valid; }
-bool isEntryName(const QString& name) { return isEntryName(name.toLatin1()) && name.size() == name.toLatin1().size(); }
-
-// The name an entry was held under, whichever of its names is given: the key of its
-// record in the marks' file of the version before.
-QString heldName(const QString& name)
-{
-    const EntryName parts = parseName(name.toLatin1());
-    return parts.marked ? name.left(parts.stem) + kEntrySuffix : name;
-}
-// The name of the entry once its write begins where the entry says.
-QString markedName(const AuditSpool::Entry& entry)
-{
-    const QString held = heldName(entry.name);
-    return held.left(held.size() - kEntrySuffix.size())
-         + QStringLiteral(".%1-%2-%3").arg(quint64(entry.device)).arg(quint64(entry.inode)).arg(entry.offset) + kMarkedSuffix;
-}
-
-qint64 nowNs()
-{
-    timespec t {};
-    ::clock_gettime(CLOCK_REALTIME, &t);
-    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-qint64 nanoseconds(const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; }
-
-struct Refusal {
-    QMutex mutex;
-    QString level;
-};
-Refusal& refusalOf()
-{
-    static Refusal r;
-    return r;
-}
-
-void noteRefusal(const QString& level)
-{
-    Refusal& r = refusalOf();
-    QMutexLocker lock(&r.mutex);
-    r.level = level;
-}
-
-// The desktop's data folder, found again only when the environment that names it changed.
-QString dataLocation()
-{
-    static QMutex mutex;
-    static QByteArray key;
-    static QString location;
-    const QByteArray now = qgetenv("XDG_DATA_HOME") + '\0' + qgetenv("HOME");
-    QMutexLocker lock(&mutex);
-    if (location.isEmpty() || now != key) {
-        key = now;
-        location = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    }
-    return location;
-}
-
-// The spool's folder, open. Each level of the program's own is opened below the one
-// before it and never through a link, so that what is held lands in this folder and
-// nowhere a link points to; the data folder itself is the desktop's and is taken as it is.
-//
-// The folder last opened is kept open and taken again while its path still leads to
-// it: a hold, a read or a mark does not open every level again.
-struct FolderCache {
-    QMutex mutex;
-    QByteArray path;
-    std::shared_ptr<Descriptor::Held> folder;
-    dev_t device = 0;
-    ino_t inode = 0;
-};
-FolderCache& folderCache()
-{
-    static FolderCache c;
-    return c;
-}
-
-struct OpenSpool {
-    int fd = -1;
-    struct stat st {};
-    std::shared_ptr<Descriptor::Held> held;
-    // fresh: opened level by level even where the folder kept is still there.
-    explicit OpenSpool(bool create, bool fresh = false)
-    {
-        const QString data = dataLocation();
-        const QByteArray path = native(AuditSpool::folder());
-        FolderCache& cache = folderCache();
-        if (!fresh) {
-            QMutexLocker lock(&cache.mutex);
-            struct stat there {};
-            if (cache.folder && cache.path == path && ::lstat(path.constData(), &there) == 0 && S_ISDIR(there.st_mode)
-                && there.st_dev == cache.device && there.st_ino == cache.inode && ::fstat(cache.folder->get(), &st) == 0) {
-                held = cache.folder;
-                fd = held->get();
-                return;
-            }
-        }
-        PathWalk::Walked walked;
-        int at = (create ? PathWalk::make(native(data), &walked) : PathWalk::folder(native(data), &walked)).release();
-        if (at < 0) {
-            // A link the walk refused on the way is named, as a link at the spool's own levels is.
-            if (walked.code == ELOOP && !walked.link.isEmpty())
-                noteRefusal(walked.link);
-            return;
-        }
-        QString level = data;
-        for (const QString& step : {appinfo::kOrganisation, appinfo::kStoreApplication, QString(kFolderName)}) {
-            level += QLatin1Char('/') + step;
-            const QByteArray name = native(step);
-            const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-            int next = ::openat(at, name.constData(), flags);
-            if (next < 0 && errno == ENOENT && create && (::mkdirat(at, name.constData(), 0700) == 0 || errno == EEXIST))
-                next = ::openat(at, name.constData(), flags);
-            const int code = errno;
-            ::close(at);
-            if (next < 0) {
-                // A link or a file where a folder of the program's own belongs.
-                noteRefusal(code == ELOOP || code == ENOTDIR ? level : QString());
-                return;
-            }
-            if (::fstat(next, &st) != 0 || st.st_uid != ::geteuid()) {
-                ::close(next);
-                noteRefusal(level);
-                return;
-            }
-            // Closed whatever the umask or an older version left.
-            DoorSteps::closeFolder(next, false);
-            at = next;
-        }
-        noteRefusal(QString());
-        held = std::make_shared<Descriptor::Held>(at);
-        fd = at;
-        if (::fstat(fd, &st) == 0) {
-            QMutexLocker lock(&cache.mutex);
-            cache.path = path;
-            cache.folder = held;
-            cache.device = st.st_dev;
-            cache.inode = st.st_ino;
-        }
-    }
-    OpenSpool(const OpenSpool&) = delete;
-    OpenSpool& operator=(const OpenSpool&) = delete;
-    bool isOpen() const { return fd >= 0; }
-
-    template <typename Take>
-    void list(Take take) const
-    {
-        DoorSteps::list(fd, [&take](const QByteArray& name, unsigned char type) {
-            if (type == DT_REG || type == DT_UNKNOWN)
-                take(name);
-        });
-    }
-
-    // A file of the spool's own that stays (a lock, a record), opened or made: a regular
-    // file of the user's with one name, or -1.
-    int ownFile(const char* name) const
-    {
-        const int file = ::openat(fd, name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
-        if (file < 0)
-            return -1;
-        struct stat own {};
-        if (::fstat(file, &own) != 0 || !DoorSteps::plainOf(own, st, true)) {
-            ::close(file);
-            return -1;
-        }
-        return file;
-    }
-
-    // Writes bytes under the name, whole (and synced when sync), through a draft renamed
-    // into place (over an entry of that name when replace).
-    bool write(const QString& name, const QByteArray& bytes, bool replace, bool sync = true) const
-    {
-        DoorSteps::Whole how;
-        how.draftPrefix = kDraftPrefix;
-        how.replace = replace;
-        how.sync = sync;
-        int code = 0;
-        return DoorSteps::writeWhole(fd, native(name), bytes, how, &code) == DoorSteps::Placed::Done;
-    }
-};
-
-// An exclusive flock on an open file, waited for at most waitMs.
-bool lockFile(int fd, int waitMs)
-{
-    QDeadlineTimer deadline(waitMs);
-    int pause = 1;
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired())
-            return false;
-        QThread::msleep(ulong(qMin<qint64>(pause, qMax<qint64>(1, deadline.remainingTime()))));
-        pause = qMin(pause * 2, 20);
-    }
-    return true;
-}
 
 QByteArray entryBytes(const AuditSpool::Entry& e)
 {
@@ -314,672 +37,6 @@ QByteArray entryBytes(const AuditSpool::Entry& e)
     return bytes;
 }
 
-// The names of the spool as this process knows them: listed once, then kept by the
-// folder's inotify events (or, without a watch, listed again when the folder's time
-// says it changed). The names sort in the order the entries were held. The day file of
-// each entry read (or held) here is kept beside its name, so that a walk passes over a
-// day's entries without looking at each.
-struct Index {
-    QMutex mutex;
-    bool valid = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    int notify = -1;
-    int watch = -1;
-    timespec modified {};
-    qint64 listedAt = 0;
-    std::set<QString> names;
-    // Each name is in one of: the names of its day (byDay, its day in dayOf), the names
-    // whose day is not known yet, the files known to be no entry.
-    QHash<QString, QString> dayOf;
-    QHash<QString, std::set<QString>> byDay;
-    std::set<QString> unknown;
-    QSet<QString> strangers;
-    int drafts = 0;
-    quint64 generation = 0;
-    // The last name this process gave, kept beside the hold lock's record.
-    qint64 lastTime = 0;
-    qint64 lastSequence = 0;
-    // Entries written into their day whose files are not removed yet: no more waiting.
-    std::set<QString> retired;
-    // The marks' file as read so far: its generation, the bytes taken, the marks (by the
-    // name each entry was held under).
-    struct Mark {
-        qint64 device = 0;
-        qint64 inode = 0;
-        qint64 offset = -1;
-    };
-    QHash<QString, Mark> marks;
-    quint64 marksGeneration = 0;
-    qint64 marksRead = 0;
-
-    void clear()
-    {
-        if (valid || !names.empty())
-            ++generation;
-        valid = false;
-        names.clear();
-        dayOf.clear();
-        byDay.clear();
-        unknown.clear();
-        strangers.clear();
-        drafts = 0;
-    }
-
-    bool insert(const QString& name)
-    {
-        if (!names.insert(name).second)
-            return false;
-        unknown.insert(name);
-        return true;
-    }
-
-    bool erase(const QString& name)
-    {
-        if (names.erase(name) == 0)
-            return false;
-        unknown.erase(name);
-        strangers.remove(name);
-        const auto day = dayOf.find(name);
-        if (day != dayOf.end()) {
-            const auto named = byDay.find(day.value());
-            if (named != byDay.end() && named->erase(name) > 0 && named->empty())
-                byDay.erase(named);
-            dayOf.erase(day);
-        }
-        return true;
-    }
-
-    // The entry name is of the day file day (as the entry names it).
-    void learn(const QString& name, const QString& day)
-    {
-        if (!names.count(name) || dayOf.contains(name) || strangers.contains(name))
-            return;
-        unknown.erase(name);
-        auto named = byDay.find(day);
-        if (named == byDay.end())
-            named = byDay.insert(day, {});
-        // One copy of the day's path for all its names.
-        dayOf.insert(name, named.key());
-        named->insert(name);
-    }
-
-    void learnStranger(const QString& name)
-    {
-        if (!names.count(name) || dayOf.contains(name))
-            return;
-        unknown.erase(name);
-        strangers.insert(name);
-    }
-
-    void noteName(const QByteArray& name, bool present)
-    {
-        if (name.startsWith(kDraftPrefix)) {
-            drafts = qMax(0, drafts + (present ? 1 : -1));
-            return;
-        }
-        if (!isEntryName(name))
-            return;
-        const QString entry = QString::fromLatin1(name);
-        if (present && retired.count(entry))
-            return;
-        const bool changed = present ? insert(entry) : erase(entry);
-        if (changed)
-            ++generation;
-    }
-
-    // sameFolder: the folder listed before, listed again; what was learnt of the names
-    // still there is kept (an entry's name is never given to another).
-    void rebuild(bool sameFolder = false)
-    {
-        const QHash<QString, QString> days = sameFolder ? dayOf : QHash<QString, QString>();
-        const QSet<QString> known = sameFolder ? strangers : QSet<QString>();
-        clear();
-        ++generation;
-        if (watch >= 0) {
-            ::inotify_rm_watch(notify, watch);
-            watch = -1;
-        }
-        const OpenSpool folder(false);
-        if (!folder.isOpen())
-            return;
-        struct stat st {};
-        if (::fstat(folder.fd, &st) != 0)
-            return;
-        if (notify < 0)
-            notify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        if (notify >= 0) {
-            // The watch is set before the listing, on the very folder open: an entry
-            // that comes meanwhile is in one or the other.
-            const QByteArray self = "/proc/self/fd/" + QByteArray::number(folder.fd);
-            watch = ::inotify_add_watch(notify, self.constData(),
-                                        IN_CREATE | IN_MOVED_TO | IN_DELETE | IN_MOVED_FROM | IN_DELETE_SELF |
-                                            IN_MOVE_SELF | IN_ONLYDIR);
-        }
-        folder.list([this](const QByteArray& name) { noteName(name, true); });
-        for (auto it = days.cbegin(); it != days.cend(); ++it)
-            learn(it.key(), it.value());
-        for (const QString& name : known)
-            learnStranger(name);
-        device = st.st_dev;
-        inode = st.st_ino;
-        modified = st.st_mtim;
-        listedAt = nowNs();
-        valid = true;
-    }
-
-    // Brings the names up to date: a look at the folder, then what the watch saw.
-    void refresh(const QString& path)
-    {
-        struct stat st {};
-        if (::lstat(native(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-            clear();
-            return;
-        }
-        if (!valid || st.st_dev != device || st.st_ino != inode) {
-            rebuild();
-            return;
-        }
-        if (watch < 0) {
-            if (nanoseconds(st.st_mtim) != nanoseconds(modified) || nanoseconds(modified) >= listedAt - kGrainNs)
-                rebuild(true);
-            return;
-        }
-        bool again = false;
-        bool same = true;
-        takeInotifyEvents(notify, [&](const inotify_event& event) {
-            if (event.mask & IN_Q_OVERFLOW) {
-                again = true;
-                return;
-            }
-            if (event.wd != watch)
-                return;
-            if (event.mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
-                again = true;
-                same = false;
-                return;
-            }
-            if (event.len == 0)
-                return;
-            const QByteArray name(event.name);
-            if (event.mask & (IN_CREATE | IN_MOVED_TO))
-                noteName(name, true);
-            else if (event.mask & (IN_DELETE | IN_MOVED_FROM))
-                noteName(name, false);
-        });
-        if (again)
-            rebuild(same);
-    }
-};
-
-Index& index()
-{
-    static Index x;
-    return x;
-}
-
-// The marks' file of the version before: a head (magic, generation), then a record for
-// each entry whose write began: magic, the name's length, the day file's device and
-// inode, the offset, the name the entry was held under.
-constexpr quint32 kMarksMagic = 0x41534d31;  // "ASM1"
-constexpr quint32 kMarkMagic = 0x4d41524b;   // "MARK"
-constexpr quint32 kMarkNameMax = 64;
-struct MarksHead {
-    quint32 magic = kMarksMagic;
-    quint32 reserved = 0;
-    quint64 generation = 0;
-};
-struct MarkRecord {
-    quint32 magic = kMarkMagic;
-    quint32 nameLength = 0;
-    qint64 device = 0;
-    qint64 inode = 0;
-    qint64 offset = -1;
-};
-
-// Brings the marks known up to the file's: the records added since the last look, or all
-// again once the file was emptied. A torn or damaged record ends what is taken; the next
-// mark is written over it.
-void syncMarks(int fd, Index& x)
-{
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        return;
-    MarksHead head;
-    const bool valid = st.st_size >= qint64(sizeof head) && ::pread(fd, &head, sizeof head, 0) == ssize_t(sizeof head)
-                    && head.magic == kMarksMagic;
-    const quint64 generation = valid ? head.generation : 0;
-    if (!valid || generation != x.marksGeneration || st.st_size < x.marksRead) {
-        x.marks.clear();
-        x.marksGeneration = generation;
-        x.marksRead = valid ? qint64(sizeof head) : 0;
-    }
-    if (!valid || st.st_size <= x.marksRead)
-        return;
-    QByteArray bytes(int(qMin<qint64>(st.st_size - x.marksRead, 64 << 20)), Qt::Uninitialized);
-    const ssize_t n = ::pread(fd, bytes.data(), size_t(bytes.size()), off_t(x.marksRead));
-    qint64 at = 0;
-    while (n > 0 && at + qint64(sizeof(MarkRecord)) <= n) {
-        MarkRecord r;
-        std::memcpy(&r, bytes.constData() + at, sizeof r);
-        if (r.magic != kMarkMagic || r.nameLength > kMarkNameMax || at + qint64(sizeof r + r.nameLength) > n)
-            break;
-        x.marks.insert(QString::fromLatin1(bytes.constData() + at + sizeof r, int(r.nameLength)),
-                       Index::Mark {r.device, r.inode, r.offset});
-        at += qint64(sizeof r + r.nameLength);
-    }
-    x.marksRead += at;
-}
-
-// Removes the files of entries written into their day, off the caller's thread: a
-// removal may take long (a volume that discards freed blocks at once), and a written
-// entry waits for nothing but its removal. Until then the entry is known retired here,
-// and its mark keeps any other window from writing it again.
-class Remover
-{
-public:
-    ~Remover()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_stop = true;
-        }
-        m_wake.notify_all();
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-
-    // inode: the entry's file as it was written; only that file is removed.
-    void add(int folderFd, const QString& name, ino_t inode)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        struct stat st {};
-        if (::fstat(folderFd, &st) != 0)
-            return;
-        if (!m_folder || st.st_dev != m_device || st.st_ino != m_inode) {
-            const int copy = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
-            if (copy < 0)
-                return;
-            m_folder = std::make_shared<Descriptor::Held>(copy);
-            m_device = st.st_dev;
-            m_inode = st.st_ino;
-        }
-        m_queue.push_back(Item{m_folder, name, inode});
-        if (!m_thread.joinable())
-            m_thread = std::thread([this] { run(); });
-        m_wake.notify_one();
-    }
-
-    // Returns once every file handed over is removed.
-    void waitUntilDone()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
-    }
-
-private:
-    void run()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        for (;;) {
-            m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
-            if (m_queue.empty())
-                return;
-            std::deque<Item> batch;
-            batch.swap(m_queue);
-            m_busy = true;
-            lock.unlock();
-            for (const auto& item : batch) {
-                const Descriptor::Held& folder = *item.folder;
-                const AuditSpool::Entry entry {item.name, QString(), QByteArray()};
-                const QByteArray name = native(entry.name);
-                // Not synced: should a power cut bring it back, its mark keeps it from
-                // being written twice. Only the file written goes, never another put
-                // under its name since.
-                struct stat st {};
-                if (::fstatat(folder.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_ino == item.inode)
-                    ::unlinkat(folder.get(), name.constData(), 0);
-                Index& x = index();
-                QMutexLocker forget(&x.mutex);
-                x.retired.erase(entry.name);
-            }
-            batch.clear();
-            lock.lock();
-            m_busy = false;
-            if (m_queue.empty())
-                m_idle.notify_all();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_idle;
-    struct Item {
-        std::shared_ptr<Descriptor::Held> folder;
-        QString name;
-        ino_t inode;
-    };
-    std::deque<Item> m_queue;
-    std::shared_ptr<Descriptor::Held> m_folder;
-    dev_t m_device = 0;
-    ino_t m_inode = 0;
-    bool m_busy = false;
-    bool m_stop = false;
-    std::thread m_thread;
-};
-
-Remover& remover()
-{
-    static Remover r;
-    return r;
-}
-
-// The loss record's file: the entries known lost (a count, as versions before kept it,
-// whole at its start), then a mark for each holder of entries held only in its memory.
-struct LossRecord {
-    quint32 magic = 0x4c4f5331;  // "LOS1"
-    quint32 reserved = 0;
-    qint64 count = 0;
-    qint64 first = 0;
-    qint64 last = 0;
-};
-struct HolderMark {
-    quint32 magic = 0;  // kHolderMagic while in use
-    quint32 reserved = 0;
-    qint64 pid = 0;
-    qint64 start = 0;  // when that process started
-    quint64 boot = 0;
-    quint64 holder = 0;  // the window within its process
-    qint64 count = 0;
-    qint64 first = 0;
-    qint64 last = 0;
-};
-constexpr quint32 kHolderMagic = 0x484c4431;  // "HLD1"
-constexpr int kHolderMarks = 64;
-// Each mark within one sector of the disk.
-constexpr qint64 kHolderMarksAt = 64;
-constexpr qint64 kLossBytes = kHolderMarksAt + kHolderMarks * qint64(sizeof(HolderMark));
-static_assert(sizeof(LossRecord) == 32 && sizeof(HolderMark) == 64, "the loss record's layout");
-
-struct LossTable {
-    LossRecord lost;
-    HolderMark marks[kHolderMarks];
-};
-
-// A count that only grows stops at its top.
-void addLoss(LossRecord& lost, qint64 count, qint64 first, qint64 last)
-{
-    if (count <= 0)
-        return;
-    lost.first = lost.count > 0 ? qMin(lost.first, first) : first;
-    lost.last = lost.count > 0 ? qMax(lost.last, last) : last;
-    constexpr qint64 top = std::numeric_limits<qint64>::max();
-    lost.count = lost.count > top - count ? top : lost.count + count;
-}
-
-// The table as the file at fd holds it: what is damaged or missing reads as nothing.
-LossTable readLoss(int fd)
-{
-    LossTable table;
-    char bytes[kLossBytes] = {};
-    const ssize_t n = ::pread(fd, bytes, sizeof bytes, 0);
-    if (n >= ssize_t(sizeof(LossRecord))) {
-        LossRecord lost;
-        std::memcpy(&lost, bytes, sizeof lost);
-        if (lost.magic == LossRecord().magic && lost.count > 0)
-            table.lost = lost;
-    }
-    for (int i = 0; i < kHolderMarks; ++i) {
-        const qint64 at = kHolderMarksAt + i * qint64(sizeof(HolderMark));
-        HolderMark mark;
-        if (n >= at + qint64(sizeof mark))
-            std::memcpy(&mark, bytes + at, sizeof mark);
-        if (mark.magic == kHolderMagic && mark.count > 0)
-            table.marks[i] = mark;
-    }
-    return table;
-}
-
-// Written in place over the record of the same size, in one write: a full disk takes it,
-// and a kill leaves it whole.
-bool storeLoss(int fd, const LossTable& table)
-{
-    char bytes[kLossBytes] = {};
-    std::memcpy(bytes, &table.lost, sizeof table.lost);
-    for (int i = 0; i < kHolderMarks; ++i)
-        std::memcpy(bytes + kHolderMarksAt + i * qint64(sizeof(HolderMark)), &table.marks[i], sizeof(HolderMark));
-    return ::pwrite(fd, bytes, sizeof bytes, 0) == ssize_t(sizeof bytes) && ::fdatasync(fd) == 0;
-}
-
-// The loss record's file, open and locked, or -1.
-int openLoss(const OpenSpool& folder, LossTable* table)
-{
-    const int fd = folder.ownFile(kLossName);
-    if (fd < 0)
-        return -1;
-    if (!lockFile(fd, kHoldLockWaitMs)) {
-        ::close(fd);
-        return -1;
-    }
-    *table = readLoss(fd);
-    return fd;
-}
-
-// The holders of this process that are alive.
-struct Holders {
-    QMutex mutex;
-    QSet<quint64> alive;
-    quint64 next = 0;
-};
-Holders& holders()
-{
-    static Holders h;
-    return h;
-}
-
-qint64 ownPid() { return qint64(::getpid()); }
-qint64 ownStart()
-{
-    static const qint64 start = qMax<qint64>(0, ProcessStart::of(ownPid()));
-    return start;
-}
-
-bool ownProcess(const HolderMark& mark)
-{
-    return mark.pid == ownPid() && mark.start == ownStart() && mark.boot == ProcessStart::boot();
-}
-
-bool inUse(const HolderMark& mark) { return mark.magic == kHolderMagic && mark.count > 0; }
-
-// A holder that is gone no longer holds what its mark counts: those entries are lost.
-bool gone(const HolderMark& mark)
-{
-    if (ownProcess(mark)) {
-        Holders& h = holders();
-        QMutexLocker lock(&h.mutex);
-        return !h.alive.contains(mark.holder);
-    }
-    return !ProcessStart::runs(mark.pid, mark.start, mark.boot);
-}
-
-int ownMark(const LossTable& table, quint64 holder)
-{
-    for (int i = 0; i < kHolderMarks; ++i)
-        if (inUse(table.marks[i]) && ownProcess(table.marks[i]) && table.marks[i].holder == holder)
-            return i;
-    return -1;
-}
-
-// What is lost: the entries counted lost, and those of holders gone; gone, when asked,
-// the indexes of those holders' marks.
-LossRecord lostIn(const LossTable& table, QVector<int>* gone = nullptr)
-{
-    LossRecord sum = table.lost;
-    for (int i = 0; i < kHolderMarks; ++i)
-        if (inUse(table.marks[i]) && ::gone(table.marks[i])) {
-            addLoss(sum, table.marks[i].count, table.marks[i].first, table.marks[i].last);
-            if (gone)
-                gone->append(i);
-        }
-    return sum;
-}
-// The entry's file now goes by name: known so at once, with its day.
-void renamed(Index& x, AuditSpool::Entry* entry, const QString& name)
-{
-    x.erase(entry->name);
-    if (!x.retired.count(name) && x.insert(name))
-        x.learn(name, entry->path);
-    ++x.generation;
-    entry->name = name;
-}
-}  // namespace
-
-QString AuditSpool::parentFolder()
-{
-    return dataLocation() + QLatin1Char('/') + appinfo::kOrganisation + QLatin1Char('/') + appinfo::kStoreApplication;
-}
-
-QString AuditSpool::folder() { return parentFolder() + QLatin1Char('/') + kFolderName; }
-
-bool AuditSpool::make()
-{
-    const OpenSpool folder(true, true);
-    if (!folder.isOpen())
-        return false;
-    // The loss record's room is taken now, while the disk has it.
-    struct stat st {};
-    const int fd = folder.ownFile(kLossName);
-    if (fd >= 0) {
-        if (::fstat(fd, &st) == 0 && st.st_size < kLossBytes && lockFile(fd, kHoldLockWaitMs)
-            && ::fstat(fd, &st) == 0 && st.st_size < kLossBytes) {
-            // Only what is not there yet: what an earlier version counted stays.
-            const LossRecord none;
-            const qint64 from = st.st_size < qint64(sizeof none) ? 0 : qint64(st.st_size);
-            QByteArray room(int(kLossBytes - from), '\0');
-            if (from == 0)
-                room.replace(0, int(sizeof none), QByteArray(reinterpret_cast<const char*>(&none), int(sizeof none)));
-            if (::pwrite(fd, room.constData(), size_t(room.size()), off_t(from)) == room.size())
-                ::fdatasync(fd);
-        }
-        ::close(fd);
-    }
-    return true;
-}
-
-QString AuditSpool::refusal()
-{
-    Refusal& r = refusalOf();
-    QMutexLocker lock(&r.mutex);
-    if (r.level.isEmpty())
-        return QString();
-    return QCoreApplication::translate("AuditSpool",
-                                       "%1 is a link, a file or another account's folder: audit trail entries that "
-                                       "cannot be written are not kept there.")
-        .arg(QDir::toNativeSeparators(r.level));
-}
-
-AuditSpool::Lock::Lock(int waitMs)
-{
-    const OpenSpool folder(true);
-    if (!folder.isOpen())
-        return;
-    // A file of its own that stays: the lock is the open file's, and goes with its
-    // process however that ends.
-    const int fd = folder.ownFile(kLockName);
-    if (fd < 0)
-        return;
-    if (!lockFile(fd, waitMs)) {
-        ::close(fd);
-        return;
-    }
-    m_fd = fd;
-    // Marks are written under this lock: what other windows marked is known from here on.
-    const int marks = folder.ownFile(kMarksName);
-    if (marks >= 0) {
-        Index& x = index();
-        QMutexLocker lock(&x.mutex);
-        syncMarks(marks, x);
-        ::close(marks);
-    }
-}
-
-AuditSpool::Lock::~Lock()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
-
-bool AuditSpool::isEmpty() { return count() == 0; }
-
-int AuditSpool::count()
-{
-    Index& x = index();
-    QMutexLocker lock(&x.mutex);
-    x.refresh(AuditSpool::folder());
-    return int(x.names.size());
-}
-
-int AuditSpool::countAndGeneration(quint64* generation)
-{
-    Index& x = index();
-    QMutexLocker lock(&x.mutex);
-    x.refresh(AuditSpool::folder());
-    *generation = x.generation;
-    return int(x.names.size());
-}
-
-quint64 AuditSpool::generation()
-{
-    Index& x = index();
-    QMutexLocker lock(&x.mutex);
-    x.refresh(AuditSpool::folder());
-    return x.generation;
-}
-
-QStringList AuditSpool::names() { return namesAfter(QString(), kMaxEntries * 2); }
-
-QStringList AuditSpool::namesAfter(const QString& after, int max)
-{
-    Index& x = index();
-    QMutexLocker lock(&x.mutex);
-    x.refresh(AuditSpool::folder());
-    QStringList found;
-    for (auto it = after.isEmpty() ? x.names.begin() : x.names.upper_bound(after);
-         it != x.names.end() && found.size() < max; ++it)
-        found << *it;
-    return found;
-}
-
-QStringList AuditSpool::namesAfter(const QString& after, int max, const QSet<QString>& skipDays)
-{
-    Index& x = index();
-    QMutexLocker lock(&x.mutex);
-    x.refresh(AuditSpool::folder());
-    // The names of each day not passed over and those of no known day, merged in order:
-    // a walk costs the days and the names it gives, not the names it passes.
-    using Run = std::pair<std::set<QString>::const_iterator, std::set<QString>::const_iterator>;
-    std::vector<Run> runs;
-    auto from = [&after](const std::set<QString>& names) {
-        return Run(after.isEmpty() ? names.cbegin() : names.upper_bound(after), names.cend());
-    };
-    runs.push_back(from(x.unknown));
-    for (auto day = x.byDay.cbegin(); day != x.byDay.cend(); ++day)
-        if (!skipDays.contains(day.key()))
-            runs.push_back(from(day.value()));
-    QStringList found;
-    while (found.size() < max) {
-        Run* first = nullptr;
-        for (Run& run : runs)
-            if (run.first != run.second && (!first || *run.first < *first->first))
-                first = &run;
-        if (!first)
-            break;
-        found << *first->first++;
-    }
-    return found;
-}
-
-namespace {
 // The entry's file read and parsed, as read() answers (the mark not looked at).
 AuditSpool::Status readEntry(const QString& name, AuditSpool::Entry* e)
 {
@@ -1141,6 +198,108 @@ bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
     return true;
 }
 
+namespace {
+const char kLockName[] = ".replay.lock";
+// Where each replayed entry's write into its day file began, one record an entry, as the
+// version before kept it (this one marks an entry in its name): read, and emptied once
+// none of its entries is left.
+const char kMarksName[] = ".marks";
+
+// The marks' file of the version before: a head (magic, generation), then a record for
+// each entry whose write began: magic, the name's length, the day file's device and
+// inode, the offset, the name the entry was held under.
+constexpr quint32 kMarksMagic = 0x41534d31;  // "ASM1"
+constexpr quint32 kMarkMagic = 0x4d41524b;   // "MARK"
+constexpr quint32 kMarkNameMax = 64;
+struct MarksHead {
+    quint32 magic = kMarksMagic;
+    quint32 reserved = 0;
+    quint64 generation = 0;
+};
+struct MarkRecord {
+    quint32 magic = kMarkMagic;
+    quint32 nameLength = 0;
+    qint64 device = 0;
+    qint64 inode = 0;
+    qint64 offset = -1;
+};
+
+// Brings the marks known up to the file's: the records added since the last look, or all
+// again once the file was emptied. A torn or damaged record ends what is taken; the next
+// mark is written over it.
+void syncMarks(int fd, Index& x)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return;
+    MarksHead head;
+    const bool valid = st.st_size >= qint64(sizeof head) && ::pread(fd, &head, sizeof head, 0) == ssize_t(sizeof head)
+                    && head.magic == kMarksMagic;
+    const quint64 generation = valid ? head.generation : 0;
+    if (!valid || generation != x.marksGeneration || st.st_size < x.marksRead) {
+        x.marks.clear();
+        x.marksGeneration = generation;
+        x.marksRead = valid ? qint64(sizeof head) : 0;
+    }
+    if (!valid || st.st_size <= x.marksRead)
+        return;
+    QByteArray bytes(int(qMin<qint64>(st.st_size - x.marksRead, 64 << 20)), Qt::Uninitialized);
+    const ssize_t n = ::pread(fd, bytes.data(), size_t(bytes.size()), off_t(x.marksRead));
+    qint64 at = 0;
+    while (n > 0 && at + qint64(sizeof(MarkRecord)) <= n) {
+        MarkRecord r;
+        std::memcpy(&r, bytes.constData() + at, sizeof r);
+        if (r.magic != kMarkMagic || r.nameLength > kMarkNameMax || at + qint64(sizeof r + r.nameLength) > n)
+            break;
+        x.marks.insert(QString::fromLatin1(bytes.constData() + at + sizeof r, int(r.nameLength)),
+                       Index::Mark {r.device, r.inode, r.offset});
+        at += qint64(sizeof r + r.nameLength);
+    }
+    x.marksRead += at;
+}
+
+// The entry's file now goes by name: known so at once, with its day.
+void renamed(Index& x, AuditSpool::Entry* entry, const QString& name)
+{
+    x.erase(entry->name);
+    if (!x.retired.count(name) && x.insert(name))
+        x.learn(name, entry->path);
+    ++x.generation;
+    entry->name = name;
+}
+}  // namespace
+
+AuditSpool::Lock::Lock(int waitMs)
+{
+    const OpenSpool folder(true);
+    if (!folder.isOpen())
+        return;
+    // A file of its own that stays: the lock is the open file's, and goes with its
+    // process however that ends.
+    const int fd = folder.ownFile(kLockName);
+    if (fd < 0)
+        return;
+    if (!lockFile(fd, waitMs)) {
+        ::close(fd);
+        return;
+    }
+    m_fd = fd;
+    // Marks are written under this lock: what other windows marked is known from here on.
+    const int marks = folder.ownFile(kMarksName);
+    if (marks >= 0) {
+        Index& x = index();
+        QMutexLocker lock(&x.mutex);
+        syncMarks(marks, x);
+        ::close(marks);
+    }
+}
+
+AuditSpool::Lock::~Lock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
 bool AuditSpool::mark(Entry* entry)
 {
     const OpenSpool folder(false);
@@ -1172,36 +331,6 @@ void AuditSpool::unmark(Entry* entry)
     Index& x = index();
     QMutexLocker lock(&x.mutex);
     renamed(x, entry, held);
-}
-
-bool AuditSpool::remove(const Entry& entry)
-{
-    if (!isEntryName(entry.name))
-        return false;
-    const OpenSpool folder(false);
-    if (!folder.isOpen())
-        return false;
-    // The file as written, looked at now while the spool's lock keeps it so.
-    struct stat st {};
-    const bool there = ::fstatat(folder.fd, native(entry.name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-    {
-        // Waiting no more from now on, in this window; in another its mark tells it so.
-        Index& x = index();
-        QMutexLocker lock(&x.mutex);
-        if (there)
-            x.retired.insert(entry.name);
-        if (x.erase(entry.name))
-            ++x.generation;
-    }
-    if (there)
-        remover().add(folder.fd, entry.name, st.st_ino);
-    return true;
-}
-
-void AuditSpool::waitForRemovals()
-{
-    remover().waitUntilDone();
-    emptyOldMarksFile();
 }
 
 void AuditSpool::emptyOldMarksFile()
@@ -1251,32 +380,161 @@ void AuditSpool::emptyOldMarksFile()
     ::close(fd);
 }
 
-void AuditSpool::removeStaleDrafts()
+namespace {
+// Removes the files of entries written into their day, off the caller's thread: a
+// removal may take long (a volume that discards freed blocks at once), and a written
+// entry waits for nothing but its removal. Until then the entry is known retired here,
+// and its mark keeps any other window from writing it again.
+class Remover
 {
+public:
+    ~Remover()
     {
-        // Drafts are followed as entries are: a folder without any is not listed.
-        Index& x = index();
-        QMutexLocker lock(&x.mutex);
-        x.refresh(AuditSpool::folder());
-        if (x.valid && x.watch >= 0 && x.drafts == 0)
-            return;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
     }
+
+    // inode: the entry's file as it was written; only that file is removed.
+    void add(int folderFd, const QString& name, ino_t inode)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        struct stat st {};
+        if (::fstat(folderFd, &st) != 0)
+            return;
+        if (!m_folder || st.st_dev != m_device || st.st_ino != m_inode) {
+            const int copy = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
+            if (copy < 0)
+                return;
+            m_folder = std::make_shared<Descriptor::Held>(copy);
+            m_device = st.st_dev;
+            m_inode = st.st_ino;
+        }
+        m_queue.push_back(Item{m_folder, name, inode});
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { run(); });
+        m_wake.notify_one();
+    }
+
+    // Returns once every file handed over is removed.
+    void waitUntilDone()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+            if (m_queue.empty())
+                return;
+            std::deque<Item> batch;
+            batch.swap(m_queue);
+            m_busy = true;
+            lock.unlock();
+            for (const auto& item : batch) {
+                const Descriptor::Held& folder = *item.folder;
+                const AuditSpool::Entry entry {item.name, QString(), QByteArray()};
+                const QByteArray name = native(entry.name);
+                // Not synced: should a power cut bring it back, its mark keeps it from
+                // being written twice. Only the file written goes, never another put
+                // under its name since.
+                struct stat st {};
+                if (::fstatat(folder.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_ino == item.inode)
+                    ::unlinkat(folder.get(), name.constData(), 0);
+                Index& x = index();
+                QMutexLocker forget(&x.mutex);
+                x.retired.erase(entry.name);
+            }
+            batch.clear();
+            lock.lock();
+            m_busy = false;
+            if (m_queue.empty())
+                m_idle.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    struct Item {
+        std::shared_ptr<Descriptor::Held> folder;
+        QString name;
+        ino_t inode;
+    };
+    std::deque<Item> m_queue;
+    std::shared_ptr<Descriptor::Held> m_folder;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+    bool m_busy = false;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+Remover& remover()
+{
+    static Remover r;
+    return r;
+}
+}  // namespace
+
+bool AuditSpool::remove(const Entry& entry)
+{
+    if (!isEntryName(entry.name))
+        return false;
     const OpenSpool folder(false);
     if (!folder.isOpen())
-        return;
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
-    QList<QByteArray> drafts;
-    folder.list([&drafts](const QByteArray& name) {
-        if (name.startsWith(kDraftPrefix))
-            drafts << name;
-    });
-    for (const QByteArray& name : drafts) {
-        struct stat st {};
-        if (::fstatat(folder.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
-            && now - qint64(st.st_mtim.tv_sec) > 60)
-            ::unlinkat(folder.fd, name.constData(), 0);
+        return false;
+    // The file as written, looked at now while the spool's lock keeps it so.
+    struct stat st {};
+    const bool there = ::fstatat(folder.fd, native(entry.name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    {
+        // Waiting no more from now on, in this window; in another its mark tells it so.
+        Index& x = index();
+        QMutexLocker lock(&x.mutex);
+        if (there)
+            x.retired.insert(entry.name);
+        if (x.erase(entry.name))
+            ++x.generation;
     }
+    if (there)
+        remover().add(folder.fd, entry.name, st.st_ino);
+    return true;
 }
+
+void AuditSpool::waitForRemovals()
+{
+    remover().waitUntilDone();
+    emptyOldMarksFile();
+}
+
+namespace {
+// The holders of this process that are alive.
+struct Holders {
+    QMutex mutex;
+    QSet<quint64> alive;
+    quint64 next = 0;
+};
+Holders& holders()
+{
+    static Holders h;
+    return h;
+}
+
+bool holderAlive(quint64 id)
+{
+    Holders& h = holders();
+    QMutexLocker lock(&h.mutex);
+    return h.alive.contains(id);
+}
+}  // namespace
 
 AuditSpool::Holder::Holder()
 {
@@ -1294,6 +552,143 @@ AuditSpool::Holder::~Holder()
 }
 
 namespace {
+const char kLossName[] = ".lost";
+
+// The loss record's file: the entries known lost (a count, as versions before kept it,
+// whole at its start), then a mark for each holder of entries held only in its memory.
+struct LossRecord {
+    quint32 magic = 0x4c4f5331;  // "LOS1"
+    quint32 reserved = 0;
+    qint64 count = 0;
+    qint64 first = 0;
+    qint64 last = 0;
+};
+struct HolderMark {
+    quint32 magic = 0;  // kHolderMagic while in use
+    quint32 reserved = 0;
+    qint64 pid = 0;
+    qint64 start = 0;  // when that process started
+    quint64 boot = 0;
+    quint64 holder = 0;  // the window within its process
+    qint64 count = 0;
+    qint64 first = 0;
+    qint64 last = 0;
+};
+constexpr quint32 kHolderMagic = 0x484c4431;  // "HLD1"
+constexpr int kHolderMarks = 64;
+// Each mark within one sector of the disk.
+constexpr qint64 kHolderMarksAt = 64;
+constexpr qint64 kLossBytes = kHolderMarksAt + kHolderMarks * qint64(sizeof(HolderMark));
+static_assert(sizeof(LossRecord) == 32 && sizeof(HolderMark) == 64, "the loss record's layout");
+
+struct LossTable {
+    LossRecord lost;
+    HolderMark marks[kHolderMarks];
+};
+
+// A count that only grows stops at its top.
+void addLoss(LossRecord& lost, qint64 count, qint64 first, qint64 last)
+{
+    if (count <= 0)
+        return;
+    lost.first = lost.count > 0 ? qMin(lost.first, first) : first;
+    lost.last = lost.count > 0 ? qMax(lost.last, last) : last;
+    constexpr qint64 top = std::numeric_limits<qint64>::max();
+    lost.count = lost.count > top - count ? top : lost.count + count;
+}
+
+// The table as the file at fd holds it: what is damaged or missing reads as nothing.
+LossTable readLoss(int fd)
+{
+    LossTable table;
+    char bytes[kLossBytes] = {};
+    const ssize_t n = ::pread(fd, bytes, sizeof bytes, 0);
+    if (n >= ssize_t(sizeof(LossRecord))) {
+        LossRecord lost;
+        std::memcpy(&lost, bytes, sizeof lost);
+        if (lost.magic == LossRecord().magic && lost.count > 0)
+            table.lost = lost;
+    }
+    for (int i = 0; i < kHolderMarks; ++i) {
+        const qint64 at = kHolderMarksAt + i * qint64(sizeof(HolderMark));
+        HolderMark mark;
+        if (n >= at + qint64(sizeof mark))
+            std::memcpy(&mark, bytes + at, sizeof mark);
+        if (mark.magic == kHolderMagic && mark.count > 0)
+            table.marks[i] = mark;
+    }
+    return table;
+}
+
+// Written in place over the record of the same size, in one write: a full disk takes it,
+// and a kill leaves it whole.
+bool storeLoss(int fd, const LossTable& table)
+{
+    char bytes[kLossBytes] = {};
+    std::memcpy(bytes, &table.lost, sizeof table.lost);
+    for (int i = 0; i < kHolderMarks; ++i)
+        std::memcpy(bytes + kHolderMarksAt + i * qint64(sizeof(HolderMark)), &table.marks[i], sizeof(HolderMark));
+    return ::pwrite(fd, bytes, sizeof bytes, 0) == ssize_t(sizeof bytes) && ::fdatasync(fd) == 0;
+}
+
+// The loss record's file, open and locked, or -1.
+int openLoss(const OpenSpool& folder, LossTable* table)
+{
+    const int fd = folder.ownFile(kLossName);
+    if (fd < 0)
+        return -1;
+    if (!lockFile(fd, kHoldLockWaitMs)) {
+        ::close(fd);
+        return -1;
+    }
+    *table = readLoss(fd);
+    return fd;
+}
+
+qint64 ownPid() { return qint64(::getpid()); }
+qint64 ownStart()
+{
+    static const qint64 start = qMax<qint64>(0, ProcessStart::of(ownPid()));
+    return start;
+}
+
+bool ownProcess(const HolderMark& mark)
+{
+    return mark.pid == ownPid() && mark.start == ownStart() && mark.boot == ProcessStart::boot();
+}
+
+bool inUse(const HolderMark& mark) { return mark.magic == kHolderMagic && mark.count > 0; }
+
+// A holder that is gone no longer holds what its mark counts: those entries are lost.
+bool gone(const HolderMark& mark)
+{
+    if (ownProcess(mark))
+        return !holderAlive(mark.holder);
+    return !ProcessStart::runs(mark.pid, mark.start, mark.boot);
+}
+
+int ownMark(const LossTable& table, quint64 holder)
+{
+    for (int i = 0; i < kHolderMarks; ++i)
+        if (inUse(table.marks[i]) && ownProcess(table.marks[i]) && table.marks[i].holder == holder)
+            return i;
+    return -1;
+}
+
+// What is lost: the entries counted lost, and those of holders gone; gone, when asked,
+// the indexes of those holders' marks.
+LossRecord lostIn(const LossTable& table, QVector<int>* gone = nullptr)
+{
+    LossRecord sum = table.lost;
+    for (int i = 0; i < kHolderMarks; ++i)
+        if (inUse(table.marks[i]) && ::gone(table.marks[i])) {
+            addLoss(sum, table.marks[i].count, table.marks[i].first, table.marks[i].last);
+            if (gone)
+                gone->append(i);
+        }
+    return sum;
+}
+
 // The loss record read under its lock, changed by change (false: nothing to store) and
 // stored; false when it cannot be opened, or what changed was not stored.
 bool changeLoss(bool create, const std::function<bool(LossTable& table)>& change)
@@ -1310,6 +705,31 @@ bool changeLoss(bool create, const std::function<bool(LossTable& table)>& change
     return stored;
 }
 }  // namespace
+
+bool AuditSpool::make()
+{
+    const OpenSpool folder(true, true);
+    if (!folder.isOpen())
+        return false;
+    // The loss record's room is taken now, while the disk has it.
+    struct stat st {};
+    const int fd = folder.ownFile(kLossName);
+    if (fd >= 0) {
+        if (::fstat(fd, &st) == 0 && st.st_size < kLossBytes && lockFile(fd, kHoldLockWaitMs)
+            && ::fstat(fd, &st) == 0 && st.st_size < kLossBytes) {
+            // Only what is not there yet: what an earlier version counted stays.
+            const LossRecord none;
+            const qint64 from = st.st_size < qint64(sizeof none) ? 0 : qint64(st.st_size);
+            QByteArray room(int(kLossBytes - from), '\0');
+            if (from == 0)
+                room.replace(0, int(sizeof none), QByteArray(reinterpret_cast<const char*>(&none), int(sizeof none)));
+            if (::pwrite(fd, room.constData(), size_t(room.size()), off_t(from)) == room.size())
+                ::fdatasync(fd);
+        }
+        ::close(fd);
+    }
+    return true;
+}
 
 bool AuditSpool::noteUnkept(const Holder& holder, qint64 count, qint64 first, qint64 last)
 {

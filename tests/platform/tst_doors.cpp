@@ -110,12 +110,6 @@ const Allowed kAllowed[] = {
      "a logger PDF template the program names: unlink removes the name itself, never what a link there leads to"},
     {"src/reports/cpdfv7mutemplate.cpp", R"(QFile::remove\(path\))",
      "a logger PDF template the program names: unlink removes the name itself, never what a link there leads to"},
-    {"src/useradmin/auditspool.cpp", R"(::openat\(at, name\.constData\(\), flags\))", "the spool's folder, opened level by level below the data folder without following a link (O_NOFOLLOW, owner checked by its descriptor): a link there is refused"},
-    {"src/useradmin/auditspool.cpp", R"(::mkdirat\(at, name\.constData\(\), 0700\))", "the spool's folder, opened level by level below the data folder without following a link (O_NOFOLLOW, owner checked by its descriptor): a link there is refused"},
-    {"src/useradmin/auditspool.cpp", R"(::openat\(fd, name, O_RDWR \| O_CREAT \| O_NOFOLLOW)",
-     "a file of the spool's own that stays (the replay's and the hold's locks, the record of lost entries) in the "
-     "spool's folder, by its descriptor, never through a link; checked to be a regular file of the user's with "
-     "one link"},
     {"src/useradmin/auditspool.cpp", R"(::openat\(folder\.fd, kLossName, O_RDONLY \| O_NOFOLLOW)",
      "a look at the record of lost entries by the folder's descriptor, never through a link, read only as a "
      "regular file and only its fixed size"},
@@ -125,10 +119,16 @@ const Allowed kAllowed[] = {
     {"src/useradmin/auditspool.cpp", R"(::openat\(folder\.fd, native\(name\)\.constData\(\), O_RDONLY \| O_NOFOLLOW)",
      "a held entry read by the folder's descriptor, never through a link; only a regular file of the user's "
      "with one link and an entry's size is read"},
-    {"src/useradmin/auditspool.cpp", R"(::unlinkat\(folder\.fd, name\.constData\(\), 0\))",
-     "a stale draft's name removed within the folder's descriptor: unlink removes the name itself"},
     {"src/useradmin/cuseradmin.cpp", R"(QProcess::startDetached\()",
      "Windows only: hides the user folder (attrib +H); its path is one argument, no shell"},
+    {"src/useradmin/spoolfolder.cpp", R"(::openat\(at, name\.constData\(\), flags\))", "the spool's folder, opened level by level below the data folder without following a link (O_NOFOLLOW, owner checked by its descriptor): a link there is refused"},
+    {"src/useradmin/spoolfolder.cpp", R"(::mkdirat\(at, name\.constData\(\), 0700\))", "the spool's folder, opened level by level below the data folder without following a link (O_NOFOLLOW, owner checked by its descriptor): a link there is refused"},
+    {"src/useradmin/spoolfolder.cpp", R"(::openat\(fd, name, O_RDWR \| O_CREAT \| O_NOFOLLOW)",
+     "a file of the spool's own that stays (the replay's and the hold's locks, the record of lost entries) in the "
+     "spool's folder, by its descriptor, never through a link; checked to be a regular file of the user's with "
+     "one link"},
+    {"src/useradmin/spoolfolder.cpp", R"(::unlinkat\(folder\.fd, name\.constData\(\), 0\))",
+     "a stale draft's name removed within the folder's descriptor: unlink removes the name itself"},
 
     // ---- inside src/platform: a path handed on after the door's check ----
     {"src/platform/inputfile.cpp", R"(::open\(QStringLiteral\(""\)\.arg\(look\.get\(\)\))",

@@ -1,0 +1,258 @@
+#include "spoolindex.h"
+#include "auditspool.h"
+#include "spoolfolder.h"
+#include "spoolnames.h"
+
+#include "inotifyevents.h"
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <vector>
+
+namespace Spool {
+namespace {
+// A folder changed within this time may change again under the same coarse time.
+constexpr qint64 kGrainNs = 2000000000;
+
+qint64 nowNs()
+{
+    timespec t {};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+qint64 nanoseconds(const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; }
+}  // namespace
+
+void Index::clear()
+{
+    if (valid || !names.empty())
+        ++generation;
+    valid = false;
+    names.clear();
+    dayOf.clear();
+    byDay.clear();
+    unknown.clear();
+    strangers.clear();
+    drafts = 0;
+}
+
+bool Index::insert(const QString& name)
+{
+    if (!names.insert(name).second)
+        return false;
+    unknown.insert(name);
+    return true;
+}
+
+bool Index::erase(const QString& name)
+{
+    if (names.erase(name) == 0)
+        return false;
+    unknown.erase(name);
+    strangers.remove(name);
+    const auto day = dayOf.find(name);
+    if (day != dayOf.end()) {
+        const auto named = byDay.find(day.value());
+        if (named != byDay.end() && named->erase(name) > 0 && named->empty())
+            byDay.erase(named);
+        dayOf.erase(day);
+    }
+    return true;
+}
+
+void Index::learn(const QString& name, const QString& day)
+{
+    if (!names.count(name) || dayOf.contains(name) || strangers.contains(name))
+        return;
+    unknown.erase(name);
+    auto named = byDay.find(day);
+    if (named == byDay.end())
+        named = byDay.insert(day, {});
+    // One copy of the day's path for all its names.
+    dayOf.insert(name, named.key());
+    named->insert(name);
+}
+
+void Index::learnStranger(const QString& name)
+{
+    if (!names.count(name) || dayOf.contains(name))
+        return;
+    unknown.erase(name);
+    strangers.insert(name);
+}
+
+void Index::noteName(const QByteArray& name, bool present)
+{
+    if (name.startsWith(kDraftPrefix)) {
+        drafts = qMax(0, drafts + (present ? 1 : -1));
+        return;
+    }
+    if (!isEntryName(name))
+        return;
+    const QString entry = QString::fromLatin1(name);
+    if (present && retired.count(entry))
+        return;
+    const bool changed = present ? insert(entry) : erase(entry);
+    if (changed)
+        ++generation;
+}
+
+void Index::rebuild(bool sameFolder)
+{
+    const QHash<QString, QString> days = sameFolder ? dayOf : QHash<QString, QString>();
+    const QSet<QString> known = sameFolder ? strangers : QSet<QString>();
+    clear();
+    ++generation;
+    if (watch >= 0) {
+        ::inotify_rm_watch(notify, watch);
+        watch = -1;
+    }
+    const OpenSpool folder(false);
+    if (!folder.isOpen())
+        return;
+    struct stat st {};
+    if (::fstat(folder.fd, &st) != 0)
+        return;
+    if (notify < 0)
+        notify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (notify >= 0) {
+        // The watch is set before the listing, on the very folder open: an entry
+        // that comes meanwhile is in one or the other.
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(folder.fd);
+        watch = ::inotify_add_watch(notify, self.constData(),
+                                    IN_CREATE | IN_MOVED_TO | IN_DELETE | IN_MOVED_FROM | IN_DELETE_SELF |
+                                        IN_MOVE_SELF | IN_ONLYDIR);
+    }
+    folder.list([this](const QByteArray& name) { noteName(name, true); });
+    for (auto it = days.cbegin(); it != days.cend(); ++it)
+        learn(it.key(), it.value());
+    for (const QString& name : known)
+        learnStranger(name);
+    device = st.st_dev;
+    inode = st.st_ino;
+    modified = st.st_mtim;
+    listedAt = nowNs();
+    valid = true;
+}
+
+void Index::refresh(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(native(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        clear();
+        return;
+    }
+    if (!valid || st.st_dev != device || st.st_ino != inode) {
+        rebuild();
+        return;
+    }
+    if (watch < 0) {
+        if (nanoseconds(st.st_mtim) != nanoseconds(modified) || nanoseconds(modified) >= listedAt - kGrainNs)
+            rebuild(true);
+        return;
+    }
+    bool again = false;
+    bool same = true;
+    takeInotifyEvents(notify, [&](const inotify_event& event) {
+        if (event.mask & IN_Q_OVERFLOW) {
+            again = true;
+            return;
+        }
+        if (event.wd != watch)
+            return;
+        if (event.mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
+            again = true;
+            same = false;
+            return;
+        }
+        if (event.len == 0)
+            return;
+        const QByteArray name(event.name);
+        if (event.mask & (IN_CREATE | IN_MOVED_TO))
+            noteName(name, true);
+        else if (event.mask & (IN_DELETE | IN_MOVED_FROM))
+            noteName(name, false);
+    });
+    if (again)
+        rebuild(same);
+}
+
+Index& index()
+{
+    static Index x;
+    return x;
+}
+
+}  // namespace Spool
+
+using namespace Spool;
+
+bool AuditSpool::isEmpty() { return count() == 0; }
+
+int AuditSpool::count()
+{
+    Index& x = index();
+    QMutexLocker lock(&x.mutex);
+    x.refresh(AuditSpool::folder());
+    return int(x.names.size());
+}
+
+int AuditSpool::countAndGeneration(quint64* generation)
+{
+    Index& x = index();
+    QMutexLocker lock(&x.mutex);
+    x.refresh(AuditSpool::folder());
+    *generation = x.generation;
+    return int(x.names.size());
+}
+
+quint64 AuditSpool::generation()
+{
+    Index& x = index();
+    QMutexLocker lock(&x.mutex);
+    x.refresh(AuditSpool::folder());
+    return x.generation;
+}
+
+QStringList AuditSpool::names() { return namesAfter(QString(), kMaxEntries * 2); }
+
+QStringList AuditSpool::namesAfter(const QString& after, int max)
+{
+    Index& x = index();
+    QMutexLocker lock(&x.mutex);
+    x.refresh(AuditSpool::folder());
+    QStringList found;
+    for (auto it = after.isEmpty() ? x.names.begin() : x.names.upper_bound(after);
+         it != x.names.end() && found.size() < max; ++it)
+        found << *it;
+    return found;
+}
+
+QStringList AuditSpool::namesAfter(const QString& after, int max, const QSet<QString>& skipDays)
+{
+    Index& x = index();
+    QMutexLocker lock(&x.mutex);
+    x.refresh(AuditSpool::folder());
+    // The names of each day not passed over and those of no known day, merged in order:
+    // a walk costs the days and the names it gives, not the names it passes.
+    using Run = std::pair<std::set<QString>::const_iterator, std::set<QString>::const_iterator>;
+    std::vector<Run> runs;
+    auto from = [&after](const std::set<QString>& names) {
+        return Run(after.isEmpty() ? names.cbegin() : names.upper_bound(after), names.cend());
+    };
+    runs.push_back(from(x.unknown));
+    for (auto day = x.byDay.cbegin(); day != x.byDay.cend(); ++day)
+        if (!skipDays.contains(day.key()))
+            runs.push_back(from(day.value()));
+    QStringList found;
+    while (found.size() < max) {
+        Run* first = nullptr;
+        for (Run& run : runs)
+            if (run.first != run.second && (!first || *run.first < *first->first))
+                first = &run;
+        if (!first)
+            break;
+        found << *first->first++;
+    }
+    return found;
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include <QHash>
+#include <QMutex>
+#include <QSet>
+#include <QString>
+
+#include <set>
+#include <sys/types.h>
+#include <time.h>
+
+namespace Spool {
+
+// The names of the spool as this process knows them: listed once, then kept by the
+// folder's inotify events (or, without a watch, listed again when the folder's time
+// says it changed). The names sort in the order the entries were held. The day file of
+// each entry read (or held) here is kept beside its name, so that a walk passes over a
+// day's entries without looking at each.
+struct Index {
+    QMutex mutex;
+    bool valid = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    int notify = -1;
+    int watch = -1;
+    timespec modified {};
+    qint64 listedAt = 0;
+    std::set<QString> names;
+    // Each name is in one of: the names of its day (byDay, its day in dayOf), the names
+    // whose day is not known yet, the files known to be no entry.
+    QHash<QString, QString> dayOf;
+    QHash<QString, std::set<QString>> byDay;
+    std::set<QString> unknown;
+    QSet<QString> strangers;
+    int drafts = 0;
+    quint64 generation = 0;
+    // The last name this process gave, kept beside the hold lock's record.
+    qint64 lastTime = 0;
+    qint64 lastSequence = 0;
+    // Entries written into their day whose files are not removed yet: no more waiting.
+    std::set<QString> retired;
+    // The marks' file as read so far: its generation, the bytes taken, the marks (by the
+    // name each entry was held under).
+    struct Mark {
+        qint64 device = 0;
+        qint64 inode = 0;
+        qint64 offset = -1;
+    };
+    QHash<QString, Mark> marks;
+    quint64 marksGeneration = 0;
+    qint64 marksRead = 0;
+
+    void clear();
+    bool insert(const QString& name);
+    bool erase(const QString& name);
+    // The entry name is of the day file day (as the entry names it).
+    void learn(const QString& name, const QString& day);
+    void learnStranger(const QString& name);
+    // A name the listing or the watch saw come (present) or go.
+    void noteName(const QByteArray& name, bool present);
+    // sameFolder: the folder listed before, listed again; what was learnt of the names
+    // still there is kept (an entry's name is never given to another).
+    void rebuild(bool sameFolder = false);
+    // Brings the names up to date: a look at the folder, then what the watch saw.
+    void refresh(const QString& path);
+};
+
+Index& index();
+
+}  // namespace Spool
