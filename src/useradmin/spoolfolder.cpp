@@ -1,6 +1,7 @@
 #include "auditspool.h"
 #include "spoolfolder.h"
 #include "spoolindex.h"
+#include "spoolloss.h"
 
 #include "appinfo.h"
 #include "pathwalk.h"
@@ -173,6 +174,16 @@ QString AuditSpool::parentFolder()
 }
 
 QString AuditSpool::folder() { return parentFolder() + QLatin1Char('/') + kFolderName; }
+
+bool AuditSpool::make()
+{
+    const OpenSpool folder(true, true);
+    if (!folder.isOpen())
+        return false;
+    // The loss record's room is taken now, while the disk has it.
+    makeLossRoom(folder);
+    return true;
+}
 
 QString AuditSpool::refusal()
 {

@@ -110,9 +110,6 @@ const Allowed kAllowed[] = {
      "a logger PDF template the program names: unlink removes the name itself, never what a link there leads to"},
     {"src/reports/cpdfv7mutemplate.cpp", R"(QFile::remove\(path\))",
      "a logger PDF template the program names: unlink removes the name itself, never what a link there leads to"},
-    {"src/useradmin/auditspool.cpp", R"(::openat\(folder\.fd, kLossName, O_RDONLY \| O_NOFOLLOW)",
-     "a look at the record of lost entries by the folder's descriptor, never through a link, read only as a "
-     "regular file and only its fixed size"},
     {"src/useradmin/auditspool.cpp", R"(::openat\(folder\.fd, native\(name\)\.constData\(\), O_RDONLY \| O_NOFOLLOW)",
      "a held entry read by the folder's descriptor, never through a link; only a regular file of the user's "
      "with one link and an entry's size is read"},
@@ -126,6 +123,9 @@ const Allowed kAllowed[] = {
      "one link"},
     {"src/useradmin/spoolfolder.cpp", R"(::unlinkat\(folder\.fd, name\.constData\(\), 0\))",
      "a stale draft's name removed within the folder's descriptor: unlink removes the name itself"},
+    {"src/useradmin/spoolloss.cpp", R"(::openat\(folder\.fd, kLossName, O_RDONLY \| O_NOFOLLOW)",
+     "a look at the record of lost entries by the folder's descriptor, never through a link, read only as a "
+     "regular file and only its fixed size"},
     {"src/useradmin/spoolremover.cpp", R"(::unlinkat\(folder\.get\(\), name\.constData\(\), 0\))",
      "a written entry's name removed within the folder's descriptor, only while it is still that entry's file "
      "(its inode looked at first): unlink removes the name itself"},
