@@ -1,61 +1,163 @@
 #pragma once
-// The bare libharu loops the report benches measure against: the same number of pages
-// and text strings, in the data pages' Courier fonts, laid out in columns.
+// The bare libharu loops the report benches measure against: as many pages and text
+// strings as the report, laid out as the reports' data pages are (a footer and a page
+// number, then boxes of 92 rows: a band, a frame, a rule after each cell column, a
+// bold title, the cells in Courier), the frames and rules drawn as the program draws
+// them. The value colours, which change a few times a page, are left out.
 #include <hpdf.h>
 
 #include <QByteArray>
+#include <algorithm>
+#include <vector>
 
-// Each string in a text object of its own, its font set before it; lean: one text
-// object a page, each string moved to from the one before, the font set only when it
-// changes (the same strings at the same places). text(s, n, buffer) gives the s-th
-// string of the document, the n-th of its page, written into buffer (64 bytes) or not.
-template <typename Text>
-bool WriteBareHaruTexts(const QByteArray& path, int pages, int strings, int columnStep, int columns, Text&& text,
-                        bool lean)
+namespace bareharu {
+constexpr int kRows = 92, kLine = 6, kTop = 582;
+}  // namespace bareharu
+
+// One layout of data pages: boxes a page, where they stand, and the widths of the
+// cell columns of a row (each cell starts 4 points inside its column).
+struct BareTable
 {
-    const int perPage = pages ? (strings + pages - 1) / pages : 0;
+    int boxes = 4;
+    int left = 22, step = 188;
+    std::vector<int> widths{25, 50, 75, 34};
+    int cells() const { return int(widths.size()); }
+};
+
+// One value a row, four boxes a page; two values a row, three boxes a page.
+inline BareTable BareOneValue() { return {4, 22, 188, {25, 50, 75, 34}}; }
+inline BareTable BareTwoValues(int left = 25, int step = 265) { return {3, left, step, {25, 50, 75, 31, 34}}; }
+
+// Pages in one layout and the strings they hold.
+struct BarePart
+{
+    int pages = 0;
+    int strings = 0;
+    BareTable table;
+};
+
+// The pages and strings of a recording's data pages as the program lays them out:
+// each cell, a title a box, a footer and a page number a page.
+inline BarePart BareDataPages(int samples, const BareTable& table)
+{
+    const int boxes = (samples + bareharu::kRows - 1) / bareharu::kRows;
+    const int pages = (boxes + table.boxes - 1) / table.boxes;
+    return {pages, samples * table.cells() + boxes + 2 * pages, table};
+}
+
+namespace bareharu {
+inline void frame(HPDF_Page page, int x, const BareTable& t)
+{
+    int width = 0;
+    for (int w : t.widths)
+        width += w;
+    HPDF_Page_SetRGBFill(page, 0.9f, 0.9f, 0.9f);
+    HPDF_Page_Rectangle(page, x, kTop, width, -9);
+    HPDF_Page_Fill(page);
+    HPDF_Page_SetRGBStroke(page, 0, 0, 0);
+    HPDF_Page_SetLineWidth(page, 0.1f);
+    HPDF_Page_Rectangle(page, x, kTop, width, -562);
+    HPDF_Page_Stroke(page);
+    for (int k = 0, edge = 0; k < t.cells(); ++k) {
+        edge += t.widths[size_t(k)];
+        HPDF_Page_MoveTo(page, x + edge, kTop - 9);
+        HPDF_Page_LineTo(page, x + edge, 20);
+        HPDF_Page_Stroke(page);
+    }
+}
+
+// A string in a text object of its own.
+inline void line(HPDF_Page page, HPDF_Font font, int size, int x, int y, const char* text, bool black = true)
+{
+    HPDF_Page_BeginText(page);
+    HPDF_Page_SetFontAndSize(page, font, HPDF_REAL(size));
+    if (black)
+        HPDF_Page_SetRGBFill(page, 0, 0, 0);
+    HPDF_Page_MoveTextPos(page, HPDF_REAL(x), HPDF_REAL(y));
+    HPDF_Page_ShowText(page, text);
+    HPDF_Page_EndText(page);
+}
+}  // namespace bareharu
+
+// Lean: as the program draws a box, the title and every cell in one text object, the
+// leading set once, each cell column moved to once and drawn down as next-line
+// strings. Heavy: each string in a text object of its own, its font set and moved to
+// from the page's origin. text(row, cell, buffer) gives a cell of the part's row-th
+// row, written into buffer (64 bytes) or not.
+template <typename Text>
+bool WriteBareHaruParts(const QByteArray& path, const std::vector<BarePart>& parts, Text&& text, bool lean)
+{
+    using namespace bareharu;
     HPDF_Doc doc = HPDF_New(nullptr, nullptr);
-    HPDF_Font fonts[2] = {HPDF_GetFont(doc, "Courier", "WinAnsiEncoding"),
-                          HPDF_GetFont(doc, "Courier-Bold", "WinAnsiEncoding")};
+    const HPDF_Font font = HPDF_GetFont(doc, "Courier", "WinAnsiEncoding");
+    const HPDF_Font bold = HPDF_GetFont(doc, "Courier-Bold", "WinAnsiEncoding");
+    const char* const title = " #    Elapsed         Time      T\xB0""C";
     char buffer[64];
-    int left = strings;
-    for (int p = 0, s = 0; p < pages; ++p) {
-        HPDF_Page page = HPDF_AddPage(doc);
-        HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
-        if (lean)
-            HPDF_Page_BeginText(page);
-        HPDF_Font current = nullptr;
-        int atX = 0, atY = 0;
-        for (int n = 0; n < perPage && left > 0; ++n, ++s, --left) {
-            const HPDF_Font font = fonts[n % 23 == 0];
-            const int x = 29 + columnStep * (n / 460 % columns) + 25 * (n % 5), y = 568 - 6 * (n / 5 % 92);
-            const char* shown = text(s, n, buffer);
-            if (!lean) {
-                HPDF_Page_BeginText(page);
-                HPDF_Page_SetFontAndSize(page, font, 6);
-                HPDF_Page_MoveTextPos(page, HPDF_REAL(x), HPDF_REAL(y));
-                HPDF_Page_ShowText(page, shown);
-                HPDF_Page_EndText(page);
-                continue;
+    for (const BarePart& part : parts) {
+        const BareTable& t = part.table;
+        const int perPage = part.pages ? (part.strings + part.pages - 1) / part.pages : 0;
+        int left = part.strings;
+        for (int p = 0, row0 = 0; p < part.pages && left > 0; ++p) {
+            HPDF_Page page = HPDF_AddPage(doc);
+            HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
+            int quota = std::min(perPage, left);
+            const char* const footer[2] = {"Logger #00000001 Description:Demo logger  File Created at:01/01/24 12:00:00",
+                                           "(p.1)"};
+            for (int k = 0; k < 2 && quota > 0; ++k, --quota, --left)
+                line(page, font, 7, k ? 735 : 25, 14, footer[k]);
+            for (int b = 0; b < t.boxes && quota > 0; ++b) {
+                const int x = t.left + t.step * b;
+                frame(page, x, t);
+                // The box's cells after its title: whole rows, and where the page's share
+                // ends inside a row, that row's first cells.
+                const int n = std::min(quota - 1, kRows * t.cells());
+                if (lean) {
+                    HPDF_Page_BeginText(page);
+                    HPDF_Page_SetFontAndSize(page, bold, 8);
+                    HPDF_Page_SetRGBFill(page, 0, 0, 0);
+                    HPDF_Page_MoveTextPos(page, HPDF_REAL(x + 4), HPDF_REAL(kTop - 7));
+                    HPDF_Page_ShowText(page, title);
+                    HPDF_Page_SetTextLeading(page, kLine);
+                    HPDF_Page_SetFontAndSize(page, font, kLine);
+                } else {
+                    line(page, bold, 8, x + 4, kTop - 7, title);
+                }
+                const int y = kTop + 2 - 16;
+                int atX = x + 4, atY = kTop - 7;
+                for (int c = 0, cx = x + 4; c < t.cells(); cx += t.widths[size_t(c)], ++c) {
+                    const int rows = n / t.cells() + (c < n % t.cells());
+                    for (int r = 0; r < rows; ++r) {
+                        const char* shown = text(row0 + r, c, buffer);
+                        if (!lean) {
+                            line(page, font, kLine, cx, y - kLine * r, shown, false);
+                        } else if (r == 0) {
+                            HPDF_Page_MoveTextPos(page, HPDF_REAL(cx - atX), HPDF_REAL(y - atY));
+                            atX = cx, atY = y;
+                            HPDF_Page_ShowText(page, shown);
+                        } else {
+                            HPDF_Page_ShowTextNextLine(page, shown);
+                            atY -= kLine;
+                        }
+                    }
+                }
+                if (lean)
+                    HPDF_Page_EndText(page);
+                quota -= 1 + n;
+                left -= 1 + n;
+                row0 += (n + t.cells() - 1) / t.cells();
             }
-            if (font != current)
-                HPDF_Page_SetFontAndSize(page, current = font, 6);
-            HPDF_Page_MoveTextPos(page, HPDF_REAL(x - atX), HPDF_REAL(y - atY));
-            atX = x, atY = y;
-            HPDF_Page_ShowText(page, shown);
         }
-        if (lean)
-            HPDF_Page_EndText(page);
     }
     const bool written = HPDF_SaveToFile(doc, path.constData()) == HPDF_OK;
     HPDF_Free(doc);
     return written;
 }
 
-// The same five constant strings in turn.
-inline bool WriteBareHaru(const QByteArray& path, int pages, int strings, int columnStep, int columns,
-                          const char* const (&cells)[5], bool lean = false)
+// The same constant cells in every row.
+template <size_t N>
+bool WriteBareHaru(const QByteArray& path, const std::vector<BarePart>& parts, const char* const (&cells)[N],
+                   bool lean = true)
 {
-    return WriteBareHaruTexts(
-        path, pages, strings, columnStep, columns, [&cells](int, int n, char*) { return cells[n % 5]; }, lean);
+    return WriteBareHaruParts(
+        path, parts, [&cells](int, int c, char*) { return cells[size_t(c) % N]; }, lean);
 }

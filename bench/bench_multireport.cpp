@@ -6,7 +6,9 @@
 // Report/withData: Create_v7LcdMuFullMultiPdf with the data pages of all ten (the
 // recordings made before the timed loop; the report makes its rows itself).
 // BareHaru/lean: libharu alone writing as many Letter landscape pages with as many
-// text strings in the same Courier fonts, one text object a page (the lean loop the
+// text strings, each recording's data pages laid out and drawn as the report's are (a
+// box's cells in one text object, each cell column drawn down as next-line strings),
+// the report's other pages' strings added to the first recording's (the lean loop the
 // report is measured against); BareHaru/heavy: each string in a text object of its own.
 // ReportAndDataset/noData: the report without data pages, then its raw dataset.
 //
@@ -49,6 +51,7 @@
 namespace {
 QTemporaryDir* scratch = nullptr;
 constexpr int kLoggers = 10;
+constexpr int kWords = 44543;
 
 // The ten recordings' volumes under root: every other one records humidity too.
 QStringList layOutTen(const QString& root)
@@ -59,7 +62,7 @@ QStringList layOutTen(const QString& root)
         const bool hum = k % 2 == 1;
         p.model = p.label = hum ? "v7LcdMuH" : "v7LcdMu";
         p.serial = QString("%1%2").arg(hum ? 'H' : 'T').arg(k, 7, 10, QLatin1Char('0'));
-        p.capacityWords = 44543;
+        p.capacityWords = kWords;
         p.start = QDateTime(QDate(2024, 3, 1), QTime(8, 0)).addSecs(k * 1800);
         const int samples = hum ? p.capacityWords / 2 : p.capacityWords;
         for (int i = 0; i < samples; ++i) {
@@ -82,6 +85,23 @@ void countPagesAndStrings(const QString& path, int* pages, int* strings)
     const QByteArray bytes = file.readAll();
     *pages = bytes.count("/Type /Page\r\n") + bytes.count("/Type /Page\n");
     *strings = bytes.count(") Tj") + bytes.count("> Tj") + bytes.count(") '") + bytes.count("> '");
+}
+
+// The lean loop's pages: each recording's data pages in its layout, in the report's
+// order; the report's other pages and strings (summary, graphs, statistics) join the
+// first recording's.
+std::vector<BarePart> bareParts(int pages, int strings)
+{
+    std::vector<BarePart> parts;
+    for (int k = 0; k < kLoggers; ++k) {
+        const bool hum = k % 2 == 1;
+        parts.push_back(BareDataPages(hum ? kWords / 2 : kWords, hum ? BareTwoValues() : BareOneValue()));
+        pages -= parts.back().pages;
+        strings -= parts.back().strings;
+    }
+    parts.front().pages += std::max(pages, 0);
+    parts.front().strings += std::max(strings, 0);
+    return parts;
 }
 
 struct Recordings
@@ -140,14 +160,15 @@ void Report(benchmark::State& state)
     state.counters["bytes"] = double(QFileInfo(path).size());
 }
 
-const char* const kBareCells[5] = {"00001", "000 00:00:00", "01/01/2020 12:00:00", "+25.00", "55.00"};
+const char* const kBareCells[5] = {"00001", "000 00:00:00", "01/01/2020 12:00:00", "25.00", "55.00"};
 
 void BareHaru(benchmark::State& state, bool lean)
 {
     Recordings& r = recordings();
     const QByteArray path = QFile::encodeName(scratch->filePath(lean ? "lean.pdf" : "bare.pdf"));
+    const std::vector<BarePart> parts = bareParts(r.pages, r.strings);
     for (auto _ : state) {
-        if (!WriteBareHaru(path, r.pages, r.strings, 183, 4, kBareCells, lean))
+        if (!WriteBareHaru(path, parts, kBareCells, lean))
             state.SkipWithError("bare file not written");
     }
     state.counters["pages"] = r.pages;
@@ -300,9 +321,10 @@ int childBare(int pages, int strings)
 {
     QTemporaryDir root;
     const QByteArray path = QFile::encodeName(root.filePath(QStringLiteral("bare.pdf")));
+    const std::vector<BarePart> parts = bareParts(pages, strings);
     Measure m;
     m.start();
-    if (!WriteBareHaru(path, pages, strings, 183, 4, kBareCells, true))
+    if (!WriteBareHaru(path, parts, kBareCells, true))
         return 1;
     m.print();
     return 0;

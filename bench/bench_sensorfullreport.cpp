@@ -9,12 +9,12 @@
 // timed from the click: the window's full-report writer (WriteFullReport), which makes
 // the recording's data rows for the data pages and writes the report; the recording
 // is decoded before the timed loops.
-// BareHaru/<model>: libharu alone writing as many Letter landscape pages with as many
-// text strings, each in a text object of its own, in the same Courier fonts.
-// BareHaru/<model>_lean: the same number of strings at the same places in one text
-// object a page, the font set only when it changes, each string formatted from the
-// recording's numbers as it is drawn (row number, elapsed time, date and time by
-// gmtime_r, values by std::to_chars), as the report formats what it prints.
+// BareHaru/<model>_lean: libharu alone writing as many Letter landscape pages with as
+// many text strings, laid out and drawn as the report's data pages are (a box's cells
+// in one text object, each cell column drawn down as next-line strings), each string
+// formatted from the recording's numbers as it is drawn (row number, elapsed time, date
+// and time by gmtime_r, values by std::to_chars), as the report formats what it prints.
+// BareHaru/<model>: the same places, constant strings, each in a text object of its own.
 #include "boxvolume.h"
 #include "ckpod.h"
 #include "cmainapp.h"
@@ -47,12 +47,14 @@ struct Recording
     CMainApp* app = nullptr;
     QString dataPath;
     bool box = false;
+    BareTable table;
     int pages = 0;
     int strings = 0;
 
     explicit Recording(const QString& model)
     {
         box = model == "box";
+        table = box ? BareTwoValues(35, 252) : BareOneValue();
         app = new CMainApp(nullptr);
         CSettings(nullptr, &app->setting).SetAllDefault();
         const QString root = scratch->filePath(model);
@@ -112,15 +114,15 @@ struct Recording
         CPdf pdf(app);
         return app->WriteFullReport(&pdf, &app->loggerList.at(0), path);
     }
-    // The s-th string of the lean loop, made from the recording's numbers: two digits
-    // at a time, the values by std::to_chars.
-    const char* text(int s, char* buffer) const
+    // A cell of the lean loop, made from the recording's numbers: two digits at a time,
+    // the values by std::to_chars.
+    const char* text(int tableRow, int cell, char* buffer) const
     {
         const loggerStruct& log = app->loggerList.at(0);
         const QList<double>& first = log.yData.at(0);
         const QList<double>& second = log.yData.size() > 1 ? log.yData.at(1) : first;
         const QList<double>& times = log.xData.at(0);
-        const int row = first.isEmpty() ? 0 : s / 5 % first.size();
+        const int row = first.isEmpty() ? 0 : tableRow % first.size();
         const qint64 at = row < times.size() ? qint64(times.at(row)) : 0;
         const qint64 elapsed = times.isEmpty() ? 0 : at - qint64(times.at(0));
         char* out = buffer;
@@ -128,7 +130,7 @@ struct Recording
             *out++ = char('0' + v / 10 % 10);
             *out++ = char('0' + v % 10);
         };
-        switch (s % 5) {
+        switch (cell) {
         case 0:
             *out++ = char('0' + (row + 1) / 10000 % 10);
             *out++ = char('0' + (row + 1) / 1000 % 10);
@@ -164,9 +166,7 @@ struct Recording
             break;
         }
         default: {
-            const double v = (s % 5 == 3 ? first : second).value(row);
-            if (v >= 0)
-                *out++ = '+';
+            const double v = (cell == 3 ? first : second).value(row);
             out = std::to_chars(out, buffer + 60, v, std::chars_format::fixed, 2).ptr;
             break;
         }
@@ -216,12 +216,13 @@ void BareHaru(benchmark::State& state, const QString& model, bool lean)
     Recording& r = recording(model);
     const QString path = scratch->filePath(model + (lean ? "-lean.pdf" : "-bare.pdf"));
     const QByteArray name = QFile::encodeName(path);
-    const char* const cells[5] = {"00001", "000 00:00:00", "01/01/2020 12:00:00", "+25.00", "+05.00"};
+    const char* const cells[5] = {"00001", "000 00:00:00", "01/01/2020 12:00:00", "25.00", "05.00"};
+    const std::vector<BarePart> parts{{r.pages, r.strings, r.table}};
     for (auto _ : state) {
         const bool written =
-            lean ? WriteBareHaruTexts(
-                       name, r.pages, r.strings, 185, 4, [&r](int s, int, char* buffer) { return r.text(s, buffer); }, true)
-                 : WriteBareHaru(name, r.pages, r.strings, 185, 4, cells);
+            lean ? WriteBareHaruParts(
+                       name, parts, [&r](int row, int cell, char* buffer) { return r.text(row, cell, buffer); }, true)
+                 : WriteBareHaru(name, parts, cells, false);
         if (!written)
             state.SkipWithError("bare file not written");
     }

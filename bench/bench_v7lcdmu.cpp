@@ -4,10 +4,10 @@
 // RawRead: the data file read whole by a raw read (open, page cache dropped, read,
 // close), through no layer of the program.
 // LoadAndDecode: LoadFromLogger (the program's own uncached read through the volume
-// door), the image repairs, the copy into the recording record, FillData (series,
-// statistics, MKT, F0) and the alarm and statistics evaluation of both channels with
-// every level on. Both start from the same cache state, so their ratio is the cost of
-// loading and decoding over reading.
+// door), the image repairs, the copy into the recording record and FillData (series,
+// statistics, MKT, F0, and the alarm and statistics evaluation of both channels with
+// every level on), as a download runs them. Both start from the same cache state, so
+// their ratio is the cost of loading and decoding over reading.
 #include "baselines.h"
 #include "cv7lcdmu.h"
 #include "freedmemory.h"
@@ -54,8 +54,8 @@ void LoadAndDecode(benchmark::State& state, const QString& model)
         driver.image.intTemp.alarm |= 0x000F;
         driver.image.intHum.alarm |= 0x000F;
         driver.CopyV7Lcd2Log(&log);
+        // FillData evaluates the alarms itself: ReassessAlarmAndStats would do it again.
         driver.FillData(&log, false);
-        driver.ReassessAlarmAndStats(&log);
         benchmark::DoNotOptimize(log.yData[0].size());
     }
 }

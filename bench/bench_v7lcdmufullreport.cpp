@@ -1,12 +1,14 @@
 // The full PDF report, with data pages, of a full-memory multi-sensor LCD recording
 // of each model, beside a bare libharu loop. Run by hand:
-//   build/bench_v7lcdmufullreport --benchmark_repetitions=5
+//   build/bench_v7lcdmufullreport --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 //
 // Report/<model>: Create_v7LcdMuFullPdf from the decoded recording and its table rows
 // (both made before the timed loop) to the saved file.
-// BareHaru/<model>: libharu alone writing as many Letter landscape pages with as many
-// text strings, each in a text object of its own, in the same Courier fonts, saved to
-// a file. Their ratio is what the report costs over the library's own work.
+// BareHaru/<model>_lean: libharu alone writing as many Letter landscape pages with as
+// many text strings, laid out and drawn as the report's data pages are (a box's cells
+// in one text object, each cell column drawn down as next-line strings), saved to a
+// file: the report's ratio to it is what the report costs over the library's own work.
+// BareHaru/<model>: the same strings each in a text object of its own.
 #include "cmainapp.h"
 #include "cpdf.h"
 #include "csettings.h"
@@ -34,6 +36,7 @@ struct Recording
 {
     CMainApp* app = nullptr;
     tableListStruct rows;
+    BareTable table;
     int pages = 0;
     int strings = 0;
 
@@ -47,6 +50,7 @@ struct Recording
         p.serial = model.endsWith('H') ? "H0000001" : "T0000001";
         p.capacityWords = 44543;
         const bool hum = model.endsWith('H');
+        table = hum ? BareTwoValues() : BareOneValue();
         const int samples = hum ? p.capacityWords / 2 : p.capacityWords;
         for (int i = 0; i < samples; ++i) {
             p.temperatures << 20.0 + 15.0 * std::sin(i / 500.0);
@@ -107,13 +111,13 @@ void Report(benchmark::State& state, const QString& model)
     state.counters["bytes"] = double(QFileInfo(path).size());
 }
 
-void BareHaru(benchmark::State& state, const QString& model)
+void BareHaru(benchmark::State& state, const QString& model, bool lean)
 {
     Recording& r = recording(model);
-    const QByteArray path = QFile::encodeName(scratch->filePath(model + "-bare.pdf"));
-    const char* const cells[5] = {"00001", "000 00:00:00", "01/01/2020 12:00:00", "+25.00", "55.00"};
+    const QByteArray path = QFile::encodeName(scratch->filePath(model + (lean ? "-lean.pdf" : "-bare.pdf")));
+    const char* const cells[5] = {"00001", "000 00:00:00", "01/01/2020 12:00:00", "25.00", "55.00"};
     for (auto _ : state) {
-        if (!WriteBareHaru(path, r.pages, r.strings, 183, 4, cells))
+        if (!WriteBareHaru(path, {{r.pages, r.strings, r.table}}, cells, lean))
             state.SkipWithError("bare file not written");
     }
     state.counters["pages"] = r.pages;
@@ -123,9 +127,11 @@ void BareHaru(benchmark::State& state, const QString& model)
 }  // namespace
 
 BENCHMARK_CAPTURE(Report, temperature, QString("v7LcdMu"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BareHaru, temperature, QString("v7LcdMu"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareHaru, temperature_lean, QString("v7LcdMu"), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareHaru, temperature, QString("v7LcdMu"), false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Report, humidity, QString("v7LcdMuH"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BareHaru, humidity, QString("v7LcdMuH"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareHaru, humidity_lean, QString("v7LcdMuH"), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareHaru, humidity, QString("v7LcdMuH"), false)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

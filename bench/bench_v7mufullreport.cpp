@@ -1,12 +1,14 @@
 // The full PDF report, with data pages, of a full-memory multi-use humidity recording
 // (laid out as in bench_v7mu), beside a bare libharu loop. Run by hand:
-//   build/bench_v7mufullreport --benchmark_repetitions=5
+//   build/bench_v7mufullreport --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 //
 // Report/<model>: Create_v7MuFullPdf from the decoded recording and its table rows
 // (both made before the timed loop) to the saved file.
-// BareHaru/<model>: libharu alone writing as many Letter landscape pages with as many
-// text strings, each in a text object of its own, in the same Courier fonts, saved to
-// a file. Their ratio is what the report costs over the library's own work.
+// BareHaru/<model>_lean: libharu alone writing as many Letter landscape pages with as
+// many text strings, laid out and drawn as the report's data pages are (a box's cells
+// in one text object, each cell column drawn down as next-line strings), saved to a
+// file: the report's ratio to it is what the report costs over the library's own work.
+// BareHaru/<model>: the same strings each in a text object of its own.
 #include "cmainapp.h"
 #include "cpdf.h"
 #include "csettings.h"
@@ -106,13 +108,13 @@ void Report(benchmark::State& state, const QString& model)
     state.counters["bytes"] = double(QFileInfo(path).size());
 }
 
-void BareHaru(benchmark::State& state, const QString& model)
+void BareHaru(benchmark::State& state, const QString& model, bool lean)
 {
     Recording& r = recording(model);
-    const QByteArray path = QFile::encodeName(scratch->filePath(model + "-bare.pdf"));
-    const char* const cells[5] = {"00001", "000 00:00:00", "01/01/2020 12:00:00", "+25.00", "55.00"};
+    const QByteArray path = QFile::encodeName(scratch->filePath(model + (lean ? "-lean.pdf" : "-bare.pdf")));
+    const char* const cells[5] = {"00001", "000 00:00:00", "01/01/2020 12:00:00", "25.00", "55.00"};
     for (auto _ : state) {
-        if (!WriteBareHaru(path, r.pages, r.strings, 265, 3, cells))
+        if (!WriteBareHaru(path, {{r.pages, r.strings, BareTwoValues()}}, cells, lean))
             state.SkipWithError("bare file not written");
     }
     state.counters["pages"] = r.pages;
@@ -122,7 +124,8 @@ void BareHaru(benchmark::State& state, const QString& model)
 }  // namespace
 
 BENCHMARK_CAPTURE(Report, humidity, QString("v7MuHV5"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BareHaru, humidity, QString("v7MuHV5"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareHaru, humidity_lean, QString("v7MuHV5"), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareHaru, humidity, QString("v7MuHV5"), false)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
