@@ -31,6 +31,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 QTemporaryDir* scratch = nullptr;
@@ -72,10 +73,14 @@ struct Recording
     }
 };
 
+// Made at the first bench that needs it; ended in main, while the application lives.
+std::unique_ptr<Recording> g_recording;
+
 Recording& recording()
 {
-    static Recording r;
-    return r;
+    if (!g_recording)
+        g_recording = std::make_unique<Recording>();
+    return *g_recording;
 }
 
 void BareTable(benchmark::State& state)
@@ -165,6 +170,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_recording.reset();
     // The load at the start is in the context printed above.
     double load[1] = {0};
     if (getloadavg(load, 1) == 1)
