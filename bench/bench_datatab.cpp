@@ -29,8 +29,8 @@
 // PlainExport/<model>: a plain QTextStream loop (QDateTime texts, a Latin-1 codec)
 // that formats the recording's numbers (row, elapsed time, date, time, every series'
 // value) and writes them to a file of the same kind.
-// LeanExport/<model>: the same fields by the leanest loop (std::to_chars, gmtime_r,
-// one buffer, one write): the loop the export is measured against.
+// LeanExport/<model>: the same fields by the leanest loop (leanexport.h: std::to_chars,
+// gmtime_r, one buffer, one write): the loop the export is measured against.
 // --rounds: each round times, one after the other, the program and a bare table given
 // the strings the program shows, so that both meet the same load: a tab change and a
 // click to recordings 2 to 9 in turn (not shown for the last seven steps: built anew),
