@@ -1,22 +1,26 @@
 // The data table and its TXT/CSV export of a full-memory multi-sensor LCD recording
-// with humidity. Run by hand: build/bench_table --benchmark_repetitions=5
+// with humidity. Run by hand, the series side by side in random order:
+//   build/bench_table --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
+// CPU is the process's (the table's rows and the export's text are made on several
+// threads).
 //
-// PlainTable: a bare QTableWidget given as many plain-text items as the data table
-// holds (texts made beforehand): the widget's own cost.
+// BareTable: a bare QTableWidget given the strings of the built table with the
+// program's technique (FillBareTable: the cells kept from fill to fill).
 // TableFill: InitTable and FillTable with the factory options 0x8F, from the
-// decoded recording to the filled widget.
-// PlainExport: the same numbers formatted with QByteArray::number into one buffer
-// and written to a file.
+// decoded recording to the filled widget (not shown).
+// LeanExport, LeanExport/durable: the recording's numbers written as the TXT export
+// lays them out by the leanest loop (leanexport.h), plain and as the file door writes.
 // Export/txt, Export/csv: the row lists rebuilt for the recording (no widget), then
 // the export written, as the TXT/CSV buttons and automatic saving do it.
-// ExportWithTable: the shown table rebuilt instead (the Data tab's widget filled), then
-// the export from its lists: the table's wait and the export's added up; no act of the
-// program waits for both at once. ExportOnly: the file alone from lists already built.
+// ExportOnly: the TXT file alone from lists already built (an export again).
+#include "baselines.h"
 #include "cfile.h"
 #include "cmainapp.h"
 #include "csettings.h"
 #include "ctable.h"
 #include "cv7lcdmu.h"
+#include "freedmemory.h"
+#include "leanexport.h"
 #include "loggervolume.h"
 
 #include <QApplication>
@@ -25,6 +29,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 QTemporaryDir* scratch = nullptr;
@@ -66,38 +73,29 @@ struct Recording
     }
 };
 
+// Made at the first bench that needs it; ended in main, while the application lives.
+std::unique_ptr<Recording> g_recording;
+
 Recording& recording()
 {
-    static Recording r;
-    return r;
+    if (!g_recording)
+        g_recording = std::make_unique<Recording>();
+    return *g_recording;
 }
 
-void PlainTable(benchmark::State& state)
+void BareTable(benchmark::State& state)
 {
     Recording& r = recording();
     r.fill();
-    QVector<QString> texts;
-    for (int row = 0; row < r.table.rowCount(); ++row) {
-        for (int c = 0; c < r.table.columnCount(); ++c) {
-            if (const QTableWidgetItem* item = r.table.item(row, c))
-                texts << item->text();
-        }
-    }
+    const int rows = r.table.rowCount();
     const int columns = r.table.columnCount();
-    const int rows = texts.size() / columns + 1;
+    const QVector<QString> cells = CellTexts(&r.table);
+    // Its cells made once, as the program's table has them from the build before.
     QTableWidget table;
-    for (auto _ : state) {
-        table.clear();
-        table.setColumnCount(columns);
-        table.setRowCount(rows);
-        int i = 0;
-        for (const QString& t : texts) {
-            table.setItem(i / columns, i % columns, new QTableWidgetItem(t));
-            ++i;
-        }
-        benchmark::DoNotOptimize(table.rowCount());
-    }
-    state.counters["items"] = texts.size();
+    FillBareTable(&table, cells, rows, columns);
+    for (auto _ : state)
+        FillBareTable(&table, cells, rows, columns);
+    state.counters["cells"] = double(rows) * columns;
 }
 
 void TableFill(benchmark::State& state)
@@ -110,30 +108,17 @@ void TableFill(benchmark::State& state)
     state.counters["rows"] = r.table.rowCount();
 }
 
-void PlainExport(benchmark::State& state)
+void LeanExport(benchmark::State& state, bool durable)
 {
     Recording& r = recording();
     const loggerStruct& log = r.app->loggerList.first();
-    const QString path = scratch->filePath("plain.txt");
+    const QString path = scratch->filePath("lean.txt");
+    LeanBuffer buffer;
     for (auto _ : state) {
-        QByteArray out;
-        const QList<double>& t = log.yData.at(0);
-        const QList<double>& h = log.yData.at(1);
-        for (int i = 0; i < t.size(); ++i) {
-            out += QByteArray::number(i + 1);
-            out += '\t';
-            out += QByteArray::number(log.xData.at(0).at(i), 'f', 0);
-            out += '\t';
-            out += QByteArray::number(t.at(i), 'f', 2);
-            out += '\t';
-            out += QByteArray::number(h.at(i), 'f', 2);
-            out += "\t\r\n";
+        if (!leanExport(log, path, buffer, durable)) {
+            state.SkipWithError("lean export not written");
+            break;
         }
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(out);
-        f.close();
-        benchmark::DoNotOptimize(out.size());
     }
 }
 
@@ -150,18 +135,6 @@ void Export(benchmark::State& state, const QString& name)
     }
 }
 
-// The shown table rebuilt, then the file: two waits of the user's added up.
-void ExportWithTable(benchmark::State& state, const QString& name)
-{
-    Recording& r = recording();
-    const QString path = scratch->filePath(name);
-    QList<specStruct> identRows;
-    for (auto _ : state) {
-        r.fill();
-        r.app->file->SaveLoggerTxtFile(path, &r.selection, &r.app->table->exportRows, &identRows, 1, 1);
-    }
-}
-
 void ExportOnly(benchmark::State& state, const QString& name)
 {
     Recording& r = recording();
@@ -173,16 +146,18 @@ void ExportOnly(benchmark::State& state, const QString& name)
 }
 }  // namespace
 
-BENCHMARK(PlainTable)->Unit(benchmark::kMillisecond);
-BENCHMARK(TableFill)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlainExport)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Export, txt, QString("out.txt"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Export, csv, QString("out.csv"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ExportWithTable, txt, QString("shown.txt"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ExportOnly, txt, QString("only.txt"))->Unit(benchmark::kMillisecond);
+BENCHMARK(BareTable)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(TableFill)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(LeanExport, plain, false)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(LeanExport, durable, true)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(Export, txt, QString("out.txt"))->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(Export, csv, QString("out.csv"))->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(ExportOnly, txt, QString("only.txt"))->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 int main(int argc, char** argv)
 {
+    // The allocator as the program sets it.
+    FreedMemory::keep();
     // A home and settings store of its own, and no screen.
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
@@ -195,5 +170,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_recording.reset();
+    // The load at the start is in the context printed above.
+    double load[1] = {0};
+    if (getloadavg(load, 1) == 1)
+        std::printf("load average at the end: %.1f\n", load[0]);
     return 0;
 }

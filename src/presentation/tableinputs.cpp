@@ -53,8 +53,8 @@ bool sameChannel(const loggerChannelStruct& a, const loggerChannelStruct& b)
 }
 }  // namespace
 
-// A field added to the record must be compared below, or a change of it would leave
-// the table as it was.
+// A field added to the record must be compared below (unless no section reads it), or a
+// change of it would leave the table as it was.
 static_assert(sizeof(loggerStruct) == 1400, "compare the new field of loggerStruct in TableInputs::sameRecording");
 
 bool TableInputs::sameRecording(const loggerStruct& a, const loggerStruct& b)
@@ -84,8 +84,11 @@ bool TableInputs::sameRecording(const loggerStruct& a, const loggerStruct& b)
     if (a.showChannel1 != b.showChannel1 || a.showChannel2 != b.showChannel2 || a.showChannel3 != b.showChannel3 ||
         a.flagRecoverMode != b.flagRecoverMode || a.header != b.header || a.loggerType != b.loggerType)
         return false;
-    if (a.strSerialImage != b.strSerialImage || a.strSerial != b.strSerial || a.strName != b.strName ||
-        a.strDescription != b.strDescription || a.strPassword != b.strPassword)
+    // strSerialImage is left out: no section reads it, and the configuration tab sets it
+    // when it first shows a recording, after its table was built (the next showing would
+    // build the table again for nothing).
+    if (a.strSerial != b.strSerial || a.strName != b.strName || a.strDescription != b.strDescription ||
+        a.strPassword != b.strPassword)
         return false;
     if (a.firmware != b.firmware || a.interval != b.interval || a.flagTemp != b.flagTemp || a.flagHum != b.flagHum ||
         a.status != b.status)

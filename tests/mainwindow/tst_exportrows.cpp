@@ -730,6 +730,33 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
     }
 
+    // Clicked back to with the Data tab in front, a recording shows its kept build: what
+    // the configuration tab sets when it first shows a recording, after its table was
+    // built, is nothing the table shows.
+    void clickedBackShowsKept_data()
+    {
+        QTest::addColumn<QString>("model");
+        for (const char* model : {"v7LcdMuH", "uKeg"})
+            QTest::newRow(model) << model;
+    }
+    void clickedBackShowsKept()
+    {
+        QFETCH(QString, model);
+        QVERIFY(open(model, 2));
+        QTreeWidget* tree = ui->m_treeWidgetLogger;
+        ui->m_tabWidget->setCurrentWidget(ui->m_table);
+        QCoreApplication::processEvents();
+        // The last opened is shown: the first is clicked to, then back to after another.
+        for (int index : {0, 1, 0}) {
+            tree->setCurrentItem(tree->topLevelItem(index));
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(app->selectedLoggers, QList<int>{0});
+        // A kept build holds no row lists.
+        QVERIFY(app->table->exportRows.isEmpty());
+        QCOMPARE(exported(".txt"), fresh(".txt"));
+    }
+
     // Kept tables go with their recordings: once all are closed the Data tab is empty
     // and reopening one builds its table anew.
     void closingAllLeavesNothingKept()
