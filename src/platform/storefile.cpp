@@ -6,6 +6,7 @@
 #include "pathwalk.h"
 #include "savefailure.h"
 #include "settingstext.h"
+#include "storesteps.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -28,6 +29,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace StoreSteps;
 
 namespace {
 // A lock of another computer untouched for that long is taken over, as QLockFile does.
@@ -52,18 +55,10 @@ const Bound kBounds[] = {
     {StoreFile::AnyStore, 64 * MiB},
 };
 
-QByteArray native(const QString& path) { return QFile::encodeName(path); }
-
-void noteCode(const QString& path, int code) { SaveFailure::note(path, code, qt_error_string(code)); }
-
 QString systemError(const char* what, const QString& path, int err)
 {
     return QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(what), path, QString::fromLocal8Bit(std::strerror(err)));
 }
-
-// Where an open fails for what the name leads to (a link, a FIFO without reader)
-// rather than for the disk: a refusal.
-bool refusedCode(int err) { return err == ELOOP || err == ENXIO || err == EMLINK; }
 
 // Why the folder of path is not the one kept: its users file is gone (markGone), or
 // another folder stands at its path.
@@ -95,8 +90,6 @@ Shared& shared()
     static Shared s;
     return s;
 }
-
-QString cleanFolder(const QString& folder) { return QDir::cleanPath(QFileInfo(folder).absoluteFilePath()); }
 
 // The folder at path, open as fd with status st.
 bool isShared(const QString& folder, int fd, const struct stat& st)
@@ -215,41 +208,6 @@ struct Folder {
     // Whether entry is still the file open as fd (a name another account may swap).
     bool names(const QByteArray& entry, int file) const { return DoorSteps::holds(fd(), entry.constData(), file); }
 };
-
-// Writes bytes whole, false with errno set; *start, when asked for, is where the first
-// byte went (an append lands at the end as it is then), -1 while none did.
-bool writeAll(int fd, const QByteArray& bytes, off_t* start = nullptr)
-{
-    qint64 first = -1;
-    const bool written = Descriptor::writeAll(fd, bytes.constData(), bytes.size(), start ? &first : nullptr);
-    if (start)
-        *start = off_t(first);
-    return written;
-}
-
-// size bytes from offset; with toEnd, at most size, the end of the file ending it
-// sooner. False with errno set.
-bool readFd(int fd, qint64 offset, qint64 size, QByteArray* out, bool toEnd = false)
-{
-    out->clear();
-    // Room for what the file holds now, no more than asked for: no growth by doubling.
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > offset)
-        out->reserve(int(qMin(size, qint64(st.st_size) - offset)));
-    char buffer[65536];
-    while (out->size() < size) {
-        const qint64 want = qMin(qint64(sizeof buffer), size - out->size());
-        const ssize_t n = ::pread(fd, buffer, size_t(want), off_t(offset + out->size()));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            return toEnd;
-        out->append(buffer, int(n));
-    }
-    return true;
-}
 
 // A name never handed to QSettings before in this process. QSettings keeps every file
 // it parsed by name and takes the parse again while the file's size and modification
@@ -1026,22 +984,6 @@ StoreFile::Lock::~Lock()
 }
 
 // ---- writes ----
-
-namespace {
-// Why a write into the folder open as dir fails now: a probe file of one page written
-// and removed; 0 when it is taken.
-int probeCode(int dir)
-{
-    QByteArray probe;
-    const int fd = DoorSteps::createDraft(dir, ".probe.", 0600, &probe);
-    if (fd < 0)
-        return errno;
-    const int code = writeAll(fd, QByteArray(4096, '\0')) ? 0 : errno;
-    ::close(fd);
-    ::unlinkat(dir, probe.constData(), 0);
-    return code;
-}
-}  // namespace
 
 // Why a write into the folder fails now, where the failing call left no code of its
 // own (a lock refused, QSettings keeps none).
