@@ -3,6 +3,7 @@
 #include "descriptor.h"
 #include "doorsteps.h"
 #include "fileidentity.h"
+#include "keptfolder.h"
 #include "pathwalk.h"
 #include "savefailure.h"
 #include "settingstext.h"
@@ -102,66 +103,6 @@ bool isShared(const QString& folder, int fd, const struct stat& st)
         if (id.sameAs(st, fd))
             return true;
     return false;
-}
-
-// The user folders read at the start, by path: what a store open there must find.
-struct Kept {
-    QString path;
-    // The very folder, not only its inode's number (which a folder made anew may be given).
-    FileIdentity id;
-    QByteArray mark;
-    bool markThere = false;
-    // Restores running in it: they put back the very file whose absence makes it away.
-    int restoring = 0;
-};
-struct KeptFolders {
-    QMutex mutex;
-    QList<Kept> list;
-};
-KeptFolders& keptFolders()
-{
-    static KeptFolders k;
-    return k;
-}
-
-// Whether the folder at path, open as fd, may be worked in: no folder was kept at that
-// path, or it is the one kept and holds its mark where it did (*markGone: it is the one
-// kept, without its mark).
-bool keptHere(const QString& path, int fd, const struct stat& st, bool* markGone = nullptr)
-{
-    KeptFolders& k = keptFolders();
-    QMutexLocker lock(&k.mutex);
-    if (k.list.isEmpty())
-        return true;
-    const QString clean = cleanFolder(path);
-    for (const Kept& kept : qAsConst(k.list)) {
-        if (kept.path != clean)
-            continue;
-        struct stat mark {};
-        if (!kept.id.sameAs(st, fd))
-            return false;
-        const bool marked = !kept.markThere || kept.restoring > 0
-                         || ::fstatat(fd, kept.mark.constData(), &mark, AT_SYMLINK_NOFOLLOW) == 0;
-        if (markGone)
-            *markGone = !marked;
-        return marked;
-    }
-    return true;
-}
-
-// The kept folder at path, open as fd, holds its mark now if it holds it: from then on
-// it must keep holding it.
-void noteMark(const QString& path, int fd, const struct stat& st)
-{
-    KeptFolders& k = keptFolders();
-    QMutexLocker lock(&k.mutex);
-    const QString clean = cleanFolder(path);
-    for (Kept& kept : k.list) {
-        struct stat mark {};
-        if (kept.path == clean && !kept.mark.isEmpty() && !kept.markThere && kept.id.sameAs(st, fd)
-            && ::fstatat(fd, kept.mark.constData(), &mark, AT_SYMLINK_NOFOLLOW) == 0)
-            kept.markThere = true;
-    }
 }
 
 // The folder of a store, open; the store's name in it.
@@ -434,34 +375,6 @@ QString StoreFile::refusal(const QString& path, const QString& error)
     return cause.reason == SaveFailure::Refused && cause.systemText == error ? error : QString();
 }
 
-QString StoreFile::usersFileMissing(const QString& path)
-{
-    const QString folder = cleanFolder(QFileInfo(path).absolutePath());
-    QString mark;
-    {
-        KeptFolders& k = keptFolders();
-        QMutexLocker lock(&k.mutex);
-        for (const Kept& kept : qAsConst(k.list))
-            if (kept.path == folder)
-                mark = QFile::decodeName(kept.mark);
-    }
-    return QCoreApplication::translate("StoreFile",
-                                       "The users file %1 is missing from the user folder %2: %3 was neither read nor "
-                                       "written there.")
-        .arg(QDir::toNativeSeparators(mark), QDir::toNativeSeparators(folder),
-             QDir::toNativeSeparators(QFileInfo(path).fileName()));
-}
-
-QString StoreFile::folderAway(const QString& path)
-{
-    return QCoreApplication::translate("StoreFile",
-                                       "The folder %1 is not the user folder the program started with (its share or "
-                                       "drive may be away, or another folder was put in its place): %2 was neither "
-                                       "read nor written there.")
-        .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absolutePath())),
-             QDir::toNativeSeparators(QFileInfo(path).fileName()));
-}
-
 QString StoreFile::heldElsewhere(const QString& path)
 {
     return QCoreApplication::translate("StoreFile",
@@ -535,90 +448,6 @@ void StoreFile::setShared(const QString& folder, bool isShared)
         if (known)
             s.ids.append(id);
     }
-}
-
-bool StoreFile::keepFolder(const QString& folder, const QString& mark)
-{
-    if (folder.isEmpty())
-        return false;
-    const QString clean = cleanFolder(folder);
-    const Descriptor::Held fd = openFolder(clean);
-    struct stat st {}, there {};
-    const bool found = fd.isOpen() && ::fstat(fd.get(), &st) == 0;
-    const FileIdentity id = found ? FileIdentity::of(clean, st, fd.get()) : FileIdentity();
-    const QByteArray markName = native(mark);
-    const bool markThere =
-        found && !markName.isEmpty() && ::fstatat(fd.get(), markName.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0;
-    KeptFolders& k = keptFolders();
-    QMutexLocker lock(&k.mutex);
-    Kept kept;
-    for (int i = k.list.size() - 1; i >= 0; --i) {
-        if (k.list.at(i).path == clean) {
-            // The same folder keeps what another reader of it knew of its mark; a folder
-            // made anew at the path is taken as it is.
-            if (found && k.list.at(i).id.sameAs(id))
-                kept = k.list.at(i);
-            k.list.removeAt(i);
-        }
-    }
-    if (!found)
-        return false;
-    kept.path = clean;
-    kept.id = id;
-    if (!markName.isEmpty()) {
-        kept.mark = markName;
-        kept.markThere = markThere;
-    }
-    k.list.append(kept);
-    return true;
-}
-
-void StoreFile::markWritten(const QString& folder)
-{
-    const Descriptor::Held fd = openFolder(cleanFolder(folder));
-    struct stat st {};
-    if (fd.isOpen() && ::fstat(fd.get(), &st) == 0)
-        noteMark(folder, fd.get(), st);
-}
-
-StoreFile::Restoring::Restoring(const QString& folder) : m_folder(cleanFolder(folder))
-{
-    KeptFolders& k = keptFolders();
-    QMutexLocker lock(&k.mutex);
-    for (Kept& kept : k.list)
-        if (kept.path == m_folder)
-            ++kept.restoring;
-}
-
-StoreFile::Restoring::~Restoring()
-{
-    {
-        KeptFolders& k = keptFolders();
-        QMutexLocker lock(&k.mutex);
-        for (Kept& kept : k.list)
-            if (kept.path == m_folder && kept.restoring > 0)
-                --kept.restoring;
-    }
-    // What the restore put back is the folder's mark again.
-    markWritten(m_folder);
-}
-
-bool StoreFile::folderHere(const QString& folder, bool* usersFileGone)
-{
-    if (usersFileGone)
-        *usersFileGone = false;
-    const Descriptor::Held fd = openFolder(folder);
-    // A link there is there: every door refuses it, saying so.
-    if (!fd.isOpen() && errno == ELOOP)
-        return true;
-    struct stat st {};
-    return fd.isOpen() && ::fstat(fd.get(), &st) == 0 && keptHere(folder, fd.get(), st, usersFileGone);
-}
-
-bool StoreFile::keptAt(const QString& folder, int fd)
-{
-    struct stat st {};
-    return fd >= 0 && ::fstat(fd, &st) == 0 && keptHere(folder, fd, st);
 }
 
 bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mode)
