@@ -7,6 +7,7 @@
 #include "pathwalk.h"
 #include "savefailure.h"
 #include "settingstext.h"
+#include "storefolder.h"
 #include "storesteps.h"
 
 #include <QCoreApplication>
@@ -60,95 +61,6 @@ QString systemError(const char* what, const QString& path, int err)
 {
     return QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(what), path, QString::fromLocal8Bit(std::strerror(err)));
 }
-
-// Why the folder of path is not the one kept: its users file is gone (markGone), or
-// another folder stands at its path.
-QString awayText(const QString& path, bool markGone)
-{
-    return markGone ? StoreFile::usersFileMissing(path) : StoreFile::folderAway(path);
-}
-
-// Why the folder of path could not be opened (code, how its walk went, and whether it
-// is the one kept without its users file): a link there or on the way, a folder away,
-// is refused and said.
-void noteFolderCode(const QString& path, int code, const PathWalk::Walked& walked, bool markGone)
-{
-    const QString refused = StoreFile::folderRefusal(path, code, walked, markGone);
-    if (!refused.isEmpty())
-        SaveFailure::refuse(path, refused);
-    else
-        noteCode(path, code);
-}
-
-struct Shared {
-    QMutex mutex;
-    QStringList paths;
-    // The folders themselves, wherever they are moved.
-    QList<FileIdentity> ids;
-};
-Shared& shared()
-{
-    static Shared s;
-    return s;
-}
-
-// The folder at path, open as fd with status st.
-bool isShared(const QString& folder, int fd, const struct stat& st)
-{
-    Shared& s = shared();
-    QMutexLocker lock(&s.mutex);
-    if (s.paths.contains(cleanFolder(folder)))
-        return true;
-    for (const FileIdentity& id : qAsConst(s.ids))
-        if (id.sameAs(st, fd))
-            return true;
-    return false;
-}
-
-// The folder of a store, open; the store's name in it.
-struct Folder {
-    Descriptor::Held held;
-    struct stat st {};
-    bool ownerCheck = false;
-    // The folder is the one kept, but its users file is gone.
-    bool markGone = false;
-    QByteArray name;
-    QString path;
-    // How the walk to it went, where it failed.
-    PathWalk::Walked walked;
-    int fd() const { return held.get(); }
-    // False with errno set.
-    bool open(const QString& store)
-    {
-        const QFileInfo info(store);
-        path = info.absolutePath();
-        name = native(info.fileName());
-        if (name.isEmpty() || name == "." || name == ".." || name.contains('/')) {
-            errno = EINVAL;
-            return false;
-        }
-        // The folder is where the settings or the user put it: a link above it is taken
-        // under the owner rule, a link at its last step is not; nor is the store below it.
-        held = StoreFile::openFolder(path, &walked);
-        if (!held.isOpen())
-            return false;
-        if (::fstat(fd(), &st) != 0)
-            return false;
-        // Checked on this descriptor, which every later step works from.
-        if (!keptHere(path, fd(), st, &markGone)) {
-            errno = ESTALE;
-            return false;
-        }
-        ownerCheck = st.st_uid == ::geteuid() && !isShared(path, fd(), st);
-        return true;
-    }
-    // A store of this folder: a regular file on its device with one link, and the user's
-    // own where the folder is the user's.
-    bool holdsPlain(const struct stat& file) const { return DoorSteps::plainOf(file, st, ownerCheck); }
-    QString pathOf(const QByteArray& entry) const { return path + QLatin1Char('/') + QFile::decodeName(entry); }
-    // Whether entry is still the file open as fd (a name another account may swap).
-    bool names(const QByteArray& entry, int file) const { return DoorSteps::holds(fd(), entry.constData(), file); }
-};
 
 // A name never handed to QSettings before in this process. QSettings keeps every file
 // it parsed by name and takes the parse again while the file's size and modification
@@ -337,31 +249,6 @@ QString StoreFile::tooLarge(const QString& path)
         .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath())));
 }
 
-QString StoreFile::linkedFolder(const QString& path)
-{
-    return QCoreApplication::translate("StoreFile",
-                                       "The folder %1 is a link to another folder: %2 was neither read nor written "
-                                       "there.")
-        .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absolutePath())),
-             QDir::toNativeSeparators(QFileInfo(path).fileName()));
-}
-
-QString StoreFile::foreignLinkOnTheWay(const QString& path, const QString& link, PathWalk::Rule failed)
-{
-    const QString store = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-    if (failed == PathWalk::Rule::ThirdAccount)
-        return QCoreApplication::translate("StoreFile",
-                                           "The way to %1 passes %2, a link of another account in a folder that "
-                                           "belongs neither to you nor to that account: the link was not followed, "
-                                           "and the file was neither read nor written.")
-            .arg(store, QDir::toNativeSeparators(link));
-    return QCoreApplication::translate("StoreFile",
-                                       "The way to %1 passes %2, a link of another account in a folder that others "
-                                       "can write: the link was not followed, and the file was neither read nor "
-                                       "written.")
-        .arg(store, QDir::toNativeSeparators(link));
-}
-
 QString StoreFile::refusal(const QString& path, const QString& error)
 {
     if (error.isEmpty())
@@ -408,46 +295,6 @@ qint64 StoreFile::bound(Kind kind)
         if (b.kind == kind)
             return b.bytes;
     return 0;
-}
-
-Descriptor::Held StoreFile::openFolder(const QString& folder, PathWalk::Walked* walked)
-{
-    return PathWalk::folder(native(cleanFolder(folder)), walked, PathWalk::Last::Refused);
-}
-
-QString StoreFile::folderRefusal(const QString& path, int code, const PathWalk::Walked& walked, bool markGone)
-{
-    if (walked.refused != PathWalk::Rule::Followed)
-        return foreignLinkOnTheWay(path, walked.link, walked.refused);
-    if (code == ELOOP && walked.linkAtEnd)
-        return linkedFolder(path);
-    if (code == ESTALE)
-        return awayText(path, markGone);
-    return QString();
-}
-
-void StoreFile::setShared(const QString& folder, bool isShared)
-{
-    if (folder.isEmpty())
-        return;
-    Shared& s = shared();
-    QMutexLocker lock(&s.mutex);
-    const QString clean = cleanFolder(folder);
-    // The folder itself: a link there leads nowhere the stores are taken from (such a
-    // folder is refused), so it is known by its path alone.
-    const Descriptor::Held fd = openFolder(clean);
-    struct stat st {};
-    const bool known = fd.isOpen() && ::fstat(fd.get(), &st) == 0;
-    const FileIdentity id = known ? FileIdentity::of(clean, st, fd.get()) : FileIdentity();
-    s.paths.removeAll(clean);
-    if (known)
-        s.ids.erase(std::remove_if(s.ids.begin(), s.ids.end(), [&id](const FileIdentity& other) { return other.sameAs(id); }),
-                    s.ids.end());
-    if (isShared) {
-        s.paths.append(clean);
-        if (known)
-            s.ids.append(id);
-    }
 }
 
 bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mode)
@@ -814,26 +661,6 @@ StoreFile::Lock::~Lock()
 
 // ---- writes ----
 
-// Why a write into the folder fails now, where the failing call left no code of its
-// own (a lock refused, QSettings keeps none).
-void StoreFile::noteWhyNot(const QString& path)
-{
-    Folder folder;
-    if (!folder.open(path)) {
-        noteFolderCode(path, errno, folder.walked, folder.markGone);
-        return;
-    }
-    const int code = probeCode(folder.fd());
-    if (code != 0)
-        noteCode(path, code);
-}
-
-bool StoreFile::syncFolder(const QString& folder)
-{
-    const Descriptor::Held fd = openFolder(folder);
-    return fd.isOpen() && DoorSteps::syncFolder(fd.get());
-}
-
 namespace {
 // What stands under the store's name may be replaced: nothing, or a store of its own
 // within its kind's bound.
@@ -852,12 +679,11 @@ bool replaceable(const Folder& folder, const QString& path, StoreFile::Kind kind
     }
     return true;
 }
+}  // namespace
 
-// Writes bytes as a draft beside the store through the draft's own descriptor, synced
-// and read back, and renames it into place while its name is still the draft (another
-// account of a shared folder may swap a link in for it): checked before the rename and
-// after it. False with the failure noted.
-bool putInPlace(const Folder& folder, const QString& path, const QByteArray& bytes, mode_t mode, bool replace = true)
+namespace StoreSteps {
+
+bool putInPlace(const Folder& folder, const QString& path, const QByteArray& bytes, mode_t mode, bool replace)
 {
     DoorSteps::Whole how;
     how.draftPrefix = '.' + folder.name + '.';
@@ -882,7 +708,8 @@ bool putInPlace(const Folder& folder, const QString& path, const QByteArray& byt
     }
     return false;
 }
-}  // namespace
+
+}  // namespace StoreSteps
 
 bool StoreFile::replace(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode, Kind kind)
 {
