@@ -54,6 +54,20 @@ bool readFd(int fd, qint64 offset, qint64 size, QByteArray* out, bool toEnd)
     return true;
 }
 
+void emptyFolder(int dir, int depth)
+{
+    for (const QByteArray& entry : DoorSteps::names(dir)) {
+        const Descriptor::Held sub(::openat(dir, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!sub.isOpen()) {
+            ::unlinkat(dir, entry.constData(), 0);
+            continue;
+        }
+        if (depth > 1)
+            emptyFolder(sub.get(), depth - 1);
+        ::unlinkat(dir, entry.constData(), AT_REMOVEDIR);
+    }
+}
+
 int probeCode(int dir)
 {
     QByteArray probe;

@@ -27,6 +27,10 @@ bool writeAll(int fd, const QByteArray& bytes, off_t* start = nullptr);
 // sooner. False with errno set.
 bool readFd(int fd, qint64 offset, qint64 size, QByteArray* out, bool toEnd = false);
 
+// Empties the folder open as dir and what it holds, two levels down, nothing followed:
+// each entry is opened as a folder or else removed as a name.
+void emptyFolder(int dir, int depth = 2);
+
 // Why a write into the folder open as dir fails now: a probe file of one page written
 // and removed; 0 when it is taken.
 int probeCode(int dir);
