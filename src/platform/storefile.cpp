@@ -2,37 +2,27 @@
 
 #include "descriptor.h"
 #include "doorsteps.h"
-#include "fileidentity.h"
+#include "keptfolder.h"
 #include "pathwalk.h"
 #include "savefailure.h"
-#include "settingstext.h"
+#include "storefolder.h"
+#include "storesteps.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
 #include <QRegularExpression>
-#include <QSysInfo>
-#include <QThread>
 
-#include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <csignal>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-// A lock of another computer untouched for that long is taken over, as QLockFile does.
-constexpr qint64 kStaleLockMs = 30000;
+using namespace StoreSteps;
 
+namespace {
 constexpr qint64 MiB = 1024 * 1024;
 struct Bound {
     StoreFile::Kind kind;
@@ -52,369 +42,9 @@ const Bound kBounds[] = {
     {StoreFile::AnyStore, 64 * MiB},
 };
 
-QByteArray native(const QString& path) { return QFile::encodeName(path); }
-
-void noteCode(const QString& path, int code) { SaveFailure::note(path, code, qt_error_string(code)); }
-
 QString systemError(const char* what, const QString& path, int err)
 {
     return QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(what), path, QString::fromLocal8Bit(std::strerror(err)));
-}
-
-// Where an open fails for what the name leads to (a link, a FIFO without reader)
-// rather than for the disk: a refusal.
-bool refusedCode(int err) { return err == ELOOP || err == ENXIO || err == EMLINK; }
-
-// Why the folder of path is not the one kept: its users file is gone (markGone), or
-// another folder stands at its path.
-QString awayText(const QString& path, bool markGone)
-{
-    return markGone ? StoreFile::usersFileMissing(path) : StoreFile::folderAway(path);
-}
-
-// Why the folder of path could not be opened (code, how its walk went, and whether it
-// is the one kept without its users file): a link there or on the way, a folder away,
-// is refused and said.
-void noteFolderCode(const QString& path, int code, const PathWalk::Walked& walked, bool markGone)
-{
-    const QString refused = StoreFile::folderRefusal(path, code, walked, markGone);
-    if (!refused.isEmpty())
-        SaveFailure::refuse(path, refused);
-    else
-        noteCode(path, code);
-}
-
-struct Shared {
-    QMutex mutex;
-    QStringList paths;
-    // The folders themselves, wherever they are moved.
-    QList<FileIdentity> ids;
-};
-Shared& shared()
-{
-    static Shared s;
-    return s;
-}
-
-QString cleanFolder(const QString& folder) { return QDir::cleanPath(QFileInfo(folder).absoluteFilePath()); }
-
-// The folder at path, open as fd with status st.
-bool isShared(const QString& folder, int fd, const struct stat& st)
-{
-    Shared& s = shared();
-    QMutexLocker lock(&s.mutex);
-    if (s.paths.contains(cleanFolder(folder)))
-        return true;
-    for (const FileIdentity& id : qAsConst(s.ids))
-        if (id.sameAs(st, fd))
-            return true;
-    return false;
-}
-
-// The user folders read at the start, by path: what a store open there must find.
-struct Kept {
-    QString path;
-    // The very folder, not only its inode's number (which a folder made anew may be given).
-    FileIdentity id;
-    QByteArray mark;
-    bool markThere = false;
-    // Restores running in it: they put back the very file whose absence makes it away.
-    int restoring = 0;
-};
-struct KeptFolders {
-    QMutex mutex;
-    QList<Kept> list;
-};
-KeptFolders& keptFolders()
-{
-    static KeptFolders k;
-    return k;
-}
-
-// Whether the folder at path, open as fd, may be worked in: no folder was kept at that
-// path, or it is the one kept and holds its mark where it did (*markGone: it is the one
-// kept, without its mark).
-bool keptHere(const QString& path, int fd, const struct stat& st, bool* markGone = nullptr)
-{
-    KeptFolders& k = keptFolders();
-    QMutexLocker lock(&k.mutex);
-    if (k.list.isEmpty())
-        return true;
-    const QString clean = cleanFolder(path);
-    for (const Kept& kept : qAsConst(k.list)) {
-        if (kept.path != clean)
-            continue;
-        struct stat mark {};
-        if (!kept.id.sameAs(st, fd))
-            return false;
-        const bool marked = !kept.markThere || kept.restoring > 0
-                         || ::fstatat(fd, kept.mark.constData(), &mark, AT_SYMLINK_NOFOLLOW) == 0;
-        if (markGone)
-            *markGone = !marked;
-        return marked;
-    }
-    return true;
-}
-
-// The kept folder at path, open as fd, holds its mark now if it holds it: from then on
-// it must keep holding it.
-void noteMark(const QString& path, int fd, const struct stat& st)
-{
-    KeptFolders& k = keptFolders();
-    QMutexLocker lock(&k.mutex);
-    const QString clean = cleanFolder(path);
-    for (Kept& kept : k.list) {
-        struct stat mark {};
-        if (kept.path == clean && !kept.mark.isEmpty() && !kept.markThere && kept.id.sameAs(st, fd)
-            && ::fstatat(fd, kept.mark.constData(), &mark, AT_SYMLINK_NOFOLLOW) == 0)
-            kept.markThere = true;
-    }
-}
-
-// The folder of a store, open; the store's name in it.
-struct Folder {
-    Descriptor::Held held;
-    struct stat st {};
-    bool ownerCheck = false;
-    // The folder is the one kept, but its users file is gone.
-    bool markGone = false;
-    QByteArray name;
-    QString path;
-    // How the walk to it went, where it failed.
-    PathWalk::Walked walked;
-    int fd() const { return held.get(); }
-    // False with errno set.
-    bool open(const QString& store)
-    {
-        const QFileInfo info(store);
-        path = info.absolutePath();
-        name = native(info.fileName());
-        if (name.isEmpty() || name == "." || name == ".." || name.contains('/')) {
-            errno = EINVAL;
-            return false;
-        }
-        // The folder is where the settings or the user put it: a link above it is taken
-        // under the owner rule, a link at its last step is not; nor is the store below it.
-        held = StoreFile::openFolder(path, &walked);
-        if (!held.isOpen())
-            return false;
-        if (::fstat(fd(), &st) != 0)
-            return false;
-        // Checked on this descriptor, which every later step works from.
-        if (!keptHere(path, fd(), st, &markGone)) {
-            errno = ESTALE;
-            return false;
-        }
-        ownerCheck = st.st_uid == ::geteuid() && !isShared(path, fd(), st);
-        return true;
-    }
-    // A store of this folder: a regular file on its device with one link, and the user's
-    // own where the folder is the user's.
-    bool holdsPlain(const struct stat& file) const { return DoorSteps::plainOf(file, st, ownerCheck); }
-    QString pathOf(const QByteArray& entry) const { return path + QLatin1Char('/') + QFile::decodeName(entry); }
-    // Whether entry is still the file open as fd (a name another account may swap).
-    bool names(const QByteArray& entry, int file) const { return DoorSteps::holds(fd(), entry.constData(), file); }
-};
-
-// Writes bytes whole, false with errno set; *start, when asked for, is where the first
-// byte went (an append lands at the end as it is then), -1 while none did.
-bool writeAll(int fd, const QByteArray& bytes, off_t* start = nullptr)
-{
-    qint64 first = -1;
-    const bool written = Descriptor::writeAll(fd, bytes.constData(), bytes.size(), start ? &first : nullptr);
-    if (start)
-        *start = off_t(first);
-    return written;
-}
-
-// size bytes from offset; with toEnd, at most size, the end of the file ending it
-// sooner. False with errno set.
-bool readFd(int fd, qint64 offset, qint64 size, QByteArray* out, bool toEnd = false)
-{
-    out->clear();
-    // Room for what the file holds now, no more than asked for: no growth by doubling.
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > offset)
-        out->reserve(int(qMin(size, qint64(st.st_size) - offset)));
-    char buffer[65536];
-    while (out->size() < size) {
-        const qint64 want = qMin(qint64(sizeof buffer), size - out->size());
-        const ssize_t n = ::pread(fd, buffer, size_t(want), off_t(offset + out->size()));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            return toEnd;
-        out->append(buffer, int(n));
-    }
-    return true;
-}
-
-// A name never handed to QSettings before in this process. QSettings keeps every file
-// it parsed by name and takes the parse again while the file's size and modification
-// time (to the millisecond) match: a name used twice could give another store's values.
-QByteArray freshName()
-{
-    static std::atomic<quint64> next{0};
-    return "settings-" + QByteArray::number(QCoreApplication::applicationPid()) + '-' + QByteArray::number(++next);
-}
-
-// Empties the folder open as dir and what it holds, two levels down, nothing followed:
-// each entry is opened as a folder or else removed as a name.
-void emptyFolder(int dir, int depth = 2)
-{
-    for (const QByteArray& entry : DoorSteps::names(dir)) {
-        const Descriptor::Held sub(::openat(dir, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!sub.isOpen()) {
-            ::unlinkat(dir, entry.constData(), 0);
-            continue;
-        }
-        if (depth > 1)
-            emptyFolder(sub.get(), depth - 1);
-        ::unlinkat(dir, entry.constData(), AT_REMOVEDIR);
-    }
-}
-
-// A work folder of the program's own, made new (0700) in the folder open as parent, so
-// on that folder's device, and taken only when its descriptor shows a folder of this
-// user's that no one else may enter. QSettings reaches what is in it through
-// /proc/self/fd of that descriptor, never by a name another account could swap. Removed
-// with what it holds when the object goes.
-class WorkFolder
-{
-public:
-    // stem: the name it is made under, with a part of its own added (".<stem>.XXXXXX.work").
-    WorkFolder(int parent, const QByteArray& stem) : m_parent(parent)
-    {
-        for (int tries = 0; tries < 100 && m_fd < 0; ++tries) {
-            const QByteArray name = '.' + stem + '.' + DoorSteps::randomSuffix() + ".work";
-            if (::mkdirat(parent, name.constData(), 0700) != 0) {
-                if (errno == EEXIST)
-                    continue;
-                m_code = errno;
-                return;
-            }
-            m_name = name;
-            m_fd = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            struct stat st {}, at {};
-            if (m_fd < 0 || ::fstat(m_fd, &st) != 0 || ::fstat(parent, &at) != 0 || st.st_uid != ::geteuid()
-                || (st.st_mode & 0777) != 0700 || st.st_dev != at.st_dev) {
-                m_code = m_fd < 0 ? errno : EACCES;
-                if (m_fd >= 0)
-                    ::close(m_fd);
-                m_fd = -1;
-                ::unlinkat(parent, name.constData(), AT_REMOVEDIR);
-                return;
-            }
-        }
-    }
-    ~WorkFolder()
-    {
-        if (m_fd < 0)
-            return;
-        emptyFolder(m_fd);
-        ::close(m_fd);
-        // Only an empty folder goes: whatever was swapped in at the name meanwhile stays.
-        ::unlinkat(m_parent, m_name.constData(), AT_REMOVEDIR);
-    }
-    WorkFolder(const WorkFolder&) = delete;
-    WorkFolder& operator=(const WorkFolder&) = delete;
-
-    int fd() const { return m_fd; }
-    // Why it could not be made.
-    int code() const { return m_code; }
-    // A new sub-folder under a fresh name, and its name as QSettings reaches it; empty
-    // with errno set when it cannot be made.
-    QString freshFolder() const
-    {
-        const QByteArray name = freshName();
-        if (::mkdirat(m_fd, name.constData(), 0700) != 0)
-            return QString();
-        return QStringLiteral("/proc/self/fd/%1/").arg(m_fd) + QFile::decodeName(name);
-    }
-
-private:
-    int m_parent;
-    QByteArray m_name;
-    int m_fd = -1;
-    int m_code = 0;
-};
-
-// The lock's text, as QLockFile writes it: who holds it.
-QByteArray lockContents()
-{
-    return QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
-           QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' +
-           QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
-           QSysInfo::bootUniqueId() + '\n';
-}
-
-bool processRuns(qint64 pid, const QByteArray& program)
-{
-    if (pid <= 0 || (::kill(pid_t(pid), 0) != 0 && errno == ESRCH))
-        return false;
-    // Another program under a reused number, or one ended and not yet reaped, holds nothing.
-    char target[4096];
-    const QByteArray link = "/proc/" + QByteArray::number(pid) + "/exe";
-    const ssize_t n = ::readlink(link.constData(), target, sizeof target - 1);
-    // Without /proc to ask, a process that answers counts as the holder.
-    if (n <= 0)
-        return !QFileInfo::exists(QStringLiteral("/proc/self/exe"));
-    target[n] = '\0';
-    QByteArray name = QByteArray(target);
-    name = name.mid(name.lastIndexOf('/') + 1);
-    if (name.endsWith(" (deleted)"))
-        name.chop(10);
-    return program.isEmpty() || name == program;
-}
-
-// Whether the lock file open as fd was left by a holder that ended.
-bool staleLock(int fd)
-{
-    struct stat st {};
-    char head[1024];
-    const ssize_t n = ::fstat(fd, &st) == 0 ? ::pread(fd, head, sizeof head, 0) : -1;
-    if (n < 0)
-        return false;
-    const QByteArray text(head, int(n));
-    const QList<QByteArray> lines = text.split('\n');
-    bool ok = false;
-    const qint64 pid = lines.value(0).toLongLong(&ok);
-    const bool here = ok && lines.size() > 2 && lines.at(2) == QSysInfo::machineHostName().toUtf8();
-    bool stale;
-    if (here) {
-        stale = !processRuns(pid, lines.value(1));
-    } else {
-        const qint64 age = QDateTime::currentMSecsSinceEpoch() - qint64(st.st_mtim.tv_sec) * 1000;
-        stale = age > kStaleLockMs;
-    }
-    // A holder alive keeps its lock on the file itself.
-    if (stale && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        stale = false;
-    return stale;
-}
-
-// Whether the lock file open as fd holds a text no lock of the program's begins with (its
-// first line the holder's process number) and nobody holds it: something else stands at
-// the lock's name, and waiting for it to go would only end in blaming another window.
-// An empty file is a lock being made, or one a kill left before its text: the age rule
-// of staleLock() takes it.
-bool strangeLock(int fd)
-{
-    char head[32];
-    const ssize_t n = ::pread(fd, head, sizeof head, 0);
-    if (n <= 0)
-        return false;
-    const QByteArray text(head, int(n));
-    const int end = text.indexOf('\n');
-    const QByteArray first = end < 0 ? text : text.left(end);
-    bool number = !first.isEmpty() && first.size() <= 19;
-    for (const char c : first)
-        number = number && c >= '0' && c <= '9';
-    if (number)
-        return false;
-    return !(::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK);
 }
 }  // namespace
 
@@ -438,31 +68,6 @@ QString StoreFile::tooLarge(const QString& path)
         .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath())));
 }
 
-QString StoreFile::linkedFolder(const QString& path)
-{
-    return QCoreApplication::translate("StoreFile",
-                                       "The folder %1 is a link to another folder: %2 was neither read nor written "
-                                       "there.")
-        .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absolutePath())),
-             QDir::toNativeSeparators(QFileInfo(path).fileName()));
-}
-
-QString StoreFile::foreignLinkOnTheWay(const QString& path, const QString& link, PathWalk::Rule failed)
-{
-    const QString store = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-    if (failed == PathWalk::Rule::ThirdAccount)
-        return QCoreApplication::translate("StoreFile",
-                                           "The way to %1 passes %2, a link of another account in a folder that "
-                                           "belongs neither to you nor to that account: the link was not followed, "
-                                           "and the file was neither read nor written.")
-            .arg(store, QDir::toNativeSeparators(link));
-    return QCoreApplication::translate("StoreFile",
-                                       "The way to %1 passes %2, a link of another account in a folder that others "
-                                       "can write: the link was not followed, and the file was neither read nor "
-                                       "written.")
-        .arg(store, QDir::toNativeSeparators(link));
-}
-
 QString StoreFile::refusal(const QString& path, const QString& error)
 {
     if (error.isEmpty())
@@ -476,191 +81,12 @@ QString StoreFile::refusal(const QString& path, const QString& error)
     return cause.reason == SaveFailure::Refused && cause.systemText == error ? error : QString();
 }
 
-QString StoreFile::usersFileMissing(const QString& path)
-{
-    const QString folder = cleanFolder(QFileInfo(path).absolutePath());
-    QString mark;
-    {
-        KeptFolders& k = keptFolders();
-        QMutexLocker lock(&k.mutex);
-        for (const Kept& kept : qAsConst(k.list))
-            if (kept.path == folder)
-                mark = QFile::decodeName(kept.mark);
-    }
-    return QCoreApplication::translate("StoreFile",
-                                       "The users file %1 is missing from the user folder %2: %3 was neither read nor "
-                                       "written there.")
-        .arg(QDir::toNativeSeparators(mark), QDir::toNativeSeparators(folder),
-             QDir::toNativeSeparators(QFileInfo(path).fileName()));
-}
-
-QString StoreFile::folderAway(const QString& path)
-{
-    return QCoreApplication::translate("StoreFile",
-                                       "The folder %1 is not the user folder the program started with (its share or "
-                                       "drive may be away, or another folder was put in its place): %2 was neither "
-                                       "read nor written there.")
-        .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absolutePath())),
-             QDir::toNativeSeparators(QFileInfo(path).fileName()));
-}
-
-QString StoreFile::heldElsewhere(const QString& path)
-{
-    return QCoreApplication::translate("StoreFile",
-                                       "%1 is being written by another window, program or account: it was not "
-                                       "written now. Try again in a moment.")
-        .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath())));
-}
-
-QString StoreFile::oddLock(const QString& path)
-{
-    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    return QCoreApplication::translate("StoreFile",
-                                       "%1 is not a lock file of the program's own (a link, a special file, a folder "
-                                       "or another account's file stands there): %2 cannot be written until it is "
-                                       "removed. Remove it, or ask the owner of that folder to.")
-        .arg(QDir::toNativeSeparators(clean + QStringLiteral(".lock")), QDir::toNativeSeparators(QFileInfo(clean).fileName()));
-}
-
-QString StoreFile::strangeLockText(const QString& path)
-{
-    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    return QCoreApplication::translate("StoreFile",
-                                       "%1 holds no lock of the program's, and no window holds it: %2 cannot be "
-                                       "written until it is removed. Remove it, or ask the owner of that folder to.")
-        .arg(QDir::toNativeSeparators(clean + QStringLiteral(".lock")), QDir::toNativeSeparators(QFileInfo(clean).fileName()));
-}
-
 qint64 StoreFile::bound(Kind kind)
 {
     for (const Bound& b : kBounds)
         if (b.kind == kind)
             return b.bytes;
     return 0;
-}
-
-Descriptor::Held StoreFile::openFolder(const QString& folder, PathWalk::Walked* walked)
-{
-    return PathWalk::folder(native(cleanFolder(folder)), walked, PathWalk::Last::Refused);
-}
-
-QString StoreFile::folderRefusal(const QString& path, int code, const PathWalk::Walked& walked, bool markGone)
-{
-    if (walked.refused != PathWalk::Rule::Followed)
-        return foreignLinkOnTheWay(path, walked.link, walked.refused);
-    if (code == ELOOP && walked.linkAtEnd)
-        return linkedFolder(path);
-    if (code == ESTALE)
-        return awayText(path, markGone);
-    return QString();
-}
-
-void StoreFile::setShared(const QString& folder, bool isShared)
-{
-    if (folder.isEmpty())
-        return;
-    Shared& s = shared();
-    QMutexLocker lock(&s.mutex);
-    const QString clean = cleanFolder(folder);
-    // The folder itself: a link there leads nowhere the stores are taken from (such a
-    // folder is refused), so it is known by its path alone.
-    const Descriptor::Held fd = openFolder(clean);
-    struct stat st {};
-    const bool known = fd.isOpen() && ::fstat(fd.get(), &st) == 0;
-    const FileIdentity id = known ? FileIdentity::of(clean, st, fd.get()) : FileIdentity();
-    s.paths.removeAll(clean);
-    if (known)
-        s.ids.erase(std::remove_if(s.ids.begin(), s.ids.end(), [&id](const FileIdentity& other) { return other.sameAs(id); }),
-                    s.ids.end());
-    if (isShared) {
-        s.paths.append(clean);
-        if (known)
-            s.ids.append(id);
-    }
-}
-
-bool StoreFile::keepFolder(const QString& folder, const QString& mark)
-{
-    if (folder.isEmpty())
-        return false;
-    const QString clean = cleanFolder(folder);
-    const Descriptor::Held fd = openFolder(clean);
-    struct stat st {}, there {};
-    const bool found = fd.isOpen() && ::fstat(fd.get(), &st) == 0;
-    const FileIdentity id = found ? FileIdentity::of(clean, st, fd.get()) : FileIdentity();
-    const QByteArray markName = native(mark);
-    const bool markThere =
-        found && !markName.isEmpty() && ::fstatat(fd.get(), markName.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0;
-    KeptFolders& k = keptFolders();
-    QMutexLocker lock(&k.mutex);
-    Kept kept;
-    for (int i = k.list.size() - 1; i >= 0; --i) {
-        if (k.list.at(i).path == clean) {
-            // The same folder keeps what another reader of it knew of its mark; a folder
-            // made anew at the path is taken as it is.
-            if (found && k.list.at(i).id.sameAs(id))
-                kept = k.list.at(i);
-            k.list.removeAt(i);
-        }
-    }
-    if (!found)
-        return false;
-    kept.path = clean;
-    kept.id = id;
-    if (!markName.isEmpty()) {
-        kept.mark = markName;
-        kept.markThere = markThere;
-    }
-    k.list.append(kept);
-    return true;
-}
-
-void StoreFile::markWritten(const QString& folder)
-{
-    const Descriptor::Held fd = openFolder(cleanFolder(folder));
-    struct stat st {};
-    if (fd.isOpen() && ::fstat(fd.get(), &st) == 0)
-        noteMark(folder, fd.get(), st);
-}
-
-StoreFile::Restoring::Restoring(const QString& folder) : m_folder(cleanFolder(folder))
-{
-    KeptFolders& k = keptFolders();
-    QMutexLocker lock(&k.mutex);
-    for (Kept& kept : k.list)
-        if (kept.path == m_folder)
-            ++kept.restoring;
-}
-
-StoreFile::Restoring::~Restoring()
-{
-    {
-        KeptFolders& k = keptFolders();
-        QMutexLocker lock(&k.mutex);
-        for (Kept& kept : k.list)
-            if (kept.path == m_folder && kept.restoring > 0)
-                --kept.restoring;
-    }
-    // What the restore put back is the folder's mark again.
-    markWritten(m_folder);
-}
-
-bool StoreFile::folderHere(const QString& folder, bool* usersFileGone)
-{
-    if (usersFileGone)
-        *usersFileGone = false;
-    const Descriptor::Held fd = openFolder(folder);
-    // A link there is there: every door refuses it, saying so.
-    if (!fd.isOpen() && errno == ELOOP)
-        return true;
-    struct stat st {};
-    return fd.isOpen() && ::fstat(fd.get(), &st) == 0 && keptHere(folder, fd.get(), st, usersFileGone);
-}
-
-bool StoreFile::keptAt(const QString& folder, int fd)
-{
-    struct stat st {};
-    return fd >= 0 && ::fstat(fd, &st) == 0 && keptHere(folder, fd, st);
 }
 
 bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mode)
@@ -823,40 +249,6 @@ bool StoreFile::read(const QString& path, Kind kind, QByteArray* bytes, QString*
     return true;
 }
 
-bool StoreFile::parseSettings(const QByteArray& bytes, QSettings::Format format,
-                              const std::function<void(QSettings&)>& read)
-{
-    return SettingsText::parse(bytes, format, read);
-}
-
-QString StoreFile::notParsed(const QString& path, int code)
-{
-    return QCoreApplication::translate("StoreFile",
-                                       "%1 was not read: the program's own copy of its text in memory, which it "
-                                       "reads through /proc/self/fd, could not be made or reached (%2). The file "
-                                       "itself is as it was.")
-        .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath())),
-             QString::fromLocal8Bit(std::strerror(code)));
-}
-
-bool StoreFile::readSettings(const QString& path, QSettings::Format format,
-                             const std::function<void(QSettings&)>& read, QString* error, bool* missing)
-{
-    QByteArray bytes;
-    if (!StoreFile::read(path, SettingsFile, &bytes, error, missing))
-        return false;
-    if (parseSettings(bytes, format, read))
-        return true;
-    // The program's own copy failed, not the store: said as such, never as a damaged file.
-    const int code = errno;
-    const QString text = notParsed(path, code);
-    SaveFailure::refuse(path, text);
-    if (error)
-        *error = text;
-    errno = code;
-    return false;
-}
-
 // ---- removal, modes, renames ----
 
 bool StoreFile::remove(const QString& path)
@@ -919,149 +311,7 @@ bool StoreFile::renameAside(const QString& from, const QString& to)
     return true;
 }
 
-// ---- the lock ----
-
-StoreFile::Lock::Lock(const QString& path, int waitMs) : m_path(path + QStringLiteral(".lock"))
-{
-    Folder folder;
-    if (!folder.open(m_path)) {
-        // A folder that is a link, or not the one kept, is refused, not waited for.
-        m_unavailable = errno != ELOOP && errno != ESTALE;
-        noteFolderCode(path, errno, folder.walked, folder.markGone);
-        return;
-    }
-    const mode_t mode = folder.ownerCheck ? 0600 : 0660;
-    QByteArray contents;
-    QDeadlineTimer deadline(waitMs);
-    int pause = 5;
-    for (;;) {
-        const int fd = DoorSteps::createNew(folder.fd(), folder.name.constData(), mode, O_RDWR, DoorSteps::ModeRule::Tried);
-        if (fd >= 0) {
-            ::flock(fd, LOCK_EX | LOCK_NB);
-            if (contents.isEmpty())
-                contents = lockContents();
-            if (!writeAll(fd, contents)) {
-                const int code = errno;
-                ::close(fd);
-                ::unlinkat(folder.fd(), folder.name.constData(), 0);
-                m_unavailable = true;
-                noteCode(path, code);
-                return;
-            }
-            m_fd = fd;
-            m_dir = folder.held.release();
-            return;
-        }
-        if (errno != EEXIST) {
-            const int code = errno;
-            m_unavailable = !refusedCode(code);
-            if (m_unavailable)
-                noteCode(path, code);
-            else
-                SaveFailure::refuse(path, oddLock(path));
-            return;
-        }
-        // Another holds it, or held it and ended: its lock file is looked at, never followed.
-        const int held = ::openat(folder.fd(), folder.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (held < 0 && errno == ENOENT)
-            continue;
-        struct stat st {};
-        const bool statted = held >= 0 && ::fstat(held, &st) == 0;
-        // Its holder let it go between the try and the open: tried again.
-        if (statted && st.st_nlink == 0) {
-            ::close(held);
-            continue;
-        }
-        if (!statted || !folder.holdsPlain(st)) {
-            if (held >= 0)
-                ::close(held);
-            SaveFailure::refuse(path, oddLock(path));
-            return;
-        }
-        if (staleLock(held)) {
-            // Removed only while it is still the file looked at.
-            struct stat now {};
-            if (::fstatat(folder.fd(), folder.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_ino == st.st_ino
-                && now.st_dev == st.st_dev)
-                ::unlinkat(folder.fd(), folder.name.constData(), 0);
-            ::close(held);
-            continue;
-        }
-        if (strangeLock(held)) {
-            ::close(held);
-            SaveFailure::refuse(path, strangeLockText(path));
-            return;
-        }
-        ::close(held);
-        if (deadline.hasExpired()) {
-            SaveFailure::refuse(path, heldElsewhere(path));
-            return;
-        }
-        QThread::msleep(ulong(pause));
-        pause = qMin(pause * 2, 100);
-    }
-}
-
-bool StoreFile::Lock::heldIn(int folder) const
-{
-    const QByteArray file = native(QFileInfo(m_path).fileName());
-    struct stat mine {}, there {};
-    return m_fd >= 0 && ::fstat(m_fd, &mine) == 0
-        && ::fstatat(folder, file.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 && mine.st_ino == there.st_ino
-        && mine.st_dev == there.st_dev;
-}
-
-StoreFile::Lock::~Lock()
-{
-    if (m_fd >= 0) {
-        const QByteArray file = native(QFileInfo(m_path).fileName());
-        struct stat mine {}, now {};
-        if (::fstat(m_fd, &mine) == 0 && ::fstatat(m_dir, file.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0
-            && mine.st_ino == now.st_ino && mine.st_dev == now.st_dev)
-            ::unlinkat(m_dir, file.constData(), 0);
-        ::close(m_fd);
-    }
-    if (m_dir >= 0)
-        ::close(m_dir);
-}
-
 // ---- writes ----
-
-namespace {
-// Why a write into the folder open as dir fails now: a probe file of one page written
-// and removed; 0 when it is taken.
-int probeCode(int dir)
-{
-    QByteArray probe;
-    const int fd = DoorSteps::createDraft(dir, ".probe.", 0600, &probe);
-    if (fd < 0)
-        return errno;
-    const int code = writeAll(fd, QByteArray(4096, '\0')) ? 0 : errno;
-    ::close(fd);
-    ::unlinkat(dir, probe.constData(), 0);
-    return code;
-}
-}  // namespace
-
-// Why a write into the folder fails now, where the failing call left no code of its
-// own (a lock refused, QSettings keeps none).
-void StoreFile::noteWhyNot(const QString& path)
-{
-    Folder folder;
-    if (!folder.open(path)) {
-        noteFolderCode(path, errno, folder.walked, folder.markGone);
-        return;
-    }
-    const int code = probeCode(folder.fd());
-    if (code != 0)
-        noteCode(path, code);
-}
-
-bool StoreFile::syncFolder(const QString& folder)
-{
-    const Descriptor::Held fd = openFolder(folder);
-    return fd.isOpen() && DoorSteps::syncFolder(fd.get());
-}
 
 namespace {
 // What stands under the store's name may be replaced: nothing, or a store of its own
@@ -1081,12 +331,11 @@ bool replaceable(const Folder& folder, const QString& path, StoreFile::Kind kind
     }
     return true;
 }
+}  // namespace
 
-// Writes bytes as a draft beside the store through the draft's own descriptor, synced
-// and read back, and renames it into place while its name is still the draft (another
-// account of a shared folder may swap a link in for it): checked before the rename and
-// after it. False with the failure noted.
-bool putInPlace(const Folder& folder, const QString& path, const QByteArray& bytes, mode_t mode, bool replace = true)
+namespace StoreSteps {
+
+bool putInPlace(const Folder& folder, const QString& path, const QByteArray& bytes, mode_t mode, bool replace)
 {
     DoorSteps::Whole how;
     how.draftPrefix = '.' + folder.name + '.';
@@ -1111,7 +360,8 @@ bool putInPlace(const Folder& folder, const QString& path, const QByteArray& byt
     }
     return false;
 }
-}  // namespace
+
+}  // namespace StoreSteps
 
 bool StoreFile::replace(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode, Kind kind)
 {
@@ -1153,136 +403,6 @@ QStringList StoreFile::names(const QString& folder, const QString& prefix)
                 found << name;
         }
     return found;
-}
-
-namespace {
-// The text QSettings makes of a store holding before once fill has changed it.
-// QSettings saves by name (through a Qt save file), so it works only in a work folder
-// of the program's own beside the store (on the store's disk, so that what fails there
-// is what the store's disk says): new, 0700, owned by this user (checked on its
-// descriptor) and reached through /proc/self/fd of that descriptor, under a name never
-// used before. No other account can put a name there; what reaches the store is the
-// text read back, written through the draft's own descriptor.
-// Qt 5's QSettings::sync() also misses a failed last flush and reports no error on a
-// full disk: the text is read back and taken only when it holds every key whole. False
-// with the failure noted for path.
-bool settingsText(const Folder& folder, const QString& path, const QByteArray& before, QSettings::Format format,
-                  const std::function<void(QSettings&)>& fill, QByteArray* text)
-{
-    const WorkFolder work(folder.fd(), folder.name);
-    const QString named = work.fd() >= 0 ? work.freshFolder() : QString();
-    const int dir = named.isEmpty() ? -1 : ::openat(work.fd(), native(QFileInfo(named).fileName()).constData(),
-                                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat st {};
-    if (dir < 0) {
-        noteCode(path, work.fd() < 0 ? work.code() : errno);
-        return false;
-    }
-    // The store's own name, so that QSettings takes it as the same kind of file.
-    const QByteArray name = native(QFileInfo(path).fileName());
-    const int fd = DoorSteps::createNew(dir, name.constData(), 0600, O_WRONLY);
-    bool made = fd >= 0 && writeAll(fd, before);
-    int code = errno;
-    if (fd >= 0 && ::close(fd) != 0 && made) {
-        made = false;
-        code = errno;
-    }
-    QStringList keys;
-    if (made) {
-        QSettings written(named + QLatin1Char('/') + QFile::decodeName(name), format);
-        fill(written);
-        written.sync();
-        made = written.status() == QSettings::NoError;
-        code = EIO;
-        keys = written.allKeys();
-    }
-    if (made) {
-        const int back = ::openat(dir, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        made = back >= 0 && ::fstat(back, &st) == 0 && S_ISREG(st.st_mode)
-            && readFd(back, 0, StoreFile::bound(StoreFile::SettingsFile) + 1, text, true)
-            && text->size() <= StoreFile::bound(StoreFile::SettingsFile);
-        code = errno;
-        if (back >= 0)
-            ::close(back);
-    }
-    if (made) {
-        QStringList readBack;
-        StoreFile::parseSettings(*text, format, [&](QSettings& s) { readBack = s.allKeys(); });
-        keys.sort();
-        readBack.sort();
-        // A text cut inside a line lacks its last line end; one cut between lines lacks keys.
-        made = readBack == keys && (keys.isEmpty() || text->endsWith('\n'));
-        code = EIO;
-    }
-    if (!made) {
-        // Where the work folder's disk gives no reason, the store's folder may.
-        const int probed = probeCode(dir);
-        if (probed != 0)
-            noteCode(path, probed);
-        else
-            StoreFile::noteWhyNot(path);
-        if (SaveFailure::of(path).reason == SaveFailure::Unknown)
-            noteCode(path, code ? code : EIO);
-        text->clear();
-    }
-    ::close(dir);
-    return made;
-}
-}  // namespace
-
-bool StoreFile::rewriteSettings(const QString& path, QSettings::Format format,
-                                const std::function<void(QSettings&)>& fill, QFileDevice::Permissions mode)
-{
-    SaveFailure::forget(path);
-    // The lock QSettings itself takes around a rewrite, against another program's; a
-    // save is asked for by a person, who is told rather than kept waiting.
-    Lock lock(path, Lock::kPersonWaitMs);
-    if (!lock.isLocked()) {
-        if (SaveFailure::of(path).reason != SaveFailure::Refused)
-            noteWhyNot(path);
-        return false;
-    }
-    Folder folder;
-    if (!folder.open(path)) {
-        noteFolderCode(path, errno, folder.walked, folder.markGone);
-        return false;
-    }
-    // The folder is opened again by its path: written only where it is the lock's.
-    struct stat locked {};
-    if (::fstat(lock.folder(), &locked) != 0 || locked.st_dev != folder.st.st_dev || locked.st_ino != folder.st.st_ino) {
-        noteCode(path, ESTALE);
-        return false;
-    }
-    QByteArray before;
-    mode_t newMode = mode ? DoorSteps::modeOf(mode) : 0644;
-    {
-        StoreFile stored(path, SettingsFile);
-        QString error;
-        if (stored.open(Read, &error)) {
-            struct stat st {};
-            // What is changed is the store of that folder, not one another folder held then.
-            if (!folder.names(folder.name, stored.descriptor())) {
-                noteCode(path, ESTALE);
-                return false;
-            }
-            if (!stored.readAt(0, -1, &before) || ::fstat(stored.descriptor(), &st) != 0) {
-                if (errno == EFBIG)
-                    SaveFailure::refuse(path, tooLarge(path));
-                else
-                    noteCode(path, errno);
-                return false;
-            }
-            // Readable by those who could read the store before (a shared copy is read by
-            // others); a store another account wrote last gets this user's usual mode,
-            // not whatever that account gave its file.
-            if (!mode && st.st_uid == ::geteuid())
-                newMode = st.st_mode & 0777;
-        } else if (!stored.missing()) {
-            return false;
-        }
-    }
-    QByteArray text;
-    return settingsText(folder, path, before, format, fill, &text) && putInPlace(folder, path, text, newMode);
 }
 
 bool StoreFile::append(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode)

@@ -167,13 +167,13 @@ const Allowed kAllowed[] = {
     {"src/platform/settingstext.cpp", R"(QSettings none\()",
      "never opened: its folder cannot exist (/dev/null/...), an empty store"},
     {"src/platform/scratchfile.h", R"(QTemporaryFile|QTemporaryDir)", "the scratch file and folder (scratchfile.cpp)"},
-    {"src/platform/storefile.cpp", R"(QSettings written\(named \+)",
+    {"src/platform/storelock.cpp", R"(::readlink\(link\.constData\(\))", "/proc/<pid>/exe, the kernel's"},
+    {"src/platform/storelock.cpp", R"(QFileInfo::exists\()", "/proc/self/exe, the kernel's"},
+    {"src/platform/storesettings.cpp", R"(QSettings written\(named \+)",
      "a work folder of the program's own (0700, made beside the store on its disk, checked on its descriptor) "
      "reached through /proc/self/fd under a name never used before: no other account can place a name in it, "
      "and QSettings' cache by name never gives an earlier file; the text is then written through the draft's "
      "descriptor"},
-    {"src/platform/storefile.cpp", R"(::readlink\(link\.constData\(\))", "/proc/<pid>/exe, the kernel's"},
-    {"src/platform/storefile.cpp", R"(QFileInfo::exists\()", "/proc/self/exe, the kernel's"},
     {"src/platform/urlopener.cpp", R"(QDesktopServices::openUrl)",
      "hands an address or a file the program wrote to the desktop: what it opens is the desktop's"},
     {"src/platform/volumewatch.cpp", R"(QFileInfo\(path\)\.isDir\(\))",
@@ -207,7 +207,7 @@ const Allowed kAllowedAgain[] = {
      "where a picked name leads, for the message only: the decision is taken on the descriptor the write uses"},
     {"src/platform/protectedfolders.cpp", R"(::openat\(at, "", O_PATH \| O_DIRECTORY)",
      "\"..\" from a folder open, upwards: no link is read there"},
-    {"src/platform/storefile.cpp", R"(::readlink\(link\.constData\(\))", "/proc/<pid>/exe, the kernel's"},
+    {"src/platform/storelock.cpp", R"(::readlink\(link\.constData\(\))", "/proc/<pid>/exe, the kernel's"},
     {"src/platform/volumewatch.cpp", R"(::open\(kMountTable)", "the kernel's mount table (/proc)"},
     {"src/platform/wholefile.h", R"(open\(file\))",
      "a QSaveFile its caller made: no caller is left (QSaveFile is refused outside src/platform)"},

@@ -1,0 +1,235 @@
+#include "storefile.h"
+
+#include "doorsteps.h"
+#include "savefailure.h"
+#include "storefolder.h"
+#include "storesteps.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QSysInfo>
+#include <QThread>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace StoreSteps;
+
+namespace {
+// A lock of another computer untouched for that long is taken over, as QLockFile does.
+constexpr qint64 kStaleLockMs = 30000;
+
+// The lock's text, as QLockFile writes it: who holds it.
+QByteArray lockContents()
+{
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+           QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' +
+           QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+           QSysInfo::bootUniqueId() + '\n';
+}
+
+bool processRuns(qint64 pid, const QByteArray& program)
+{
+    if (pid <= 0 || (::kill(pid_t(pid), 0) != 0 && errno == ESRCH))
+        return false;
+    // Another program under a reused number, or one ended and not yet reaped, holds nothing.
+    char target[4096];
+    const QByteArray link = "/proc/" + QByteArray::number(pid) + "/exe";
+    const ssize_t n = ::readlink(link.constData(), target, sizeof target - 1);
+    // Without /proc to ask, a process that answers counts as the holder.
+    if (n <= 0)
+        return !QFileInfo::exists(QStringLiteral("/proc/self/exe"));
+    target[n] = '\0';
+    QByteArray name = QByteArray(target);
+    name = name.mid(name.lastIndexOf('/') + 1);
+    if (name.endsWith(" (deleted)"))
+        name.chop(10);
+    return program.isEmpty() || name == program;
+}
+
+// Whether the lock file open as fd was left by a holder that ended.
+bool staleLock(int fd)
+{
+    struct stat st {};
+    char head[1024];
+    const ssize_t n = ::fstat(fd, &st) == 0 ? ::pread(fd, head, sizeof head, 0) : -1;
+    if (n < 0)
+        return false;
+    const QByteArray text(head, int(n));
+    const QList<QByteArray> lines = text.split('\n');
+    bool ok = false;
+    const qint64 pid = lines.value(0).toLongLong(&ok);
+    const bool here = ok && lines.size() > 2 && lines.at(2) == QSysInfo::machineHostName().toUtf8();
+    bool stale;
+    if (here) {
+        stale = !processRuns(pid, lines.value(1));
+    } else {
+        const qint64 age = QDateTime::currentMSecsSinceEpoch() - qint64(st.st_mtim.tv_sec) * 1000;
+        stale = age > kStaleLockMs;
+    }
+    // A holder alive keeps its lock on the file itself.
+    if (stale && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        stale = false;
+    return stale;
+}
+
+// Whether the lock file open as fd holds a text no lock of the program's begins with (its
+// first line the holder's process number) and nobody holds it: something else stands at
+// the lock's name, and waiting for it to go would only end in blaming another window.
+// An empty file is a lock being made, or one a kill left before its text: the age rule
+// of staleLock() takes it.
+bool strangeLock(int fd)
+{
+    char head[32];
+    const ssize_t n = ::pread(fd, head, sizeof head, 0);
+    if (n <= 0)
+        return false;
+    const QByteArray text(head, int(n));
+    const int end = text.indexOf('\n');
+    const QByteArray first = end < 0 ? text : text.left(end);
+    bool number = !first.isEmpty() && first.size() <= 19;
+    for (const char c : first)
+        number = number && c >= '0' && c <= '9';
+    if (number)
+        return false;
+    return !(::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK);
+}
+}  // namespace
+
+QString StoreFile::heldElsewhere(const QString& path)
+{
+    return QCoreApplication::translate("StoreFile",
+                                       "%1 is being written by another window, program or account: it was not "
+                                       "written now. Try again in a moment.")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath())));
+}
+
+QString StoreFile::oddLock(const QString& path)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return QCoreApplication::translate("StoreFile",
+                                       "%1 is not a lock file of the program's own (a link, a special file, a folder "
+                                       "or another account's file stands there): %2 cannot be written until it is "
+                                       "removed. Remove it, or ask the owner of that folder to.")
+        .arg(QDir::toNativeSeparators(clean + QStringLiteral(".lock")), QDir::toNativeSeparators(QFileInfo(clean).fileName()));
+}
+
+QString StoreFile::strangeLockText(const QString& path)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return QCoreApplication::translate("StoreFile",
+                                       "%1 holds no lock of the program's, and no window holds it: %2 cannot be "
+                                       "written until it is removed. Remove it, or ask the owner of that folder to.")
+        .arg(QDir::toNativeSeparators(clean + QStringLiteral(".lock")), QDir::toNativeSeparators(QFileInfo(clean).fileName()));
+}
+
+StoreFile::Lock::Lock(const QString& path, int waitMs) : m_path(path + QStringLiteral(".lock"))
+{
+    Folder folder;
+    if (!folder.open(m_path)) {
+        // A folder that is a link, or not the one kept, is refused, not waited for.
+        m_unavailable = errno != ELOOP && errno != ESTALE;
+        noteFolderCode(path, errno, folder.walked, folder.markGone);
+        return;
+    }
+    const mode_t mode = folder.ownerCheck ? 0600 : 0660;
+    QByteArray contents;
+    QDeadlineTimer deadline(waitMs);
+    int pause = 5;
+    for (;;) {
+        const int fd = DoorSteps::createNew(folder.fd(), folder.name.constData(), mode, O_RDWR, DoorSteps::ModeRule::Tried);
+        if (fd >= 0) {
+            ::flock(fd, LOCK_EX | LOCK_NB);
+            if (contents.isEmpty())
+                contents = lockContents();
+            if (!writeAll(fd, contents)) {
+                const int code = errno;
+                ::close(fd);
+                ::unlinkat(folder.fd(), folder.name.constData(), 0);
+                m_unavailable = true;
+                noteCode(path, code);
+                return;
+            }
+            m_fd = fd;
+            m_dir = folder.held.release();
+            return;
+        }
+        if (errno != EEXIST) {
+            const int code = errno;
+            m_unavailable = !refusedCode(code);
+            if (m_unavailable)
+                noteCode(path, code);
+            else
+                SaveFailure::refuse(path, oddLock(path));
+            return;
+        }
+        // Another holds it, or held it and ended: its lock file is looked at, never followed.
+        const int held = ::openat(folder.fd(), folder.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (held < 0 && errno == ENOENT)
+            continue;
+        struct stat st {};
+        const bool statted = held >= 0 && ::fstat(held, &st) == 0;
+        // Its holder let it go between the try and the open: tried again.
+        if (statted && st.st_nlink == 0) {
+            ::close(held);
+            continue;
+        }
+        if (!statted || !folder.holdsPlain(st)) {
+            if (held >= 0)
+                ::close(held);
+            SaveFailure::refuse(path, oddLock(path));
+            return;
+        }
+        if (staleLock(held)) {
+            // Removed only while it is still the file looked at.
+            struct stat now {};
+            if (::fstatat(folder.fd(), folder.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_ino == st.st_ino
+                && now.st_dev == st.st_dev)
+                ::unlinkat(folder.fd(), folder.name.constData(), 0);
+            ::close(held);
+            continue;
+        }
+        if (strangeLock(held)) {
+            ::close(held);
+            SaveFailure::refuse(path, strangeLockText(path));
+            return;
+        }
+        ::close(held);
+        if (deadline.hasExpired()) {
+            SaveFailure::refuse(path, heldElsewhere(path));
+            return;
+        }
+        QThread::msleep(ulong(pause));
+        pause = qMin(pause * 2, 100);
+    }
+}
+
+bool StoreFile::Lock::heldIn(int folder) const
+{
+    const QByteArray file = native(QFileInfo(m_path).fileName());
+    struct stat mine {}, there {};
+    return m_fd >= 0 && ::fstat(m_fd, &mine) == 0
+        && ::fstatat(folder, file.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 && mine.st_ino == there.st_ino
+        && mine.st_dev == there.st_dev;
+}
+
+StoreFile::Lock::~Lock()
+{
+    if (m_fd >= 0) {
+        const QByteArray file = native(QFileInfo(m_path).fileName());
+        struct stat mine {}, now {};
+        if (::fstat(m_fd, &mine) == 0 && ::fstatat(m_dir, file.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0
+            && mine.st_ino == now.st_ino && mine.st_dev == now.st_dev)
+            ::unlinkat(m_dir, file.constData(), 0);
+        ::close(m_fd);
+    }
+    if (m_dir >= 0)
+        ::close(m_dir);
+}

@@ -1,0 +1,262 @@
+#include "storefile.h"
+
+#include "doorsteps.h"
+#include "savefailure.h"
+#include "settingstext.h"
+#include "storefolder.h"
+#include "storesteps.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace StoreSteps;
+
+namespace {
+// A name never handed to QSettings before in this process. QSettings keeps every file
+// it parsed by name and takes the parse again while the file's size and modification
+// time (to the millisecond) match: a name used twice could give another store's values.
+QByteArray freshName()
+{
+    static std::atomic<quint64> next{0};
+    return "settings-" + QByteArray::number(QCoreApplication::applicationPid()) + '-' + QByteArray::number(++next);
+}
+
+// A work folder of the program's own, made new (0700) in the folder open as parent, so
+// on that folder's device, and taken only when its descriptor shows a folder of this
+// user's that no one else may enter. QSettings reaches what is in it through
+// /proc/self/fd of that descriptor, never by a name another account could swap. Removed
+// with what it holds when the object goes.
+class WorkFolder
+{
+public:
+    // stem: the name it is made under, with a part of its own added (".<stem>.XXXXXX.work").
+    WorkFolder(int parent, const QByteArray& stem) : m_parent(parent)
+    {
+        for (int tries = 0; tries < 100 && m_fd < 0; ++tries) {
+            const QByteArray name = '.' + stem + '.' + DoorSteps::randomSuffix() + ".work";
+            if (::mkdirat(parent, name.constData(), 0700) != 0) {
+                if (errno == EEXIST)
+                    continue;
+                m_code = errno;
+                return;
+            }
+            m_name = name;
+            m_fd = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            struct stat st {}, at {};
+            if (m_fd < 0 || ::fstat(m_fd, &st) != 0 || ::fstat(parent, &at) != 0 || st.st_uid != ::geteuid()
+                || (st.st_mode & 0777) != 0700 || st.st_dev != at.st_dev) {
+                m_code = m_fd < 0 ? errno : EACCES;
+                if (m_fd >= 0)
+                    ::close(m_fd);
+                m_fd = -1;
+                ::unlinkat(parent, name.constData(), AT_REMOVEDIR);
+                return;
+            }
+        }
+    }
+    ~WorkFolder()
+    {
+        if (m_fd < 0)
+            return;
+        emptyFolder(m_fd);
+        ::close(m_fd);
+        // Only an empty folder goes: whatever was swapped in at the name meanwhile stays.
+        ::unlinkat(m_parent, m_name.constData(), AT_REMOVEDIR);
+    }
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+
+    int fd() const { return m_fd; }
+    // Why it could not be made.
+    int code() const { return m_code; }
+    // A new sub-folder under a fresh name, and its name as QSettings reaches it; empty
+    // with errno set when it cannot be made.
+    QString freshFolder() const
+    {
+        const QByteArray name = freshName();
+        if (::mkdirat(m_fd, name.constData(), 0700) != 0)
+            return QString();
+        return QStringLiteral("/proc/self/fd/%1/").arg(m_fd) + QFile::decodeName(name);
+    }
+
+private:
+    int m_parent;
+    QByteArray m_name;
+    int m_fd = -1;
+    int m_code = 0;
+};
+}  // namespace
+
+bool StoreFile::parseSettings(const QByteArray& bytes, QSettings::Format format,
+                              const std::function<void(QSettings&)>& read)
+{
+    return SettingsText::parse(bytes, format, read);
+}
+
+QString StoreFile::notParsed(const QString& path, int code)
+{
+    return QCoreApplication::translate("StoreFile",
+                                       "%1 was not read: the program's own copy of its text in memory, which it "
+                                       "reads through /proc/self/fd, could not be made or reached (%2). The file "
+                                       "itself is as it was.")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath())),
+             QString::fromLocal8Bit(std::strerror(code)));
+}
+
+bool StoreFile::readSettings(const QString& path, QSettings::Format format,
+                             const std::function<void(QSettings&)>& read, QString* error, bool* missing)
+{
+    QByteArray bytes;
+    if (!StoreFile::read(path, SettingsFile, &bytes, error, missing))
+        return false;
+    if (parseSettings(bytes, format, read))
+        return true;
+    // The program's own copy failed, not the store: said as such, never as a damaged file.
+    const int code = errno;
+    const QString text = notParsed(path, code);
+    SaveFailure::refuse(path, text);
+    if (error)
+        *error = text;
+    errno = code;
+    return false;
+}
+
+namespace {
+// The text QSettings makes of a store holding before once fill has changed it.
+// QSettings saves by name (through a Qt save file), so it works only in a work folder
+// of the program's own beside the store (on the store's disk, so that what fails there
+// is what the store's disk says): new, 0700, owned by this user (checked on its
+// descriptor) and reached through /proc/self/fd of that descriptor, under a name never
+// used before. No other account can put a name there; what reaches the store is the
+// text read back, written through the draft's own descriptor.
+// Qt 5's QSettings::sync() also misses a failed last flush and reports no error on a
+// full disk: the text is read back and taken only when it holds every key whole. False
+// with the failure noted for path.
+bool settingsText(const Folder& folder, const QString& path, const QByteArray& before, QSettings::Format format,
+                  const std::function<void(QSettings&)>& fill, QByteArray* text)
+{
+    const WorkFolder work(folder.fd(), folder.name);
+    const QString named = work.fd() >= 0 ? work.freshFolder() : QString();
+    const int dir = named.isEmpty() ? -1 : ::openat(work.fd(), native(QFileInfo(named).fileName()).constData(),
+                                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st {};
+    if (dir < 0) {
+        noteCode(path, work.fd() < 0 ? work.code() : errno);
+        return false;
+    }
+    // The store's own name, so that QSettings takes it as the same kind of file.
+    const QByteArray name = native(QFileInfo(path).fileName());
+    const int fd = DoorSteps::createNew(dir, name.constData(), 0600, O_WRONLY);
+    bool made = fd >= 0 && writeAll(fd, before);
+    int code = errno;
+    if (fd >= 0 && ::close(fd) != 0 && made) {
+        made = false;
+        code = errno;
+    }
+    QStringList keys;
+    if (made) {
+        QSettings written(named + QLatin1Char('/') + QFile::decodeName(name), format);
+        fill(written);
+        written.sync();
+        made = written.status() == QSettings::NoError;
+        code = EIO;
+        keys = written.allKeys();
+    }
+    if (made) {
+        const int back = ::openat(dir, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        made = back >= 0 && ::fstat(back, &st) == 0 && S_ISREG(st.st_mode)
+            && readFd(back, 0, StoreFile::bound(StoreFile::SettingsFile) + 1, text, true)
+            && text->size() <= StoreFile::bound(StoreFile::SettingsFile);
+        code = errno;
+        if (back >= 0)
+            ::close(back);
+    }
+    if (made) {
+        QStringList readBack;
+        StoreFile::parseSettings(*text, format, [&](QSettings& s) { readBack = s.allKeys(); });
+        keys.sort();
+        readBack.sort();
+        // A text cut inside a line lacks its last line end; one cut between lines lacks keys.
+        made = readBack == keys && (keys.isEmpty() || text->endsWith('\n'));
+        code = EIO;
+    }
+    if (!made) {
+        // Where the work folder's disk gives no reason, the store's folder may.
+        const int probed = probeCode(dir);
+        if (probed != 0)
+            noteCode(path, probed);
+        else
+            StoreFile::noteWhyNot(path);
+        if (SaveFailure::of(path).reason == SaveFailure::Unknown)
+            noteCode(path, code ? code : EIO);
+        text->clear();
+    }
+    ::close(dir);
+    return made;
+}
+}  // namespace
+
+bool StoreFile::rewriteSettings(const QString& path, QSettings::Format format,
+                                const std::function<void(QSettings&)>& fill, QFileDevice::Permissions mode)
+{
+    SaveFailure::forget(path);
+    // The lock QSettings itself takes around a rewrite, against another program's; a
+    // save is asked for by a person, who is told rather than kept waiting.
+    Lock lock(path, Lock::kPersonWaitMs);
+    if (!lock.isLocked()) {
+        if (SaveFailure::of(path).reason != SaveFailure::Refused)
+            noteWhyNot(path);
+        return false;
+    }
+    Folder folder;
+    if (!folder.open(path)) {
+        noteFolderCode(path, errno, folder.walked, folder.markGone);
+        return false;
+    }
+    // The folder is opened again by its path: written only where it is the lock's.
+    struct stat locked {};
+    if (::fstat(lock.folder(), &locked) != 0 || locked.st_dev != folder.st.st_dev || locked.st_ino != folder.st.st_ino) {
+        noteCode(path, ESTALE);
+        return false;
+    }
+    QByteArray before;
+    mode_t newMode = mode ? DoorSteps::modeOf(mode) : 0644;
+    {
+        StoreFile stored(path, SettingsFile);
+        QString error;
+        if (stored.open(Read, &error)) {
+            struct stat st {};
+            // What is changed is the store of that folder, not one another folder held then.
+            if (!folder.names(folder.name, stored.descriptor())) {
+                noteCode(path, ESTALE);
+                return false;
+            }
+            if (!stored.readAt(0, -1, &before) || ::fstat(stored.descriptor(), &st) != 0) {
+                if (errno == EFBIG)
+                    SaveFailure::refuse(path, tooLarge(path));
+                else
+                    noteCode(path, errno);
+                return false;
+            }
+            // Readable by those who could read the store before (a shared copy is read by
+            // others); a store another account wrote last gets this user's usual mode,
+            // not whatever that account gave its file.
+            if (!mode && st.st_uid == ::geteuid())
+                newMode = st.st_mode & 0777;
+        } else if (!stored.missing()) {
+            return false;
+        }
+    }
+    QByteArray text;
+    return settingsText(folder, path, before, format, fill, &text) && putInPlace(folder, path, text, newMode);
+}
