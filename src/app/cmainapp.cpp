@@ -1,5 +1,6 @@
+// The application object: made with the settings and its long-lived helpers, what it
+// keeps at its end, and the computer's time zone and network interface.
 #include "cmainapp.h"
-#include "recordingref.h"
 
 #include "appinfo.h"
 #include "ccal.h"
@@ -7,53 +8,22 @@
 #include "cchamber.h"
 #include "cdownloader.h"
 #include "cfile.h"
-#include "ckpod.h"
-#include "clock.h"
 #include "cproduction.h"
-#include "desktopopen.h"
-#include "pathwalk.h"
 #include "ctable.h"
-#include "cv7lcd.h"
-#include "cv7lcdmu.h"
-#include "cv7mu.h"
 #include "cuseradmin.h"
-#include "inputfile.h"
 #include "mainwindow.h"
-#include "loggerfiles.h"
-#include "loggerwritescope.h"
-#include "volumefile.h"
-#include "volumewatch.h"
-#include "nestedevents.h"
 #include "protectedfolders.h"
-#include "recordedtrip.h"
-#include "scratchfile.h"
-#include "savefailure.h"
-#include "serverreply.h"
 #include "simplecrypt.h"
-#include "ui_mainwindow.h"
-#include "vendorlink.h"
-#include "vendorserver.h"
-#include "writtenfile.h"
+#include "volumewatch.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QNetworkInterface>
-#include <QRegularExpression>
-#include <QSettings>
-#include <QUrl>
-#include <QPainter>
 #include <QSysInfo>
 #include <QTimer>
 #include <QTimeZone>
-#include <QtEndian>
 #include <cmath>
-#include <iterator>
 
 namespace {
 const int kTemplateButtons = 30;
