@@ -226,6 +226,8 @@ public:
     // Reads the current recording again from its logger (multi-use and LCD loggers).
     void ReloadVTD();
     void PlaySoundWav(const QString& name);
+
+    // ---- waits and durations ----
     // Waits ms milliseconds on a monotonic clock, processing events meanwhile.
     void delay(int ms);
     // Durations held in a date-time whose year counts days from 2000.
