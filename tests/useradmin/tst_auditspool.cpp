@@ -1030,7 +1030,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((kept += keeper.readAll()).contains("written 0\n") || keeper.state() != QProcess::Running,
                                  300000);
         QVERIFY2(kept.contains("written 0\n"), kept.constData());
-        QVERIFY(keeper.waitForFinished(60000));
+        // Its end syncs what it wrote: under a loaded disk that may take long; the wait
+        // guards a hang only.
+        QVERIFY(keeper.waitForFinished(300000));
         QCOMPARE(AuditSpool::lossCount(), 0);
         QVERIFY(third.AddMessageInAuditTrail("later"));
         QCOMPARE(messages(todaysFile()),
