@@ -229,7 +229,7 @@ public:
 
     // ---- waits and durations ----
     // Waits ms milliseconds on a monotonic clock, processing events meanwhile.
-    void delay(int ms);
+    static void delay(int ms);
     // Durations held in a date-time whose year counts days from 2000.
     static int Delay2Sec(const QDateTime& duration);
     static bool DelayRound(QDateTime* duration, int step);

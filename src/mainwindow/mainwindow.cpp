@@ -17,7 +17,6 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
-#include "nestedevents.h"
 #include "recordedtrip.h"
 #include "recordingdrivers.h"
 #include "settingschange.h"
@@ -31,8 +30,6 @@
 #include <QDateTimeEdit>
 #include <QDebug>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QListWidget>
 #include <QMessageBox>
@@ -300,18 +297,7 @@ bool MainWindow::LoadStyleFromFile(const QString& path)
     return true;
 }
 
-void MainWindow::delay(int ms)
-{
-    // A monotonic clock: a wait across midnight or a clock change still lasts ms.
-    QElapsedTimer elapsed;
-    elapsed.start();
-    NestedEventScope nested;
-    for (qint64 left = ms; left > 0; left = ms - elapsed.elapsed()) {
-        QEventLoop slice;
-        QTimer::singleShot(int(qMin<qint64>(left, 100)), &slice, &QEventLoop::quit);
-        slice.exec();
-    }
-}
+void MainWindow::delay(int ms) { CMainApp::delay(ms); }
 
 // "url.txt" in the program's own folder, where only who installed the program writes:
 // never in the working folder, which anyone who starts the program from a folder of
