@@ -443,7 +443,8 @@ private slots:
             QVERIFY(child.waitForFinished(60000));
             QCOMPARE(messages(todaysFile()), expected.mid(0, kWritten));
         } else {
-            QVERIFY(child.waitForFinished(60000));
+            // It may have ended while its word was waited for.
+            QVERIFY(child.state() == QProcess::NotRunning || child.waitForFinished(60000));
             QCOMPARE(messages(todaysFile()), expected);
         }
         // No written entry's file was removed, and none of them is taken for waiting by a
@@ -1030,9 +1031,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((kept += keeper.readAll()).contains("written 0\n") || keeper.state() != QProcess::Running,
                                  300000);
         QVERIFY2(kept.contains("written 0\n"), kept.constData());
-        // Its end syncs what it wrote: under a loaded disk that may take long; the wait
-        // guards a hang only.
-        QVERIFY(keeper.waitForFinished(300000));
+        // The wait above may already have seen it end (a finished process is not waited for).
+        QVERIFY(keeper.state() == QProcess::NotRunning || keeper.waitForFinished(300000));
         QCOMPARE(AuditSpool::lossCount(), 0);
         QVERIFY(third.AddMessageInAuditTrail("later"));
         QCOMPARE(messages(todaysFile()),
