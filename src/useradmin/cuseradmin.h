@@ -349,7 +349,7 @@ private:
     struct ReplayWalk;
     // Drops the verdicts on other folders' day files, to be judged again.
     void ForgetOtherFolders();
-    // Batches under the spool's lock while budgetMs has not passed (one at least, 8 at most).
+    // Batches under the spool's lock while budgetMs lasts (8 at most; none for an empty spool).
     ReplayWalk WalkSpool(int budgetMs);
     // One batch: a few entries, from the first, in order.
     WalkEnd ReplayBatch(ReplayWalk* walk);
