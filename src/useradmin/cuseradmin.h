@@ -343,6 +343,27 @@ private:
     // The replay behind FlushAudit; quiet leaves the saying to the act that called it.
     // *dayClear (when asked) tells whether nothing waits for the day file day.
     bool Replay(int budgetMs, bool quiet, const QString& day = QString(), bool* dayClear = nullptr);
+    // Its steps. How the walk through the spool ended: every entry seen, cut at the end
+    // of a batch or of the budget, or stopped (no lock, an entry that cannot be read now).
+    enum class WalkEnd { Scanned, Cut, Stopped };
+    struct ReplayWalk;
+    // Drops the verdicts on other folders' day files, to be judged again.
+    void ForgetOtherFolders();
+    // Batches under the spool's lock while budgetMs lasts (8 at most; none for an empty spool).
+    ReplayWalk WalkSpool(int budgetMs);
+    // One batch: a few entries, from the first, in order.
+    WalkEnd ReplayBatch(ReplayWalk* walk);
+    // This folder's day file for an entry's path, empty for another folder's (dayVerdicts).
+    QString ReplayDayFile(const QString& path);
+    // Writes the entries held only here whose day is not in refused; a day that refuses
+    // one is added to it.
+    void WriteUnkept(QSet<QString>* refused);
+    // Says each refusing day file once, until it takes an entry again.
+    void SayFailingDays(const QSet<QString>& refused);
+    // The rest of a replay cut short, from the event loop (once, however often asked).
+    void ReplayRestLater();
+    // What the timer's next try goes by: all tried, and whether anything went.
+    void NoteReplayTried(bool all, bool went);
     // After a write into path that succeeded: entries lost before are said there.
     void WriteLossNote(const QString& path);
     // Marks the entries held only here in the spool's loss record, as they stand now.

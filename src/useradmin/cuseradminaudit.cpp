@@ -348,6 +348,17 @@ void CUserAdmin::AuditTick()
     Replay(0, false);
 }
 
+// A replay's walk through the spool: the day files that refused an entry now (their
+// later entries wait behind it, entries of other days go on), the days passed over as
+// the entries name them (other folders' days, and the days refused now), the last day
+// file written and how the walk ended.
+struct CUserAdmin::ReplayWalk {
+    QSet<QString> refused;
+    QSet<QString> passed;
+    QString written;
+    WalkEnd end = WalkEnd::Scanned;
+};
+
 bool CUserAdmin::Replay(int budgetMs, bool quiet, const QString& day, bool* dayClear)
 {
     if (dayClear)
@@ -356,149 +367,171 @@ bool CUserAdmin::Replay(int budgetMs, bool quiet, const QString& day, bool* dayC
     if (!unkeptAudit.isEmpty())
         SpoolUnkept();
     if (++flushCount % 64 == 0) {
-        // Entries of other folders are looked at again now and then: a folder that was
-        // away may be this one by another name once it is back.
-        for (auto it = dayVerdicts.begin(); it != dayVerdicts.end();)
-            it = it.value().isEmpty() ? dayVerdicts.erase(it) : std::next(it);
+        ForgetOtherFolders();
         AuditSpool::removeStaleDrafts();
     }
+    ReplayWalk walk = WalkSpool(budgetMs);
+    const bool progressed = !walk.written.isEmpty();
+    if (progressed)
+        WriteLossNote(walk.written);
+    const bool scanned = walk.end == WalkEnd::Scanned;
+    if (scanned)
+        WriteUnkept(&walk.refused);
+    if (!quiet)
+        SayFailingDays(walk.refused);
+    const bool done = scanned && walk.refused.isEmpty() && unkeptAudit.isEmpty();
+    if (dayClear)
+        *dayClear = scanned && !walk.refused.contains(day);
+    // Cut short after some went: the rest follows from the event loop.
+    if (!scanned && progressed)
+        ReplayRestLater();
+    NoteReplayTried(scanned && walk.refused.isEmpty(), done || progressed);
+    NoteHeldCount();
+    return done;
+}
+
+void CUserAdmin::ForgetOtherFolders()
+{
+    // Entries of other folders are looked at again now and then: a folder that was
+    // away may be this one by another name once it is back.
+    for (auto it = dayVerdicts.begin(); it != dayVerdicts.end();)
+        it = it.value().isEmpty() ? dayVerdicts.erase(it) : std::next(it);
+}
+
+CUserAdmin::ReplayWalk CUserAdmin::WalkSpool(int budgetMs)
+{
     QElapsedTimer spent;
     spent.start();
-    // Day files that refused an entry now: their later entries wait behind it, entries
-    // of other days go on.
-    QSet<QString> refused;
-    // The days the walk passes over, as the entries name them: other folders' days, and
-    // the days refused now.
-    QSet<QString> passed;
+    ReplayWalk walk;
     for (auto it = dayVerdicts.cbegin(); it != dayVerdicts.cend(); ++it)
         if (it.value().isEmpty())
-            passed.insert(it.key());
-    bool stopped = false;    // no lock, or an entry that cannot be read now: nothing later goes
-    bool cut = false;        // the batch's or the budget's end
-    bool progressed = false;
-    QString written;
-    if (!AuditSpool::isEmpty()) {
-        for (int pass = 0; pass < 8 && !stopped; ++pass) {
-            // A few entries at a time under the lock, so that no window waits for a whole
-            // replay; where another window replays now, it writes these in their order.
-            AuditSpool::Lock lock(kReplayLockWaitMs);
-            if (!lock.isLocked()) {
-                stopped = true;
+            walk.passed.insert(it.key());
+    if (AuditSpool::isEmpty())
+        return walk;
+    for (int pass = 0; pass < 8; ++pass) {
+        walk.end = ReplayBatch(&walk);
+        if (walk.end != WalkEnd::Cut || spent.elapsed() >= budgetMs)
+            break;
+    }
+    return walk;
+}
+
+CUserAdmin::WalkEnd CUserAdmin::ReplayBatch(ReplayWalk* walk)
+{
+    // A few entries at a time under the lock, so that no window waits for a whole
+    // replay; where another window replays now, it writes these in their order.
+    AuditSpool::Lock lock(kReplayLockWaitMs);
+    if (!lock.isLocked())
+        return WalkEnd::Stopped;
+    // Closed at the batch's end, before the spool's lock.
+    OpenDay open;
+    QElapsedTimer batch;
+    batch.start();
+    int tried = 0;
+    QString after;
+    for (;;) {
+        // The walk costs the entries it gives: those of the days passed over (however
+        // many wait there) and files that are no entry are left out.
+        const QStringList chunk = AuditSpool::namesAfter(after, 64, walk->passed);
+        if (chunk.isEmpty())
+            return WalkEnd::Scanned;
+        for (const QString& name : chunk) {
+            if (tried >= kReplayBatch || batch.elapsed() >= kReplayBatchMs)
+                return WalkEnd::Cut;
+            AuditSpool::Entry e;
+            const AuditSpool::Status status = AuditSpool::read(name, &e);
+            // Its day is unknown: no later entry goes before it.
+            if (status == AuditSpool::NotNow)
+                return WalkEnd::Stopped;
+            after = name;
+            if (status != AuditSpool::Read)
+                continue;
+            const QString path = ReplayDayFile(e.path);
+            // The first entry waiting for a day is tried, and only it, until its day
+            // file takes it.
+            bool passOver = path.isEmpty() || walk->refused.contains(path);
+            if (!passOver) {
+                ++tried;
+                passOver = !ReplayEntry(e, &open);
+                if (passOver)
+                    walk->refused.insert(path);
+            }
+            if (passOver) {
+                // The rest of that day is passed over from here on.
+                walk->passed.insert(e.path);
                 break;
             }
-            // Closed at the pass's end, before the spool's lock.
-            OpenDay day;
-            QElapsedTimer batch;
-            batch.start();
-            int tried = 0;
-            cut = false;
-            QString after;
-            for (;;) {
-                // The walk costs the entries it gives: those of the days passed over
-                // (however many wait there) and files that are no entry are left out.
-                const QStringList chunk = AuditSpool::namesAfter(after, 64, passed);
-                if (chunk.isEmpty())
-                    break;
-                for (const QString& name : chunk) {
-                    if (tried >= kReplayBatch || batch.elapsed() >= kReplayBatchMs) {
-                        cut = true;
-                        break;
-                    }
-                    AuditSpool::Entry e;
-                    const AuditSpool::Status status = AuditSpool::read(name, &e);
-                    if (status == AuditSpool::NotNow) {
-                        // Its day is unknown: no later entry goes before it.
-                        stopped = true;
-                        break;
-                    }
-                    after = name;
-                    if (status != AuditSpool::Read)
-                        continue;
-                    // The spool is replayed only into this folder's day files; an entry
-                    // naming any other (another shared folder's, or a spool edited by
-                    // hand) is kept.
-                    auto verdict = dayVerdicts.constFind(e.path);
-                    if (verdict == dayVerdicts.constEnd())
-                        verdict = dayVerdicts.insert(e.path, IsAuditFilePath(e.path) ? OwnAuditPath(e.path) : QString());
-                    const QString path = verdict.value();
-                    // The first entry waiting for a day is tried, and only it, until its
-                    // day file takes it.
-                    bool passOver = path.isEmpty() || refused.contains(path);
-                    if (!passOver) {
-                        ++tried;
-                        passOver = !ReplayEntry(e, &day);
-                        if (passOver)
-                            refused.insert(path);
-                    }
-                    if (passOver) {
-                        // The rest of that day is passed over from here on.
-                        passed.insert(e.path);
-                        break;
-                    }
-                    saidFailing.remove(path);
-                    progressed = true;
-                    written = path;
-                }
-                if (cut || stopped)
-                    break;
-            }
-            if (!cut || stopped || spent.elapsed() >= budgetMs)
-                break;
+            saidFailing.remove(path);
+            walk->written = path;
         }
     }
-    if (!written.isEmpty())
-        WriteLossNote(written);
-    const bool scanned = !cut && !stopped;
-    if (scanned) {
-        // What neither the spool nor the day file took so far is written straight away,
-        // where its day has no entry waiting.
-        for (int i = 0; i < unkeptAudit.size();) {
-            const PendingEntry& e = unkeptAudit.at(i);
-            if (refused.contains(e.path)) {
-                ++i;
-                continue;
-            }
-            if (!WriteEntry(e)) {
-                refused.insert(e.path);
-                ++i;
-                continue;
-            }
-            // Written after all: no more a loss.
-            const QString path = e.path;
-            unkeptAudit.removeAt(i);
-            NoteLosses();
-            WriteLossNote(path);
+}
+
+QString CUserAdmin::ReplayDayFile(const QString& path)
+{
+    // The spool is replayed only into this folder's day files; an entry naming any
+    // other (another shared folder's, or a spool edited by hand) is kept.
+    auto verdict = dayVerdicts.constFind(path);
+    if (verdict == dayVerdicts.constEnd())
+        verdict = dayVerdicts.insert(path, IsAuditFilePath(path) ? OwnAuditPath(path) : QString());
+    return verdict.value();
+}
+
+void CUserAdmin::WriteUnkept(QSet<QString>* refused)
+{
+    // What neither the spool nor the day file took so far is written straight away,
+    // where its day has no entry waiting.
+    for (int i = 0; i < unkeptAudit.size();) {
+        const PendingEntry& e = unkeptAudit.at(i);
+        if (refused->contains(e.path)) {
+            ++i;
+            continue;
         }
+        if (!WriteEntry(e)) {
+            refused->insert(e.path);
+            ++i;
+            continue;
+        }
+        // Written after all: no more a loss.
+        const QString path = e.path;
+        unkeptAudit.removeAt(i);
+        NoteLosses();
+        WriteLossNote(path);
     }
-    if (!quiet)
-        for (const QString& path : refused)
-            if (!saidFailing.contains(path)) {
-                saidFailing.insert(path);
-                emit AuditTrailFailed(path);
-            }
-    const bool done = scanned && refused.isEmpty() && unkeptAudit.isEmpty();
-    if (dayClear)
-        *dayClear = scanned && !refused.contains(day);
-    if (!done && !scanned && progressed && !replayPending) {
-        // The rest follows from the event loop, a batch at a time, the window answering
-        // in between.
-        replayPending = true;
-        QTimer::singleShot(0, this, [this] {
-            replayPending = false;
-            FlushAudit();
-        });
-    }
+}
+
+void CUserAdmin::SayFailingDays(const QSet<QString>& refused)
+{
+    for (const QString& path : refused)
+        if (!saidFailing.contains(path)) {
+            saidFailing.insert(path);
+            emit AuditTrailFailed(path);
+        }
+}
+
+void CUserAdmin::ReplayRestLater()
+{
+    // A batch at a time, the window answering in between.
+    if (replayPending)
+        return;
+    replayPending = true;
+    QTimer::singleShot(0, this, [this] {
+        replayPending = false;
+        FlushAudit();
+    });
+}
+
+void CUserAdmin::NoteReplayTried(bool all, bool went)
+{
     // The timer tries again when the spool changed, or after a pause that grows while
     // nothing goes.
     triedGeneration = AuditSpool::generation();
-    triedAll = done || (scanned && refused.isEmpty());
-    if (done || progressed)
+    triedAll = all;
+    if (went)
         replayPauseMs = 0;
     else
         replayPauseMs = qBound(1000, replayPauseMs * 2, kReplayPauseMaxMs);
     replayPause.start();
-    NoteHeldCount();
-    return done;
 }
 
 bool CUserAdmin::KeepAudit()

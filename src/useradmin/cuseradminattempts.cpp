@@ -1,0 +1,355 @@
+// Failed attempts at the login and the password prompts: counted under their locks,
+// waited for, refused while a wait runs, and the refusals held while another party had
+// the counts.
+#include "cuseradmin.h"
+
+#include "savefailure.h"
+#include "storefile.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
+#include <memory>
+#include <sys/stat.h>
+
+int CUserAdmin::LoginDelaySeconds(int failures) { return LoginFailures::DelaySeconds(failures); }
+
+QString CUserAdmin::LoginFailureKey(const QString& name) const
+{
+    // The hash is made for every name, so that a known one costs what an unknown one
+    // does; a name no user holds is counted under a few bits of it alone, never as the
+    // text typed (a password typed into the wrong field) nor as a hash that a word list
+    // could be tried against.
+    const QByteArray hashed = QMessageAuthenticationCode::hash(name.toUtf8(), NameKey(), QCryptographicHash::Sha256);
+    bool known = false;
+    for (const userAdminStruct& r : activeUsers)
+        known = known || (!name.isEmpty() && r.userName == name);
+    return known ? name : LoginFailures::UnknownNameKey(hashed);
+}
+
+QByteArray CUserAdmin::NameKey() const
+{
+    if (!nameKey.isEmpty())
+        return nameKey;
+    // One key for every program on the user folder, so that their counts of a name
+    // meet; where the folder cannot keep it, this computer's; else this run's own. A key
+    // another program is making (its lock held) is looked for again at the next name.
+    const QString local = AuditSpool::parentFolder() + QStringLiteral("/login-key.dat");
+    bool busy = false;
+    for (const QString& path : {LoginKeyPath(), local}) {
+        QByteArray key;
+        if (StoreFile::read(path, StoreFile::LoginFailures, &key) && key.size() == kNameKeyBytes) {
+            if (!busy)
+                nameKey = key;
+            return key;
+        }
+        StoreFile::Lock lock(path);
+        if (!lock.isLocked()) {
+            busy = busy || !lock.unavailable();
+            continue;
+        }
+        // Another program may have made it meanwhile.
+        if (StoreFile::read(path, StoreFile::LoginFailures, &key) && key.size() == kNameKeyBytes) {
+            if (!busy)
+                nameKey = key;
+            return key;
+        }
+        key.resize(kNameKeyBytes);
+        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(key.data()), kNameKeyBytes / 4);
+        const QFileDevice::Permissions mode =
+            path == local ? QFileDevice::ReadOwner | QFileDevice::WriteOwner : UsersFileMode();
+        if (StoreFile::replace(path, key, mode, StoreFile::LoginFailures)) {
+            if (!busy)
+                nameKey = key;
+            return key;
+        }
+    }
+    QByteArray key(kNameKeyBytes, '\0');
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(key.data()), kNameKeyBytes / 4);
+    if (!busy)
+        nameKey = key;
+    return key;
+}
+
+namespace {
+// The locks of the failure counts, each waited for as long as a person's act waits (or
+// not at all, on a tick). The counts are decided under the file's lock, or under the
+// fallback's where the folder takes no lock (write-protected, full); the fallback is read
+// into what is stored, and written, only under its own lock, taken after the file's.
+// Another party holding the deciding lock longer leaves the attempt undecided: the
+// window never waits for it.
+class FailuresLock
+{
+public:
+    FailuresLock(LoginFailures& counts, int waitMs) : m_counts(counts), m_file(counts.path(), waitMs)
+    {
+        if (m_file.isLocked() || m_file.unavailable())
+            m_local = std::make_unique<StoreFile::Lock>(counts.fallback(), waitMs);
+        // A look without the locks takes the fallback too: nothing is stored from it.
+        counts.UseFallback(!m_file.isLocked() || (m_local && m_local->isLocked()));
+    }
+    ~FailuresLock() { m_counts.UseFallback(true); }
+    FailuresLock(const FailuresLock&) = delete;
+    FailuresLock& operator=(const FailuresLock&) = delete;
+    // Whether the counts may be decided and stored now; a folder and a local folder that
+    // both take no lock keep them in memory, as no other program can store them either.
+    bool decides() const
+    {
+        return m_file.isLocked() || (m_file.unavailable() && (m_local->isLocked() || m_local->unavailable()));
+    }
+    // The store whose lock was not had, when it does not decide.
+    QString refused() const { return m_local ? m_counts.fallback() : m_counts.path(); }
+
+private:
+    LoginFailures& m_counts;
+    StoreFile::Lock m_file;
+    std::unique_ptr<StoreFile::Lock> m_local;
+};
+}  // namespace
+
+HeldRefusals CUserAdmin::HeldLoginRefusals() const
+{
+    // Beside the fallback, named after the same user folder.
+    QString name = QFileInfo(LoginFailuresFallbackPath()).completeBaseName();
+    name.replace(QStringLiteral("login-failures-"), QStringLiteral("login-refusal-"));
+    return HeldRefusals(AuditSpool::parentFolder(), name + QLatin1Char('-'));
+}
+
+CUserAdmin::PendingEntry CUserAdmin::HeldEntry(const HeldRefusals::Refusal& r) const
+{
+    // Into the day of the attempt, as made then.
+    return PendingEntry{AuditFilePath(QDateTime::fromMSecsSinceEpoch(r.time, Qt::LocalTime).date()), r.entry, r.time};
+}
+
+bool CUserAdmin::SettleHeldRefusals()
+{
+    // Refusals held while the lock was elsewhere: noted in the counts, and written where
+    // no program wrote one for their wait (one entry for each wait).
+    const QList<HeldRefusals::Refusal> held = HeldLoginRefusals().held() + unheldRefusals;
+    unheldRefusals.clear();
+    bool changed = failuresUnsettled;
+    failuresUnsettled = false;
+    for (const HeldRefusals::Refusal& r : held) {
+        if (loginFailures.NoteRefusal(r.key, r.wait)) {
+            afterLock.append(HeldEntry(r));
+            changed = true;
+        }
+        settledHolds.append(r);
+    }
+    return changed;
+}
+
+void CUserAdmin::SaveLoginFailures(bool changed)
+{
+    changed = loginFailures.TakeMigrated() || loginFailures.TakeHeld() || loginFailures.ClearPending() || changed;
+    if (!changed || loginFailures.Save(UsersFileMode()) || !loginFailures.KeptInFallback())
+        return;
+    // Said once a run, and written into the trail once the counts began to be kept here.
+    const QString folderFile = QDir::toNativeSeparators(loginFailures.path());
+    const QString localFile = QDir::toNativeSeparators(loginFailures.fallback());
+    if (!failuresFallbackSaid) {
+        failuresFallbackSaid = true;
+        failuresNotice = tr("Failed logins cannot be counted in %1: they are counted in %2 on this computer.")
+                             .arg(folderFile, localFile);
+    }
+    if (loginFailures.BeganFallback() && !failuresFallbackAudited) {
+        failuresFallbackAudited = true;
+        afterLock.append(MakeEntry(AuditUserName(loggedUser), QStringLiteral("Failed logins cannot be counted in ") +
+                                                                  folderFile + QStringLiteral(": counted in ") + localFile));
+    }
+}
+
+void CUserAdmin::WriteAfterLock()
+{
+    // Taken first: a write may run events that count again.
+    const QList<PendingEntry> entries = afterLock;
+    const QList<HeldRefusals::Refusal> settled = settledHolds;
+    afterLock.clear();
+    settledHolds.clear();
+    for (const PendingEntry& e : entries)
+        AddEntry(e);
+    // Gone only once their entries are written or held in the spool.
+    const HeldRefusals holds = HeldLoginRefusals();
+    for (const HeldRefusals::Refusal& r : settled)
+        holds.remove(r);
+}
+
+bool CUserAdmin::FailuresUnsettled() const
+{
+    return failuresUnsettled || !unheldRefusals.isEmpty() || loginFailures.ClearPending();
+}
+
+void CUserAdmin::SettleLoginFailures(int waitMs)
+{
+    {
+        FailuresLock lock(loginFailures, waitMs);
+        if (!lock.decides())
+            return;
+        loginFailures.Load();
+        SaveLoginFailures(SettleHeldRefusals());
+    }
+    WriteAfterLock();
+}
+
+void CUserAdmin::LoginFailuresTick()
+{
+    // Refusals another program of the account held are noticed by the change of the
+    // folder they are held in: a look at its time, unless it changed.
+    struct stat st {};
+    const QByteArray folder = QFile::encodeName(AuditSpool::parentFolder());
+    const qint64 changed = ::stat(folder.constData(), &st) == 0
+        ? qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec
+        : 0;
+    if (changed != heldFolderChanged) {
+        heldFolderChanged = changed;
+        failuresUnsettled = failuresUnsettled || !HeldLoginRefusals().held().isEmpty();
+    }
+    if (FailuresUnsettled())
+        SettleLoginFailures(0);
+}
+
+QString CUserAdmin::TakeFailuresNotice()
+{
+    const QString notice = failuresNotice;
+    failuresNotice.clear();
+    return notice;
+}
+
+QDateTime CUserAdmin::NextAttemptAt(const QString& key)
+{
+    loginFailures.Load();
+    const QDateTime at = loginFailures.NextAttemptAt(key);
+    // A wait found running on a clock put back is stored, so that every window and a new
+    // start count it from the same moment; like what else waits for the lock, when it
+    // is free: a look never waits for it.
+    failuresUnsettled = loginFailures.TakeHeld() || loginFailures.TakeMigrated() || failuresUnsettled;
+    LoginFailuresTick();
+    return at;
+}
+
+QDateTime CUserAdmin::NextLoginAt(const QString& name) { return NextAttemptAt(LoginFailureKey(name)); }
+
+CUserAdmin::Attempt CUserAdmin::CountAttempt(const QString& key, const QString& refusedEntry, QString* why)
+{
+    // The count is read, the wait judged and the attempt counted as a failure before
+    // its check, under one lock: an attempt of another window finds the wait this one
+    // started, so that one wait lets one guess through whoever makes it, and the counts
+    // of all add up. The check itself (a dear hash) runs outside the lock, and so do the
+    // entries' writes.
+    Attempt attempt = Attempt::Go;
+    {
+        FailuresLock lock(loginFailures, StoreFile::Lock::kPersonWaitMs);
+        loginFailures.Load();
+        const bool waits = loginFailures.NextAttemptAt(key).isValid();
+        const LoginFailures::Count count = loginFailures.OfKey(key);
+        // Written once for each wait, however often and by however many programs it is
+        // tried meanwhile: noted in the counts' file under their lock.
+        const bool mine = !refusedWaits.contains(key) || refusedWaits.value(key) != count.last;
+        if (waits)
+            refusedWaits.insert(key, count.last);
+        if (lock.decides()) {
+            // Those held before go first: this attempt's wait may be theirs.
+            bool changed = SettleHeldRefusals();
+            if (waits) {
+                attempt = Attempt::Waits;
+                const bool noted = loginFailures.NoteRefusal(key);
+                changed = changed || noted;
+                if (noted && mine)
+                    afterLock.append(MakeEntry(AuditUserName(loggedUser), refusedEntry));
+            } else {
+                // Kept in the user folder (else in the local one): ending the program does
+                // not end the wait.
+                loginFailures.Failed(key);
+                changed = true;
+            }
+            SaveLoginFailures(changed);
+        } else if (waits) {
+            // Refused as the counts stand; its entry is held, tagged with its wait, for
+            // the program that holds the lock next to write once for the wait.
+            attempt = Attempt::Waits;
+            if (mine && count.refusalWritten != count.last) {
+                HeldRefusals::Refusal r{key, count.last, QByteArray(), 0, QString()};
+                const PendingEntry e = MakeEntry(AuditUserName(loggedUser), refusedEntry);
+                r.entry = e.bytes;
+                r.time = e.time;
+                bool taken = false;
+                if (!HeldLoginRefusals().hold(r, &taken) && !taken)
+                    unheldRefusals.append(r);
+                failuresUnsettled = true;
+            }
+        } else {
+            // Nothing is decided, nothing counted: the person is told and tries again.
+            attempt = Attempt::Undecided;
+            if (why) {
+                const QString refused = lock.refused();
+                const QString said = SaveFailure::of(refused).systemText;
+                *why = said.isEmpty() || said == StoreFile::heldElsewhere(refused)
+                    ? tr("Failed attempts are being counted by another window, program or account (%1): this attempt "
+                         "was not checked. Try again in a moment.")
+                          .arg(QDir::toNativeSeparators(refused))
+                    : tr("This attempt was not checked: %1").arg(said);
+            }
+        }
+    }
+    WriteAfterLock();
+    return attempt;
+}
+
+void CUserAdmin::ClearAttempts(const QString& key)
+{
+    {
+        FailuresLock lock(loginFailures, StoreFile::Lock::kPersonWaitMs);
+        loginFailures.Load();
+        // Where another party holds the lock, the success is stored once it is free.
+        loginFailures.Succeeded(key);
+        if (lock.decides())
+            SaveLoginFailures(SettleHeldRefusals());
+    }
+    WriteAfterLock();
+}
+
+int CUserAdmin::TryLogin(const QString& name, const QString& password, bool* checked, QString* why)
+{
+    if (checked)
+        *checked = false;
+    if (why)
+        why->clear();
+    // Another window or computer may have changed a password or a user since.
+    ReloadUA();
+    const QString key = LoginFailureKey(name);
+    // What was typed as a name that is no user may be a password typed into the
+    // wrong field: it stays out of the trail.
+    // Names are taken as typed, as the check takes them: one that only reads as a
+    // user's is no user's, and the trail names no user twice.
+    const bool known = !name.isEmpty() && IndexOfUserName(name) != -1;
+    const QString shown = known ? name : QStringLiteral("unknown user name");
+    if (CountAttempt(key, QStringLiteral("Login refused during the wait: ") + shown, why) != Attempt::Go)
+        return -1;
+    if (checked)
+        *checked = true;
+    const int index = CheckUserAdminAccess(name, password);
+    if (index != -1) {
+        ClearAttempts(key);
+        return index;
+    }
+    AddMessageInAuditTrail(QStringLiteral("Login failed: ") + shown);
+    return -1;
+}
+
+QString CUserAdmin::PromptKey(const QString& prompt)
+{
+    // No user name holds a control character: a prompt's count is never a user's.
+    return QChar(0x1) + QStringLiteral("prompt:") + prompt;
+}
+
+QDateTime CUserAdmin::NextPromptAt(const QString& prompt) { return NextAttemptAt(PromptKey(prompt)); }
+
+bool CUserAdmin::BeginPromptAttempt(const QString& prompt, QString* why)
+{
+    return CountAttempt(PromptKey(prompt), QStringLiteral("Password refused during the wait: ") + prompt, why) ==
+           Attempt::Go;
+}
+
+void CUserAdmin::PromptSucceeded(const QString& prompt) { ClearAttempts(PromptKey(prompt)); }
