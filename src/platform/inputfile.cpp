@@ -138,14 +138,15 @@ bool InputFile::open(QString* error)
     QString why;
     m_fd.reset();
     // The folder walked once and the name's links followed, each under the owner rule;
-    // the name then looked at on a descriptor of its own, and opened from that very
-    // descriptor: a device is not even opened, and what is read is what was looked at.
+    // the name then opened once from that folder, never following a link, and judged on
+    // the descriptor that is read. Non-blocking and without a terminal, so that nothing
+    // at the name can hold the open or take the program's input.
     const QFileInfo info(m_path);
     QByteArray name = QFile::encodeName(info.fileName());
     PathWalk::Walked walked;
     Descriptor::Held dir;
-    Descriptor::Held look;
-    struct stat st {};
+    Descriptor::Held fd;
+    struct stat opened {};
     if (m_path.isEmpty()) {
         why = unreadable(m_path, systemReason(ENOENT));
     } else if (!(dir = PathWalk::folder(QFile::encodeName(info.absolutePath()), &walked)).isOpen()
@@ -154,32 +155,24 @@ bool InputFile::open(QString* error)
             why = linkRefused = foreignLink(m_path, walked.link, walked.refused);
         else
             why = walked.code == EISDIR ? notAFile(m_path) : unreadable(m_path, systemReason(walked.code));
-    } else if (!(look = Descriptor::Held(::openat(dir.get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC))).isOpen()
-               || ::fstat(look.get(), &st) != 0) {
-        why = unreadable(m_path, systemReason(errno));
-    } else if (!S_ISREG(st.st_mode)) {
-        why = notAFile(m_path);
-    } else {
-        // Non-blocking, so that nothing can hold the open; the file judged, opened again
-        // by its descriptor, not by its name.
-        Descriptor::Held fd(::open(QStringLiteral("/proc/self/fd/%1").arg(look.get()).toLatin1().constData(),
-                                         O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    } else if (!(fd = Descriptor::Held(::openat(dir.get(), name.constData(),
+                                                O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC)))
+                    .isOpen()) {
+        // A link or a socket at the name is no file to read.
         const int err = errno;
-        struct stat opened {};
-        if (!fd.isOpen()) {
-            why = unreadable(m_path, systemReason(err));
-        } else if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != st.st_dev
-                   || opened.st_ino != st.st_ino || !expected(m_path, opened, fd.get())) {
-            why = notAFile(m_path);
-        } else if (opened.st_size > m_bound) {
-            why = tooLarge(m_path);
-        } else {
-            ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
-            m_size = opened.st_size;
-            m_taken = 0;
-            m_identity = FileIdentity{m_path, quint64(opened.st_dev), quint64(opened.st_ino), QByteArray()};
-            m_fd = std::move(fd);
-        }
+        why = err == ELOOP || err == ENXIO ? notAFile(m_path) : unreadable(m_path, systemReason(err));
+    } else if (::fstat(fd.get(), &opened) != 0) {
+        why = unreadable(m_path, systemReason(errno));
+    } else if (!S_ISREG(opened.st_mode) || !expected(m_path, opened, fd.get())) {
+        why = notAFile(m_path);
+    } else if (opened.st_size > m_bound) {
+        why = tooLarge(m_path);
+    } else {
+        ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+        m_size = opened.st_size;
+        m_taken = 0;
+        m_identity = FileIdentity{m_path, quint64(opened.st_dev), quint64(opened.st_ino), QByteArray()};
+        m_fd = std::move(fd);
     }
     if (!why.isEmpty() && error)
         *error = why;

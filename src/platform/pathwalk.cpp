@@ -73,7 +73,7 @@ struct Walker {
 
     bool start(bool fromRoot)
     {
-        dir.reset(::open(fromRoot ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        dir.reset(::open(fromRoot ? "/" : ".", O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         walked->at = fromRoot ? QByteArray("/") : QByteArray();
         return dir.isOpen() || failed(walked, errno);
     }

@@ -1,5 +1,6 @@
 #include "storefile.h"
 
+#include "descriptor.h"
 #include "doorsteps.h"
 #include "savefailure.h"
 #include "storefolder.h"
@@ -42,7 +43,9 @@ bool processRuns(qint64 pid, const QByteArray& program)
     // Another program under a reused number, or one ended and not yet reaped, holds nothing.
     char target[4096];
     const QByteArray link = "/proc/" + QByteArray::number(pid) + "/exe";
-    const ssize_t n = ::readlink(link.constData(), target, sizeof target - 1);
+    // The kernel's link, opened as itself and read from that descriptor.
+    const Descriptor::Held exe(::open(link.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    const ssize_t n = exe.isOpen() ? ::readlinkat(exe.get(), "", target, sizeof target - 1) : -1;
     // Without /proc to ask, a process that answers counts as the holder.
     if (n <= 0)
         return !QFileInfo::exists(QStringLiteral("/proc/self/exe"));

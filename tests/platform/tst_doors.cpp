@@ -131,9 +131,6 @@ const Allowed kAllowed[] = {
      "(its inode looked at first): unlink removes the name itself"},
 
     // ---- inside src/platform: a path handed on after the door's check ----
-    {"src/platform/inputfile.cpp", R"(::open\(QStringLiteral\(""\)\.arg\(look\.get\(\)\))",
-     "the file the walk reached and judged on its own descriptor (a regular file), opened again through the "
-     "kernel's name for that descriptor (/proc/self/fd): no name is looked up again"},
     {"src/platform/externalcommand.cpp", R"(QProcess)",
      "runs a named tool (pdftotext, qpdf ...) with its arguments as a list, no shell; the files it is given are "
      "the program's own scratch files"},
@@ -143,7 +140,7 @@ const Allowed kAllowed[] = {
     {"src/platform/loggervolumes.cpp", R"(m_fd = ::open\("", O_RDONLY)",
      "the kernel's mount table of this process (procfs), held open only to be told of a mount or an unmount; "
      "nothing is read or written through it"},
-    {"src/platform/pathwalk.cpp", R"(::open\(fromRoot \? "" : "", O_PATH \| O_DIRECTORY \| O_CLOEXEC\))",
+    {"src/platform/pathwalk.cpp", R"(::open\(fromRoot \? "" : "", O_PATH \| O_DIRECTORY \| O_NOFOLLOW \| O_CLOEXEC\))",
      "the root or the current folder, where a walk starts (and the root, where a link's absolute target is read "
      "from): every name below is opened from its parent's descriptor without following it"},
     {"src/platform/processstart.cpp", R"(::open\(path\.constData\(\), O_RDONLY)",
@@ -167,7 +164,7 @@ const Allowed kAllowed[] = {
     {"src/platform/settingstext.cpp", R"(QSettings none\()",
      "never opened: its folder cannot exist (/dev/null/...), an empty store"},
     {"src/platform/scratchfile.h", R"(QTemporaryFile|QTemporaryDir)", "the scratch file and folder (scratchfile.cpp)"},
-    {"src/platform/storelock.cpp", R"(::readlink\(link\.constData\(\))", "/proc/<pid>/exe, the kernel's"},
+    {"src/platform/storelock.cpp", R"(::open\(link\.constData\(\), O_PATH \| O_NOFOLLOW)", "/proc/<pid>/exe, the kernel's link, opened as itself"},
     {"src/platform/storelock.cpp", R"(QFileInfo::exists\()", "/proc/self/exe, the kernel's"},
     {"src/platform/storesettings.cpp", R"(QSettings written\(named \+)",
      "a work folder of the program's own (0700, made beside the store on its disk, checked on its descriptor) "
@@ -194,11 +191,8 @@ const Allowed kAllowedAgain[] = {
      "opened through it"},
     {"src/app/startup.cpp", R"(self\.canonicalFilePath\(\))",
      "/proc/self/exe, the kernel's: the program's own folder, for its plugins"},
-    {"src/platform/inputfile.cpp", R"(::open\(QStringLiteral\(""\)\.arg\(look\.get\(\)\))",
-     "/proc/self/fd/<n>, the kernel's name of the descriptor the walk judged: the very file judged, opened for "
-     "reading, no link on the way"},
     {"src/platform/loggervolumes.cpp", R"(m_fd = ::open\("", O_RDONLY)", "the kernel's mount table (/proc)"},
-    {"src/platform/pathwalk.cpp", R"(::open\(fromRoot \? "" : "", O_PATH \| O_DIRECTORY \| O_CLOEXEC\))",
+    {"src/platform/pathwalk.cpp", R"(::open\(fromRoot \? "" : "", O_PATH \| O_DIRECTORY \| O_NOFOLLOW \| O_CLOEXEC\))",
      "the root or the current folder, where every walk starts (an absolute link's target from the root): "
      "nothing on the way to either is a link"},
     {"src/platform/processstart.cpp", R"(::open\(path\.constData\(\), O_RDONLY)",
@@ -207,7 +201,9 @@ const Allowed kAllowedAgain[] = {
      "where a picked name leads, for the message only: the decision is taken on the descriptor the write uses"},
     {"src/platform/protectedfolders.cpp", R"(::openat\(at, "", O_PATH \| O_DIRECTORY)",
      "\"..\" from a folder open, upwards: no link is read there"},
-    {"src/platform/storelock.cpp", R"(::readlink\(link\.constData\(\))", "/proc/<pid>/exe, the kernel's"},
+    {"src/platform/storelock.cpp", R"(::open\(link\.constData\(\), O_PATH \| O_NOFOLLOW|::readlinkat\(exe\.get\(\), "")",
+     "/proc/<pid>/exe, the kernel's link (no account can put another there), opened as itself and read from "
+     "its own descriptor"},
     {"src/platform/volumewatch.cpp", R"(::open\(kMountTable)", "the kernel's mount table (/proc)"},
     {"src/platform/wholefile.h", R"(open\(file\))",
      "a QSaveFile its caller made: no caller is left (QSaveFile is refused outside src/platform)"},

@@ -6,7 +6,6 @@
 #include "lockholder.h"
 #include "refusedwrites.h"
 
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
@@ -100,13 +99,7 @@ private slots:
         };
         // Tried again while another program's count of it holds the lock (each try is an
         // attempt: made once a round). The deadline guards against a hang only.
-        QDeadlineTimer guard(600000);
-        bool decided = tryOnce();
-        while (!decided && !guard.hasExpired()) {
-            QTest::qWait(20);
-            decided = tryOnce();
-        }
-        QVERIFY(decided);
+        QVERIFY(QTest::qWaitFor(tryOnce, 600000));
         QByteArray result = index >= 0 ? "in" : checked ? "failed" : why.isEmpty() ? "refused" : "undecided";
         if (!env(kHolderNote).isEmpty())
             result += QFile::exists(env(kHolderNote)) ? " let go" : " held";
