@@ -3435,6 +3435,10 @@ There is no old password yet: type the new one two times.</source>
         <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
         <translation>未讀取 %1：通往它的路徑經過 %2，這是其他帳戶在他人可寫入的資料夾中建立的連結，未依循此連結。</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
+        <translation>未讀取 %1：通往它的路徑經過 %2，這是經由 %3 到達的其他帳戶連結，而該處可能由您或 root 以外的人放置；未依循此連結。</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5599,6 +5603,10 @@ Configure the logger with this name?</source>
         <translation>通往 %1 的路徑經過 %2，這是其他帳戶在他人可寫入的資料夾中建立的連結：未依循此連結，該檔案既未讀取也未寫入。</translation>
     </message>
     <message>
+        <source>The way to %1 passes %2, a link of another account reached through %3, which someone other than you or root could have put there: the link was not followed, and the file was neither read nor written.</source>
+        <translation>通往 %1 的路徑經過 %2，這是經由 %3 到達的其他帳戶連結，而該處可能由您或 root 以外的人放置：未依循此連結，該檔案既未讀取也未寫入。</translation>
+    </message>
+    <message>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>未讀取 %1：程式在記憶體中為其文字建立的副本（透過 /proc/self/fd 讀取）無法建立或存取（%2）。檔案本身保持原樣。</translation>
     </message>
@@ -5642,6 +5650,10 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 is a link of another account in a folder that others can write: it was not followed. Nothing was written.</source>
         <translation>%1 是其他帳戶在他人可寫入的資料夾中建立的連結：未依循此連結。未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account reached through %2, which someone other than you or root could have put there: it was not followed. Nothing was written.</source>
+        <translation>%1 是經由 %2 到達的其他帳戶連結，而該處可能由您或 root 以外的人放置：未依循此連結。未寫入任何內容。</translation>
     </message>
     <message>
         <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>

@@ -3436,6 +3436,10 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
         <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
         <translation>%1 wurde nicht gelesen: Der Weg dorthin führt über %2, eine Verknüpfung eines anderen Kontos in einem Ordner, in den andere schreiben können; ihr wurde nicht gefolgt.</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
+        <translation>%1 wurde nicht gelesen: Der Weg dorthin führt über %2, eine Verknüpfung eines anderen Kontos, erreicht über %3, das jemand anderes als Sie oder root dort abgelegt haben könnte; ihr wurde nicht gefolgt.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5600,6 +5604,10 @@ Logger mit diesem Namen konfigurieren?</translation>
         <translation>Der Weg zu %1 führt über %2, eine Verknüpfung eines anderen Kontos in einem Ordner, in den andere schreiben können: Der Verknüpfung wurde nicht gefolgt, und die Datei wurde weder gelesen noch geschrieben.</translation>
     </message>
     <message>
+        <source>The way to %1 passes %2, a link of another account reached through %3, which someone other than you or root could have put there: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Der Weg zu %1 führt über %2, eine Verknüpfung eines anderen Kontos, erreicht über %3, das jemand anderes als Sie oder root dort abgelegt haben könnte: Der Verknüpfung wurde nicht gefolgt, und die Datei wurde weder gelesen noch geschrieben.</translation>
+    </message>
+    <message>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 wurde nicht gelesen: Die eigene Kopie seines Textes im Speicher, die das Programm über /proc/self/fd liest, konnte nicht angelegt oder erreicht werden (%2). Die Datei selbst ist unverändert.</translation>
     </message>
@@ -5643,6 +5651,10 @@ Logger mit diesem Namen konfigurieren?</translation>
     <message>
         <source>%1 is a link of another account in a folder that others can write: it was not followed. Nothing was written.</source>
         <translation>%1 ist eine Verknüpfung eines anderen Kontos in einem Ordner, in den andere schreiben können: Ihr wurde nicht gefolgt. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account reached through %2, which someone other than you or root could have put there: it was not followed. Nothing was written.</source>
+        <translation>%1 ist eine Verknüpfung eines anderen Kontos, erreicht über %2, das jemand anderes als Sie oder root dort abgelegt haben könnte: Ihr wurde nicht gefolgt. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>

@@ -3436,6 +3436,10 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
         <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
         <translation>%1 blev ikke læst: vejen dertil går gennem %2, et link fra en anden konto i en mappe, som andre kan skrive i, og det blev ikke fulgt.</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
+        <translation>%1 blev ikke læst: vejen dertil går gennem %2, et link fra en anden konto, nået gennem %3, som en anden end dig eller root kan have lagt der, og det blev ikke fulgt.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5600,6 +5604,10 @@ Konfigurer loggeren med dette navn?</translation>
         <translation>Vejen til %1 går gennem %2, et link fra en anden konto i en mappe, som andre kan skrive i: linket blev ikke fulgt, og filen blev hverken læst eller skrevet.</translation>
     </message>
     <message>
+        <source>The way to %1 passes %2, a link of another account reached through %3, which someone other than you or root could have put there: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Vejen til %1 går gennem %2, et link fra en anden konto, nået gennem %3, som en anden end dig eller root kan have lagt der: linket blev ikke fulgt, og filen blev hverken læst eller skrevet.</translation>
+    </message>
+    <message>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 blev ikke læst: programmets egen kopi af teksten i hukommelsen, som det læser via /proc/self/fd, kunne ikke oprettes eller nås (%2). Selve filen er uændret.</translation>
     </message>
@@ -5643,6 +5651,10 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>%1 is a link of another account in a folder that others can write: it was not followed. Nothing was written.</source>
         <translation>%1 er et link fra en anden konto i en mappe, som andre kan skrive i: det blev ikke fulgt. Intet blev skrevet.</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account reached through %2, which someone other than you or root could have put there: it was not followed. Nothing was written.</source>
+        <translation>%1 er et link fra en anden konto, nået gennem %2, som en anden end dig eller root kan have lagt der: det blev ikke fulgt. Intet blev skrevet.</translation>
     </message>
     <message>
         <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>

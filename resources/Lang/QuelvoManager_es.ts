@@ -3436,6 +3436,10 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
         <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
         <translation>%1 no se ha leído: el camino hasta él pasa por %2, un enlace de otra cuenta en una carpeta en la que otros pueden escribir, que no se ha seguido.</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
+        <translation>%1 no se ha leído: el camino hasta él pasa por %2, un enlace de otra cuenta al que se llega a través de %3, que alguien distinto de usted o de root podría haber puesto ahí; no se ha seguido el enlace.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5600,6 +5604,10 @@ Configure the logger with this name?</source>
         <translation>El camino hasta %1 pasa por %2, un enlace de otra cuenta en una carpeta en la que otros pueden escribir: no se ha seguido el enlace, y el archivo no se ha leído ni escrito.</translation>
     </message>
     <message>
+        <source>The way to %1 passes %2, a link of another account reached through %3, which someone other than you or root could have put there: the link was not followed, and the file was neither read nor written.</source>
+        <translation>El camino hasta %1 pasa por %2, un enlace de otra cuenta al que se llega a través de %3, que alguien distinto de usted o de root podría haber puesto ahí: no se ha seguido el enlace, y el archivo no se ha leído ni escrito.</translation>
+    </message>
+    <message>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 no se ha leído: la copia propia de su texto en memoria, que el programa lee a través de /proc/self/fd, no se ha podido crear o alcanzar (%2). El archivo en sí sigue como estaba.</translation>
     </message>
@@ -5643,6 +5651,10 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 is a link of another account in a folder that others can write: it was not followed. Nothing was written.</source>
         <translation>%1 es un enlace de otra cuenta en una carpeta en la que otros pueden escribir: no se ha seguido. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account reached through %2, which someone other than you or root could have put there: it was not followed. Nothing was written.</source>
+        <translation>%1 es un enlace de otra cuenta al que se llega a través de %2, que alguien distinto de usted o de root podría haber puesto ahí: no se ha seguido. No se ha escrito nada.</translation>
     </message>
     <message>
         <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>

@@ -3436,6 +3436,10 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
         <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
         <translation>%1 n&apos;a pas été lu : le chemin qui y mène passe par %2, un lien d&apos;un autre compte dans un dossier où d&apos;autres peuvent écrire, qui n&apos;a pas été suivi.</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
+        <translation>%1 n&apos;a pas été lu : le chemin qui y mène passe par %2, un lien d&apos;un autre compte atteint par %3, que quelqu&apos;un d&apos;autre que vous ou root aurait pu placer là ; le lien n&apos;a pas été suivi.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5600,6 +5604,10 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <translation>Le chemin vers %1 passe par %2, un lien d&apos;un autre compte dans un dossier où d&apos;autres peuvent écrire : le lien n&apos;a pas été suivi, et le fichier n&apos;a été ni lu ni écrit.</translation>
     </message>
     <message>
+        <source>The way to %1 passes %2, a link of another account reached through %3, which someone other than you or root could have put there: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Le chemin vers %1 passe par %2, un lien d&apos;un autre compte atteint par %3, que quelqu&apos;un d&apos;autre que vous ou root aurait pu placer là : le lien n&apos;a pas été suivi, et le fichier n&apos;a été ni lu ni écrit.</translation>
+    </message>
+    <message>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 n&apos;a pas été lu : la copie de son texte que le programme garde en mémoire, qu&apos;il lit par /proc/self/fd, n&apos;a pas pu être créée ou atteinte (%2). Le fichier lui-même est resté tel quel.</translation>
     </message>
@@ -5643,6 +5651,10 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <message>
         <source>%1 is a link of another account in a folder that others can write: it was not followed. Nothing was written.</source>
         <translation>%1 est un lien d&apos;un autre compte dans un dossier où d&apos;autres peuvent écrire : il n&apos;a pas été suivi. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account reached through %2, which someone other than you or root could have put there: it was not followed. Nothing was written.</source>
+        <translation>%1 est un lien d&apos;un autre compte atteint par %2, que quelqu&apos;un d&apos;autre que vous ou root aurait pu placer là : il n&apos;a pas été suivi. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>

@@ -3436,6 +3436,10 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
         <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
         <translation>%1 non è stato letto: il percorso che vi porta passa per %2, un collegamento di un altro account in una cartella in cui altri possono scrivere, che non è stato seguito.</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
+        <translation>%1 non è stato letto: il percorso che vi porta passa per %2, un collegamento di un altro account raggiunto tramite %3, che qualcuno diverso da Lei o da root potrebbe aver messo lì; il collegamento non è stato seguito.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5600,6 +5604,10 @@ Configurare il logger con questo nome?</translation>
         <translation>Il percorso verso %1 passa per %2, un collegamento di un altro account in una cartella in cui altri possono scrivere: il collegamento non è stato seguito e il file non è stato né letto né scritto.</translation>
     </message>
     <message>
+        <source>The way to %1 passes %2, a link of another account reached through %3, which someone other than you or root could have put there: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Il percorso verso %1 passa per %2, un collegamento di un altro account raggiunto tramite %3, che qualcuno diverso da Lei o da root potrebbe aver messo lì: il collegamento non è stato seguito e il file non è stato né letto né scritto.</translation>
+    </message>
+    <message>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 non è stato letto: la copia in memoria del suo testo, che il programma legge tramite /proc/self/fd, non ha potuto essere creata o raggiunta (%2). Il file stesso è rimasto com&apos;era.</translation>
     </message>
@@ -5643,6 +5651,10 @@ Configurare il logger con questo nome?</translation>
     <message>
         <source>%1 is a link of another account in a folder that others can write: it was not followed. Nothing was written.</source>
         <translation>%1 è un collegamento di un altro account in una cartella in cui altri possono scrivere: non è stato seguito. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account reached through %2, which someone other than you or root could have put there: it was not followed. Nothing was written.</source>
+        <translation>%1 è un collegamento di un altro account raggiunto tramite %2, che qualcuno diverso da Lei o da root potrebbe aver messo lì: non è stato seguito. Non è stato scritto nulla.</translation>
     </message>
     <message>
         <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>

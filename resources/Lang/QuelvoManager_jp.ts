@@ -3435,6 +3435,10 @@ There is no old password yet: type the new one two times.</source>
         <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
         <translation>%1 は読み込まれませんでした。そこへのパスは %2 を通ります。これは、他のユーザーが書き込めるフォルダーにある別のアカウントのリンクで、たどりませんでした。</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
+        <translation>%1 は読み込まれませんでした。そこへのパスは %2 を通ります。これは %3 を経由してたどり着く別のアカウントのリンクで、その経路はあなたまたは root 以外の誰かが置いた可能性があるため、たどりませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5599,6 +5603,10 @@ Configure the logger with this name?</source>
         <translation>%1 へのパスは %2 を通ります。これは、他のユーザーが書き込めるフォルダーにある別のアカウントのリンクです。リンクはたどらず、ファイルは読み込みも書き込みも行われませんでした。</translation>
     </message>
     <message>
+        <source>The way to %1 passes %2, a link of another account reached through %3, which someone other than you or root could have put there: the link was not followed, and the file was neither read nor written.</source>
+        <translation>%1 へのパスは %2 を通ります。これは %3 を経由してたどり着く別のアカウントのリンクで、その経路はあなたまたは root 以外の誰かが置いた可能性があります。リンクはたどらず、ファイルは読み込みも書き込みも行われませんでした。</translation>
+    </message>
+    <message>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 は読み込まれませんでした。プログラムがメモリ上に作るテキストのコピー（/proc/self/fd 経由で読み込みます）を作成できないか、アクセスできませんでした（%2）。ファイル自体は元のままです。</translation>
     </message>
@@ -5642,6 +5650,10 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 is a link of another account in a folder that others can write: it was not followed. Nothing was written.</source>
         <translation>%1 は、他のユーザーが書き込めるフォルダーにある別のアカウントのリンクです。リンクはたどりませんでした。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account reached through %2, which someone other than you or root could have put there: it was not followed. Nothing was written.</source>
+        <translation>%1 は %2 を経由してたどり着く別のアカウントのリンクで、その経路はあなたまたは root 以外の誰かが置いた可能性があります。リンクはたどりませんでした。何も書き込まれていません。</translation>
     </message>
     <message>
         <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>

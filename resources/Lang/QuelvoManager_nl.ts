@@ -3436,6 +3436,10 @@ Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
         <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
         <translation>%1 is niet gelezen: de weg ernaartoe loopt via %2, een koppeling van een ander account in een map waarin anderen kunnen schrijven, die niet is gevolgd.</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
+        <translation>%1 is niet gelezen: de weg ernaartoe loopt via %2, een koppeling van een ander account, bereikt via %3, dat iemand anders dan u of root daar kan hebben neergezet; de koppeling is niet gevolgd.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5600,6 +5604,10 @@ De logger met deze naam configureren?</translation>
         <translation>De weg naar %1 loopt via %2, een koppeling van een ander account in een map waarin anderen kunnen schrijven: de koppeling is niet gevolgd en het bestand is niet gelezen en niet geschreven.</translation>
     </message>
     <message>
+        <source>The way to %1 passes %2, a link of another account reached through %3, which someone other than you or root could have put there: the link was not followed, and the file was neither read nor written.</source>
+        <translation>De weg naar %1 loopt via %2, een koppeling van een ander account, bereikt via %3, dat iemand anders dan u of root daar kan hebben neergezet: de koppeling is niet gevolgd en het bestand is niet gelezen en niet geschreven.</translation>
+    </message>
+    <message>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 is niet gelezen: de eigen kopie van de tekst in het geheugen, die het programma via /proc/self/fd leest, kon niet worden gemaakt of bereikt (%2). Het bestand zelf is ongewijzigd.</translation>
     </message>
@@ -5643,6 +5651,10 @@ De logger met deze naam configureren?</translation>
     <message>
         <source>%1 is a link of another account in a folder that others can write: it was not followed. Nothing was written.</source>
         <translation>%1 is een koppeling van een ander account in een map waarin anderen kunnen schrijven: deze is niet gevolgd. Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account reached through %2, which someone other than you or root could have put there: it was not followed. Nothing was written.</source>
+        <translation>%1 is een koppeling van een ander account, bereikt via %2, dat iemand anders dan u of root daar kan hebben neergezet: deze is niet gevolgd. Er is niets geschreven.</translation>
     </message>
     <message>
         <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>

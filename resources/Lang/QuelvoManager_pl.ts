@@ -3437,6 +3437,10 @@ Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
         <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
         <translation>Nie odczytano %1: droga do niego prowadzi przez %2, dowiązanie innego konta w folderze, do którego mogą zapisywać inni; dowiązanie nie zostało użyte.</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
+        <translation>Nie odczytano %1: droga do niego prowadzi przez %2, dowiązanie innego konta, do którego prowadzi %3, a to mógł tam umieścić ktoś inny niż Ty lub root; dowiązanie nie zostało użyte.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5601,6 +5605,10 @@ Skonfigurować rejestrator z tą nazwą?</translation>
         <translation>Droga do %1 prowadzi przez %2, dowiązanie innego konta w folderze, do którego mogą zapisywać inni: dowiązanie nie zostało użyte, a plik nie został ani odczytany, ani zapisany.</translation>
     </message>
     <message>
+        <source>The way to %1 passes %2, a link of another account reached through %3, which someone other than you or root could have put there: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Droga do %1 prowadzi przez %2, dowiązanie innego konta, do którego prowadzi %3, a to mógł tam umieścić ktoś inny niż Ty lub root: dowiązanie nie zostało użyte, a plik nie został ani odczytany, ani zapisany.</translation>
+    </message>
+    <message>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>Nie odczytano %1: własnej kopii jego tekstu w pamięci, którą program czyta przez /proc/self/fd, nie udało się utworzyć ani osiągnąć (%2). Sam plik pozostał bez zmian.</translation>
     </message>
@@ -5644,6 +5652,10 @@ Skonfigurować rejestrator z tą nazwą?</translation>
     <message>
         <source>%1 is a link of another account in a folder that others can write: it was not followed. Nothing was written.</source>
         <translation>%1 jest dowiązaniem innego konta w folderze, do którego mogą zapisywać inni: nie zostało użyte. Nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account reached through %2, which someone other than you or root could have put there: it was not followed. Nothing was written.</source>
+        <translation>%1 jest dowiązaniem innego konta, do którego prowadzi %2, a to mógł tam umieścić ktoś inny niż Ty lub root: nie zostało użyte. Nic nie zapisano.</translation>
     </message>
     <message>
         <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>

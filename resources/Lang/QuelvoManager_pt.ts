@@ -3436,6 +3436,10 @@ Ainda não existe palavra-passe antiga: escreva a nova duas vezes.</translation>
         <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
         <translation>%1 não foi lido: o caminho até ele passa por %2, um link de outra conta em uma pasta em que outros podem gravar, que não foi seguido.</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
+        <translation>%1 não foi lido: o caminho até ele passa por %2, um link de outra conta alcançado por meio de %3, que alguém que não seja você ou root pode ter colocado ali; o link não foi seguido.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5600,6 +5604,10 @@ Configurar o registador com este nome?</translation>
         <translation>O caminho até %1 passa por %2, um link de outra conta em uma pasta em que outros podem gravar: o link não foi seguido, e o arquivo não foi lido nem gravado.</translation>
     </message>
     <message>
+        <source>The way to %1 passes %2, a link of another account reached through %3, which someone other than you or root could have put there: the link was not followed, and the file was neither read nor written.</source>
+        <translation>O caminho até %1 passa por %2, um link de outra conta alcançado por meio de %3, que alguém que não seja você ou root pode ter colocado ali: o link não foi seguido, e o arquivo não foi lido nem gravado.</translation>
+    </message>
+    <message>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 não foi lido: a cópia do seu texto que o programa guarda na memória, lida através de /proc/self/fd, não pôde ser criada ou alcançada (%2). O arquivo em si está como estava.</translation>
     </message>
@@ -5643,6 +5651,10 @@ Configurar o registador com este nome?</translation>
     <message>
         <source>%1 is a link of another account in a folder that others can write: it was not followed. Nothing was written.</source>
         <translation>%1 é um link de outra conta em uma pasta em que outros podem gravar: ele não foi seguido. Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account reached through %2, which someone other than you or root could have put there: it was not followed. Nothing was written.</source>
+        <translation>%1 é um link de outra conta alcançado por meio de %2, que alguém que não seja você ou root pode ter colocado ali: ele não foi seguido. Nada foi gravado.</translation>
     </message>
     <message>
         <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>

@@ -3435,6 +3435,10 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
         <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
         <translation>%1 không được đọc: đường dẫn đến nó đi qua %2, một liên kết của tài khoản khác trong thư mục mà người khác có thể ghi, và liên kết không được theo.</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
+        <translation>%1 không được đọc: đường dẫn đến nó đi qua %2, một liên kết của tài khoản khác đến được qua %3, thứ mà người khác ngoài bạn hoặc root có thể đã đặt ở đó; liên kết không được theo.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5599,6 +5603,10 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <translation>Đường dẫn đến %1 đi qua %2, một liên kết của tài khoản khác trong thư mục mà người khác có thể ghi: liên kết không được theo, và tệp không được đọc cũng không được ghi.</translation>
     </message>
     <message>
+        <source>The way to %1 passes %2, a link of another account reached through %3, which someone other than you or root could have put there: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Đường dẫn đến %1 đi qua %2, một liên kết của tài khoản khác đến được qua %3, thứ mà người khác ngoài bạn hoặc root có thể đã đặt ở đó: liên kết không được theo, và tệp không được đọc cũng không được ghi.</translation>
+    </message>
+    <message>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 không được đọc: bản sao văn bản của nó trong bộ nhớ mà chương trình đọc qua /proc/self/fd không thể tạo hoặc truy cập được (%2). Bản thân tệp vẫn như cũ.</translation>
     </message>
@@ -5642,6 +5650,10 @@ Cấu hình thiết bị ghi với tên này?</translation>
     <message>
         <source>%1 is a link of another account in a folder that others can write: it was not followed. Nothing was written.</source>
         <translation>%1 là liên kết của một tài khoản khác trong thư mục mà người khác có thể ghi: liên kết không được theo. Không có gì được ghi.</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account reached through %2, which someone other than you or root could have put there: it was not followed. Nothing was written.</source>
+        <translation>%1 là liên kết của một tài khoản khác, đến được qua %2, thứ mà người khác ngoài bạn hoặc root có thể đã đặt ở đó: liên kết không được theo. Không có gì được ghi.</translation>
     </message>
     <message>
         <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>

@@ -6,7 +6,6 @@
 #include "savefailure.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -38,13 +37,12 @@ void FolderFile::discard()
 bool FolderFile::openFolder(QString* error, mode_t* existing)
 {
     *existing = 0;
-    const QFileInfo info(m_path);
-    const QString folder = info.absolutePath();
-    m_name = QFile::encodeName(info.fileName());
+    const PathWalk::Split split = PathWalk::split(m_path);
+    m_name = QFile::encodeName(split.name);
     if (m_name.isEmpty() || m_name == "." || m_name == "..")
         return fail(EISDIR, error);
     QString refused;
-    m_dir = openChosen(folder, m_path, &refused);
+    m_dir = openChosen(split.folder, m_path, &refused);
     if (!m_dir.isOpen())
         return refused.isEmpty() ? fail(errno, error) : refuse(refused, error);
     return lookAtName(error, existing);
@@ -62,7 +60,7 @@ Descriptor::Held FolderFile::openChosen(const QString& folder, const QString& fi
     Descriptor::Held dir = PathWalk::folder(QFile::encodeName(folder), &walked);
     if (!dir.isOpen()) {
         if (walked.refused != PathWalk::Rule::Followed)
-            *refused = WrittenFile::foreignLink(walked.link, walked.refused);
+            *refused = WrittenFile::foreignLink(walked.link, walked.refused, walked.unsafeAt);
         return {};
     }
     // The folder as it was opened, should a name on the way have changed since.

@@ -96,8 +96,14 @@ QString InputFile::unreadable(const QString& path, const QString& reason)
     return QCoreApplication::translate("InputFile", "%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
-QString InputFile::foreignLink(const QString& path, const QString& link, PathWalk::Rule failed)
+QString InputFile::foreignLink(const QString& path, const QString& link, PathWalk::Rule failed, const QString& through)
 {
+    if (failed == PathWalk::Rule::UnsafeWay)
+        return QCoreApplication::translate("InputFile",
+                                           "%1 was not read: the way to it passes %2, a link of another account "
+                                           "reached through %3, which someone other than you or root could have put "
+                                           "there; the link was not followed.")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(link), QDir::toNativeSeparators(through));
     if (failed == PathWalk::Rule::ThirdAccount)
         return QCoreApplication::translate("InputFile",
                                            "%1 was not read: the way to it passes %2, a link of another account in a "
@@ -141,18 +147,18 @@ bool InputFile::open(QString* error)
     // the name then opened once from that folder, never following a link, and judged on
     // the descriptor that is read. Non-blocking and without a terminal, so that nothing
     // at the name can hold the open or take the program's input.
-    const QFileInfo info(m_path);
-    QByteArray name = QFile::encodeName(info.fileName());
+    const PathWalk::Split split = PathWalk::split(m_path);
+    QByteArray name = QFile::encodeName(split.name);
     PathWalk::Walked walked;
     Descriptor::Held dir;
     Descriptor::Held fd;
     struct stat opened {};
     if (m_path.isEmpty()) {
         why = unreadable(m_path, systemReason(ENOENT));
-    } else if (!(dir = PathWalk::folder(QFile::encodeName(info.absolutePath()), &walked)).isOpen()
+    } else if (!(dir = PathWalk::folder(QFile::encodeName(split.folder), &walked)).isOpen()
                || !PathWalk::follow(&dir, &name, &walked)) {
         if (walked.refused != PathWalk::Rule::Followed)
-            why = linkRefused = foreignLink(m_path, walked.link, walked.refused);
+            why = linkRefused = foreignLink(m_path, walked.link, walked.refused, walked.unsafeAt);
         else
             why = walked.code == EISDIR ? notAFile(m_path) : unreadable(m_path, systemReason(walked.code));
     } else if (!(fd = Descriptor::Held(::openat(dir.get(), name.constData(),

@@ -74,7 +74,8 @@ public:
     static QString tooLarge(const QString& path);
     static QString unreadable(const QString& path, const QString& reason);
     // A link on the way to path (or at its name) that the owner rule refused.
-    static QString foreignLink(const QString& path, const QString& link, PathWalk::Rule failed);
+    static QString foreignLink(const QString& path, const QString& link, PathWalk::Rule failed,
+                               const QString& through = QString());
     // error when it is one of the refusals above for path, else empty: a refusal is
     // said as it stands, a file that is missing or may not be read in the caller's words.
     static QString refusal(const QString& path, const QString& error);

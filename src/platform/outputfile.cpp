@@ -3,7 +3,6 @@
 #include "protectedfolders.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 bool OutputFile::openFolder(QString* error, mode_t* existing)
 {
@@ -11,13 +10,13 @@ bool OutputFile::openFolder(QString* error, mode_t* existing)
     // Said before anything is opened, in the words of the name the user picked.
     if (ProtectedFolders::coversFile(m_path))
         return refuse(ProtectedFolders::refusal(m_path), error);
-    const QFileInfo info(m_path);
-    m_name = QFile::encodeName(info.fileName());
+    const PathWalk::Split split = PathWalk::split(m_path);
+    m_name = QFile::encodeName(split.name);
     // Each folder on the way under the owner rule, then the picked name's links, each
     // judged on the descriptor its text is read from and its target walked the same way
     // from the folder that holds it.
     PathWalk::Walked walked;
-    m_dir = PathWalk::folder(QFile::encodeName(info.absolutePath()), &walked);
+    m_dir = PathWalk::folder(QFile::encodeName(split.folder), &walked);
     if (!m_dir.isOpen() || !PathWalk::follow(&m_dir, &m_name, &walked))
         return walkFailed(walked, error);
     // The folder that will be written, by what it is, not by its names.

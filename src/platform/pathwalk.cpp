@@ -1,5 +1,6 @@
 #include "pathwalk.h"
 
+#include <QDir>
 #include <QFile>
 #include <QList>
 
@@ -11,17 +12,36 @@
 
 namespace PathWalk {
 
-Rule ownerRule(uid_t user, uid_t linkOwner, uid_t folderOwner, mode_t folderMode)
+namespace {
+bool userOrRoot(uid_t user, uid_t owner) { return owner == user || owner == 0; }
+constexpr mode_t kOthersWrite = S_IWGRP | S_IWOTH;
+}  // namespace
+
+Rule ownerRule(uid_t user, uid_t linkOwner, uid_t folderOwner, mode_t folderMode, Way way)
 {
-    if (linkOwner == user || linkOwner == 0)
+    if (userOrRoot(user, linkOwner))
         return Rule::Followed;
     // Another account's link is as good as its folder: one that no one but its owner can
     // write holds only links its owner let be made there.
-    if ((folderMode & (S_IWGRP | S_IWOTH)) != 0)
+    if ((folderMode & kOthersWrite) != 0)
         return Rule::OthersWrite;
-    if (folderOwner == user || folderOwner == 0 || folderOwner == linkOwner)
-        return Rule::Followed;
-    return Rule::ThirdAccount;
+    if (!userOrRoot(user, folderOwner) && folderOwner != linkOwner)
+        return Rule::ThirdAccount;
+    // ...and only as good as the way to that folder: one another account put in a shared
+    // folder (or swapped for the user's own) holds whatever links that account chose.
+    return way == Way::Safe ? Rule::Followed : Rule::UnsafeWay;
+}
+
+bool placedSafely(uid_t user, uid_t entryOwner, uid_t folderOwner, mode_t folderMode)
+{
+    // The owner of a folder may put anything in it, whoever owns the entry.
+    if (!userOrRoot(user, folderOwner))
+        return false;
+    if ((folderMode & kOthersWrite) == 0)
+        return true;
+    // In a sticky folder others make entries of their own only, and move none of the
+    // user's or root's (as in /tmp).
+    return (folderMode & S_ISVTX) != 0 && userOrRoot(user, entryOwner);
 }
 
 namespace {
@@ -78,6 +98,27 @@ struct Walker {
         return dir.isOpen() || failed(walked, errno);
     }
 
+    // Notes whether the step at path, of status st in the folder reached (of status
+    // holder), could have been put there by another account: from then on the way is
+    // unsafe, whatever follows.
+    void passed(const struct stat& holder, const struct stat& st, const QByteArray& path)
+    {
+        if (walked->unsafeAt.isEmpty() && !placedSafely(::geteuid(), st.st_uid, holder.st_uid, holder.st_mode))
+            walked->unsafeAt = QFile::decodeName(path);
+    }
+
+    // The folder at the next step (open as next, its status st, at path), entered.
+    bool enter(Descriptor::Held next, const struct stat& st, const QByteArray& path)
+    {
+        struct stat holder {};
+        if (::fstat(dir.get(), &holder) != 0)
+            return failed(walked, errno);
+        passed(holder, st, path);
+        dir = std::move(next);
+        walked->at = path;
+        return true;
+    }
+
     // The link open as fd (its status st), met at path in the folder reached: its text,
     // read from that very descriptor, where the owner rule lets it be followed.
     bool readLink(int fd, const struct stat& st, const QByteArray& path, QByteArray* text)
@@ -85,12 +126,15 @@ struct Walker {
         struct stat holder {};
         if (::fstat(dir.get(), &holder) != 0)
             return failed(walked, errno);
-        const Rule judged = ownerRule(::geteuid(), st.st_uid, holder.st_uid, holder.st_mode);
+        const Way way = walked->unsafeAt.isEmpty() ? Way::Safe : Way::Unsafe;
+        const Rule judged = ownerRule(::geteuid(), st.st_uid, holder.st_uid, holder.st_mode, way);
         if (judged != Rule::Followed) {
             walked->refused = judged;
             walked->link = QFile::decodeName(path);
             return failed(walked, ELOOP);
         }
+        // Where it leads is its owner's choice: the way after it is as safe as its place.
+        passed(holder, st, path);
         if (++walked->links > kMaxLinks)
             return failed(walked, ELOOP);
         char target[PATH_MAX];
@@ -149,8 +193,8 @@ struct Walker {
             }
             if (!S_ISDIR(st.st_mode))
                 return failed(walked, ENOTDIR);
-            dir = std::move(next);
-            walked->at = path;
+            if (!enter(std::move(next), st, path))
+                return false;
         }
         return true;
     }
@@ -195,6 +239,13 @@ Descriptor::Held make(const QByteArray& path, Walked* walked, Made made, mode_t 
     walker.makeLast = true;
     walker.mode = mode;
     return walkedFolder(path, walked, Last::Followed, &walker);
+}
+
+Split split(const QString& path)
+{
+    const QString full = path.startsWith(QLatin1Char('/')) ? path : QDir::currentPath() + QLatin1Char('/') + path;
+    const int slash = full.lastIndexOf(QLatin1Char('/'));
+    return {slash == 0 ? QStringLiteral("/") : full.left(slash), full.mid(slash + 1)};
 }
 
 bool follow(Descriptor::Held* dir, QByteArray* name, Walked* walked)

@@ -12,24 +12,41 @@
 // and the walk goes on from what was judged. A link's text is read from the descriptor
 // that was judged, and its target walked the same way from the folder that holds the
 // link (or from the root), at most 40 links in all, as the system counts them. No name is
-// looked up twice, and nothing on the way is followed by the kernel.
+// looked up twice, and nothing on the way is followed by the kernel. Trust is judged along
+// the whole way: once a step could have been put where it is by another account, no link
+// of another account is followed after it, whatever folder holds that link.
 namespace PathWalk {
 
+// Whether anything on the way walked so far could have been put where it is by someone
+// other than the user or root: an entry of a folder that another account owns, or that
+// others can write (in a sticky folder of the user's or root's, only another account's
+// own entries).
+enum class Way {
+    Safe,
+    Unsafe,
+};
+
 // The owner rule: whether a link owned by linkOwner, in a folder of folderOwner with
-// folderMode, is followed for user, and if not, which condition it fails. A link is
-// followed when the user or root owns it, or when its folder is written by no one but its
-// owner and that owner is the user, root or the link's owner (a service account's link in
-// its own folder).
+// folderMode, reached by a way as way says, is followed for user, and if not, which
+// condition it fails. A link is followed when the user or root owns it, or when its
+// folder is written by no one but its owner and that owner is the user, root or the
+// link's owner (a service account's link in its own folder), and nothing on the way to
+// that folder could have been put there by another account.
 enum class Rule {
     Followed,
     OthersWrite,   // another account's link, in a folder that others than its owner can write
     ThirdAccount,  // another account's link, in a folder of neither the user nor that account
+    UnsafeWay,     // another account's link, reached through a step another account could have put there
 };
-Rule ownerRule(uid_t user, uid_t linkOwner, uid_t folderOwner, mode_t folderMode);
-inline bool mayFollow(uid_t user, uid_t linkOwner, uid_t folderOwner, mode_t folderMode)
+Rule ownerRule(uid_t user, uid_t linkOwner, uid_t folderOwner, mode_t folderMode, Way way);
+inline bool mayFollow(uid_t user, uid_t linkOwner, uid_t folderOwner, mode_t folderMode, Way way)
 {
-    return ownerRule(user, linkOwner, folderOwner, folderMode) == Rule::Followed;
+    return ownerRule(user, linkOwner, folderOwner, folderMode, way) == Rule::Followed;
 }
+
+// Whether an entry of entryOwner, in a folder of folderOwner with folderMode, could have
+// been put there by no one but user or root.
+bool placedSafely(uid_t user, uid_t entryOwner, uid_t folderOwner, mode_t folderMode);
 
 // How a walk went.
 struct Walked {
@@ -39,6 +56,7 @@ struct Walked {
     QString link;                   // the link refused or met at the end, as walked to it
     QByteArray at;                  // the folder reached, as walked to it
     int links = 0;                  // links followed so far
+    QString unsafeAt;               // the first step another account could have put there, as walked to it
 };
 
 // What a link at the last step of a folder's path is.
@@ -64,6 +82,16 @@ enum class Made {
 // looked at as any step (a link or a file made there meanwhile is judged, never taken on
 // trust). Refuses and fails as folder() does.
 Descriptor::Held make(const QByteArray& path, Walked* walked = nullptr, Made made = Made::Every, mode_t mode = 0777);
+
+// A path split as the system reads it: its folder and its last name. ".." stays a step
+// of the folder, walked up from wherever the walk is then (below a link's target, as
+// the system goes), never cleaned away by name; a relative path is taken from the
+// current folder.
+struct Split {
+    QString folder;
+    QString name;
+};
+Split split(const QString& path);
 
 // The name in the folder open as *dir (reached by folder(), whose *walked goes on here),
 // followed to where its links lead: while it is a link the owner rule lets be followed,

@@ -37,12 +37,16 @@ QString PickedFolder::pathOf(const QString& name) const { return m_path + QLatin
 
 bool PickedFolder::open(QString* error)
 {
-    // A link on the way is followed only under the owner rule.
-    m_fd = PathWalk::folder(QFile::encodeName(m_path));
+    // A link on the way is followed only under the owner rule, and a refusal says which
+    // condition it failed.
+    PathWalk::Walked walked;
+    m_fd = PathWalk::folder(QFile::encodeName(m_path), &walked);
     if (m_fd.isOpen())
         return true;
     if (error)
-        *error = InputFile::unreadable(m_path, reasonOf(errno));
+        *error = walked.refused != PathWalk::Rule::Followed
+            ? InputFile::foreignLink(m_path, walked.link, walked.refused, walked.unsafeAt)
+            : InputFile::unreadable(m_path, reasonOf(walked.code));
     return false;
 }
 

@@ -73,7 +73,8 @@ public:
     // never at it: another account could point it at a folder of the user's).
     static QString linkedFolder(const QString& path);
     // A link on the way to the store's folder that the owner rule refused (link: its path).
-    static QString foreignLinkOnTheWay(const QString& path, const QString& link, PathWalk::Rule failed);
+    static QString foreignLinkOnTheWay(const QString& path, const QString& link, PathWalk::Rule failed,
+                                       const QString& through = QString());
     // The refusal of a store at path whose folder could not be opened (code, how the walk
     // to it went, and whether it is the one kept without its users file): a link at its
     // last step or refused on the way, a folder away; empty for a failure of the system's.

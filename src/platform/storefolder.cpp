@@ -101,9 +101,16 @@ QString StoreFile::linkedFolder(const QString& path)
              QDir::toNativeSeparators(QFileInfo(path).fileName()));
 }
 
-QString StoreFile::foreignLinkOnTheWay(const QString& path, const QString& link, PathWalk::Rule failed)
+QString StoreFile::foreignLinkOnTheWay(const QString& path, const QString& link, PathWalk::Rule failed,
+                                       const QString& through)
 {
     const QString store = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (failed == PathWalk::Rule::UnsafeWay)
+        return QCoreApplication::translate("StoreFile",
+                                           "The way to %1 passes %2, a link of another account reached through %3, "
+                                           "which someone other than you or root could have put there: the link was "
+                                           "not followed, and the file was neither read nor written.")
+            .arg(store, QDir::toNativeSeparators(link), QDir::toNativeSeparators(through));
     if (failed == PathWalk::Rule::ThirdAccount)
         return QCoreApplication::translate("StoreFile",
                                            "The way to %1 passes %2, a link of another account in a folder that "
@@ -125,7 +132,7 @@ Descriptor::Held StoreFile::openFolder(const QString& folder, PathWalk::Walked* 
 QString StoreFile::folderRefusal(const QString& path, int code, const PathWalk::Walked& walked, bool markGone)
 {
     if (walked.refused != PathWalk::Rule::Followed)
-        return foreignLinkOnTheWay(path, walked.link, walked.refused);
+        return foreignLinkOnTheWay(path, walked.link, walked.refused, walked.unsafeAt);
     if (code == ELOOP && walked.linkAtEnd)
         return linkedFolder(path);
     if (code == ESTALE)

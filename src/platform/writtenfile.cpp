@@ -51,8 +51,14 @@ QString WrittenFile::notAFile(const QString& path)
         .arg(QDir::toNativeSeparators(path));
 }
 
-QString WrittenFile::foreignLink(const QString& path, PathWalk::Rule failed)
+QString WrittenFile::foreignLink(const QString& path, PathWalk::Rule failed, const QString& through)
 {
+    if (failed == PathWalk::Rule::UnsafeWay)
+        return QCoreApplication::translate("WrittenFile",
+                                           "%1 is a link of another account reached through %2, which someone other "
+                                           "than you or root could have put there: it was not followed. Nothing was "
+                                           "written.")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(through));
     if (failed == PathWalk::Rule::ThirdAccount)
         return QCoreApplication::translate("WrittenFile",
                                            "%1 is a link of another account in a folder that belongs neither to you "
@@ -99,7 +105,7 @@ bool WrittenFile::refuse(const QString& message, QString* error) const
 bool WrittenFile::walkFailed(const PathWalk::Walked& walked, QString* error) const
 {
     if (walked.refused != PathWalk::Rule::Followed)
-        return refuse(foreignLink(walked.link, walked.refused), error);
+        return refuse(foreignLink(walked.link, walked.refused, walked.unsafeAt), error);
     return fail(walked.code, error);
 }
 

@@ -69,7 +69,9 @@ public:
     static QString notAFile(const QString& path);
     // The refusal of a link (at the name or on the way) that the owner rule does not let
     // be followed, saying which of its conditions fails.
-    static QString foreignLink(const QString& path, PathWalk::Rule failed = PathWalk::Rule::OthersWrite);
+    // through names the step another account could have put on the way (Rule::UnsafeWay).
+    static QString foreignLink(const QString& path, PathWalk::Rule failed = PathWalk::Rule::OthersWrite,
+                               const QString& through = QString());
     // The refusal of a name that leads to another file than the one a save must rewrite.
     static QString notTheFileOpened(const QString& path);
     // The refusal of a name that a file took while the save that found it free was made.

@@ -5,6 +5,7 @@
 #include "plantedfiles.h"
 #include "refusedwrites.h"
 #include "folderfile.h"
+#include "inputfile.h"
 #include "storefile.h"
 #include "writtenfile.h"
 #include "../devices/filebytes.h"
@@ -55,6 +56,45 @@ bool passable(const QTemporaryDir& dir)
 {
     return dir.isValid() && ::chmod(QFile::encodeName(testkit::root()).constData(), 0711) == 0
         && ::chmod(QFile::encodeName(dir.path()).constData(), 0711) == 0;
+}
+
+// A write through one of the doors, as the user: "Save As" (the file the user picked),
+// "export" (a file the program names in a folder the user chose), "append", "store write"
+// (under the store's lock) or "folder made" (a folder the program makes, path and all).
+// The refusal said, or the system's reason, in *error; the walk of a folder made in *walked.
+bool doorWrite(const QString& door, const QString& path, const QByteArray& bytes, QString* error,
+               PathWalk::Walked* walked = nullptr)
+{
+    error->clear();
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (door.startsWith("Save As"))
+        return WrittenFile::save(WrittenFile::Picked, path, bytes, error);
+    if (door == "export")
+        return WrittenFile::save(WrittenFile::Named, path, bytes, error);
+    if (door == "append")
+        return FolderFile::append(path, bytes, ownerOnly, error);
+    if (door == "folder made") {
+        PathWalk::Walked own;
+        PathWalk::Walked* w = walked ? walked : &own;
+        const bool made = PathWalk::make(QFile::encodeName(path), w).isOpen();
+        if (!made && w->refused != PathWalk::Rule::Followed)
+            *error = WrittenFile::foreignLink(w->link, w->refused, w->unsafeAt);
+        return made;
+    }
+    const StoreFile::Lock lock(path, 1000);
+    const bool done = lock.isLocked() && StoreFile::replace(path, bytes, ownerOnly);
+    if (!done)
+        *error = testkit::refusalOf(path);
+    return done;
+}
+
+// The name a door writes, by door.
+QString fileOf(const QString& door)
+{
+    return door.startsWith("Save As") ? "report.csv" : door == "export" ? "export.csv"
+        : door == "append"            ? "log.csv"
+        : door == "store write"       ? "store.ini"
+                                      : "made";
 }
 
 struct Umask {
@@ -430,25 +470,180 @@ private slots:
         }
     }
 
-    // Another account of the user's group keeps exchanging its own link with the user's
-    // own, from a process of its own (renameat2 with RENAME_EXCHANGE, in a loop), at the
-    // name the user picked or at a folder on the way, while the user writes through that
-    // name again and again: each write lands where the user's link leads or is refused,
-    // and none ever reaches the other account's folder (open to the user, so that a
-    // write led there would land).
+    // Another account's own folder (0755) holding its own links, "out" to the user's home
+    // and "report.csv" to the user's report there: trusted only as far as the way to it.
+    // Held by a folder no one but root writes, it is a service account's, put there by
+    // root, and its links lead where they say. Held by a folder others write (the user's
+    // folder the group writes, a sticky folder of root's), that account could have put
+    // it there (or swapped it for the user's own): none of its links is followed, through
+    // any door, and the refusal names the link and the step that made the way unsafe.
+    void aFolderOfAnotherAccountIsTrustedOnlyAsItsWay_data()
+    {
+        QTest::addColumn<QString>("door");
+        QTest::addColumn<uint>("holderOwner");  // of the folder that holds the other account's folder
+        QTest::addColumn<int>("holderMode");
+        QTest::addColumn<bool>("followed");
+        const uint user = testkit::kUserUid;
+        for (const char* door : {"Save As", "Save As, at the name", "export", "append", "store write", "folder made"}) {
+            QTest::addRow("%s, held by the user's group-writable folder", door) << QString(door) << user << 0770 << false;
+            QTest::addRow("%s, held by a root 1777 folder", door) << QString(door) << 0u << 01777 << false;
+            QTest::addRow("%s, held by a root 0755 folder", door) << QString(door) << 0u << 0755 << true;
+        }
+    }
+    void aFolderOfAnotherAccountIsTrustedOnlyAsItsWay()
+    {
+        QFETCH(QString, door);
+        QFETCH(uint, holderOwner);
+        QFETCH(int, holderMode);
+        QFETCH(bool, followed);
+        if (::geteuid() != 0)
+            QSKIP("the accounts of the rows need root to be made");
+        QTemporaryDir dir;
+        QVERIFY(passable(dir));
+        const uid_t user = testkit::kUserUid, other = testkit::kOtherUid;
+        const QString home = dir.filePath("home"), holder = dir.filePath("holder"), theirs = holder + "/theirs";
+        const QString file = fileOf(door);
+        const QString own = home + "/sub/" + file;
+        QVERIFY(ownedFolder(home, user, user, 0700) && ownedFolder(home + "/sub", user, user, 0700));
+        if (door != "folder made") {
+            QVERIFY(writeFile(own, "the user's own\n"));
+            QCOMPARE(::chown(QFile::encodeName(own).constData(), user, user), 0);
+        }
+        QVERIFY(ownedFolder(theirs, other, other, 0755));
+        const bool atTheName = door.endsWith("at the name");
+        const QString link = atTheName ? theirs + '/' + file : theirs + "/out";
+        const QByteArray linkName = QFile::encodeName(link);
+        QCOMPARE(::symlink(QFile::encodeName(atTheName ? own : home).constData(), linkName.constData()), 0);
+        QCOMPARE(::lchown(linkName.constData(), other, other), 0);
+        QVERIFY(ownedFolder(holder, uid_t(holderOwner), holderOwner ? testkit::kSharedGid : 0, mode_t(holderMode)));
+        const QString path = atTheName ? link : link + "/sub/" + file;
+        const auto before = entrySnapshot(home);
+
+        QString error;
+        PathWalk::Walked walked;
+        bool done = false;
+        {
+            const testkit::AsAccount asUser(user);
+            QVERIFY(asUser.isSet());
+            done = doorWrite(door, path, "written\n", &error, &walked);
+        }
+        QVERIFY2(done == followed, qPrintable(error));
+        if (followed) {
+            if (door == "folder made")
+                QVERIFY(QFileInfo(own).isDir() && QFileInfo(own).ownerId() == user);
+            else
+                QCOMPARE(testkit::bytesOf(own), QByteArray(door == "append" ? "the user's own\nwritten\n" : "written\n"));
+            return;
+        }
+        QCOMPARE(entrySnapshot(home), before);
+        const QString expected = door == "store write"
+            ? StoreFile::foreignLinkOnTheWay(path, link, PathWalk::Rule::UnsafeWay, theirs)
+            : WrittenFile::foreignLink(link, PathWalk::Rule::UnsafeWay, theirs);
+        QCOMPARE(error, expected);
+        if (door == "folder made")
+            QVERIFY(walked.code == ELOOP && walked.refused == PathWalk::Rule::UnsafeWay && walked.unsafeAt == theirs);
+    }
+
+    // A path means what the system makes of it. ".." after a link goes up from the link's
+    // target, as the kernel goes, never from the link's name: "home/Documents/../docs"
+    // with Documents a link to "data/Docs" is "data/docs" (a folder "home/docs" is there
+    // too, for a door that cleaned the path by name). A chain of links is followed up to
+    // 40 links, as the system follows one, and refused at 41 (ELOOP), on the way and at the
+    // name: each door reaches what the kernel reaches, or fails as it fails.
+    void aPathIsWalkedAsTheSystemWalksIt_data()
+    {
+        QTest::addColumn<QString>("door");
+        QTest::addColumn<QString>("way");  // "..", or a chain of links "on the way" or "at the name"
+        QTest::addColumn<int>("links");
+        for (const char* door : {"Save As", "export", "read"})
+            QTest::addRow("'..' after a link, %s", door) << QString(door) << ".." << 1;
+        for (const char* door : {"Save As", "read"})
+            for (const char* way : {"on the way", "at the name"})
+                for (const int links : {40, 41})
+                    QTest::addRow("a chain of %d links %s, %s", links, way, door) << QString(door) << way << links;
+    }
+    void aPathIsWalkedAsTheSystemWalksIt()
+    {
+        QFETCH(QString, door);
+        QFETCH(QString, way);
+        QFETCH(int, links);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString data = dir.filePath("data"), home = dir.filePath("home");
+        QVERIFY(QDir().mkpath(data + "/Docs") && QDir().mkpath(data + "/docs") && QDir().mkpath(home + "/docs"));
+        const QString file = fileOf(door == "read" ? "Save As" : door);
+        const QString reached = data + "/docs/" + file;
+        QVERIFY(writeFile(reached, "where the system goes\n") && writeFile(home + "/docs/" + file, "by name\n"));
+        QString path;
+        if (way == "..") {
+            QVERIFY(QFile::link(data + "/Docs", home + "/Documents"));
+            path = home + "/Documents/../docs/" + file;
+        } else {
+            // chain/l1 -> l2 -> ... -> the last one, which leads to the folder or the file.
+            const QString chain = dir.filePath("chain");
+            QVERIFY(QDir().mkpath(chain));
+            for (int i = 1; i < links; ++i)
+                QVERIFY(QFile::link(QString("l%1").arg(i + 1), chain + QString("/l%1").arg(i)));
+            QVERIFY(QFile::link(way == "at the name" ? reached : data + "/docs", chain + QString("/l%1").arg(links)));
+            path = way == "at the name" ? chain + "/l1" : chain + "/l1/" + file;
+        }
+        // What the system makes of the path.
+        struct stat want {};
+        const bool kernelReaches = ::stat(QFile::encodeName(path).constData(), &want) == 0;
+        const int kernelCode = kernelReaches ? 0 : errno;
+        QCOMPARE(kernelReaches, links <= 40);
+
+        QString error;
+        bool done = false;
+        QByteArray got;
+        if (door == "read") {
+            InputFile in(path, InputFile::TextFile);
+            done = in.open(&error) && in.readAll(&got, &error);
+        } else {
+            done = doorWrite(door, path, "written\n", &error);
+        }
+        QVERIFY2(done == kernelReaches, qPrintable(error));
+        QCOMPARE(testkit::bytesOf(home + "/docs/" + file), QByteArray("by name\n"));
+        if (!done) {
+            QCOMPARE(kernelCode, ELOOP);
+            QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(ELOOP))), qPrintable(error));
+            QCOMPARE(testkit::bytesOf(reached), QByteArray("where the system goes\n"));
+            return;
+        }
+        QCOMPARE(door == "read" ? got : testkit::bytesOf(reached), QByteArray(door == "read" ? "where the system goes\n" : "written\n"));
+        struct stat now {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &now), 0);
+        QVERIFY(now.st_dev == want.st_dev);
+        QCOMPARE(::stat(QFile::encodeName(reached).constData(), &want), 0);
+        QCOMPARE(now.st_ino, want.st_ino);
+    }
+
+    // Another account of the user's group keeps exchanging, from a process of its own
+    // (renameat2 with RENAME_EXCHANGE, in a loop), either its own link with the user's
+    // own (at the name the user picked or at a folder on the way), or its own folder, which
+    // holds its link at that name, with the user's own folder on the way, while the user
+    // writes through that name again and again. Each write lands where the user's link
+    // leads or in the user's folder, or is refused: none ever reaches the other account's
+    // folder (open to the user, so that a write led there would land), nor, through the
+    // other account's link in its folder, any other file of the user's.
     void anExchangedLinkNeverLeadsAWriteElsewhere_data()
     {
         QTest::addColumn<QString>("door");
         QTest::addColumn<bool>("onTheWay");
-        for (const char* door : {"Save As", "export", "append", "store write"})
-            for (const bool onTheWay : {false, true})
-                QTest::addRow("%s, at %s", door, onTheWay ? "a folder on the way" : "the picked name")
-                    << QString(door) << onTheWay;
+        QTest::addColumn<bool>("folders");
+        for (const bool folders : {false, true})
+            for (const char* door : {"Save As", "export", "append", "store write", "folder made"})
+                for (const bool onTheWay : {false, true})
+                    if (folders || QLatin1String(door) != "folder made")
+                        QTest::addRow("%s, %s at %s", door, folders ? "a folder" : "a link",
+                                      onTheWay ? "a folder on the way" : "the picked name")
+                            << QString(door) << onTheWay << folders;
     }
     void anExchangedLinkNeverLeadsAWriteElsewhere()
     {
         QFETCH(QString, door);
         QFETCH(bool, onTheWay);
+        QFETCH(bool, folders);
         if (::geteuid() != 0)
             QSKIP("the accounts of the rows need root to be made");
         QTemporaryDir dir;
@@ -459,52 +654,63 @@ private slots:
         QVERIFY(ownedFolder(shared, user, testkit::kSharedGid, 0775));
         QVERIFY(ownedFolder(mine, user, user, 0700) && ownedFolder(mine + "/sub", user, user, 0700));
         QVERIFY(ownedFolder(theirs, other, other, 0777) && ownedFolder(theirs + "/sub", other, other, 0777));
-        const QString file = door == "Save As" ? "report.txt" : door == "export" ? "export.csv"
-                             : door == "append"  ? "log.csv"
-                                                 : "store.ini";
-        // The user's link and the name written through it.
-        const QString link = onTheWay ? shared + "/way" : shared + "/" + file;
-        const QString path = onTheWay ? link + "/sub/" + file : link;
-        const QString target = onTheWay ? mine : mine + "/sub/" + file;
-        const QString elsewhere = onTheWay ? theirs : theirs + "/sub/" + file;
-        QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
-        QCOMPARE(::lchown(QFile::encodeName(link).constData(), user, user), 0);
-        const auto before = entrySnapshot(theirs);
-
-        testkit::LinkExchanger exchanger(QFile::encodeName(link), QFile::encodeName(shared + "/theirs"),
-                                         QFile::encodeName(elsewhere));
-        QVERIFY(exchanger.isRunning());
+        const QString file = fileOf(door);
+        std::unique_ptr<testkit::LinkExchanger> exchanger;
+        QString path, kept;
+        if (!folders) {
+            // The user's link and the name written through it.
+            const QString link = onTheWay ? shared + "/way" : shared + "/" + file;
+            path = onTheWay ? link + "/sub/" + file : link;
+            const QString target = onTheWay ? mine : mine + "/sub/" + file;
+            const QString elsewhere = onTheWay ? theirs : theirs + "/sub/" + file;
+            QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+            QCOMPARE(::lchown(QFile::encodeName(link).constData(), user, user), 0);
+            kept = theirs;
+            exchanger.reset(new testkit::LinkExchanger(QFile::encodeName(link), QFile::encodeName(shared + "/theirs"),
+                                                       QFile::encodeName(elsewhere)));
+        } else {
+            // The user's own folder in the shared one, and the other account's folder of
+            // its links: "sub" leads to the user's home, the file's name to the user's
+            // file of that name there.
+            const QString home = dir.filePath("home");
+            QVERIFY(ownedFolder(home, user, user, 0700));
+            QVERIFY(ownedFolder(shared + "/mine", user, user, 0700) && ownedFolder(shared + "/mine/sub", user, user, 0700));
+            // A folder made is missing there: made through the link, it would appear.
+            if (door != "folder made") {
+                QVERIFY(writeFile(home + '/' + file, "the user's other file\n"));
+                QCOMPARE(::chown(QFile::encodeName(home + '/' + file).constData(), user, user), 0);
+            }
+            path = shared + (onTheWay ? "/mine/sub/" : "/mine/") + file;
+            kept = home;
+            exchanger.reset(new testkit::LinkExchanger(QFile::encodeName(shared + "/mine"),
+                                                       QFile::encodeName(shared + "/theirs"),
+                                                       QFile::encodeName(onTheWay ? home : home + '/' + file),
+                                                       onTheWay ? QByteArray("sub") : QFile::encodeName(file)));
+        }
+        const auto before = entrySnapshot(kept);
+        QVERIFY(exchanger->isRunning());
         // A link at the name of a file the program names, or of a store, is refused
         // whoever owns it; elsewhere both outcomes come, and the tries go on until both did.
-        const bool lands = door == "Save As" || onTheWay;
+        const bool lands = folders || door == "Save As" || onTheWay;
         int landed = 0, refused = 0;
         QDeadlineTimer deadline(180000);
         {
             const testkit::AsAccount asUser(user);
             QVERIFY(asUser.isSet());
             while ((landed + refused < 300 || (lands && (landed == 0 || refused == 0))) && !deadline.hasExpired()) {
-                const QByteArray bytes = "write " + QByteArray::number(landed + refused) + "\n";
-                bool done = false;
-                if (door == "Save As") {
-                    done = WrittenFile::save(WrittenFile::Picked, path, bytes);
-                } else if (door == "export") {
-                    done = WrittenFile::save(WrittenFile::Named, path, bytes);
-                } else if (door == "append") {
-                    done = FolderFile::append(path, bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-                } else {
-                    const StoreFile::Lock lock(path, 1000);
-                    done = lock.isLocked() && StoreFile::replace(path, bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-                }
-                ++(done ? landed : refused);
+                QString error;
+                ++(doorWrite(door, path, "write " + QByteArray::number(landed + refused) + "\n", &error) ? landed
+                                                                                                        : refused);
             }
         }
-        const long exchanges = exchanger.stop();
+        const long exchanges = exchanger->stop();
         QVERIFY2(exchanges > 0, "the other account never exchanged the links");
-        QCOMPARE(entrySnapshot(theirs), before);
+        QCOMPARE(entrySnapshot(kept), before);
         QVERIFY2(landed + refused >= 300, qPrintable(QString("%1 landed, %2 refused").arg(landed).arg(refused)));
         if (lands) {
             QVERIFY2(landed > 0 && refused > 0, qPrintable(QString("%1 landed, %2 refused").arg(landed).arg(refused)));
-            QVERIFY(QFileInfo(mine + "/sub/" + file).isFile());
+            if (!folders)
+                QVERIFY(QFileInfo(mine + "/sub/" + file).isFile());
         } else {
             QCOMPARE(landed, 0);
         }

@@ -537,25 +537,43 @@ private slots:
 
     // The rule the system applies to links in sticky folders, for every folder: a link is
     // followed when the user (or root) owns it, or when no one but the user (or root) can
-    // write the folder that holds it.
+    // write the folder that holds it; another account's link only while nothing on the
+    // way to its folder could have been put there by another account.
     void linkOwnerRule_data()
     {
         QTest::addColumn<uint>("user");
         QTest::addColumn<uint>("linkOwner");
         QTest::addColumn<uint>("folderOwner");
         QTest::addColumn<uint>("folderMode");
-        QTest::addColumn<bool>("followed");
-        QTest::newRow("the user's link, shared folder") << 1000u << 1000u << 1000u << 0775u << true;
-        QTest::newRow("root's link, shared folder") << 1000u << 0u << 1000u << 0775u << true;
-        QTest::newRow("another's link, folder of the user's group-writable") << 1000u << 1001u << 1000u << 0775u << false;
-        QTest::newRow("another's link, folder writable by all") << 1000u << 1001u << 1000u << 0777u << false;
-        QTest::newRow("another's link, sticky folder of root") << 1000u << 1001u << 0u << 01777u << false;
-        QTest::newRow("another's link, folder only the user writes") << 1000u << 1001u << 1000u << 0755u << true;
-        QTest::newRow("another's link, folder only root writes") << 1000u << 1001u << 0u << 0755u << true;
-        QTest::newRow("another's link, folder of the link's owner") << 1000u << 1001u << 1001u << 0755u << true;
-        QTest::newRow("another's link, folder of a third account") << 1000u << 1001u << 1002u << 0700u << false;
-        QTest::newRow("root writing, another's link, shared folder") << 0u << 1001u << 0u << 0775u << false;
-        QTest::newRow("root writing, its own link, shared folder") << 0u << 0u << 1001u << 0777u << true;
+        QTest::addColumn<bool>("safeWay");
+        QTest::addColumn<int>("rule");
+        const int followed = int(PathWalk::Rule::Followed), othersWrite = int(PathWalk::Rule::OthersWrite),
+                  third = int(PathWalk::Rule::ThirdAccount), unsafeWay = int(PathWalk::Rule::UnsafeWay);
+        QTest::newRow("the user's link, shared folder") << 1000u << 1000u << 1000u << 0775u << true << followed;
+        QTest::newRow("the user's link, shared folder, unsafe way") << 1000u << 1000u << 1000u << 0775u << false
+                                                                    << followed;
+        QTest::newRow("root's link, shared folder") << 1000u << 0u << 1000u << 0775u << true << followed;
+        QTest::newRow("root's link, unsafe way") << 1000u << 0u << 1000u << 0755u << false << followed;
+        QTest::newRow("another's link, folder of the user's group-writable") << 1000u << 1001u << 1000u << 0775u << true
+                                                                             << othersWrite;
+        QTest::newRow("another's link, folder writable by all") << 1000u << 1001u << 1000u << 0777u << true
+                                                                << othersWrite;
+        QTest::newRow("another's link, sticky folder of root") << 1000u << 1001u << 0u << 01777u << true << othersWrite;
+        QTest::newRow("another's link, folder only the user writes") << 1000u << 1001u << 1000u << 0755u << true
+                                                                     << followed;
+        QTest::newRow("another's link, folder only the user writes, unsafe way") << 1000u << 1001u << 1000u << 0755u
+                                                                                 << false << unsafeWay;
+        QTest::newRow("another's link, folder only root writes") << 1000u << 1001u << 0u << 0755u << true << followed;
+        QTest::newRow("another's link, folder only root writes, unsafe way") << 1000u << 1001u << 0u << 0755u << false
+                                                                             << unsafeWay;
+        QTest::newRow("another's link, folder of the link's owner") << 1000u << 1001u << 1001u << 0755u << true
+                                                                    << followed;
+        QTest::newRow("another's link, folder of the link's owner, unsafe way") << 1000u << 1001u << 1001u << 0755u
+                                                                                << false << unsafeWay;
+        QTest::newRow("another's link, folder of a third account") << 1000u << 1001u << 1002u << 0700u << true << third;
+        QTest::newRow("root writing, another's link, shared folder") << 0u << 1001u << 0u << 0775u << true
+                                                                     << othersWrite;
+        QTest::newRow("root writing, its own link, shared folder") << 0u << 0u << 1001u << 0777u << true << followed;
     }
     void linkOwnerRule()
     {
@@ -563,8 +581,42 @@ private slots:
         QFETCH(uint, linkOwner);
         QFETCH(uint, folderOwner);
         QFETCH(uint, folderMode);
-        QFETCH(bool, followed);
-        QCOMPARE(PathWalk::mayFollow(uid_t(user), uid_t(linkOwner), uid_t(folderOwner), mode_t(folderMode)), followed);
+        QFETCH(bool, safeWay);
+        QFETCH(int, rule);
+        const PathWalk::Way way = safeWay ? PathWalk::Way::Safe : PathWalk::Way::Unsafe;
+        QCOMPARE(int(PathWalk::ownerRule(uid_t(user), uid_t(linkOwner), uid_t(folderOwner), mode_t(folderMode), way)),
+                 rule);
+    }
+
+    // Who could have put an entry where it is: no one but the user or root where they own
+    // the folder and no one else writes it, or where the folder is sticky and the entry
+    // theirs (as in /tmp); anyone who writes the folder, or owns it, otherwise.
+    void placedSafely_data()
+    {
+        QTest::addColumn<uint>("entryOwner");
+        QTest::addColumn<uint>("folderOwner");
+        QTest::addColumn<uint>("folderMode");
+        QTest::addColumn<bool>("safe");
+        QTest::newRow("the user's folder, the user's entry") << 1000u << 1000u << 0755u << true;
+        QTest::newRow("the user's folder, another's entry") << 1001u << 1000u << 0700u << true;
+        QTest::newRow("root's folder, another's entry") << 1001u << 0u << 0755u << true;
+        QTest::newRow("root's 0711 folder") << 1000u << 0u << 0711u << true;
+        QTest::newRow("the user's group-writable folder, the user's entry") << 1000u << 1000u << 0770u << false;
+        QTest::newRow("root's folder all write, root's entry") << 0u << 0u << 0777u << false;
+        QTest::newRow("root's sticky folder, the user's entry") << 1000u << 0u << 01777u << true;
+        QTest::newRow("root's sticky folder, root's entry") << 0u << 0u << 01777u << true;
+        QTest::newRow("root's sticky folder, another's entry") << 1001u << 0u << 01777u << false;
+        QTest::newRow("another's sticky folder, the user's entry") << 1000u << 1001u << 01777u << false;
+        QTest::newRow("another's 0755 folder, its own entry") << 1001u << 1001u << 0755u << false;
+        QTest::newRow("another's 0711 folder, the user's entry") << 1000u << 1001u << 0711u << false;
+    }
+    void placedSafely()
+    {
+        QFETCH(uint, entryOwner);
+        QFETCH(uint, folderOwner);
+        QFETCH(uint, folderMode);
+        QFETCH(bool, safe);
+        QCOMPARE(PathWalk::placedSafely(1000, uid_t(entryOwner), uid_t(folderOwner), mode_t(folderMode)), safe);
     }
 
     // A link at the picked name in a real folder: another account's in a folder its group

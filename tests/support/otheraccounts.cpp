@@ -7,6 +7,7 @@
 #include <grp.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,8 +31,10 @@ AsAccount::~AsAccount()
     ::setegid(0);
 }
 
-LinkExchanger::LinkExchanger(const QByteArray& mine, const QByteArray& theirs, const QByteArray& target)
+LinkExchanger::LinkExchanger(const QByteArray& mine, const QByteArray& theirs, const QByteArray& target,
+                             const QByteArray& inside)
 {
+    const QByteArray link = inside.isEmpty() ? theirs : theirs + '/' + inside;
     // A page both processes see: the child counts its exchanges there.
     void* shared = ::mmap(nullptr, sizeof(long) * 2, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED)
@@ -43,14 +46,18 @@ LinkExchanger::LinkExchanger(const QByteArray& mine, const QByteArray& theirs, c
     if (::pipe2(ready, O_CLOEXEC) != 0)
         return;
     std::fflush(nullptr);
+    const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid == 0) {
         // Only system calls from here on: the parent's threads are not in this process.
         ::close(ready[0]);
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         const gid_t groups[] = {gid_t(kOtherUid), kSharedGid};
+        // Set after the change of account, which clears it: a test that dies takes this
+        // process along.
         if (::setgroups(2, groups) != 0 || ::setresgid(kOtherUid, kOtherUid, kOtherUid) != 0
-            || ::setresuid(kOtherUid, kOtherUid, kOtherUid) != 0 || ::symlink(target.constData(), theirs.constData()) != 0)
+            || ::setresuid(kOtherUid, kOtherUid, kOtherUid) != 0 || ::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0
+            || ::getppid() != parent || (!inside.isEmpty() && ::mkdir(theirs.constData(), 0755) != 0)
+            || ::symlink(target.constData(), link.constData()) != 0)
             ::_exit(2);
         (void)!::write(ready[1], "r", 1);
         ::close(ready[1]);

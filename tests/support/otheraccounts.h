@@ -31,11 +31,14 @@ private:
 
 // A process of kOtherUid's (in kSharedGid) that makes its own link at theirs leading to
 // target, then exchanges it with the name at mine (renameat2 with RENAME_EXCHANGE) in a
-// loop until it goes. Needs root to start.
+// loop until it goes. With inside, theirs is a folder of its own (0755) instead, holding
+// its link at that name: a folder it exchanges with the user's folder at mine. Needs root
+// to start.
 class LinkExchanger
 {
 public:
-    LinkExchanger(const QByteArray& mine, const QByteArray& theirs, const QByteArray& target);
+    LinkExchanger(const QByteArray& mine, const QByteArray& theirs, const QByteArray& target,
+                  const QByteArray& inside = QByteArray());
     ~LinkExchanger();
     LinkExchanger(const LinkExchanger&) = delete;
     LinkExchanger& operator=(const LinkExchanger&) = delete;
