@@ -4,6 +4,7 @@
 #include "cmainapp.h"
 #include "cuseradmin.h"
 #include "inputfile.h"
+#include "pathwalk.h"
 #include "memorypeak.h"
 #include "passwordhash.h"
 #include "refusedwrites.h"
@@ -611,6 +612,49 @@ private slots:
         // The file back is the folder's mark again: losing it again makes the folder away again.
         QVERIFY(QFile::remove(users));
         QVERIFY(!store.AddMessageInAuditTrail("Logout"));
+    }
+
+    // A backup and a restore through another account's folder (0755), whose own link "out"
+    // leads to the backup folder: refused where that account could have put its folder
+    // there (a folder its group writes holds it), the earlier backup and the user folder
+    // left as they were; taken where only root could have (a service account's folder in
+    // a folder only root writes).
+    void aBackupThroughAnotherAccountsFolderIsTrustedOnlyAsItsWay_data()
+    {
+        QTest::addColumn<int>("holderMode");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("held by a folder its group writes") << 0770 << false;
+        QTest::newRow("held by a folder only root writes") << 0755 << true;
+    }
+    void aBackupThroughAnotherAccountsFolderIsTrustedOnlyAsItsWay()
+    {
+        QFETCH(int, holderMode);
+        QFETCH(bool, followed);
+        if (::geteuid() != 0)
+            QSKIP("another account's folder needs root to be made");
+        CUserAdmin store;
+        QVERIFY(backUpTwoDays(store));
+        const QString holder = testkit::root() + "/holder", theirs = holder + "/theirs", way = theirs + "/out";
+        QDir(holder).removeRecursively();
+        QVERIFY(QDir().mkpath(theirs));
+        const uid_t other = 4242;
+        QVERIFY(::chown(QFile::encodeName(theirs).constData(), other, other) == 0
+                && ::chmod(QFile::encodeName(theirs).constData(), 0755) == 0);
+        QVERIFY(::symlink(QFile::encodeName(backupFolder()).constData(), QFile::encodeName(way).constData()) == 0
+                && ::lchown(QFile::encodeName(way).constData(), other, other) == 0);
+        QVERIFY(::chown(QFile::encodeName(holder).constData(), 0, 4250) == 0
+                && ::chmod(QFile::encodeName(holder).constData(), mode_t(holderMode)) == 0);
+        store.AddMessageInAuditTrail(kAfterBackup);
+        const QMap<QString, QByteArray> backedUp = everything(backupFolder());
+        const QMap<QString, QByteArray> before = everything(userFolder());
+        QCOMPARE(store.Backup(way), followed);
+        QCOMPARE(everything(backupFolder()) == backedUp, !followed);
+        QString why;
+        QCOMPARE(store.Restore(way, nullptr, nullptr, &why), followed);
+        if (followed)
+            return;
+        QVERIFY2(why.contains(InputFile::foreignLink(way, way, PathWalk::Rule::UnsafeWay, theirs)), qPrintable(why));
+        QCOMPARE(withoutRecord(userFolder()), before);
     }
 
     // A restore refused because the user folder changed since the start (moved away with
