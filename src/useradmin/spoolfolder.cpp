@@ -109,22 +109,17 @@ OpenSpool::OpenSpool(bool create, bool fresh)
     for (const QString& step : {appinfo::kOrganisation, appinfo::kStoreApplication, QString(kFolderName)}) {
         level += QLatin1Char('/') + step;
         const QByteArray name = native(step);
-        const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-        int next = ::openat(at, name.constData(), flags);
-        if (next < 0 && errno == ENOENT && create && (::mkdirat(at, name.constData(), 0700) == 0 || errno == EEXIST))
-            next = ::openat(at, name.constData(), flags);
+        // Made where missing and taken only as made, or found and this account's.
+        const int next = create ? DoorSteps::ownFolder(at, name.constData())
+                                : DoorSteps::openOwnFolder(at, name.constData());
         const int code = errno;
         ::close(at);
         if (next < 0) {
-            // A link or a file where a folder of the program's own belongs.
-            noteRefusal(code == ELOOP || code == ENOTDIR ? level : QString());
+            // A link, a file or another account's folder where a folder of the program's own belongs.
+            noteRefusal(code == ELOOP || code == ENOTDIR || code == EPERM ? level : QString());
             return;
         }
-        if (::fstat(next, &st) != 0 || st.st_uid != ::geteuid()) {
-            ::close(next);
-            noteRefusal(level);
-            return;
-        }
+        ::fstat(next, &st);
         // Closed whatever the umask or an older version left.
         DoorSteps::closeFolder(next, false);
         at = next;
@@ -216,10 +211,13 @@ void AuditSpool::removeStaleDrafts()
         if (name.startsWith(kDraftPrefix))
             drafts << name;
     });
+    // Names in the spool are the program's only while no one else can give one there.
+    if ((folder.st.st_mode & 077) != 0)
+        return;
     for (const QByteArray& name : drafts) {
         struct stat st {};
-        if (::fstatat(folder.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
-            && now - qint64(st.st_mtim.tv_sec) > 60)
+        if (::fstatat(folder.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+            && DoorSteps::plainOf(st, folder.st, true) && now - qint64(st.st_mtim.tv_sec) > 60)
             ::unlinkat(folder.fd, name.constData(), 0);
     }
 }

@@ -535,16 +535,93 @@ private slots:
         QCOMPARE(value, QString("01/02/2026"));
         QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                  QStringList{"calibration.ini"});
-        // A work folder a killed rewrite left beside the store is swept with its drafts.
-        QVERIFY(QDir().mkpath(folder() + "/.calibration.ini.Ab3dE9.work/settings-1-1"));
-        QVERIFY(testkit::writeFile(folder() + "/.calibration.ini.Ab3dE9.work/settings-1-1/calibration.ini", "x"));
+    }
+
+    // The start's sweep removes only what the program made and can show it made: a work
+    // folder of the settings form (closed, holding only what the form makes) wherever it
+    // is, and a plain draft only where no one else can give a name. In a shared folder
+    // without the sticky bit another account may rename the user's own file or folder to
+    // a draft's name: it stays, with all it holds.
+    void draftsSweepRemovesOnlyWhatTheProgramMade_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        // Paths below the folder, made in order: "dir/" a folder (0700 unless a mode
+        // follows as "dir/:0750"), else a file; "name->target" a link.
+        QTest::addColumn<QStringList>("made");
+        QTest::addColumn<QStringList>("removed");
+        const QString work = ".calibration.ini.Ab3dE9.work";
+        const QStringList left{work + "/", work + "/settings-12-3/", work + "/settings-12-3/calibration.ini",
+                               work + "/settings-12-3/calibration.ini.lock", work + "/settings-12-3/calibration.ini.x7Y2kQ"};
+        QTest::newRow("the program's own work folder") << 0700 << left << QStringList{work};
+        QTest::newRow("the program's own work folder, shared folder") << 02770 << left << QStringList{work};
+        QTest::newRow("a work folder begun, its session folder empty")
+            << 0700 << QStringList{work + "/", work + "/settings-1-1/"} << QStringList{work};
+        QTest::newRow("a folder of the user's renamed to a work folder's name, shared folder")
+            << 02770 << QStringList{work + "/", work + "/records/", work + "/records/trip.csv", work + "/notes.txt"}
+            << QStringList();
+        QTest::newRow("an empty folder of the user's renamed so") << 02770 << QStringList{work + "/"} << QStringList();
+        QTest::newRow("a work folder with an extra entry") << 0700 << (QStringList(left) << work + "/trip.csv")
+                                                           << QStringList();
+        QTest::newRow("a session folder with an extra entry")
+            << 0700 << (QStringList(left) << work + "/settings-12-3/trip.csv") << QStringList();
+        QTest::newRow("a work folder the group may enter")
+            << 0700 << QStringList{work + "/:0750", work + "/settings-12-3/", work + "/settings-12-3/calibration.ini"}
+            << QStringList();
+        QTest::newRow("another store's work folder renamed so")
+            << 02770 << QStringList{work + "/", work + "/settings-12-3/", work + "/settings-12-3/ua.bin"}
+            << QStringList();
+        QTest::newRow("a link in a session folder")
+            << 0700 << QStringList{work + "/", work + "/settings-12-3/", work + "/settings-12-3/calibration.ini->../../calibration.ini"}
+            << QStringList();
+        QTest::newRow("a draft a kill left, the user's own folder")
+            << 0700 << QStringList{".calibration.ini.Qw3rt9", "calibration.ini.Qw3rt9"}
+            << QStringList{".calibration.ini.Qw3rt9", "calibration.ini.Qw3rt9"};
+        QTest::newRow("a plain file named like a draft, shared folder")
+            << 02770 << QStringList{".calibration.ini.Qw3rt9"} << QStringList();
+        QTest::newRow("a plain file named like a draft, shared sticky folder")
+            << 01777 << QStringList{".calibration.ini.Qw3rt9"} << QStringList{".calibration.ini.Qw3rt9"};
+    }
+    void draftsSweepRemovesOnlyWhatTheProgramMade()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(QStringList, made);
+        QFETCH(QStringList, removed);
+        const QString store = folder() + "/calibration.ini";
+        QVERIFY(testkit::writeFile(store, "[Settings]\nkey=1\n"));
+        QStringList expected{"calibration.ini"};
+        for (const QString& entry : made) {
+            const QString path = folder() + '/' + entry.section(QLatin1Char(':'), 0, 0).section("->", 0, 0);
+            const QByteArray native = QFile::encodeName(path);
+            if (entry.contains("->")) {
+                QVERIFY(::symlink(QFile::encodeName(entry.section("->", 1)).constData(), native.constData()) == 0);
+            } else if (entry.contains(QLatin1Char('/')) && entry.section(QLatin1Char(':'), 0, 0).endsWith('/')) {
+                QVERIFY(::mkdir(native.constData(), 0700) == 0);
+                QVERIFY(::chmod(native.constData(), mode_t(entry.section(':', 1).isEmpty() ? 0700 : entry.section(':', 1).toInt(nullptr, 8))) == 0);
+            } else {
+                QVERIFY(testkit::writeFile(path, "x"));
+                QVERIFY(::chmod(native.constData(), 0600) == 0);
+            }
+            const QString top = entry.section(QLatin1Char('/'), 0, 0);
+            if (!expected.contains(top) && !removed.contains(top))
+                expected << top;
+        }
+        QVERIFY(::chmod(QFile::encodeName(folder()).constData(), mode_t(folderMode)) == 0);
         {
             StoreFile::Lock lock(store);
             QVERIFY(lock.isLocked());
             StoreFile::removeDrafts(store, lock);
         }
-        QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                 QStringList{"calibration.ini"});
+        QVERIFY(::chmod(QFile::encodeName(folder()).constData(), 0700) == 0);
+        QStringList there = QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        there.removeAll("calibration.ini.lock");
+        expected.sort();
+        QCOMPARE(there, expected);
+        // What stays keeps all it held.
+        for (const QString& entry : made) {
+            const QString path = folder() + '/' + entry.section(QLatin1Char(':'), 0, 0).section("->", 0, 0);
+            if (!removed.contains(entry.section(QLatin1Char('/'), 0, 0)))
+                QVERIFY2(QFileInfo(path).exists() || QFileInfo(path).isSymLink(), qPrintable(path));
+        }
     }
 
     // A store another account wrote last, with a mode of its choosing, is replaced by
