@@ -43,12 +43,16 @@ bool processRuns(qint64 pid, const QByteArray& program)
     // Another program under a reused number, or one ended and not yet reaped, holds nothing.
     char target[4096];
     const QByteArray link = "/proc/" + QByteArray::number(pid) + "/exe";
-    // The kernel's link, opened as itself and read from that descriptor.
+    // The kernel's link, opened as itself and read from that descriptor, once: where it
+    // cannot be opened there is no /proc to ask (or it hides the process), and a process
+    // that answers counts as the holder; one whose link is there but leads nowhere has
+    // ended (it is not yet reaped).
     const Descriptor::Held exe(::open(link.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-    const ssize_t n = exe.isOpen() ? ::readlinkat(exe.get(), "", target, sizeof target - 1) : -1;
-    // Without /proc to ask, a process that answers counts as the holder.
+    if (!exe.isOpen())
+        return true;
+    const ssize_t n = ::readlinkat(exe.get(), "", target, sizeof target - 1);
     if (n <= 0)
-        return !QFileInfo::exists(QStringLiteral("/proc/self/exe"));
+        return false;
     target[n] = '\0';
     QByteArray name = QByteArray(target);
     name = name.mid(name.lastIndexOf('/') + 1);

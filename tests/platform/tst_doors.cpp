@@ -152,7 +152,6 @@ const Allowed kAllowed[] = {
      "never opened: its folder cannot exist (/dev/null/...), an empty store"},
     {"src/platform/scratchfile.h", R"(QTemporaryFile|QTemporaryDir)", "the scratch file and folder (scratchfile.cpp)"},
     {"src/platform/storelock.cpp", R"(::open\(link\.constData\(\), O_PATH \| O_NOFOLLOW)", "/proc/<pid>/exe, the kernel's link, opened as itself"},
-    {"src/platform/storelock.cpp", R"(QFileInfo::exists\()", "/proc/self/exe, the kernel's"},
     {"src/platform/storesettings.cpp", R"(QSettings written\(named \+)",
      "a work folder of the program's own (0700, made beside the store on its disk, checked on its descriptor) "
      "reached through /proc/self/fd under a name never used before: no other account can place a name in it, "

@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRectF>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSysInfo>
 #include <QTextCodec>
@@ -16,6 +18,7 @@
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -313,13 +316,55 @@ private slots:
         }
     }
 
-    // A lock its holder left when it ended (a kill) is taken over at once; one a running
-    // holder keeps is waited for.
+    // A lock its holder left when it ended (a kill) is taken over at once, whether its
+    // number is free, taken by another program, or its process is ended but not yet
+    // reaped (its /proc link, read once from its own descriptor, leads nowhere); one a
+    // running holder keeps is waited for.
+    void lockOfAnEndedHolderIsTakenOver_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<bool>("takenOver");
+        QTest::newRow("a number no process has") << "free" << true;
+        QTest::newRow("another program under the number") << "other" << true;
+        QTest::newRow("ended, not yet reaped") << "zombie" << true;
+        QTest::newRow("this program, running") << "running" << false;
+    }
     void lockOfAnEndedHolderIsTakenOver()
     {
+        QFETCH(QString, holder);
+        QFETCH(bool, takenOver);
         const QString store = folder() + "/.store.dat";
-        // The text a killed process of this computer left in it.
-        QVERIFY(testkit::writeFile(store + ".lock", "999999999\nsomething\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
+        const QByteArray program = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+        qint64 pid = 999999999;
+        pid_t child = -1;
+        if (holder == "other" || holder == "running")
+            pid = QCoreApplication::applicationPid();
+        const auto reap = qScopeGuard([&child] {
+            if (child > 0)
+                ::waitpid(child, nullptr, 0);
+        });
+        if (holder == "zombie") {
+            child = ::fork();
+            if (child == 0)
+                ::_exit(0);
+            QVERIFY(child > 0);
+            pid = child;
+            // Ended: its /proc link leads nowhere until it is reaped.
+            char target[16];
+            const QByteArray exe = "/proc/" + QByteArray::number(pid) + "/exe";
+            QTRY_VERIFY(::readlink(exe.constData(), target, sizeof target) < 0);
+        }
+        // The text a process of this computer left in it.
+        QVERIFY(testkit::writeFile(store + ".lock", QByteArray::number(pid) + '\n'
+                                                       + (holder == "running" || holder == "zombie" ? program : "something")
+                                                       + '\n' + QSysInfo::machineHostName().toUtf8() + "\n"));
+        if (!takenOver) {
+            StoreFile::Lock waited(store, 200);
+            QVERIFY(!waited.isLocked());
+            QCOMPARE(testkit::refusalOf(store), StoreFile::heldElsewhere(store));
+            QVERIFY(QFile::remove(store + ".lock"));
+            return;
+        }
         {
             // Taken over without waiting at all.
             StoreFile::Lock lock(store, 0);
