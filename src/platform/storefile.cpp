@@ -116,6 +116,13 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
     struct stat st {};
     bool statted = false;
     for (int tries = 0; tries < 8; ++tries) {
+        // Judged before it is opened: a pipe, a device or a link at the name is refused
+        // as such (not as a permission the user lacks to open another account's pipe),
+        // and a pipe is never held open, not for a moment.
+        struct stat look {};
+        const Descriptor::Held at(::openat(folder.fd(), folder.name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (at.isOpen() && ::fstat(at.get(), &look) == 0 && !S_ISREG(look.st_mode) && !S_ISDIR(look.st_mode))
+            return fail(S_ISLNK(look.st_mode) ? ELOOP : ENXIO, unexpectedFile(m_path));
         fd = ::openat(folder.fd(), folder.name.constData(), flags);
         if (fd < 0 && errno == ENOENT && access == Append) {
             fd = ::openat(folder.fd(), folder.name.constData(), flags | O_CREAT | O_EXCL, 0600);

@@ -1,5 +1,6 @@
 #include "brelvanatest.h"
 #include "memorypeak.h"
+#include "otheraccounts.h"
 #include "plantedfiles.h"
 #include "privatefolder.h"
 #include "refusedwrites.h"
@@ -149,6 +150,47 @@ private slots:
         // Nothing was left beside it either: no draft, no copy.
         const QStringList left = QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         QCOMPARE(left, access == "lock" ? QStringList({".store.dat", ".store.dat.lock"}) : QStringList({".store.dat"}));
+    }
+
+    // Another account's pipe at a store's name in the shared folder, which the user may
+    // not even open: refused as what it is, as every door says it, never as a
+    // permission the user lacks.
+    void anotherAccountsPipeIsRefusedAsAPipe_data()
+    {
+        QTest::addColumn<QString>("access");
+        QTest::newRow("read") << "read";
+        QTest::newRow("append") << "append";
+    }
+    void anotherAccountsPipeIsRefusedAsAPipe()
+    {
+        QFETCH(QString, access);
+        if (::geteuid() != 0)
+            QSKIP("the accounts need root to be made");
+        const QString store = folder() + "/.store.dat";
+        const QByteArray native = QFile::encodeName(store);
+        QVERIFY(::mkfifo(native.constData(), 0600) == 0);
+        QVERIFY(::lchown(native.constData(), testkit::kOtherUid, testkit::kSharedGid) == 0);
+        QVERIFY(::chown(QFile::encodeName(folder()).constData(), testkit::kUserUid, testkit::kSharedGid) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder()).constData(), 02770) == 0);
+        QVERIFY(::chmod(QFile::encodeName(testkit::root()).constData(), 0711) == 0);
+        StoreFile::setShared(folder(), true);
+        bool done = false;
+        QString said;
+        {
+            const testkit::AsAccount user(testkit::kUserUid);
+            QVERIFY(user.isSet());
+            if (access == "read") {
+                QByteArray bytes;
+                done = StoreFile::read(store, &bytes, &said);
+            } else {
+                done = StoreFile::append(store, "entry\n", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                said = testkit::refusalOf(store);
+            }
+        }
+        StoreFile::setShared(folder(), false);
+        QVERIFY(::chmod(QFile::encodeName(testkit::root()).constData(), 0700) == 0);
+        QVERIFY(!done);
+        QCOMPARE(said, StoreFile::unexpectedFile(store));
     }
 
     // In the "Remote path" folder the accounts of the site's group write each other's
