@@ -943,6 +943,37 @@ private slots:
         QVERIFY(QFile::remove(folder()));
         QVERIFY(QDir(folder() + "-real").removeRecursively());
     }
+
+    // The user folder is made the user's, or taken where it is the user's already;
+    // another account's folder there (open to all, or closed) is no place for the users
+    // file and the audit trail, and keeps its mode.
+    void privateFolderIsTheUsersOwn_data()
+    {
+        QTest::addColumn<QString>("there");
+        QTest::addColumn<bool>("made");
+        QTest::addColumn<int>("modeAfter");
+        QTest::newRow("none yet") << "nothing" << true << 0700;
+        QTest::newRow("the user's own, open to all") << "own 0777" << true << 0700;
+        QTest::newRow("another account's, open to all") << "other 0777" << false << 0777;
+        QTest::newRow("another account's, closed") << "other 0700" << false << 0700;
+    }
+    void privateFolderIsTheUsersOwn()
+    {
+        QFETCH(QString, there);
+        QFETCH(bool, made);
+        QFETCH(int, modeAfter);
+        const QString user = testkit::root() + "/user";
+        const QByteArray native = QFile::encodeName(user);
+        if (there != "nothing") {
+            QVERIFY(::mkdir(native.constData(), 0700) == 0);
+            QVERIFY(::chmod(native.constData(), there.endsWith("0777") ? 0777 : 0700) == 0);
+            if (there.startsWith("other"))
+                QVERIFY(::chown(native.constData(), testkit::kOtherUid, testkit::kOtherUid) == 0);
+        }
+        QCOMPARE(PrivateFolder::make(user, false), made);
+        QCOMPARE(modeOf(user), modeAfter);
+        QVERIFY(::rmdir(native.constData()) == 0);
+    }
 };
 
 BRELVANA_TEST(TestStoreFile)
