@@ -158,8 +158,8 @@ StoreFile::Lock::Lock(const QString& path, int waitMs) : m_path(path + QStringLi
                 contents = lockContents();
             if (!writeAll(fd, contents)) {
                 const int code = errno;
+                DoorSteps::removeIfHolds(folder.fd(), folder.name.constData(), fd);
                 ::close(fd);
-                ::unlinkat(folder.fd(), folder.name.constData(), 0);
                 m_unavailable = true;
                 noteCode(path, code);
                 return;
@@ -196,10 +196,7 @@ StoreFile::Lock::Lock(const QString& path, int waitMs) : m_path(path + QStringLi
         }
         if (staleLock(held)) {
             // Removed only while it is still the file looked at.
-            struct stat now {};
-            if (::fstatat(folder.fd(), folder.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_ino == st.st_ino
-                && now.st_dev == st.st_dev)
-                ::unlinkat(folder.fd(), folder.name.constData(), 0);
+            DoorSteps::removeIfHolds(folder.fd(), folder.name.constData(), held);
             ::close(held);
             continue;
         }
@@ -230,11 +227,7 @@ bool StoreFile::Lock::heldIn(int folder) const
 StoreFile::Lock::~Lock()
 {
     if (m_fd >= 0) {
-        const QByteArray file = native(QFileInfo(m_path).fileName());
-        struct stat mine {}, now {};
-        if (::fstat(m_fd, &mine) == 0 && ::fstatat(m_dir, file.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0
-            && mine.st_ino == now.st_ino && mine.st_dev == now.st_dev)
-            ::unlinkat(m_dir, file.constData(), 0);
+        DoorSteps::removeIfHolds(m_dir, native(QFileInfo(m_path).fileName()).constData(), m_fd);
         ::close(m_fd);
     }
     if (m_dir >= 0)
