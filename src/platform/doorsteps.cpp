@@ -119,8 +119,8 @@ int createNew(int dir, const char* name, mode_t mode, int access, ModeRule rule)
         return fd;
     if (::fchmod(fd, mode) != 0 && rule == ModeRule::Exact) {
         const int code = errno;
+        removeIfHolds(dir, name, fd);
         ::close(fd);
-        ::unlinkat(dir, name, 0);
         errno = code;
         return -1;
     }
