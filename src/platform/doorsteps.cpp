@@ -82,8 +82,9 @@ int makeOwnFolder(int dir, const char* name, bool closed)
     struct stat st {}, parent {};
     if (fd < 0)
         return -1;
-    if (::fstat(fd, &st) != 0 || ::fstat(dir, &parent) != 0 || (closed && (st.st_uid != ::geteuid() || (st.st_mode & 077) != 0))
-        || st.st_dev != parent.st_dev || !names(fd).isEmpty()) {
+    const bool statted = ::fstat(fd, &st) == 0 && ::fstat(dir, &parent) == 0;
+    const bool closedToOthers = st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+    if (!statted || (closed && !closedToOthers) || st.st_dev != parent.st_dev || !names(fd).isEmpty()) {
         ::close(fd);
         errno = EAGAIN;
         return -1;

@@ -119,7 +119,6 @@ OpenSpool::OpenSpool(bool create, bool fresh)
             noteRefusal(code == ELOOP || code == ENOTDIR || code == EPERM ? level : QString());
             return;
         }
-        ::fstat(next, &st);
         // Closed whatever the umask or an older version left.
         DoorSteps::closeFolder(next, false);
         at = next;
@@ -203,7 +202,8 @@ void AuditSpool::removeStaleDrafts()
             return;
     }
     const OpenSpool folder(false);
-    if (!folder.isOpen())
+    // Names in the spool are the program's only while no one else can give one there.
+    if (!folder.isOpen() || (folder.st.st_mode & 077) != 0)
         return;
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     QList<QByteArray> drafts;
@@ -211,9 +211,6 @@ void AuditSpool::removeStaleDrafts()
         if (name.startsWith(kDraftPrefix))
             drafts << name;
     });
-    // Names in the spool are the program's only while no one else can give one there.
-    if ((folder.st.st_mode & 077) != 0)
-        return;
     for (const QByteArray& name : drafts) {
         struct stat st {};
         if (::fstatat(folder.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
