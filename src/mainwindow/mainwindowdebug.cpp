@@ -12,6 +12,7 @@
 #include "loggercommands.h"
 #include "recordingdrivers.h"
 #include "ui_mainwindow.h"
+#include "folderfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,7 +109,7 @@ void MainWindow::on_m_pushButtonDebugCreatePDF_clicked()
         return;
     const QString path = mainApp->GetHomePath() + QLatin1String(kDebugPdfName);
     // A file left by an earlier run must not pass for this one.
-    QFile::remove(path);
+    FolderFile::remove(path);
     CPdf pdf(mainApp);
     const bool known = RecordingDrivers::with(*rec, [&](auto& d) {
         d.PopulateLogFromControls(ui, rec->flagConnected);

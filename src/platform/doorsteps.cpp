@@ -72,6 +72,46 @@ bool closeFolder(int dir, bool group)
     return (st.st_mode & 07777) == mode || ::fchmod(dir, mode) == 0;
 }
 
+int makeOwnFolder(int dir, const char* name, bool closed)
+{
+    if (::mkdirat(dir, name, 0700) != 0)
+        return -1;
+    // The one place a folder is opened by the name just made: it is taken only as what
+    // was made, an empty folder no one else could have placed.
+    const int fd = ::openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st {}, parent {};
+    if (fd < 0)
+        return -1;
+    const bool statted = ::fstat(fd, &st) == 0 && ::fstat(dir, &parent) == 0;
+    const bool closedToOthers = st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+    if (!statted || (closed && !closedToOthers) || st.st_dev != parent.st_dev || !names(fd).isEmpty()) {
+        ::close(fd);
+        errno = EAGAIN;
+        return -1;
+    }
+    return fd;
+}
+
+int ownFolder(int dir, const char* name, bool* made)
+{
+    const int fd = makeOwnFolder(dir, name);
+    if (made)
+        *made = fd >= 0;
+    return fd >= 0 || errno != EEXIST ? fd : openOwnFolder(dir, name);
+}
+
+int openOwnFolder(int dir, const char* name)
+{
+    const int fd = ::openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid())) {
+        ::close(fd);
+        errno = EPERM;
+        return -1;
+    }
+    return fd;
+}
+
 int createNew(int dir, const char* name, mode_t mode, int access, ModeRule rule)
 {
     const int fd = ::openat(dir, name, access | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
@@ -80,8 +120,8 @@ int createNew(int dir, const char* name, mode_t mode, int access, ModeRule rule)
         return fd;
     if (::fchmod(fd, mode) != 0 && rule == ModeRule::Exact) {
         const int code = errno;
+        removeIfHolds(dir, name, fd);
         ::close(fd);
-        ::unlinkat(dir, name, 0);
         errno = code;
         return -1;
     }
@@ -214,7 +254,7 @@ Placed writeWhole(int dir, const QByteArray& name, const QByteArray& bytes, cons
     }
     // A second descriptor keeps the file (and its number) while the names are looked at;
     // the first one's close still reports a write the disk refused late.
-    const int kept = written ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
+    const int kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (written && kept < 0) {
         written = false;
         *code = errno;
@@ -224,20 +264,22 @@ Placed writeWhole(int dir, const QByteArray& name, const QByteArray& bytes, cons
         *code = errno;
     }
     if (!written) {
-        if (kept >= 0)
+        // Only the draft goes, never what another account renamed to its name meanwhile
+        // (a draft no descriptor is left of stays).
+        if (kept >= 0) {
+            removeIfHolds(dir, draft.constData(), kept);
             ::close(kept);
-        ::unlinkat(dir, draft.constData(), 0);
+        }
         return Placed::Failed;
     }
     Placed placed = Placed::Done;
     if (!holds(dir, draft.constData(), kept)) {
-        // Whatever stands under the draft's name now is none of the program's.
-        ::unlinkat(dir, draft.constData(), 0);
+        // Whatever stands under the draft's name now is none of the program's: it stays.
         placed = Placed::DraftSwapped;
     } else if (how.replace ? DoorSteps::rename(dir, draft.constData(), dir, name.constData(), 0) != 0
                            : !moveToFreeName(dir, draft.constData(), dir, name.constData())) {
         *code = errno;
-        ::unlinkat(dir, draft.constData(), 0);
+        removeIfHolds(dir, draft.constData(), kept);
         placed = Placed::Failed;
     } else if (how.sync && !syncFolder(dir)) {
         *code = errno;
@@ -248,6 +290,19 @@ Placed writeWhole(int dir, const QByteArray& name, const QByteArray& bytes, cons
     }
     ::close(kept);
     return placed;
+}
+
+bool removeIfHolds(int dir, const char* entry, int fd)
+{
+    struct stat mine {};
+    return ::fstat(fd, &mine) == 0 && removeIfIs(dir, entry, mine.st_dev, mine.st_ino);
+}
+
+bool removeIfIs(int dir, const char* entry, dev_t device, ino_t inode)
+{
+    struct stat there {};
+    return ::fstatat(dir, entry, &there, AT_SYMLINK_NOFOLLOW) == 0 && there.st_dev == device && there.st_ino == inode
+        && !S_ISDIR(there.st_mode) && ::unlinkat(dir, entry, 0) == 0;
 }
 
 bool syncFolder(int dir) { return ::fsync(dir) == 0; }

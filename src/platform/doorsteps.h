@@ -34,6 +34,23 @@ bool plainOf(const struct stat& file, const struct stat& folder, bool owned);
 // set-group-id and sticky bits. Another account's folder keeps its mode: false.
 bool closeFolder(int dir, bool group);
 
+// A folder of the program's own, made now under name in dir (0700) and opened: -1 with
+// errno set (EEXIST where the name is taken, EAGAIN where what was opened is not what
+// was made) unless what the descriptor shows is a folder
+// no one else could have put there, this account's, closed to others, on dir's device and
+// empty. Between the make and the open, another account that can write dir may rename a
+// folder into the name: one of the user's own would else be worked in, and emptied.
+// Without closed, only empty and on dir's device (a folder the user chose may be on a
+// file system that shows every file as another account's, or open to all).
+int makeOwnFolder(int dir, const char* name, bool closed = true);
+// The folder under name in dir, made (as makeOwnFolder) where missing, else, where it
+// was there before, taken when this account's; -1 with errno set (EPERM for another account's). *made, when asked
+// for, says which.
+int ownFolder(int dir, const char* name, bool* made = nullptr);
+// The folder under name in dir, when there and this account's (else EPERM), never
+// through a link.
+int openOwnFolder(int dir, const char* name);
+
 // How a new file gets its mode: as the umask narrows it, set whatever the umask (a
 // file that cannot take it is not made), or set where the file system takes modes.
 enum class ModeRule { Umask, Exact, Tried };
@@ -88,6 +105,12 @@ enum class Placed {
 // draft (for a message); a draft left by a failure is removed.
 Placed writeWhole(int dir, const QByteArray& name, const QByteArray& bytes, const Whole& how, int* code,
                   QByteArray* draft = nullptr);
+
+// Removes entry of the folder open as dir while it is still the file open as fd: what
+// another account put under the name meanwhile stays.
+bool removeIfHolds(int dir, const char* entry, int fd);
+// The same for the file of that device and inode.
+bool removeIfIs(int dir, const char* entry, dev_t device, ino_t inode);
 
 // Syncs the folder open as dir, so that a rename in it outlives a power cut.
 bool syncFolder(int dir);

@@ -29,7 +29,7 @@ void FolderFile::discard()
         ::close(m_fd);
     m_fd = -1;
     if (m_dir.isOpen() && !m_draft.isEmpty())
-        ::unlinkat(m_dir.get(), m_draft.constData(), 0);
+        DoorSteps::removeIfIs(m_dir.get(), m_draft.constData(), m_draftDevice, m_draftInode);
     m_draft.clear();
     m_dir.reset();
 }
@@ -69,6 +69,19 @@ Descriptor::Held FolderFile::openChosen(const QString& folder, const QString& fi
         return {};
     }
     return dir;
+}
+
+bool FolderFile::remove(const QString& path)
+{
+    const QFileInfo info(path);
+    const QByteArray name = QFile::encodeName(info.fileName());
+    QString refused;
+    const Descriptor::Held dir = name.isEmpty() || name == "." || name == ".." ? Descriptor::Held()
+                                                                               : openChosen(info.absolutePath(), path, &refused);
+    if (!dir.isOpen())
+        return errno == ENOENT && refused.isEmpty();
+    // The name itself goes, whatever it is (unlink follows no link); a folder stays.
+    return ::unlinkat(dir.get(), name.constData(), 0) == 0 || errno == ENOENT;
 }
 
 FolderFile::NameLook FolderFile::lookUp() const
@@ -137,6 +150,11 @@ bool FolderFile::open(QString* error)
     // its own.
     m_fd = DoorSteps::createDraft(m_dir.get(), '.' + m_name + '.', mode, &m_draft, O_WRONLY,
                                   m_mode || existing ? DoorSteps::ModeRule::Tried : DoorSteps::ModeRule::Umask);
+    struct stat st {};
+    if (m_fd >= 0 && ::fstat(m_fd, &st) == 0) {
+        m_draftDevice = st.st_dev;
+        m_draftInode = st.st_ino;
+    }
     if (m_fd < 0) {
         const int code = errno;
         discard();

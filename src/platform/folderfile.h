@@ -33,6 +33,11 @@ public:
     static bool append(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode,
                        QString* error = nullptr);
 
+    // Removes the name from the folder it is in, the folder opened as every file of this
+    // kind opens it (a link on the way followed only under the owner rule), never a
+    // folder at the name. True when nothing stands under the name afterwards.
+    static bool remove(const QString& path);
+
     // The folder the user chose, opened as every file of this kind opens it (never a
     // folder the program keeps its stores in or one that lies in it, a link on the way
     // followed only under the owner rule). Not open where it fails, with errno set, or
@@ -68,6 +73,9 @@ private:
     QFileDevice::Permissions m_mode;
     int m_fd = -1;
     QByteArray m_draft;
+    // The draft as made: only it is removed by its name, never what replaced it there.
+    dev_t m_draftDevice = 0;
+    ino_t m_draftInode = 0;
     qint64 m_size = 0;     // bytes in the draft
     qint64 m_flushed = 0;  // of them, those whose writing to the disk was started
     bool m_failed = false;

@@ -144,15 +144,18 @@ bool InputFile::open(QString* error)
     QString why;
     m_fd.reset();
     // The folder walked once and the name's links followed, each under the owner rule;
-    // the name then opened once from that folder, never following a link, and judged on
-    // the descriptor that is read. Non-blocking and without a terminal, so that nothing
-    // at the name can hold the open or take the program's input.
+    // the name then judged on a descriptor that opens nothing (O_PATH), opened for
+    // reading only as a plain file, from that folder and never following a link, and
+    // read only while the file opened is the one judged. Non-blocking and without a
+    // terminal, so that nothing swapped in at the name can hold the open or take the
+    // program's input.
     const PathWalk::Split split = PathWalk::split(m_path);
     QByteArray name = QFile::encodeName(split.name);
     PathWalk::Walked walked;
     Descriptor::Held dir;
+    Descriptor::Held look;
     Descriptor::Held fd;
-    struct stat opened {};
+    struct stat judged {}, opened {};
     if (m_path.isEmpty()) {
         why = unreadable(m_path, systemReason(ENOENT));
     } else if (!(dir = PathWalk::folder(QFile::encodeName(split.folder), &walked)).isOpen()
@@ -161,15 +164,27 @@ bool InputFile::open(QString* error)
             why = linkRefused = foreignLink(m_path, walked.link, walked.refused, walked.unsafeAt);
         else
             why = walked.code == EISDIR ? notAFile(m_path) : unreadable(m_path, systemReason(walked.code));
+    } else if (!(look = Descriptor::Held(::openat(dir.get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC)))
+                    .isOpen()
+               || ::fstat(look.get(), &judged) != 0) {
+        why = unreadable(m_path, systemReason(errno));
+    } else if (!S_ISREG(judged.st_mode)) {
+        // A link, a pipe, a socket or a device at the name is no file to read, and is not
+        // opened: a pipe opened for reading, even for a moment, is a reader its writer sees.
+        why = notAFile(m_path);
+    } else if (judged.st_size > m_bound) {
+        why = tooLarge(m_path);
     } else if (!(fd = Descriptor::Held(::openat(dir.get(), name.constData(),
                                                 O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC)))
                     .isOpen()) {
-        // A link or a socket at the name is no file to read.
+        // Swapped for a link or a socket since the look.
         const int err = errno;
         why = err == ELOOP || err == ENXIO ? notAFile(m_path) : unreadable(m_path, systemReason(err));
     } else if (::fstat(fd.get(), &opened) != 0) {
         why = unreadable(m_path, systemReason(errno));
-    } else if (!S_ISREG(opened.st_mode) || !expected(m_path, opened, fd.get())) {
+    } else if (!S_ISREG(opened.st_mode) || opened.st_dev != judged.st_dev || opened.st_ino != judged.st_ino
+               || !expected(m_path, opened, fd.get())) {
+        // Only what was judged is read.
         why = notAFile(m_path);
     } else if (opened.st_size > m_bound) {
         why = tooLarge(m_path);

@@ -32,16 +32,14 @@ bool make(const QString& folder, bool shared)
     const QFileInfo info(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
     const QByteArray name = QFile::encodeName(info.fileName());
     const Descriptor::Held parent = PathWalk::folder(QFile::encodeName(info.absolutePath()));
-    if (!parent.isOpen() || name.isEmpty()
-        || (::mkdirat(parent.get(), name.constData(), 0700) != 0 && errno != EEXIST))
+    if (!parent.isOpen() || name.isEmpty())
         return false;
-    const Descriptor::Held dir(::openat(parent.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!dir.isOpen())
-        return false;
+    // Taken only as made, or found and the user's: another account's folder (open to all,
+    // say) is no folder of the user's to keep hashes and the audit trail in.
+    const Descriptor::Held dir(DoorSteps::ownFolder(parent.get(), name.constData()));
     // Set on the folder open, so that what is changed is what was looked at;
     // QFile::setPermissions would drop the set-group-id bit a shared folder relies on.
-    DoorSteps::closeFolder(dir.get(), shared);
-    return true;
+    return dir.isOpen() && DoorSteps::closeFolder(dir.get(), shared);
 }
 
 bool setFileMode(const QString& path, bool shared) { return StoreFile::setMode(path, fileMode(shared)); }

@@ -15,7 +15,8 @@ namespace PrivateFolder {
 // 0600, or 0660 when shared.
 QFileDevice::Permissions fileMode(bool shared);
 // Creates the folder when missing and gives it 0700 (0770 when shared), keeping its
-// set-group-id and sticky bits; false when it is no folder afterwards or a link.
+// set-group-id and sticky bits; false when it is no folder afterwards, a link or
+// another account's.
 bool make(const QString& folder, bool shared);
 // Gives a file of the folder its mode; a symbolic link is left alone (its target
 // may be anywhere). False when the mode could not be set.

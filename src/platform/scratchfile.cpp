@@ -2,6 +2,7 @@
 
 #include "descriptor.h"
 #include "doorsteps.h"
+#include "folderfile.h"
 #include "pathwalk.h"
 #include "settingstext.h"
 
@@ -107,7 +108,7 @@ bool ScratchFile::remove(const QString& path)
     const QString where = folder();
     if (path.isEmpty() || where.isEmpty() || QFileInfo(path).absolutePath() != where)
         return false;
-    return QFile::remove(path);
+    return FolderFile::remove(path);
 }
 
 bool ScratchFile::parseIni(const QByteArray& bytes, const std::function<void(QSettings&)>& read, QString* error)

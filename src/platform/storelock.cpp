@@ -43,12 +43,16 @@ bool processRuns(qint64 pid, const QByteArray& program)
     // Another program under a reused number, or one ended and not yet reaped, holds nothing.
     char target[4096];
     const QByteArray link = "/proc/" + QByteArray::number(pid) + "/exe";
-    // The kernel's link, opened as itself and read from that descriptor.
+    // The kernel's link, opened as itself and read from that descriptor, once: where it
+    // cannot be opened there is no /proc to ask (or it hides the process), and a process
+    // that answers counts as the holder; one whose link is there but leads nowhere has
+    // ended (it is not yet reaped).
     const Descriptor::Held exe(::open(link.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-    const ssize_t n = exe.isOpen() ? ::readlinkat(exe.get(), "", target, sizeof target - 1) : -1;
-    // Without /proc to ask, a process that answers counts as the holder.
+    if (!exe.isOpen())
+        return true;
+    const ssize_t n = ::readlinkat(exe.get(), "", target, sizeof target - 1);
     if (n <= 0)
-        return !QFileInfo::exists(QStringLiteral("/proc/self/exe"));
+        return false;
     target[n] = '\0';
     QByteArray name = QByteArray(target);
     name = name.mid(name.lastIndexOf('/') + 1);
@@ -154,8 +158,8 @@ StoreFile::Lock::Lock(const QString& path, int waitMs) : m_path(path + QStringLi
                 contents = lockContents();
             if (!writeAll(fd, contents)) {
                 const int code = errno;
+                DoorSteps::removeIfHolds(folder.fd(), folder.name.constData(), fd);
                 ::close(fd);
-                ::unlinkat(folder.fd(), folder.name.constData(), 0);
                 m_unavailable = true;
                 noteCode(path, code);
                 return;
@@ -192,10 +196,7 @@ StoreFile::Lock::Lock(const QString& path, int waitMs) : m_path(path + QStringLi
         }
         if (staleLock(held)) {
             // Removed only while it is still the file looked at.
-            struct stat now {};
-            if (::fstatat(folder.fd(), folder.name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_ino == st.st_ino
-                && now.st_dev == st.st_dev)
-                ::unlinkat(folder.fd(), folder.name.constData(), 0);
+            DoorSteps::removeIfHolds(folder.fd(), folder.name.constData(), held);
             ::close(held);
             continue;
         }
@@ -226,11 +227,7 @@ bool StoreFile::Lock::heldIn(int folder) const
 StoreFile::Lock::~Lock()
 {
     if (m_fd >= 0) {
-        const QByteArray file = native(QFileInfo(m_path).fileName());
-        struct stat mine {}, now {};
-        if (::fstat(m_fd, &mine) == 0 && ::fstatat(m_dir, file.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0
-            && mine.st_ino == now.st_ino && mine.st_dev == now.st_dev)
-            ::unlinkat(m_dir, file.constData(), 0);
+        DoorSteps::removeIfHolds(m_dir, native(QFileInfo(m_path).fileName()).constData(), m_fd);
         ::close(m_fd);
     }
     if (m_dir >= 0)

@@ -319,22 +319,18 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
     staging.folder = m_folder;
     // A private folder of this process's own inside the folder: the renames stay on its
     // device, and nobody else's file is in it.
+    // Taken only as made (DoorSteps::makeOwnFolder): a folder of the user's that another
+    // account renamed into its name would else be worked in and emptied.
     for (int tries = 0; tries < 100 && staging.name.isEmpty(); ++tries) {
         const QByteArray name = stagingName();
-        if (::mkdirat(m_folder, name.constData(), 0700) == 0)
+        staging.fd.reset(DoorSteps::makeOwnFolder(m_folder, name.constData(), m_kind == StoreFolder));
+        if (staging.fd.isOpen())
             staging.name = name;
-        else if (errno != EEXIST)
+        else if (errno != EEXIST && errno != EAGAIN)
             return fail(errno);
     }
     if (staging.name.isEmpty())
         return fail(EEXIST);
-    staging.fd.reset(::openat(m_folder, staging.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    struct stat st {};
-    if (!staging.fd.isOpen() || ::fstat(staging.fd.get(), &st) != 0)
-        return fail(errno);
-    // Made new just now; in the program's own folder it must show as this account's.
-    if (m_kind == StoreFolder && st.st_uid != ::geteuid())
-        return fail(EPERM);
     // Held while this commit runs: a start's sweep leaves the folder alone.
     if (::flock(staging.fd.get(), LOCK_EX | LOCK_NB) != 0)
         return fail(errno);

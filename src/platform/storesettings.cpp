@@ -44,30 +44,20 @@ public:
     {
         for (int tries = 0; tries < 100 && m_fd < 0; ++tries) {
             const QByteArray name = '.' + stem + '.' + DoorSteps::randomSuffix() + ".work";
-            if (::mkdirat(parent, name.constData(), 0700) != 0) {
-                if (errno == EEXIST)
-                    continue;
-                m_code = errno;
-                return;
-            }
-            m_name = name;
-            m_fd = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            struct stat st {}, at {};
-            if (m_fd < 0 || ::fstat(m_fd, &st) != 0 || ::fstat(parent, &at) != 0 || st.st_uid != ::geteuid()
-                || (st.st_mode & 0777) != 0700 || st.st_dev != at.st_dev) {
-                m_code = m_fd < 0 ? errno : EACCES;
-                if (m_fd >= 0)
-                    ::close(m_fd);
-                m_fd = -1;
-                ::unlinkat(parent, name.constData(), AT_REMOVEDIR);
-                return;
-            }
+            m_fd = DoorSteps::makeOwnFolder(parent, name.constData());
+            if (m_fd >= 0)
+                m_name = name;
+            else if (errno != EEXIST && errno != EAGAIN)
+                break;
         }
+        if (m_fd < 0)
+            m_code = errno;
     }
     ~WorkFolder()
     {
         if (m_fd < 0)
             return;
+        // Empty when made and no one else's to enter: all it holds is the program's.
         emptyFolder(m_fd);
         ::close(m_fd);
         // Only an empty folder goes: whatever was swapped in at the name meanwhile stays.
@@ -79,12 +69,13 @@ public:
     int fd() const { return m_fd; }
     // Why it could not be made.
     int code() const { return m_code; }
-    // A new sub-folder under a fresh name, and its name as QSettings reaches it; empty
-    // with errno set when it cannot be made.
-    QString freshFolder() const
+    // A new sub-folder under a fresh name, open as *fd, and its name as QSettings reaches
+    // it; empty with errno set when it cannot be made.
+    QString freshFolder(int* fd) const
     {
         const QByteArray name = freshName();
-        if (::mkdirat(m_fd, name.constData(), 0700) != 0)
+        *fd = DoorSteps::makeOwnFolder(m_fd, name.constData());
+        if (*fd < 0)
             return QString();
         return QStringLiteral("/proc/self/fd/%1/").arg(m_fd) + QFile::decodeName(name);
     }
@@ -146,9 +137,8 @@ bool settingsText(const Folder& folder, const QString& path, const QByteArray& b
                   const std::function<void(QSettings&)>& fill, QByteArray* text)
 {
     const WorkFolder work(folder.fd(), folder.name);
-    const QString named = work.fd() >= 0 ? work.freshFolder() : QString();
-    const int dir = named.isEmpty() ? -1 : ::openat(work.fd(), native(QFileInfo(named).fileName()).constData(),
-                                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    int dir = -1;
+    const QString named = work.fd() >= 0 ? work.freshFolder(&dir) : QString();
     struct stat st {};
     if (dir < 0) {
         noteCode(path, work.fd() < 0 ? work.code() : errno);

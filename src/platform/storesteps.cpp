@@ -75,8 +75,8 @@ int probeCode(int dir)
     if (fd < 0)
         return errno;
     const int code = writeAll(fd, QByteArray(4096, '\0')) ? 0 : errno;
+    DoorSteps::removeIfHolds(dir, probe.constData(), fd);
     ::close(fd);
-    ::unlinkat(dir, probe.constData(), 0);
     return code;
 }
 

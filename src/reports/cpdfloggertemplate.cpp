@@ -15,6 +15,7 @@
 #include "loggerclock.h"
 #include "settingstruct.h"
 #include "vendorlink.h"
+#include "folderfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -175,7 +176,7 @@ QString CPdf::TemplateText(const char* source) const
 QString CPdf::Create_v7LcdPdf(loggerStruct* logger, QString path)
 {
     // A file left at the path must never be located or copied onto a logger.
-    if (QFileInfo::exists(path) && !QFile::remove(path))
+    if (!FolderFile::remove(path))
         return tr("The old file %1 cannot be removed.").arg(path);
     if (!logger || !logger->m_v7Lcd)
         return tr("No single-sensor LCD logger to write a template for.");
@@ -211,7 +212,7 @@ QStringList CPdf::Create_kPodPdf(loggerStruct* logger, QString path)
 {
     markerList.clear();
     // A file left at the path must never be located or copied onto a logger.
-    if (QFileInfo::exists(path) && !QFile::remove(path))
+    if (!FolderFile::remove(path))
         return QStringList();
     if (!logger || !logger->m_kPod)
         return QStringList();
@@ -458,7 +459,7 @@ QString CPdf::WriteLoggerTemplate(const LoggerTemplate& t, loggerStruct*, const 
     const bool saved = SaveDocument(path);
     fontItalic = nullptr;
     if (!saved) {
-        QFile::remove(path);
+        FolderFile::remove(path);
         return tr("The logger PDF template %1 cannot be written.").arg(path);
     }
     return QString();

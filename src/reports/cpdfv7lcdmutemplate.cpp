@@ -12,6 +12,7 @@
 #include "cv7lcdmu.h"
 #include "settingstruct.h"
 #include "vendorlink.h"
+#include "folderfile.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -60,7 +61,7 @@ bool CPdf::TemplateNeedsPagesFirst() const { return pdf && TextRuns().EmbeddedFo
 bool CPdf::Create_v7LcdMuPdf(loggerStruct* logger, QString path)
 {
     // A file left at the path from an earlier run must never be located or copied.
-    if (QFile::exists(path) && !QFile::remove(path))
+    if (!FolderFile::remove(path))
         return false;
     if (!logger || !logger->m_v7LcdMu)
         return false;

@@ -13,6 +13,7 @@
 #include "cv7mu.h"
 #include "imagetext.h"
 #include "settingstruct.h"
+#include "folderfile.h"
 
 #include <QFile>
 #include <vector>
@@ -36,7 +37,7 @@ const QString kBookmarks3 = QStringLiteral("\t\t|\txx3\t\t\t\t\t|\t");
 bool CPdf::Create_v7MuPdf(loggerStruct* logger, QString path)
 {
     // A file left at the path from an earlier run must never be located or copied.
-    if (QFile::exists(path) && !QFile::remove(path))
+    if (!FolderFile::remove(path))
         return false;
     pageSecond = nullptr;
     if (!logger || !logger->m_v7Mu)

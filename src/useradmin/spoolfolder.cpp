@@ -109,20 +109,14 @@ OpenSpool::OpenSpool(bool create, bool fresh)
     for (const QString& step : {appinfo::kOrganisation, appinfo::kStoreApplication, QString(kFolderName)}) {
         level += QLatin1Char('/') + step;
         const QByteArray name = native(step);
-        const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-        int next = ::openat(at, name.constData(), flags);
-        if (next < 0 && errno == ENOENT && create && (::mkdirat(at, name.constData(), 0700) == 0 || errno == EEXIST))
-            next = ::openat(at, name.constData(), flags);
+        // Made where missing and taken only as made, or found and this account's.
+        const int next = create ? DoorSteps::ownFolder(at, name.constData())
+                                : DoorSteps::openOwnFolder(at, name.constData());
         const int code = errno;
         ::close(at);
         if (next < 0) {
-            // A link or a file where a folder of the program's own belongs.
-            noteRefusal(code == ELOOP || code == ENOTDIR ? level : QString());
-            return;
-        }
-        if (::fstat(next, &st) != 0 || st.st_uid != ::geteuid()) {
-            ::close(next);
-            noteRefusal(level);
+            // A link, a file or another account's folder where a folder of the program's own belongs.
+            noteRefusal(code == ELOOP || code == ENOTDIR || code == EPERM ? level : QString());
             return;
         }
         // Closed whatever the umask or an older version left.
@@ -208,7 +202,8 @@ void AuditSpool::removeStaleDrafts()
             return;
     }
     const OpenSpool folder(false);
-    if (!folder.isOpen())
+    // Names in the spool are the program's only while no one else can give one there.
+    if (!folder.isOpen() || (folder.st.st_mode & 077) != 0)
         return;
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     QList<QByteArray> drafts;
@@ -218,8 +213,8 @@ void AuditSpool::removeStaleDrafts()
     });
     for (const QByteArray& name : drafts) {
         struct stat st {};
-        if (::fstatat(folder.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
-            && now - qint64(st.st_mtim.tv_sec) > 60)
+        if (::fstatat(folder.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+            && DoorSteps::plainOf(st, folder.st, true) && now - qint64(st.st_mtim.tv_sec) > 60)
             ::unlinkat(folder.fd, name.constData(), 0);
     }
 }

@@ -96,27 +96,15 @@ struct Allowed {
 const Allowed kAllowed[] = {
     // ---- outside src/platform ----
     {"src/app/settingsmerge.cpp", R"(QSettings none\()", "never opened: its folder cannot exist (/dev/null/...)"},
-    {"src/mainwindow/mainwindowdebug.cpp", R"(QFile::remove\(path\))",
-     "the debug PDF the program names in the home folder: unlink removes the name itself, never what a link "
-     "there leads to"},
     {"src/reports/cpdflogos.cpp", R"(QFile resource\(resourcePath\))", "the logo, a Qt resource"},
     {"src/reports/cpdflogos.cpp", R"(resource\.open\()", "the logo, a Qt resource"},
-    {"src/reports/cpdfloggertemplate.cpp", R"(QFile::remove\(path\))",
-     "a logger PDF template the program names: unlink removes the name itself, never what a link there leads "
-     "to; the new file is written by the report's door"},
     {"src/reports/cpdftextruns.cpp", R"(HPDF_LoadTTFontFromFile\()",
      "the system's TrueType fonts, in folders only root writes: libharu loads them by path"},
-    {"src/reports/cpdfv7lcdmutemplate.cpp", R"(QFile::remove\(path\))",
-     "a logger PDF template the program names: unlink removes the name itself, never what a link there leads to"},
-    {"src/reports/cpdfv7mutemplate.cpp", R"(QFile::remove\(path\))",
-     "a logger PDF template the program names: unlink removes the name itself, never what a link there leads to"},
     {"src/useradmin/auditspool.cpp", R"(::openat\(folder\.fd, native\(name\)\.constData\(\), O_RDONLY \| O_NOFOLLOW)",
      "a held entry read by the folder's descriptor, never through a link; only a regular file of the user's "
      "with one link and an entry's size is read"},
     {"src/useradmin/cuseradmin.cpp", R"(QProcess::startDetached\()",
      "Windows only: hides the user folder (attrib +H); its path is one argument, no shell"},
-    {"src/useradmin/spoolfolder.cpp", R"(::openat\(at, name\.constData\(\), flags\))", "the spool's folder, opened level by level below the data folder without following a link (O_NOFOLLOW, owner checked by its descriptor): a link there is refused"},
-    {"src/useradmin/spoolfolder.cpp", R"(::mkdirat\(at, name\.constData\(\), 0700\))", "the spool's folder, opened level by level below the data folder without following a link (O_NOFOLLOW, owner checked by its descriptor): a link there is refused"},
     {"src/useradmin/spoolfolder.cpp", R"(::openat\(fd, name, O_RDWR \| O_CREAT \| O_NOFOLLOW)",
      "a file of the spool's own that stays (the replay's and the hold's locks, the record of lost entries) in the "
      "spool's folder, by its descriptor, never through a link; checked to be a regular file of the user's with "
@@ -156,7 +144,6 @@ const Allowed kAllowed[] = {
     {"src/platform/scratchfile.cpp", R"(QTemporaryDir|QTemporaryFile)",
      "the program's scratch folder, made new (0700, a fresh name) by QTemporaryDir and checked to be its own: "
      "nobody else can place a name in it"},
-    {"src/platform/scratchfile.cpp", R"(QFile::remove\(path\))", "a scratch file of the program's own scratch folder"},
     {"src/platform/settingstext.cpp", R"(QSettings settings\(path, format\))",
      "the kernel's name (/proc/self/fd) of an anonymous file of this process in memory: no other account can "
      "reach it, and each copy has a modification time no copy before it had, so that QSettings' cache by name "
@@ -165,7 +152,6 @@ const Allowed kAllowed[] = {
      "never opened: its folder cannot exist (/dev/null/...), an empty store"},
     {"src/platform/scratchfile.h", R"(QTemporaryFile|QTemporaryDir)", "the scratch file and folder (scratchfile.cpp)"},
     {"src/platform/storelock.cpp", R"(::open\(link\.constData\(\), O_PATH \| O_NOFOLLOW)", "/proc/<pid>/exe, the kernel's link, opened as itself"},
-    {"src/platform/storelock.cpp", R"(QFileInfo::exists\()", "/proc/self/exe, the kernel's"},
     {"src/platform/storesettings.cpp", R"(QSettings written\(named \+)",
      "a work folder of the program's own (0700, made beside the store on its disk, checked on its descriptor) "
      "reached through /proc/self/fd under a name never used before: no other account can place a name in it, "
@@ -191,7 +177,13 @@ const Allowed kAllowedAgain[] = {
      "opened through it"},
     {"src/app/startup.cpp", R"(self\.canonicalFilePath\(\))",
      "/proc/self/exe, the kernel's: the program's own folder, for its plugins"},
+    {"src/platform/doorsteps.cpp", R"(::openat\(dir, name, O_RDONLY \| O_DIRECTORY \| O_NOFOLLOW \| O_CLOEXEC\))",
+     "makeOwnFolder, the one place a folder made is opened by its name: taken only where its descriptor shows a "
+     "folder no one else could have put there (this account's, closed, on the parent's device, empty)"},
     {"src/platform/loggervolumes.cpp", R"(m_fd = ::open\("", O_RDONLY)", "the kernel's mount table (/proc)"},
+    {"src/platform/pathwalk.cpp", R"(next\.reset\(::openat\(dir\.get\(\), step\.constData\(\), O_PATH \| O_NOFOLLOW)",
+     "a step the walk makes where none was: what it then opens at the name is judged as every step found is (a "
+     "link, its owner, who may write it), never taken for the folder made; nothing is emptied or removed there"},
     {"src/platform/pathwalk.cpp", R"(::open\(fromRoot \? "" : "", O_PATH \| O_DIRECTORY \| O_NOFOLLOW \| O_CLOEXEC\))",
      "the root or the current folder, where every walk starts (an absolute link's target from the root): "
      "nothing on the way to either is a link"},
@@ -294,6 +286,13 @@ const char kFollowed[] = "link followed without the owner rule";
 // and name (a look, an open, a link's text, a handle) is a place of its own: between the
 // two, another account may have put something else there.
 const char kNameAgain[] = "name looked up again after a look at it";
+// A folder made by its name and then opened by that name: between the two another account
+// that can write the parent may rename a folder of its choosing, or one of the user's own,
+// into the name, and what is opened is not what was made.
+const char kMadeThenOpened[] = "folder made, then opened by its name";
+// A file removed by a path: the system follows every link on the way to the last name,
+// so what goes may be a file of the user's in a folder another account chose.
+const char kRemovedByPath[] = "removed by a path whose steps may be links";
 
 // A call of the C library wherever it stands (after "return" too), not a member's nor
 // another namespace's.
@@ -331,6 +330,19 @@ const char* const kNameLooks[] = {
 };
 const char* const kNameUses[] = {
     CALL_OF R"((fstatat|faccessat|readlinkat|openat|name_to_handle_at)\s*\()",
+};
+// Calls that make a folder by a name in a folder, and calls that open a name.
+const char* const kFolderMakes[] = {
+    CALL_OF R"(mkdirat\s*\()",
+};
+const char* const kNameOpens[] = {
+    CALL_OF R"(openat\s*\()",
+};
+// Calls that remove by a path.
+const char* const kPathRemovals[] = {
+    R"(\bQFile::remove\s*\()",
+    CALL_OF R"((unlink|remove|rmdir)\s*\()",
+    R"(\bQDir\b[^;]*\.(remove|removeRecursively|rmdir|rmpath)\s*\()",
 };
 
 // The argument n (from 0) of the call whose '(' is at open, as written.
@@ -511,13 +523,27 @@ QMap<int, QStringList> reopensAndFollowsIn(const QString& code)
     };
     const QList<NameCall> looks = nameCalls(kNameLooks, int(sizeof kNameLooks / sizeof *kNameLooks), false);
     const QList<NameCall> uses = nameCalls(kNameUses, int(sizeof kNameUses / sizeof *kNameUses), true);
-    for (const NameCall& use : uses)
-        for (const NameCall& look : looks)
-            if (look.key == use.key && starts.at(look.offset) == starts.at(use.offset)
-                && look.offset < use.offset) {
-                found[lineOf(use.offset)] << QString::fromLatin1(kNameAgain);
-                break;
-            }
+    auto after = [&](const QList<NameCall>& firsts, const QList<NameCall>& thens, const char* reason) {
+        for (const NameCall& then : thens)
+            for (const NameCall& first : firsts)
+                if (first.key == then.key && starts.at(first.offset) == starts.at(then.offset)
+                    && first.offset < then.offset) {
+                    found[lineOf(then.offset)] << QString::fromLatin1(reason);
+                    break;
+                }
+    };
+    after(looks, uses, kNameAgain);
+    after(nameCalls(kFolderMakes, int(sizeof kFolderMakes / sizeof *kFolderMakes), false),
+          nameCalls(kNameOpens, int(sizeof kNameOpens / sizeof *kNameOpens), false), kMadeThenOpened);
+    // A removal by a path, wherever it stands (a member of that name is no such call).
+    for (const char* pattern : kPathRemovals) {
+        const QRegularExpression re(QString::fromLatin1(pattern), QRegularExpression::MultilineOption);
+        for (auto it = re.globalMatch(code); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (code.at(m.capturedStart()).isUpper() || calledAt(code, m.capturedStart()))
+                found[lineOf(m.capturedStart())] << QString::fromLatin1(kRemovedByPath);
+        }
+    }
     return found;
 }
 
@@ -601,6 +627,12 @@ private slots:
         for (const char* pattern : kNameLooks)
             QVERIFY2(QRegularExpression(pattern).isValid(), pattern);
         for (const char* pattern : kNameUses)
+            QVERIFY2(QRegularExpression(pattern).isValid(), pattern);
+        for (const char* pattern : kFolderMakes)
+            QVERIFY2(QRegularExpression(pattern).isValid(), pattern);
+        for (const char* pattern : kNameOpens)
+            QVERIFY2(QRegularExpression(pattern).isValid(), pattern);
+        for (const char* pattern : kPathRemovals)
             QVERIFY2(QRegularExpression(pattern).isValid(), pattern);
     }
 
@@ -745,6 +777,26 @@ private slots:
             << "int f(int dir, const char* name)\n{\n    if (::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0)\n        return -1;\n"
                "    return ::openat(dir, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);\n}\n"
             << "::openat(" << twice << false;
+        // A folder made is opened as what was made, never by its name again.
+        const QString made = QString::fromLatin1(kMadeThenOpened), removed = QString::fromLatin1(kRemovedByPath);
+        QTest::newRow("a folder made, then opened by its name")
+            << "int f(int parent, const QByteArray& name)\n{\n    if (::mkdirat(parent, name.constData(), 0700) != 0 && errno != EEXIST)\n"
+               "        return -1;\n    return ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);\n}\n"
+            << "::openat(" << made << true;
+        QTest::newRow("a folder made, another name opened")
+            << "int f(int parent)\n{\n    ::mkdirat(parent, \"a\", 0700);\n    return ::openat(parent, other, O_RDONLY | O_NOFOLLOW);\n}\n"
+            << "::openat(" << made << false;
+        // A removal by a path follows the links on its way.
+        QTest::newRow("a file removed by its path")
+            << "void f(const QString& path)\n{\n    QFile::remove(path);\n}\n" << "QFile::remove" << removed << true;
+        QTest::newRow("a name unlinked by its path")
+            << "void f(const char* path)\n{\n    if (::unlink(path) != 0)\n        return;\n}\n" << "::unlink" << removed << true;
+        QTest::newRow("a folder's tree removed by its path")
+            << "void f(const QString& path)\n{\n    QDir(path).removeRecursively();\n}\n" << "removeRecursively" << removed << true;
+        QTest::newRow("a name removed in a folder held open")
+            << "void f(int dir, const char* name)\n{\n    ::unlinkat(dir, name, 0);\n}\n" << "unlinkat" << removed << false;
+        QTest::newRow("a door's own remove")
+            << "void f(const QString& path)\n{\n    StoreFile::remove(path);\n}\n" << "remove" << removed << false;
         QTest::newRow("one name, two functions")
             << "void f(int dir, const char* name)\n{\n    ::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW);\n}\n"
                "int g(int dir, const char* name)\n{\n    return ::openat(dir, name, O_RDONLY | O_NOFOLLOW);\n}\n"
@@ -788,7 +840,7 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             for (const Found& f : placesIn(relative, QString::fromUtf8(file.readAll()), relative.startsWith("src/platform/"))) {
                 QStringList onPaths = f.operations, again;
-                for (const char* op : {kSecondOpen, kFollowed, kNameAgain})
+                for (const char* op : {kSecondOpen, kFollowed, kNameAgain, kMadeThenOpened, kRemovedByPath})
                     if (onPaths.removeAll(QString::fromLatin1(op)) > 0)
                         again << QString::fromLatin1(op);
                 QStringList missing;

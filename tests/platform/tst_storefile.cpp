@@ -1,5 +1,6 @@
 #include "brelvanatest.h"
 #include "memorypeak.h"
+#include "otheraccounts.h"
 #include "plantedfiles.h"
 #include "privatefolder.h"
 #include "refusedwrites.h"
@@ -8,7 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRectF>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSysInfo>
 #include <QTextCodec>
@@ -16,6 +19,7 @@
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -146,6 +150,47 @@ private slots:
         // Nothing was left beside it either: no draft, no copy.
         const QStringList left = QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         QCOMPARE(left, access == "lock" ? QStringList({".store.dat", ".store.dat.lock"}) : QStringList({".store.dat"}));
+    }
+
+    // Another account's pipe at a store's name in the shared folder, which the user may
+    // not even open: refused as what it is, as every door says it, never as a
+    // permission the user lacks.
+    void anotherAccountsPipeIsRefusedAsAPipe_data()
+    {
+        QTest::addColumn<QString>("access");
+        QTest::newRow("read") << "read";
+        QTest::newRow("append") << "append";
+    }
+    void anotherAccountsPipeIsRefusedAsAPipe()
+    {
+        QFETCH(QString, access);
+        if (::geteuid() != 0)
+            QSKIP("the accounts need root to be made");
+        const QString store = folder() + "/.store.dat";
+        const QByteArray native = QFile::encodeName(store);
+        QVERIFY(::mkfifo(native.constData(), 0600) == 0);
+        QVERIFY(::lchown(native.constData(), testkit::kOtherUid, testkit::kSharedGid) == 0);
+        QVERIFY(::chown(QFile::encodeName(folder()).constData(), testkit::kUserUid, testkit::kSharedGid) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder()).constData(), 02770) == 0);
+        QVERIFY(::chmod(QFile::encodeName(testkit::root()).constData(), 0711) == 0);
+        StoreFile::setShared(folder(), true);
+        bool done = false;
+        QString said;
+        {
+            const testkit::AsAccount user(testkit::kUserUid);
+            QVERIFY(user.isSet());
+            if (access == "read") {
+                QByteArray bytes;
+                done = StoreFile::read(store, &bytes, &said);
+            } else {
+                done = StoreFile::append(store, "entry\n", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                said = testkit::refusalOf(store);
+            }
+        }
+        StoreFile::setShared(folder(), false);
+        QVERIFY(::chmod(QFile::encodeName(testkit::root()).constData(), 0700) == 0);
+        QVERIFY(!done);
+        QCOMPARE(said, StoreFile::unexpectedFile(store));
     }
 
     // In the "Remote path" folder the accounts of the site's group write each other's
@@ -313,13 +358,55 @@ private slots:
         }
     }
 
-    // A lock its holder left when it ended (a kill) is taken over at once; one a running
-    // holder keeps is waited for.
+    // A lock its holder left when it ended (a kill) is taken over at once, whether its
+    // number is free, taken by another program, or its process is ended but not yet
+    // reaped (its /proc link, read once from its own descriptor, leads nowhere); one a
+    // running holder keeps is waited for.
+    void lockOfAnEndedHolderIsTakenOver_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<bool>("takenOver");
+        QTest::newRow("a number no process has") << "free" << true;
+        QTest::newRow("another program under the number") << "other" << true;
+        QTest::newRow("ended, not yet reaped") << "zombie" << true;
+        QTest::newRow("this program, running") << "running" << false;
+    }
     void lockOfAnEndedHolderIsTakenOver()
     {
+        QFETCH(QString, holder);
+        QFETCH(bool, takenOver);
         const QString store = folder() + "/.store.dat";
-        // The text a killed process of this computer left in it.
-        QVERIFY(testkit::writeFile(store + ".lock", "999999999\nsomething\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
+        const QByteArray program = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+        qint64 pid = 999999999;
+        pid_t child = -1;
+        if (holder == "other" || holder == "running")
+            pid = QCoreApplication::applicationPid();
+        const auto reap = qScopeGuard([&child] {
+            if (child > 0)
+                ::waitpid(child, nullptr, 0);
+        });
+        if (holder == "zombie") {
+            child = ::fork();
+            if (child == 0)
+                ::_exit(0);
+            QVERIFY(child > 0);
+            pid = child;
+            // Ended: its /proc link leads nowhere until it is reaped.
+            char target[16];
+            const QByteArray exe = "/proc/" + QByteArray::number(pid) + "/exe";
+            QTRY_VERIFY(::readlink(exe.constData(), target, sizeof target) < 0);
+        }
+        // The text a process of this computer left in it.
+        QVERIFY(testkit::writeFile(store + ".lock", QByteArray::number(pid) + '\n'
+                                                       + (holder == "running" || holder == "zombie" ? program : "something")
+                                                       + '\n' + QSysInfo::machineHostName().toUtf8() + "\n"));
+        if (!takenOver) {
+            StoreFile::Lock waited(store, 200);
+            QVERIFY(!waited.isLocked());
+            QCOMPARE(testkit::refusalOf(store), StoreFile::heldElsewhere(store));
+            QVERIFY(QFile::remove(store + ".lock"));
+            return;
+        }
         {
             // Taken over without waiting at all.
             StoreFile::Lock lock(store, 0);
@@ -535,16 +622,93 @@ private slots:
         QCOMPARE(value, QString("01/02/2026"));
         QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                  QStringList{"calibration.ini"});
-        // A work folder a killed rewrite left beside the store is swept with its drafts.
-        QVERIFY(QDir().mkpath(folder() + "/.calibration.ini.Ab3dE9.work/settings-1-1"));
-        QVERIFY(testkit::writeFile(folder() + "/.calibration.ini.Ab3dE9.work/settings-1-1/calibration.ini", "x"));
+    }
+
+    // The start's sweep removes only what the program made and can show it made: a work
+    // folder of the settings form (closed, holding only what the form makes) wherever it
+    // is, and a plain draft only where no one else can give a name. In a shared folder
+    // without the sticky bit another account may rename the user's own file or folder to
+    // a draft's name: it stays, with all it holds.
+    void draftsSweepRemovesOnlyWhatTheProgramMade_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        // Paths below the folder, made in order: "dir/" a folder (0700 unless a mode
+        // follows as "dir/:0750"), else a file; "name->target" a link.
+        QTest::addColumn<QStringList>("made");
+        QTest::addColumn<QStringList>("removed");
+        const QString work = ".calibration.ini.Ab3dE9.work";
+        const QStringList left{work + "/", work + "/settings-12-3/", work + "/settings-12-3/calibration.ini",
+                               work + "/settings-12-3/calibration.ini.lock", work + "/settings-12-3/calibration.ini.x7Y2kQ"};
+        QTest::newRow("the program's own work folder") << 0700 << left << QStringList{work};
+        QTest::newRow("the program's own work folder, shared folder") << 02770 << left << QStringList{work};
+        QTest::newRow("a work folder begun, its session folder empty")
+            << 0700 << QStringList{work + "/", work + "/settings-1-1/"} << QStringList{work};
+        QTest::newRow("a folder of the user's renamed to a work folder's name, shared folder")
+            << 02770 << QStringList{work + "/", work + "/records/", work + "/records/trip.csv", work + "/notes.txt"}
+            << QStringList();
+        QTest::newRow("an empty folder of the user's renamed so") << 02770 << QStringList{work + "/"} << QStringList();
+        QTest::newRow("a work folder with an extra entry") << 0700 << (QStringList(left) << work + "/trip.csv")
+                                                           << QStringList();
+        QTest::newRow("a session folder with an extra entry")
+            << 0700 << (QStringList(left) << work + "/settings-12-3/trip.csv") << QStringList();
+        QTest::newRow("a work folder the group may enter")
+            << 0700 << QStringList{work + "/:0750", work + "/settings-12-3/", work + "/settings-12-3/calibration.ini"}
+            << QStringList();
+        QTest::newRow("another store's work folder renamed so")
+            << 02770 << QStringList{work + "/", work + "/settings-12-3/", work + "/settings-12-3/ua.bin"}
+            << QStringList();
+        QTest::newRow("a link in a session folder")
+            << 0700 << QStringList{work + "/", work + "/settings-12-3/", work + "/settings-12-3/calibration.ini->../../calibration.ini"}
+            << QStringList();
+        QTest::newRow("a draft a kill left, the user's own folder")
+            << 0700 << QStringList{".calibration.ini.Qw3rt9", "calibration.ini.Qw3rt9"}
+            << QStringList{".calibration.ini.Qw3rt9", "calibration.ini.Qw3rt9"};
+        QTest::newRow("a plain file named like a draft, shared folder")
+            << 02770 << QStringList{".calibration.ini.Qw3rt9"} << QStringList();
+        QTest::newRow("a plain file named like a draft, shared sticky folder")
+            << 01777 << QStringList{".calibration.ini.Qw3rt9"} << QStringList{".calibration.ini.Qw3rt9"};
+    }
+    void draftsSweepRemovesOnlyWhatTheProgramMade()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(QStringList, made);
+        QFETCH(QStringList, removed);
+        const QString store = folder() + "/calibration.ini";
+        QVERIFY(testkit::writeFile(store, "[Settings]\nkey=1\n"));
+        QStringList expected{"calibration.ini"};
+        for (const QString& entry : made) {
+            const QString path = folder() + '/' + entry.section(QLatin1Char(':'), 0, 0).section("->", 0, 0);
+            const QByteArray native = QFile::encodeName(path);
+            if (entry.contains("->")) {
+                QVERIFY(::symlink(QFile::encodeName(entry.section("->", 1)).constData(), native.constData()) == 0);
+            } else if (entry.contains(QLatin1Char('/')) && entry.section(QLatin1Char(':'), 0, 0).endsWith('/')) {
+                QVERIFY(::mkdir(native.constData(), 0700) == 0);
+                QVERIFY(::chmod(native.constData(), mode_t(entry.section(':', 1).isEmpty() ? 0700 : entry.section(':', 1).toInt(nullptr, 8))) == 0);
+            } else {
+                QVERIFY(testkit::writeFile(path, "x"));
+                QVERIFY(::chmod(native.constData(), 0600) == 0);
+            }
+            const QString top = entry.section(QLatin1Char('/'), 0, 0);
+            if (!expected.contains(top) && !removed.contains(top))
+                expected << top;
+        }
+        QVERIFY(::chmod(QFile::encodeName(folder()).constData(), mode_t(folderMode)) == 0);
         {
             StoreFile::Lock lock(store);
             QVERIFY(lock.isLocked());
             StoreFile::removeDrafts(store, lock);
         }
-        QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                 QStringList{"calibration.ini"});
+        QVERIFY(::chmod(QFile::encodeName(folder()).constData(), 0700) == 0);
+        QStringList there = QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        there.removeAll("calibration.ini.lock");
+        expected.sort();
+        QCOMPARE(there, expected);
+        // What stays keeps all it held.
+        for (const QString& entry : made) {
+            const QString path = folder() + '/' + entry.section(QLatin1Char(':'), 0, 0).section("->", 0, 0);
+            if (!removed.contains(entry.section(QLatin1Char('/'), 0, 0)))
+                QVERIFY2(QFileInfo(path).exists() || QFileInfo(path).isSymLink(), qPrintable(path));
+        }
     }
 
     // A store another account wrote last, with a mode of its choosing, is replaced by
@@ -778,6 +942,37 @@ private slots:
         QCOMPARE(testkit::bytesOf(folder() + "-real/inner/.store.dat"), QByteArray("entry\n"));
         QVERIFY(QFile::remove(folder()));
         QVERIFY(QDir(folder() + "-real").removeRecursively());
+    }
+
+    // The user folder is made the user's, or taken where it is the user's already;
+    // another account's folder there (open to all, or closed) is no place for the users
+    // file and the audit trail, and keeps its mode.
+    void privateFolderIsTheUsersOwn_data()
+    {
+        QTest::addColumn<QString>("there");
+        QTest::addColumn<bool>("made");
+        QTest::addColumn<int>("modeAfter");
+        QTest::newRow("none yet") << "nothing" << true << 0700;
+        QTest::newRow("the user's own, open to all") << "own 0777" << true << 0700;
+        QTest::newRow("another account's, open to all") << "other 0777" << false << 0777;
+        QTest::newRow("another account's, closed") << "other 0700" << false << 0700;
+    }
+    void privateFolderIsTheUsersOwn()
+    {
+        QFETCH(QString, there);
+        QFETCH(bool, made);
+        QFETCH(int, modeAfter);
+        const QString user = testkit::root() + "/user";
+        const QByteArray native = QFile::encodeName(user);
+        if (there != "nothing") {
+            QVERIFY(::mkdir(native.constData(), 0700) == 0);
+            QVERIFY(::chmod(native.constData(), there.endsWith("0777") ? 0777 : 0700) == 0);
+            if (there.startsWith("other"))
+                QVERIFY(::chown(native.constData(), testkit::kOtherUid, testkit::kOtherUid) == 0);
+        }
+        QCOMPARE(PrivateFolder::make(user, false), made);
+        QCOMPARE(modeOf(user), modeAfter);
+        QVERIFY(::rmdir(native.constData()) == 0);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "brelvanatest.h"
 #include "folderfile.h"
 #include "inputfile.h"
+#include "otheraccounts.h"
 #include "outputfile.h"
 #include "protectedfolders.h"
 #include "refusedwrites.h"
@@ -21,6 +22,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <thread>
@@ -226,6 +228,7 @@ private slots:
         QTest::newRow("link to a file outside") << "link outside" << false;
         QTest::newRow("link that leads nowhere") << "dangling link" << false;
         QTest::newRow("FIFO") << "fifo" << false;
+        QTest::newRow("another account's FIFO, appended to by the user") << "foreign fifo" << false;
         QTest::newRow("second name of a file outside") << "hard link" << false;
         QTest::newRow("folder") << "folder" << false;
     }
@@ -235,16 +238,38 @@ private slots:
         QFETCH(bool, appended);
         const QString path = m_folder + "/BrelvanaManager_2026.csv";
         QString skip;
-        if (kind == "hard link")
-            QVERIFY(::link(QFile::encodeName(m_outside).constData(), QFile::encodeName(path).constData()) == 0);
-        else
+        const QByteArray native = QFile::encodeName(path);
+        if (kind == "hard link") {
+            QVERIFY(::link(QFile::encodeName(m_outside).constData(), native.constData()) == 0);
+        } else if (kind == "foreign fifo") {
+            // Another account's, which the user may not open at all: refused as a pipe,
+            // as every door says it, never as a permission the user lacks.
+            QVERIFY(::mkfifo(native.constData(), 0600) == 0);
+            QVERIFY(::lchown(native.constData(), testkit::kOtherUid, testkit::kOtherUid) == 0);
+            QVERIFY(::chown(QFile::encodeName(m_folder).constData(), testkit::kUserUid, testkit::kUserUid) == 0);
+            // The way to it passable for the user.
+            QVERIFY(::chmod(QFile::encodeName(testkit::root()).constData(), 0711) == 0);
+        } else {
             QVERIFY(plant(kind, path, m_outside, &skip));
+        }
         const QByteArray before = kind == "plain file" ? readFile(path) : QByteArray();
         const auto entries = entrySnapshot(m_folder);
         QString error;
-        const bool ok = FolderFile::append(path, "row\r\n", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                                QFileDevice::ReadGroup | QFileDevice::ReadOther,
-                                           &error);
+        bool ok = false;
+        {
+            std::unique_ptr<testkit::AsAccount> user;
+            if (kind == "foreign fifo") {
+                user = std::make_unique<testkit::AsAccount>(testkit::kUserUid);
+                QVERIFY(user->isSet());
+            }
+            ok = FolderFile::append(path, "row\r\n", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ReadGroup | QFileDevice::ReadOther,
+                                    &error);
+        }
+        if (kind == "foreign fifo")
+            QVERIFY(::chmod(QFile::encodeName(testkit::root()).constData(), 0700) == 0);
+        if (kind.contains("fifo"))
+            QCOMPARE(error, WrittenFile::notAFile(path));
         QCOMPARE(ok, appended);
         QCOMPARE(readFile(m_outside), kOwn);
         if (appended) {

@@ -4,6 +4,7 @@
 #include "cmainapp.h"
 #include "cuseradmin.h"
 #include "mainwindow.h"
+#include "plantedfiles.h"
 #include "refusedwrites.h"
 #include "messageboxdriver.h"
 #include "isolatedenvironment.h"
@@ -27,6 +28,8 @@
 #include <atomic>
 #include <csignal>
 #include <thread>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <cstdio>
@@ -279,6 +282,46 @@ private slots:
         QDir(AuditSpool::parentFolder()).removeRecursively();
     }
     void cleanup() { Clock::unpin(); }
+
+    // The sweep of the spool's drafts a killed write left: an old one of the program's
+    // own goes; a fresh one (a write that runs), one with a second name (a file of the
+    // user's elsewhere) and any in a spool folder others may write stay.
+    void staleDraftsSweepTakesOnlyTheProgramsOwn_data()
+    {
+        QTest::addColumn<QString>("draft");
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("an old draft of the program's") << "old" << 0700 << true;
+        QTest::newRow("a draft being written") << "fresh" << 0700 << false;
+        QTest::newRow("a second name of a file elsewhere") << "hard link" << 0700 << false;
+        QTest::newRow("an old draft, the spool open to the group") << "old" << 0770 << false;
+    }
+    void staleDraftsSweepTakesOnlyTheProgramsOwn()
+    {
+        QFETCH(QString, draft);
+        QFETCH(int, folderMode);
+        QFETCH(bool, removed);
+        QVERIFY(AuditSpool::make());
+        const QByteArray folder = QFile::encodeName(AuditSpool::folder());
+        const QByteArray name = folder + "/.draft-Ab3dE9";
+        const QByteArray elsewhere = QFile::encodeName(testkit::root()) + "/kept.txt";
+        if (draft == "hard link") {
+            QVERIFY(testkit::writeFile(QFile::decodeName(elsewhere), "the user's\n"));
+            QVERIFY(::link(elsewhere.constData(), name.constData()) == 0);
+        } else {
+            QVERIFY(testkit::writeFile(QFile::decodeName(name), "draft"));
+        }
+        if (draft != "fresh") {
+            const struct timespec old[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+            QVERIFY(::utimensat(AT_FDCWD, name.constData(), old, AT_SYMLINK_NOFOLLOW) == 0);
+        }
+        QVERIFY(::chmod(folder.constData(), mode_t(folderMode)) == 0);
+        AuditSpool::removeStaleDrafts();
+        QVERIFY(::chmod(folder.constData(), 0700) == 0);
+        QCOMPARE(!QFileInfo::exists(QFile::decodeName(name)), removed);
+        if (draft == "hard link")
+            QCOMPARE(testkit::bytesOf(QFile::decodeName(elsewhere)), QByteArray("the user's\n"));
+    }
 
     // One window replays 5,000 held entries while another makes audited acts and is
     // killed: the acts return while the replay's lock is held elsewhere (held behind it,
