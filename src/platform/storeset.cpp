@@ -328,6 +328,7 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
     }
     if (staging.name.isEmpty())
         return fail(EEXIST);
+    m_staging = QFile::decodeName(staging.name);
     staging.fd.reset(::openat(m_folder, staging.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
     if (!staging.fd.isOpen() || ::fstat(staging.fd.get(), &st) != 0)

@@ -53,6 +53,9 @@ public:
                 const std::function<bool(QString* error)>& beforePlacing = {});
     // The file whose failure ended the last commit.
     const QString& failed() const { return m_failed; }
+    // The private folder's name (in the folder) of the commit that runs or ran last: a
+    // note kept elsewhere tells by it whether a next start put the commit back.
+    const QString& staging() const { return m_staging; }
 
     static QString notPlaced(const QString& path, const QString& reason);
 
@@ -85,5 +88,6 @@ private:
     QString m_path;
     FolderKind m_kind = StoreFolder;
     QString m_failed;
+    QString m_staging;
     QList<QPair<QString, Writer>> m_files;
 };
