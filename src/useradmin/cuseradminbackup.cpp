@@ -669,14 +669,17 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
                   "restore it in parts. Nothing was restored.")
             .arg(QDir::toNativeSeparators(source));
     };
-    // The record in entries that each fit the spool's bound, by who at when into that day.
+    // The record in entries that each fit the spool's bound (places filled at once: a
+    // folder's name may hold "%2").
     const RecordForm intentForm = [&source](int part, int parts, const QString& body) {
         return parts == 1 ? tr("Restore from %1 begins: %2").arg(source, body)
-                          : tr("Restore from %1 begins (part %2 of %3): %4").arg(source).arg(part).arg(parts).arg(body);
+                          : tr("Restore from %1 begins (part %2 of %3): %4")
+                                .arg(source, QString::number(part), QString::number(parts), body);
     };
     const RecordForm outcomeForm = [&source](int part, int parts, const QString& body) {
         return parts == 1 ? tr("Restore from %1: %2").arg(source, body)
-                          : tr("Restore from %1 (part %2 of %3): %4").arg(source).arg(part).arg(parts).arg(body);
+                          : tr("Restore from %1 (part %2 of %3): %4")
+                                .arg(source, QString::number(part), QString::number(parts), body);
     };
     RestoreNote note(userFolder, source);
     auto run = [&]() -> bool {
