@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <sys/types.h>
 
@@ -80,8 +81,9 @@ public:
     // stores' locks, then the folder is removed. A folder still in use (a commit of
     // another window) or not plainly the program's own is left alone. Answers how many of
     // those swept had begun to put their files in place (their journal written): each is
-    // a restore cut off, put back.
-    static int sweep(const QString& folder);
+    // a restore cut off, put back. *swept names those (their private folders' names),
+    // *remaining the private folders seen and left for a later start.
+    static int sweep(const QString& folder, QStringList* swept = nullptr, QStringList* remaining = nullptr);
 
 private:
     int m_folder = -1;

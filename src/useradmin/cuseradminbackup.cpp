@@ -620,22 +620,20 @@ private:
 
 int CUserAdmin::SweepRestores(QStringList* stayed)
 {
-    // Looked at before the sweep: a commit cut off leaves its private folder, which the
-    // sweep puts back and says; one that ended leaves none, and its files stayed.
+    // A commit cut off leaves its private folder, which the sweep puts back and says (or
+    // leaves for a later start); one that ended leaves none, and its files stayed.
     const QString note = RestoreNote::pathFor(userFolder);
     StoreFile::Lock lock(note, 0);
     QString staging, source;
     const bool left = lock.isLocked() && RestoreNote::read(userFolder, &staging, &source);
-    const QByteArray privateFolder = QFile::encodeName(userFolder + QLatin1Char('/') + staging);
-    struct stat st {};
-    const bool cutOff = left && ::lstat(privateFolder.constData(), &st) == 0;
-    const int putBack = StoreSet::sweep(userFolder);
-    if (left && !cutOff)
+    QStringList swept, remaining;
+    const int putBack = StoreSet::sweep(userFolder, &swept, &remaining);
+    if (left && !swept.contains(staging) && !remaining.contains(staging))
         *stayed << tr("Restore from %1: the program ended after its files were put in place, before this was written: "
                       "they stayed in place, as its entry of intent names them")
                        .arg(source);
     // Kept while a commit's folder waits for a later start's putting back.
-    if (left && (!cutOff || ::lstat(privateFolder.constData(), &st) != 0))
+    if (left && !remaining.contains(staging))
         StoreFile::remove(note);
     return putBack;
 }
