@@ -2798,6 +2798,26 @@ is wrong: %2sec.</source>
         <translation>此日由備份資料夾 %1 還原：此項之後的項目為該處的副本</translation>
     </message>
     <message>
+        <source>Entries restored from the backup folder %1: the entries after this one are from its copy there</source>
+        <translation>項目由備份資料夾 %1 還原：此項之後的項目來自該處的副本</translation>
+    </message>
+    <message>
+        <source>%1 extended from its copy (%2 bytes, SHA-256 %3) by %4 entries, after an entry that says they were restored: %5</source>
+        <translation>%1 已由其副本延伸（%2 位元組，SHA-256 %3），新增 %4 個項目，前有一個說明其為還原的項目：%5</translation>
+    </message>
+    <message>
+        <source>Restore from %1 begins (part %2 of %3): %4</source>
+        <translation>自 %1 還原開始（第 %2 部分，共 %3 部分）：%4</translation>
+    </message>
+    <message>
+        <source>Restore from %1 (part %2 of %3): %4</source>
+        <translation>自 %1 還原（第 %2 部分，共 %3 部分）：%4</translation>
+    </message>
+    <message>
+        <source>Restore from %1: the program ended after its files were put in place, before this was written: they stayed in place, as its entry of intent names them</source>
+        <translation>自 %1 還原：程式在其檔案放置完成後、寫入此項之前結束：檔案保持原位，如其意圖項目所列</translation>
+    </message>
+    <message>
         <source>the users file it replaces could not be read</source>
         <translation>無法讀取被取代的使用者檔案</translation>
     </message>
@@ -2828,10 +2848,6 @@ is wrong: %2sec.</source>
     <message>
         <source>%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry that says it was restored: %5</source>
         <translation>已由副本建立 %1（%2 位元組，%3 個項目，SHA-256 %4），前面加上一個說明其為還原的項目：%5</translation>
-    </message>
-    <message>
-        <source>%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds %4 entries to it: %5</source>
-        <translation>%1 已由副本取代（%2 位元組，SHA-256 %3），副本新增 %4 個項目：%5</translation>
     </message>
     <message>
         <source>%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)</source>

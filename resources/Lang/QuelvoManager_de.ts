@@ -2799,6 +2799,26 @@ weichen ab: %2 s.</translation>
         <translation>Tag aus dem Sicherungsordner %1 wiederhergestellt: Die Einträge nach diesem sind seine dortige Kopie</translation>
     </message>
     <message>
+        <source>Entries restored from the backup folder %1: the entries after this one are from its copy there</source>
+        <translation>Einträge aus dem Sicherungsordner %1 wiederhergestellt: Die Einträge nach diesem stammen aus seiner dortigen Kopie</translation>
+    </message>
+    <message>
+        <source>%1 extended from its copy (%2 bytes, SHA-256 %3) by %4 entries, after an entry that says they were restored: %5</source>
+        <translation>%1 aus seiner Kopie ergänzt (%2 Bytes, SHA-256 %3) um %4 Einträge, nach einem Eintrag, der sagt, dass sie wiederhergestellt wurden: %5</translation>
+    </message>
+    <message>
+        <source>Restore from %1 begins (part %2 of %3): %4</source>
+        <translation>Wiederherstellung aus %1 beginnt (Teil %2 von %3): %4</translation>
+    </message>
+    <message>
+        <source>Restore from %1 (part %2 of %3): %4</source>
+        <translation>Wiederherstellung aus %1 (Teil %2 von %3): %4</translation>
+    </message>
+    <message>
+        <source>Restore from %1: the program ended after its files were put in place, before this was written: they stayed in place, as its entry of intent names them</source>
+        <translation>Wiederherstellung aus %1: Das Programm endete, nachdem ihre Dateien eingesetzt waren und bevor dies geschrieben wurde: Sie blieben an ihrem Platz, wie ihr Eintrag der Absicht sie nennt</translation>
+    </message>
+    <message>
         <source>the users file it replaces could not be read</source>
         <translation>die ersetzte Benutzerdatei konnte nicht gelesen werden</translation>
     </message>
@@ -2829,10 +2849,6 @@ weichen ab: %2 s.</translation>
     <message>
         <source>%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry that says it was restored: %5</source>
         <translation>%1 aus seiner Kopie erstellt (%2 Bytes, %3 Einträge, SHA-256 %4), nach einem ersten Eintrag, der die Wiederherstellung angibt: %5</translation>
-    </message>
-    <message>
-        <source>%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds %4 entries to it: %5</source>
-        <translation>%1 durch seine Kopie ersetzt (%2 Bytes, SHA-256 %3), die %4 Einträge hinzufügt: %5</translation>
     </message>
     <message>
         <source>%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)</source>

@@ -2799,6 +2799,26 @@ er forkert: %2 s.</translation>
         <translation>Dagen er gendannet fra backupmappen %1: posterne efter denne er dens kopi der</translation>
     </message>
     <message>
+        <source>Entries restored from the backup folder %1: the entries after this one are from its copy there</source>
+        <translation>Poster gendannet fra backupmappen %1: posterne efter denne er fra dens kopi der</translation>
+    </message>
+    <message>
+        <source>%1 extended from its copy (%2 bytes, SHA-256 %3) by %4 entries, after an entry that says they were restored: %5</source>
+        <translation>%1 udvidet fra sin kopi (%2 byte, SHA-256 %3) med %4 poster, efter en post, der siger, at de blev gendannet: %5</translation>
+    </message>
+    <message>
+        <source>Restore from %1 begins (part %2 of %3): %4</source>
+        <translation>Gendannelse fra %1 begynder (del %2 af %3): %4</translation>
+    </message>
+    <message>
+        <source>Restore from %1 (part %2 of %3): %4</source>
+        <translation>Gendannelse fra %1 (del %2 af %3): %4</translation>
+    </message>
+    <message>
+        <source>Restore from %1: the program ended after its files were put in place, before this was written: they stayed in place, as its entry of intent names them</source>
+        <translation>Gendannelse fra %1: programmet sluttede, efter at dens filer var sat på plads, og før dette blev skrevet: de blev på plads, som dens post om hensigten nævner dem</translation>
+    </message>
+    <message>
         <source>the users file it replaces could not be read</source>
         <translation>den brugerfil, den erstatter, kunne ikke læses</translation>
     </message>
@@ -2829,10 +2849,6 @@ er forkert: %2 s.</translation>
     <message>
         <source>%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry that says it was restored: %5</source>
         <translation>%1 oprettet fra sin kopi (%2 byte, %3 poster, SHA-256 %4) efter en første post, der siger, at den blev gendannet: %5</translation>
-    </message>
-    <message>
-        <source>%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds %4 entries to it: %5</source>
-        <translation>%1 erstattet af sin kopi (%2 byte, SHA-256 %3), som tilføjer %4 poster: %5</translation>
     </message>
     <message>
         <source>%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)</source>

@@ -2799,6 +2799,26 @@ es errónea: %2 s.</translation>
         <translation>Día restaurado desde la carpeta de copia %1: las entradas posteriores a esta son su copia allí</translation>
     </message>
     <message>
+        <source>Entries restored from the backup folder %1: the entries after this one are from its copy there</source>
+        <translation>Entradas restauradas desde la carpeta de copia %1: las entradas posteriores a esta proceden de su copia allí</translation>
+    </message>
+    <message>
+        <source>%1 extended from its copy (%2 bytes, SHA-256 %3) by %4 entries, after an entry that says they were restored: %5</source>
+        <translation>%1 ampliado desde su copia (%2 bytes, SHA-256 %3) con %4 entradas, tras una entrada que dice que se restauraron: %5</translation>
+    </message>
+    <message>
+        <source>Restore from %1 begins (part %2 of %3): %4</source>
+        <translation>Comienza la restauración desde %1 (parte %2 de %3): %4</translation>
+    </message>
+    <message>
+        <source>Restore from %1 (part %2 of %3): %4</source>
+        <translation>Restauración desde %1 (parte %2 de %3): %4</translation>
+    </message>
+    <message>
+        <source>Restore from %1: the program ended after its files were put in place, before this was written: they stayed in place, as its entry of intent names them</source>
+        <translation>Restauración desde %1: el programa terminó después de colocar sus archivos y antes de escribir esto: quedaron en su sitio, tal como los nombra su entrada de intención</translation>
+    </message>
+    <message>
         <source>the users file it replaces could not be read</source>
         <translation>no se pudo leer el archivo de usuarios que sustituye</translation>
     </message>
@@ -2829,10 +2849,6 @@ es errónea: %2 s.</translation>
     <message>
         <source>%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry that says it was restored: %5</source>
         <translation>%1 creado a partir de su copia (%2 bytes, %3 entradas, SHA-256 %4), tras una primera entrada que indica que se restauró: %5</translation>
-    </message>
-    <message>
-        <source>%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds %4 entries to it: %5</source>
-        <translation>%1 sustituido por su copia (%2 bytes, SHA-256 %3), que añade %4 entradas: %5</translation>
     </message>
     <message>
         <source>%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)</source>

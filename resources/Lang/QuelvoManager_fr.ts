@@ -2799,6 +2799,26 @@ erronées : %2 s.</translation>
         <translation>Jour restauré depuis le dossier de sauvegarde %1 : les entrées après celle-ci en sont la copie</translation>
     </message>
     <message>
+        <source>Entries restored from the backup folder %1: the entries after this one are from its copy there</source>
+        <translation>Entrées restaurées depuis le dossier de sauvegarde %1 : les entrées après celle-ci proviennent de sa copie</translation>
+    </message>
+    <message>
+        <source>%1 extended from its copy (%2 bytes, SHA-256 %3) by %4 entries, after an entry that says they were restored: %5</source>
+        <translation>%1 complété depuis sa copie (%2 octets, SHA-256 %3) de %4 entrées, après une entrée qui dit qu&apos;elles ont été restaurées : %5</translation>
+    </message>
+    <message>
+        <source>Restore from %1 begins (part %2 of %3): %4</source>
+        <translation>Début de la restauration depuis %1 (partie %2 sur %3) : %4</translation>
+    </message>
+    <message>
+        <source>Restore from %1 (part %2 of %3): %4</source>
+        <translation>Restauration depuis %1 (partie %2 sur %3) : %4</translation>
+    </message>
+    <message>
+        <source>Restore from %1: the program ended after its files were put in place, before this was written: they stayed in place, as its entry of intent names them</source>
+        <translation>Restauration depuis %1 : le programme s&apos;est terminé après la mise en place de ses fichiers, avant que ceci soit écrit : ils sont restés en place, tels que son entrée d&apos;intention les nomme</translation>
+    </message>
+    <message>
         <source>the users file it replaces could not be read</source>
         <translation>le fichier des utilisateurs qu&apos;il remplace n&apos;a pas pu être lu</translation>
     </message>
@@ -2829,10 +2849,6 @@ erronées : %2 s.</translation>
     <message>
         <source>%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry that says it was restored: %5</source>
         <translation>%1 créé à partir de sa copie (%2 octets, %3 entrées, SHA-256 %4), après une première entrée indiquant sa restauration : %5</translation>
-    </message>
-    <message>
-        <source>%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds %4 entries to it: %5</source>
-        <translation>%1 remplacé par sa copie (%2 octets, SHA-256 %3), qui ajoute %4 entrées : %5</translation>
     </message>
     <message>
         <source>%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)</source>

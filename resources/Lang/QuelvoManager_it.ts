@@ -2799,6 +2799,26 @@ errate: %2 s.</translation>
         <translation>Giorno ripristinato dalla cartella di backup %1: le voci dopo questa sono la sua copia lì</translation>
     </message>
     <message>
+        <source>Entries restored from the backup folder %1: the entries after this one are from its copy there</source>
+        <translation>Voci ripristinate dalla cartella di backup %1: le voci dopo questa provengono dalla sua copia lì</translation>
+    </message>
+    <message>
+        <source>%1 extended from its copy (%2 bytes, SHA-256 %3) by %4 entries, after an entry that says they were restored: %5</source>
+        <translation>%1 esteso dalla sua copia (%2 byte, SHA-256 %3) di %4 voci, dopo una voce che dice che sono state ripristinate: %5</translation>
+    </message>
+    <message>
+        <source>Restore from %1 begins (part %2 of %3): %4</source>
+        <translation>Inizia il ripristino da %1 (parte %2 di %3): %4</translation>
+    </message>
+    <message>
+        <source>Restore from %1 (part %2 of %3): %4</source>
+        <translation>Ripristino da %1 (parte %2 di %3): %4</translation>
+    </message>
+    <message>
+        <source>Restore from %1: the program ended after its files were put in place, before this was written: they stayed in place, as its entry of intent names them</source>
+        <translation>Ripristino da %1: il programma è terminato dopo aver messo al loro posto i file e prima di scrivere questo: sono rimasti al loro posto, come li nomina la sua voce di intento</translation>
+    </message>
+    <message>
         <source>the users file it replaces could not be read</source>
         <translation>il file degli utenti che sostituisce non è leggibile</translation>
     </message>
@@ -2829,10 +2849,6 @@ errate: %2 s.</translation>
     <message>
         <source>%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry that says it was restored: %5</source>
         <translation>%1 creato dalla sua copia (%2 byte, %3 voci, SHA-256 %4), dopo una prima voce che dice che è stato ripristinato: %5</translation>
-    </message>
-    <message>
-        <source>%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds %4 entries to it: %5</source>
-        <translation>%1 sostituito dalla sua copia (%2 byte, SHA-256 %3), che aggiunge %4 voci: %5</translation>
     </message>
     <message>
         <source>%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)</source>

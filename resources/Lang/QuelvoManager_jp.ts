@@ -2798,6 +2798,26 @@ is wrong: %2sec.</source>
         <translation>バックアップフォルダー %1 から復元された日：この項目以降はそこにあるコピーです</translation>
     </message>
     <message>
+        <source>Entries restored from the backup folder %1: the entries after this one are from its copy there</source>
+        <translation>バックアップフォルダー %1 から復元された項目：この項目以降はそこにあるコピーからのものです</translation>
+    </message>
+    <message>
+        <source>%1 extended from its copy (%2 bytes, SHA-256 %3) by %4 entries, after an entry that says they were restored: %5</source>
+        <translation>%1 をコピーから拡張（%2 バイト、SHA-256 %3）、%4 項目を追加、その前に復元されたことを示す項目：%5</translation>
+    </message>
+    <message>
+        <source>Restore from %1 begins (part %2 of %3): %4</source>
+        <translation>%1 からの復元を開始（%3 部中 %2 部目）：%4</translation>
+    </message>
+    <message>
+        <source>Restore from %1 (part %2 of %3): %4</source>
+        <translation>%1 からの復元（%3 部中 %2 部目）：%4</translation>
+    </message>
+    <message>
+        <source>Restore from %1: the program ended after its files were put in place, before this was written: they stayed in place, as its entry of intent names them</source>
+        <translation>%1 からの復元：ファイルの配置後、この項目の書き込み前にプログラムが終了しました：ファイルは意図の項目が示すとおり配置されたままです</translation>
+    </message>
+    <message>
         <source>the users file it replaces could not be read</source>
         <translation>置き換えるユーザーファイルを読み取れませんでした</translation>
     </message>
@@ -2828,10 +2848,6 @@ is wrong: %2sec.</source>
     <message>
         <source>%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry that says it was restored: %5</source>
         <translation>%1 をコピーから作成（%2 バイト、%3 項目、SHA-256 %4）、復元されたことを示す最初の項目の後に：%5</translation>
-    </message>
-    <message>
-        <source>%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds %4 entries to it: %5</source>
-        <translation>%1 をコピーで置換（%2 バイト、SHA-256 %3）、%4 項目を追加：%5</translation>
     </message>
     <message>
         <source>%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)</source>

@@ -2799,6 +2799,26 @@ is onjuist: %2 s.</translation>
         <translation>Dag hersteld uit de back-upmap %1: de items na dit item zijn de kopie daar</translation>
     </message>
     <message>
+        <source>Entries restored from the backup folder %1: the entries after this one are from its copy there</source>
+        <translation>Items hersteld uit de back-upmap %1: de items na dit item komen uit de kopie daar</translation>
+    </message>
+    <message>
+        <source>%1 extended from its copy (%2 bytes, SHA-256 %3) by %4 entries, after an entry that says they were restored: %5</source>
+        <translation>%1 aangevuld uit de kopie (%2 bytes, SHA-256 %3) met %4 items, na een item dat zegt dat ze hersteld zijn: %5</translation>
+    </message>
+    <message>
+        <source>Restore from %1 begins (part %2 of %3): %4</source>
+        <translation>Herstel uit %1 begint (deel %2 van %3): %4</translation>
+    </message>
+    <message>
+        <source>Restore from %1 (part %2 of %3): %4</source>
+        <translation>Herstel uit %1 (deel %2 van %3): %4</translation>
+    </message>
+    <message>
+        <source>Restore from %1: the program ended after its files were put in place, before this was written: they stayed in place, as its entry of intent names them</source>
+        <translation>Herstel uit %1: het programma eindigde nadat de bestanden geplaatst waren en voordat dit geschreven werd: ze bleven op hun plaats, zoals het item van het voornemen ze noemt</translation>
+    </message>
+    <message>
         <source>the users file it replaces could not be read</source>
         <translation>het gebruikersbestand dat het vervangt kon niet worden gelezen</translation>
     </message>
@@ -2829,10 +2849,6 @@ is onjuist: %2 s.</translation>
     <message>
         <source>%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry that says it was restored: %5</source>
         <translation>%1 aangemaakt uit de kopie (%2 bytes, %3 items, SHA-256 %4), na een eerste item dat zegt dat het is hersteld: %5</translation>
-    </message>
-    <message>
-        <source>%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds %4 entries to it: %5</source>
-        <translation>%1 vervangen door de kopie (%2 bytes, SHA-256 %3), die %4 items toevoegt: %5</translation>
     </message>
     <message>
         <source>%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)</source>

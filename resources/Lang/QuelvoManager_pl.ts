@@ -2800,6 +2800,26 @@ są błędne: %2 s.</translation>
         <translation>Dzień przywrócony z folderu kopii %1: wpisy po tym są jego tamtejszą kopią</translation>
     </message>
     <message>
+        <source>Entries restored from the backup folder %1: the entries after this one are from its copy there</source>
+        <translation>Wpisy przywrócone z folderu kopii %1: wpisy po tym pochodzą z jego tamtejszej kopii</translation>
+    </message>
+    <message>
+        <source>%1 extended from its copy (%2 bytes, SHA-256 %3) by %4 entries, after an entry that says they were restored: %5</source>
+        <translation>rozszerzono %1 z kopii (%2 bajtów, SHA-256 %3) o wpisy: %4, po wpisie mówiącym, że zostały przywrócone: %5</translation>
+    </message>
+    <message>
+        <source>Restore from %1 begins (part %2 of %3): %4</source>
+        <translation>Rozpoczęto przywracanie z %1 (część %2 z %3): %4</translation>
+    </message>
+    <message>
+        <source>Restore from %1 (part %2 of %3): %4</source>
+        <translation>Przywracanie z %1 (część %2 z %3): %4</translation>
+    </message>
+    <message>
+        <source>Restore from %1: the program ended after its files were put in place, before this was written: they stayed in place, as its entry of intent names them</source>
+        <translation>Przywracanie z %1: program zakończył się po umieszczeniu plików, a przed zapisaniem tego wpisu: pozostały na miejscu, tak jak wymienia je wpis zamiaru</translation>
+    </message>
+    <message>
         <source>the users file it replaces could not be read</source>
         <translation>nie można odczytać zastępowanego pliku użytkowników</translation>
     </message>
@@ -2830,10 +2850,6 @@ są błędne: %2 s.</translation>
     <message>
         <source>%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry that says it was restored: %5</source>
         <translation>utworzono %1 z kopii (%2 bajtów, wpisów: %3, SHA-256 %4), po pierwszym wpisie mówiącym o przywróceniu: %5</translation>
-    </message>
-    <message>
-        <source>%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds %4 entries to it: %5</source>
-        <translation>zastąpiono %1 kopią (%2 bajtów, SHA-256 %3), która dodaje wpisów: %4: %5</translation>
     </message>
     <message>
         <source>%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)</source>

@@ -2799,6 +2799,26 @@ está errada: %2 s.</translation>
         <translation>Dia restaurado da pasta de backup %1: as entradas após esta são a cópia de lá</translation>
     </message>
     <message>
+        <source>Entries restored from the backup folder %1: the entries after this one are from its copy there</source>
+        <translation>Entradas restauradas da pasta de backup %1: as entradas após esta vêm da cópia de lá</translation>
+    </message>
+    <message>
+        <source>%1 extended from its copy (%2 bytes, SHA-256 %3) by %4 entries, after an entry that says they were restored: %5</source>
+        <translation>%1 ampliado a partir da sua cópia (%2 bytes, SHA-256 %3) com %4 entradas, após uma entrada que diz que foram restauradas: %5</translation>
+    </message>
+    <message>
+        <source>Restore from %1 begins (part %2 of %3): %4</source>
+        <translation>Início da restauração de %1 (parte %2 de %3): %4</translation>
+    </message>
+    <message>
+        <source>Restore from %1 (part %2 of %3): %4</source>
+        <translation>Restauração de %1 (parte %2 de %3): %4</translation>
+    </message>
+    <message>
+        <source>Restore from %1: the program ended after its files were put in place, before this was written: they stayed in place, as its entry of intent names them</source>
+        <translation>Restauração de %1: o programa terminou depois de colocar os seus ficheiros e antes de escrever isto: ficaram no lugar, como a sua entrada de intenção os nomeia</translation>
+    </message>
+    <message>
         <source>the users file it replaces could not be read</source>
         <translation>o arquivo de usuários que substitui não pôde ser lido</translation>
     </message>
@@ -2829,10 +2849,6 @@ está errada: %2 s.</translation>
     <message>
         <source>%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry that says it was restored: %5</source>
         <translation>%1 criado a partir da sua cópia (%2 bytes, %3 entradas, SHA-256 %4), após uma primeira entrada que diz que foi restaurado: %5</translation>
-    </message>
-    <message>
-        <source>%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds %4 entries to it: %5</source>
-        <translation>%1 substituído pela sua cópia (%2 bytes, SHA-256 %3), que acrescenta %4 entradas: %5</translation>
     </message>
     <message>
         <source>%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)</source>

@@ -2798,6 +2798,26 @@ bị sai: %2 giây.</translation>
         <translation>Ngày được khôi phục từ thư mục sao lưu %1: các mục sau mục này là bản sao ở đó</translation>
     </message>
     <message>
+        <source>Entries restored from the backup folder %1: the entries after this one are from its copy there</source>
+        <translation>Các mục được khôi phục từ thư mục sao lưu %1: các mục sau mục này lấy từ bản sao ở đó</translation>
+    </message>
+    <message>
+        <source>%1 extended from its copy (%2 bytes, SHA-256 %3) by %4 entries, after an entry that says they were restored: %5</source>
+        <translation>đã mở rộng %1 từ bản sao (%2 byte, SHA-256 %3) thêm %4 mục, sau một mục cho biết chúng được khôi phục: %5</translation>
+    </message>
+    <message>
+        <source>Restore from %1 begins (part %2 of %3): %4</source>
+        <translation>Bắt đầu khôi phục từ %1 (phần %2 trên %3): %4</translation>
+    </message>
+    <message>
+        <source>Restore from %1 (part %2 of %3): %4</source>
+        <translation>Khôi phục từ %1 (phần %2 trên %3): %4</translation>
+    </message>
+    <message>
+        <source>Restore from %1: the program ended after its files were put in place, before this was written: they stayed in place, as its entry of intent names them</source>
+        <translation>Khôi phục từ %1: chương trình kết thúc sau khi các tệp đã được đặt vào, trước khi mục này được ghi: chúng vẫn ở nguyên chỗ, như mục ý định đã nêu</translation>
+    </message>
+    <message>
         <source>the users file it replaces could not be read</source>
         <translation>không đọc được tệp người dùng bị thay thế</translation>
     </message>
@@ -2828,10 +2848,6 @@ bị sai: %2 giây.</translation>
     <message>
         <source>%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry that says it was restored: %5</source>
         <translation>đã tạo %1 từ bản sao (%2 byte, %3 mục, SHA-256 %4), sau mục đầu tiên cho biết nó đã được khôi phục: %5</translation>
-    </message>
-    <message>
-        <source>%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds %4 entries to it: %5</source>
-        <translation>đã thay %1 bằng bản sao (%2 byte, SHA-256 %3), thêm %4 mục: %5</translation>
     </message>
     <message>
         <source>%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)</source>

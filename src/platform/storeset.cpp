@@ -331,6 +331,7 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
     }
     if (staging.name.isEmpty())
         return fail(EEXIST);
+    m_staging = QFile::decodeName(staging.name);
     // Held while this commit runs: a start's sweep leaves the folder alone.
     if (::flock(staging.fd.get(), LOCK_EX | LOCK_NB) != 0)
         return fail(errno);
@@ -404,17 +405,20 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
     return true;
 }
 
-int StoreSet::sweep(const QString& path)
+int StoreSet::sweep(const QString& path, QStringList* swept, QStringList* remaining)
 {
     const Descriptor::Held held = StoreFile::openFolder(path);
     const int folder = held.get();
     struct stat home {};
-    int swept = 0;
+    int count = 0;
     if (!held.isOpen() || ::fstat(folder, &home) != 0)
         return 0;
     for (const QByteArray& entry : DoorSteps::names(folder)) {
         if (!isStagingName(entry))
             continue;
+        // Left for a later start unless put back and removed below.
+        if (remaining)
+            remaining->append(QFile::decodeName(entry));
         const Descriptor::Held opened(::openat(folder, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         const int staging = opened.get();
         if (staging < 0)
@@ -467,8 +471,13 @@ int StoreSet::sweep(const QString& path)
         if (!files.isEmpty() && !putBack(folder, staging, files, path))
             continue;
         removeStaging(folder, staging, entry);
-        if (journal)
-            ++swept;
+        if (remaining)
+            remaining->removeLast();
+        if (journal) {
+            ++count;
+            if (swept)
+                swept->append(QFile::decodeName(entry));
+        }
     }
-    return swept;
+    return count;
 }

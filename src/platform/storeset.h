@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <sys/types.h>
 
@@ -53,6 +54,9 @@ public:
                 const std::function<bool(QString* error)>& beforePlacing = {});
     // The file whose failure ended the last commit.
     const QString& failed() const { return m_failed; }
+    // The private folder's name (in the folder) of the commit that runs or ran last: a
+    // note kept elsewhere tells by it whether a next start put the commit back.
+    const QString& staging() const { return m_staging; }
 
     static QString notPlaced(const QString& path, const QString& reason);
 
@@ -77,13 +81,15 @@ public:
     // stores' locks, then the folder is removed. A folder still in use (a commit of
     // another window) or not plainly the program's own is left alone. Answers how many of
     // those swept had begun to put their files in place (their journal written): each is
-    // a restore cut off, put back.
-    static int sweep(const QString& folder);
+    // a restore cut off, put back. *swept names those (their private folders' names),
+    // *remaining the private folders seen and left for a later start.
+    static int sweep(const QString& folder, QStringList* swept = nullptr, QStringList* remaining = nullptr);
 
 private:
     int m_folder = -1;
     QString m_path;
     FolderKind m_kind = StoreFolder;
     QString m_failed;
+    QString m_staging;
     QList<QPair<QString, Writer>> m_files;
 };

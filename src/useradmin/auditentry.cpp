@@ -127,11 +127,11 @@ bool Reader::line(const QByteArray& bytes)
             m_first = m_header;
         m_last = m_header;
         ++m_entries;
-        if (m_named + m_header.size() <= kNamedBound) {
-            m_headers << m_header;
-            m_named += m_header.size();
-        } else {
-            m_named = kNamedBound + 1;
+        if (m_namedAll) {
+            const QByteArray header = m_header.toUtf8();
+            m_namedAll = m_named.size() + header.size() + 1 <= kNamedBound;
+            if (m_namedAll)
+                m_named += header + '\n';
         }
         m_expect = Header;
         return true;

@@ -25,8 +25,8 @@ class Reader
 public:
     // The longest line taken: far past any message the program writes.
     static constexpr int kLineBound = 1 << 20;
-    // How much header text the reader keeps to name the entries it read.
-    static constexpr int kNamedBound = 16 * 1024;
+    // How much header text (bytes) the reader keeps to name the entries it read.
+    static constexpr qint64 kNamedBound = 32 * 1024 * 1024;
 
     // start: where the first byte fed stands in its file, for fault().
     explicit Reader(qint64 start = 0) : m_at(start), m_lineStart(start) {}
@@ -38,9 +38,10 @@ public:
     bool finish();
 
     qint64 entries() const { return m_entries; }
-    // The header lines of the entries read, in order, as long as they fit kNamedBound;
-    // the first and the last are always known.
-    const QStringList& headers() const { return m_headers; }
+    // The header lines of the entries read, in order, each ended by a line end (UTF-8,
+    // in the safe form), while they fit kNamedBound; allNamed() says whether all do.
+    const QByteArray& named() const { return m_named; }
+    bool allNamed() const { return m_namedAll; }
     QString first() const { return m_first; }
     QString last() const { return m_last; }
     // What the bytes hold instead of an entry, and from which byte of the file on.
@@ -56,8 +57,8 @@ private:
     qint64 m_at = 0;         // bytes taken so far
     qint64 m_lineStart = 0;  // where the line in m_line begins
     qint64 m_entries = 0;
-    qint64 m_named = 0;
-    QStringList m_headers;
+    QByteArray m_named;
+    bool m_namedAll = true;
     QString m_first, m_last, m_header, m_fault;
 };
 

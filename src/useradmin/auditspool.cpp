@@ -125,8 +125,23 @@ QList<AuditSpool::Entry> AuditSpool::entries()
     return list;
 }
 
+qint64 AuditSpool::keptSize(const QString& path, const QByteArray& bytes)
+{
+    Entry e;
+    e.path = path;
+    e.bytes = bytes;
+    return entryBytes(e).size();
+}
+
 bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
 {
+    // What read() would refuse is never held: it would wait for good as no entry.
+    Entry e;
+    e.path = path;
+    e.bytes = bytes;
+    const QByteArray kept = entryBytes(e);
+    if (kept.size() > kMaxEntryBytes)
+        return false;
     const OpenSpool folder(true);
     if (!folder.isOpen())
         return false;
@@ -168,14 +183,11 @@ bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
         ++time;
         sequence = 0;
     }
-    Entry e;
     e.name = QStringLiteral("%1-%2-%3.entry")
                  .arg(time, 16, 10, QLatin1Char('0'))
                  .arg(sequence, 8, 10, QLatin1Char('0'))
                  .arg(QCoreApplication::applicationPid());
-    e.path = path;
-    e.bytes = bytes;
-    if (!folder.write(e.name, entryBytes(e), false))
+    if (!folder.write(e.name, kept, false))
         return false;
     x.lastTime = time;
     x.lastSequence = sequence;

@@ -48,8 +48,13 @@ public:
 
     // The most entries the spool holds; a further entry is not held (and said).
     static constexpr int kMaxEntries = 20000;
-    // The largest entry file read back.
+    // The largest entry file read back, and so the largest held.
     static constexpr qint64 kMaxEntryBytes = 1 << 20;
+    // The bytes the spool keeps for an entry of that day file (its path and its bytes
+    // with what read() takes back around them): an entry fits when they are within
+    // kMaxEntryBytes.
+    static qint64 keptSize(const QString& path, const QByteArray& bytes);
+    static bool fits(const QString& path, const QByteArray& bytes) { return keptSize(path, bytes) <= kMaxEntryBytes; }
 
     // The spool's folder (its path), below the user's data folder; made owner-only at
     // each level of the program's own by make(), each level opened without following a link.
@@ -104,7 +109,8 @@ public:
     // is and out of the list.
     static QList<Entry> entries();
     // Keeps an entry, whole and synced, without waiting for a replay; false when it is
-    // not on disk (the folder refused or full, or the spool at its bound).
+    // not on disk (the folder refused or full, the spool at its bound, or the entry
+    // larger than read() takes back).
     static bool hold(const QString& path, const QByteArray& bytes);
     // Notes where the entry's write begins (entry's device, inode and offset), before it
     // begins: the entry's file takes the name that says it (entry->name then names it).

@@ -90,7 +90,8 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     // are settled once the start is done.
     failuresUnsettled = loginFailures.TakeMigrated() || !HeldLoginRefusals().held().isEmpty();
     // A restore a kill cut short is put back before anything is read, and said below.
-    const int restoresPutBack = StoreSet::sweep(userFolder);
+    QStringList restoresStayed;
+    const int restoresPutBack = SweepRestores(&restoresStayed);
     {
         // A write a kill cut short left its draft (with the hashes): removed while no
         // write runs. Another window holding the lock longer than a start waits leaves
@@ -126,6 +127,8 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     for (int i = 0; i < restoresPutBack; ++i)
         AddMessageInAuditTrail(tr("Restore cut off by the end of the program: what it had put in place was put back "
                                   "(a day that took entries since keeps them)"));
+    for (const QString& stayed : qAsConst(restoresStayed))
+        AddMessageInAuditTrail(stayed);
     FlushAudit(kStartReplayMs);
     if (FailuresUnsettled())
         SettleLoginFailures(StoreFile::Lock::kPersonWaitMs);

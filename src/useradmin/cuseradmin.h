@@ -281,6 +281,10 @@ public:
     static QString RestoredName(const QString& backupName);
     // Whether a file of the user folder belongs in a backup: the users file, an audit day.
     static bool IsBackedUpName(const QString& dottedName);
+    // At a start: restores a kill cut off are put back (their count answered), and those
+    // a kill ended after their files were placed and before their outcome was on record
+    // give, in *stayed, the entry that says their files stayed.
+    int SweepRestores(QStringList* stayed);
 
     CMainApp* mainApp;
     QList<userAdminStruct> activeUsers;

@@ -3,6 +3,7 @@
 // the counts.
 #include "cuseradmin.h"
 
+#include "clock.h"
 #include "savefailure.h"
 #include "storefile.h"
 
@@ -119,8 +120,18 @@ HeldRefusals CUserAdmin::HeldLoginRefusals() const
 
 CUserAdmin::PendingEntry CUserAdmin::HeldEntry(const HeldRefusals::Refusal& r) const
 {
-    // Into the day of the attempt, as made then.
-    return PendingEntry{AuditFilePath(QDateTime::fromMSecsSinceEpoch(r.time, Qt::LocalTime).date()), r.entry, r.time};
+    // Into the day of the attempt, as made then. The time is the hold's word alone: it is
+    // taken where its day is one the trail names (a day of this century, as two digits
+    // of the year tell it) and the entry's header says that very time; a damaged one
+    // goes into the day it is written in, never into a day the view does not show.
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(r.time, Qt::LocalTime);
+    const QByteArray header = r.entry.left(r.entry.indexOf('\n'));
+    const bool kept = at.isValid() && at.date().year() >= 2000 && at.date().year() <= 2099
+        && header.contains(at.toString(QStringLiteral("dd/MM/yy hh:mm:ss")).toLatin1())
+        && IsAuditFilePath(AuditFilePath(at.date()));
+    const QDateTime now = Clock::now();
+    return kept ? PendingEntry{AuditFilePath(at.date()), r.entry, r.time}
+                : PendingEntry{AuditFilePath(now.date()), r.entry, now.toMSecsSinceEpoch()};
 }
 
 bool CUserAdmin::SettleHeldRefusals()

@@ -2,6 +2,7 @@
 
 #include "auditentry.h"
 #include "auditspool.h"
+#include "auditfollower.h"
 #include "audittext.h"
 #include "clock.h"
 #include "storefile.h"
@@ -560,20 +561,22 @@ int CUserAdmin::HeldAuditCount() const
 
 QString CUserAdmin::ReadAudit(const QDate& day) const
 {
-    const QString path = AuditFilePath(day);
-    QByteArray bytes;
-    StoreFile::read(path, StoreFile::AuditDay, &bytes);
-    // Looked at after the read: a write since only makes the end count as growing.
-    struct stat st {};
-    const bool done = ::lstat(QFile::encodeName(path).constData(), &st) != 0 || !AuditText::growing(st.st_mtim, AuditText::now());
-    return AuditText::decode(bytes, 0, done).text;
+    // As the view reads it: a day past the bound a day is read whole within shows its
+    // last part, from the first entry that begins there.
+    AuditFollower follower;
+    QString text;
+    follower.Read(AuditFilePath(day), &text);
+    return text;
 }
 
 bool CUserAdmin::IsAuditFilePath(const QString& path) const
 {
     static const QRegularExpression name(QStringLiteral("^\\.QuelvoManagerAudit-(\\d{6})\\.txt$"));
     const QRegularExpressionMatch match = name.match(QFileInfo(path).fileName());
-    if (!match.hasMatch() || !QDate::fromString(match.captured(1), QStringLiteral("yyMMdd")).isValid())
+    // The days AuditFilePath names: two digits of a year of this century.
+    const QString digits = match.captured(1);
+    if (!match.hasMatch()
+        || !QDate(2000 + digits.leftRef(2).toInt(), digits.midRef(2, 2).toInt(), digits.midRef(4, 2).toInt()).isValid())
         return false;
     // The folder is this one when it is spelled the same, or when it is the same folder
     // however spelled (a link on the way, a path typed otherwise).

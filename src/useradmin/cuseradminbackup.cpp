@@ -14,6 +14,8 @@
 #include "writtenfile.h"
 
 #include <QCryptographicHash>
+#include <QDataStream>
+#include <QFile>
 #include <QDebug>
 #include <QDir>
 #include <QMap>
@@ -227,8 +229,9 @@ namespace {
 // the users file. A bound all the same, so that a sparse file planted in a backup folder
 // cannot hold the window for long.
 constexpr qint64 kRestoreTotal = qint64(1) << 30;
-// What a restore's record may say in one entry (a held entry is read back up to 1 MiB).
-constexpr int kRecordBound = 512 * 1024;
+// The most header text a restore's record names, all days together: the headers are
+// held in memory until the record is said.
+constexpr qint64 kRecordNamed = AuditEntry::Reader::kNamedBound;
 
 // Names the old rule took ("Manager" or "ua" anywhere) that no backup writes: a folder
 // holding one is no backup of ours.
@@ -430,28 +433,210 @@ QString accountChanges(const QList<userAdminStruct>& before, const QList<userAdm
     return said.isEmpty() ? CUserAdmin::tr("no account changed") : said.join(QStringLiteral(", "));
 }
 
-// The entries a reader read, by their headers: each as long as the list is short, else
-// the first ones, a count and the last.
-QString namedEntries(const AuditEntry::Reader& reader)
+// A part of a restore's record: a text, and where it names entries, their headers (each
+// ended by a line end) where its text's "%N" mark stood, each quoted.
+struct RecordItem {
+    QString before, after;  // the text around the names
+    QByteArray named;
+    bool quoted = true;
+};
+
+RecordItem plainItem(const QString& text) { return RecordItem{text, QString(), QByteArray()}; }
+
+// text: a translated text whose every place but its last (mark) is filled.
+RecordItem namedItem(const QString& text, const QString& mark, const QByteArray& named)
 {
-    QStringList quoted;
-    for (const QString& header : reader.headers())
-        quoted << QLatin1Char('"') + header + QLatin1Char('"');
-    QString text = quoted.join(QStringLiteral(", "));
-    const qint64 more = reader.entries() - reader.headers().size();
-    if (more > 0)
-        text += QStringLiteral(", ") + CUserAdmin::tr("%1 more up to \"%2\"").arg(more).arg(reader.last());
-    return text;
+    const int at = text.lastIndexOf(mark);
+    if (at < 0)
+        return RecordItem{text + QLatin1Char(' '), QString(), named};
+    return RecordItem{text.left(at), text.mid(at + mark.size()), named};
+}
+
+// The same for a list said as it is (", " between its parts), in its safe form: a long
+// list may be cut between two of its parts.
+RecordItem listItem(const QString& text, const QString& mark, const QString& list)
+{
+    RecordItem item = namedItem(text, mark, CUserAdmin::AuditSafe(list).replace(QStringLiteral(", "), QStringLiteral("\n")).toUtf8());
+    item.quoted = false;
+    return item;
+}
+
+// A message of a record in parts: its part, how many, and its body.
+using RecordForm = std::function<QString(int part, int parts, const QString& body)>;
+
+// The record said in entries of the day path, by who at when, that each fit the bytes the
+// audit spool keeps: items one after the other ("; "), the entries an item names too
+// (", "), an entry of the record ended between two of them where it is full. take gets
+// each message in order; false, before any is taken, where one piece alone cannot fit.
+bool packRecord(const QList<RecordItem>& items, const QString& path, const QString& who, const QDateTime& when,
+                const RecordForm& form, const std::function<bool(const QString&)>& take)
+{
+    const qint64 base = AuditSpool::keptSize(path, AuditEntry::make(when, who, QString()));
+    // Every piece begins with a separator, a quote or the item's own text: its safe form
+    // is the same alone as among the others, and so its length.
+    auto bytesOf = [](const QString& text) { return qint64(CUserAdmin::AuditSafe(text).toUtf8().size()); };
+    // The entries said for parts parts (taken when saying): how many, -1 where one piece
+    // alone cannot fit.
+    auto pass = [&](int parts, bool saying) -> int {
+        const qint64 room = AuditSpool::kMaxEntryBytes - base - bytesOf(form(parts, parts, QString()));
+        int done = 0;
+        QString body;
+        qint64 used = 0;
+        auto flush = [&]() {
+            const QString message = form(done + 1, parts, body);
+            if (!AuditSpool::fits(path, AuditEntry::make(when, who, message)) || (saying && !take(message)))
+                return false;
+            ++done;
+            body.clear();
+            used = 0;
+            return true;
+        };
+        auto add = [&](const QString& separator, const QString& piece) {
+            if (piece.isEmpty())
+                return true;
+            QString text = body.isEmpty() ? piece : separator + piece;
+            qint64 size = bytesOf(text);
+            if (used + size > room && !body.isEmpty()) {
+                if (!flush())
+                    return false;
+                text = piece;
+                size = bytesOf(text);
+            }
+            if (size > room)
+                return false;
+            body += text;
+            used += size;
+            return true;
+        };
+        for (const RecordItem& item : items) {
+            if (!add(QStringLiteral("; "), item.before))
+                return -1;
+            // The first name follows its item's text as the text places it.
+            QString separator;
+            for (int from = 0; from < item.named.size();) {
+                int end = item.named.indexOf('\n', from);
+                if (end < 0)
+                    end = item.named.size();
+                const QString header = QString::fromUtf8(item.named.constData() + from, end - from);
+                from = end + 1;
+                if (!add(separator, item.quoted ? QLatin1Char('"') + header + QLatin1Char('"') : header))
+                    return -1;
+                separator = QStringLiteral(", ");
+            }
+            if (!add(QString(), item.after))
+                return -1;
+        }
+        if (!body.isEmpty() && !flush())
+            return -1;
+        return done;
+    };
+    // Counted first, then said: the form of more parts may take more room.
+    for (int parts = 1, round = 0; round < 8; ++round) {
+        const int said = pass(parts, false);
+        if (said < 0)
+            return false;
+        if (said <= parts)
+            return pass(parts, true) >= 0;
+        parts = said;
+    }
+    return false;
 }
 
 // How a day of the user folder stands against its copy.
 enum class DayPlan {
     Create,  // no such day: made from its copy, after a first entry that says so
-    Extend,  // the copy holds the day and whole entries after it: replaced by the copy
+    Extend,  // the copy holds the day and whole entries after it: the copy, with an entry
+             // that says so before those it adds
     Same,    // the same bytes: replaced by the copy
     Kept,    // the day holds more than its copy, or differs from it: kept as it is
 };
+
+// A note, in the program's local folder, that a restore of the user folder is placing or
+// placed its files while its outcome is not on the record yet: kept from right before its
+// first file is placed until its outcome is written or held, under a lock its process
+// holds. A start that finds it with no commit of that restore left (its private folder
+// gone) knows the files stayed.
+class RestoreNote
+{
+public:
+    RestoreNote(const QString& userFolder, const QString& source) : m_folder(userFolder), m_source(source) {}
+    ~RestoreNote() { drop(); }
+    RestoreNote(const RestoreNote&) = delete;
+    RestoreNote& operator=(const RestoreNote&) = delete;
+
+    // One for each user folder: a restore holds the locks of every store it changes, so
+    // no two run on one folder at once.
+    static QString pathFor(const QString& userFolder)
+    {
+        const QByteArray id =
+            QCryptographicHash::hash(QFile::encodeName(userFolder), QCryptographicHash::Sha256).toHex().left(32);
+        return AuditSpool::parentFolder() + QStringLiteral("/restore-outcome-") + QString::fromLatin1(id) +
+               QStringLiteral(".dat");
+    }
+    // Kept, synced, naming the commit's private folder.
+    bool keep(const QString& staging)
+    {
+        const QString path = pathFor(m_folder);
+        m_lock = std::make_unique<StoreFile::Lock>(path, StoreFile::Lock::kPersonWaitMs);
+        if (!m_lock->isLocked())
+            return false;
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << kMagic << m_folder << staging << m_source;
+        m_kept = StoreFile::replace(path, bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner, StoreFile::LoginFailures);
+        return m_kept;
+    }
+    void drop()
+    {
+        if (m_kept)
+            StoreFile::remove(pathFor(m_folder));
+        m_kept = false;
+        m_lock.reset();
+    }
+    // A note left by a restore whose process is gone (the caller holds its lock): the
+    // private folder of its commit and where it restored from.
+    static bool read(const QString& userFolder, QString* staging, QString* source)
+    {
+        QByteArray bytes;
+        if (!StoreFile::read(pathFor(userFolder), StoreFile::LoginFailures, &bytes))
+            return false;
+        QDataStream in(bytes);
+        in.setVersion(QDataStream::Qt_5_15);
+        quint32 magic = 0;
+        QString folder;
+        in >> magic >> folder >> *staging >> *source;
+        return in.status() == QDataStream::Ok && magic == kMagic && folder == userFolder && !staging->isEmpty()
+            && !staging->contains(QLatin1Char('/'));
+    }
+
+private:
+    static constexpr quint32 kMagic = 0x52534e31;  // "RSN1"
+    QString m_folder, m_source;
+    std::unique_ptr<StoreFile::Lock> m_lock;
+    bool m_kept = false;
+};
 }  // namespace
+
+int CUserAdmin::SweepRestores(QStringList* stayed)
+{
+    // A commit cut off leaves its private folder, which the sweep puts back and says (or
+    // leaves for a later start); one that ended leaves none, and its files stayed.
+    const QString note = RestoreNote::pathFor(userFolder);
+    StoreFile::Lock lock(note, 0);
+    QString staging, source;
+    const bool left = lock.isLocked() && RestoreNote::read(userFolder, &staging, &source);
+    QStringList swept, remaining;
+    const int putBack = StoreSet::sweep(userFolder, &swept, &remaining);
+    if (left && !swept.contains(staging) && !remaining.contains(staging))
+        *stayed << tr("Restore from %1: the program ended after its files were put in place, before this was written: "
+                      "they stayed in place, as its entry of intent names them")
+                       .arg(source);
+    // Kept while a commit's folder waits for a later start's putting back.
+    if (left && !remaining.contains(staging))
+        StoreFile::remove(note);
+    return putBack;
+}
 
 bool CUserAdmin::CheckRestoreIntegrity(const QString& source, QString* refusal)
 {
@@ -469,12 +654,32 @@ bool CUserAdmin::CheckRestoreIntegrity(const QString& source, QString* refusal)
 bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringList* kept, QString* refusal)
 {
     QString why;
-    QStringList put, held, record;
+    QStringList put, held;
+    QList<RecordItem> record;
+    qint64 named = 0;
     bool intended = false;
     auto refuse = [&](const QString& text) {
         why = text;
         return false;
     };
+    auto tooLargeRecord = [&]() {
+        return tr("The restore from %1 would change more than one entry of the audit trail can name: "
+                  "restore it in parts. Nothing was restored.")
+            .arg(QDir::toNativeSeparators(source));
+    };
+    // The record in entries that each fit the spool's bound (places filled at once: a
+    // folder's name may hold "%2").
+    const RecordForm intentForm = [&source](int part, int parts, const QString& body) {
+        return parts == 1 ? tr("Restore from %1 begins: %2").arg(source, body)
+                          : tr("Restore from %1 begins (part %2 of %3): %4")
+                                .arg(source, QString::number(part), QString::number(parts), body);
+    };
+    const RecordForm outcomeForm = [&source](int part, int parts, const QString& body) {
+        return parts == 1 ? tr("Restore from %1: %2").arg(source, body)
+                          : tr("Restore from %1 (part %2 of %3): %4")
+                                .arg(source, QString::number(part), QString::number(parts), body);
+    };
+    RestoreNote note(userFolder, source);
     auto run = [&]() -> bool {
         // Everything is checked before the user folder changes, each copy read in parts and
         // known by its SHA-256 from then on: what the backup folder holds later changes
@@ -526,6 +731,10 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
         const QByteArray mark =
             AuditEntry::make(now, who, tr("Day restored from the backup folder %1: the entries after this one are its copy there")
                                            .arg(source));
+        // A day extended holds, before the entries the restore adds, an entry that says so.
+        const QByteArray extendedMark = AuditEntry::make(
+            now, who, tr("Entries restored from the backup folder %1: the entries after this one are from its copy there")
+                          .arg(source));
         // Every store to be replaced is locked, as every change of the folder's files is,
         // and looked at: never a link, never another account's file.
         std::vector<std::unique_ptr<StoreFile::Lock>> locks;
@@ -579,12 +788,13 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
                 const bool readable = missing || ParseUsersFile(current, &oldActive, &oldDisabled);
                 const QString changes = readable ? accountChanges(oldActive + oldDisabled, newActive + newDisabled)
                                                  : tr("the users file it replaces could not be read");
-                record << (missing ? tr("%1 created: %2 bytes, %3 accounts, SHA-256 %4; %5")
-                                   : tr("%1 replaced: %2 bytes, %3 accounts, SHA-256 %4; %5"))
-                              .arg(m)
-                              .arg(copy.size)
-                              .arg(newActive.size() + newDisabled.size())
-                              .arg(hash, changes);
+                record << listItem((missing ? tr("%1 created: %2 bytes, %3 accounts, SHA-256 %4; %5")
+                                            : tr("%1 replaced: %2 bytes, %3 accounts, SHA-256 %4; %5"))
+                                       .arg(m)
+                                       .arg(copy.size)
+                                       .arg(newActive.size() + newDisabled.size())
+                                       .arg(hash),
+                                   QStringLiteral("%5"), changes);
                 qDebug() << "copy:" << m;
                 const QByteArray bytes = copy.bytes;
                 set.add(m, bytes);
@@ -647,7 +857,7 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
                 // hold more locks than a process has descriptors).
                 locks.pop_back();
                 held << m;
-                record << (differs == copy.size
+                record << plainItem(differs == copy.size
                                ? tr("%1 kept as it is: it holds more than its copy (%2 bytes more)").arg(m).arg(current - copy.size)
                                : tr("%1 kept as it is: it differs from its copy from byte %2 on (it holds %3 bytes, its "
                                     "copy %4)")
@@ -664,71 +874,103 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
             if (plan != DayPlan::Same && !entries.finish())
                 return refuse(tr("%1 holds what no entry of the program holds, %2: nothing was restored.")
                                   .arg(path, entries.fault()));
+            // Every entry added is named, however many, up to what the record holds in memory.
+            named += entries.named().size();
+            if (plan != DayPlan::Same && (!entries.allNamed() || named > kRecordNamed))
+                return refuse(tooLargeRecord());
             if (plan == DayPlan::Create)
-                record << tr("%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry that "
-                             "says it was restored: %5")
-                              .arg(m)
-                              .arg(copy.size)
-                              .arg(entries.entries())
-                              .arg(hash, namedEntries(entries));
+                record << namedItem(tr("%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry "
+                                       "that says it was restored: %5")
+                                        .arg(m)
+                                        .arg(copy.size)
+                                        .arg(entries.entries())
+                                        .arg(hash),
+                                    QStringLiteral("%5"), entries.named());
             else if (plan == DayPlan::Extend)
-                record << tr("%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds %4 entries to it: %5")
-                              .arg(m)
-                              .arg(copy.size)
-                              .arg(hash)
-                              .arg(entries.entries())
-                              .arg(namedEntries(entries));
+                record << namedItem(tr("%1 extended from its copy (%2 bytes, SHA-256 %3) by %4 entries, after an entry "
+                                       "that says they were restored: %5")
+                                        .arg(m)
+                                        .arg(copy.size)
+                                        .arg(hash)
+                                        .arg(entries.entries()),
+                                    QStringLiteral("%5"), entries.named());
             else
-                record << tr("%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)").arg(m).arg(copy.size).arg(hash);
+                record << plainItem(
+                    tr("%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)").arg(m).arg(copy.size).arg(hash));
             qDebug() << "copy:" << m;
             // Written from the backup folder again, part by part, and taken only when the
-            // bytes are those checked.
-            const QByteArray first = plan == DayPlan::Create ? mark : QByteArray();
-            set.add(m, [&folder, copy, first](int fd, QString* error) {
-                if (!Descriptor::writeAll(fd, first.constData(), first.size()))
-                    return false;
+            // bytes are those checked; the entry that says so before those the restore adds.
+            const QByteArray said = plan == DayPlan::Create ? mark : plan == DayPlan::Extend ? extendedMark : QByteArray();
+            const qint64 saidAt = plan == DayPlan::Extend ? current : 0;
+            set.add(m, [&folder, copy, said, saidAt](int fd, QString* error) {
                 QCryptographicHash written(QCryptographicHash::Sha256);
-                const bool copied = readCopy(folder, copy, 0, [fd](const QByteArray& part) {
-                    return Descriptor::writeAll(fd, part.constData(), part.size());
+                qint64 at = 0;
+                bool placed = said.isEmpty();
+                auto put = [fd](const char* data, qint64 size) { return Descriptor::writeAll(fd, data, size); };
+                auto sayHere = [&]() {
+                    placed = true;
+                    return put(said.constData(), said.size());
+                };
+                const bool copied = readCopy(folder, copy, 0, [&](const QByteArray& part) {
+                    const qint64 before = placed ? part.size() : qBound<qint64>(0, saidAt - at, part.size());
+                    at += part.size();
+                    if (!put(part.constData(), before))
+                        return false;
+                    if (!placed && before < part.size() && !sayHere())
+                        return false;
+                    return put(part.constData() + before, part.size() - before);
                 }, &written, error);
                 if (copied && written.result() != copy.sha) {
                     *error = changedCopy(folder, copy);
                     return false;
                 }
-                return copied;
+                // A day made from an empty copy holds that entry alone.
+                return copied && (placed || sayHere());
             });
             put << m;
         }
         if (put.isEmpty())
             return true;
-        const QString intent = tr("Restore from %1 begins: %2").arg(source, record.join(QStringLiteral("; ")));
-        if (intent.size() > kRecordBound)
-            return refuse(tr("The restore from %1 would change more than one entry of the audit trail can name: "
-                             "restore it in parts. Nothing was restored.")
-                              .arg(QDir::toNativeSeparators(source)));
-        // On the record before anything changes: once every new file is written, an entry
-        // of intent naming each and what it changes goes on the disk (held as an entry its
-        // day cannot take yet, and written into the trail in order); the outcome follows.
-        // A kill after it leaves the intent; one before the files are all in place, the
-        // next start's putting back, said then.
+        // Said in as many entries as it takes, each within what the spool holds; a record
+        // that cannot be said so is refused before anything changes.
+        const QString day = AuditFilePath(now.date());
+        if (!packRecord(record, day, who, now, intentForm, [](const QString&) { return true; }))
+            return refuse(tooLargeRecord());
+        // On the record before anything changes: once every new file is written, the
+        // entries of intent naming each and what it changes go on the disk (held as
+        // entries their day cannot take yet, and written into the trail in order), with a
+        // note kept until the outcome is on the record; the outcome follows. A kill after
+        // them leaves the intent, and the next start says the files stayed; one before the
+        // files are all in place, the next start's putting back, said then.
         return set.commit(UsersFileMode(), &why, [&](QString* error) {
-            if (!AuditSpool::hold(AuditFilePath(now.date()), AuditEntry::make(now, who, intent))) {
+            const bool held = packRecord(record, day, who, now, intentForm, [&](const QString& message) {
+                if (!AuditSpool::hold(day, AuditEntry::make(now, who, message)))
+                    return false;
+                intended = true;
+                return true;
+            });
+            if (!held || !note.keep(set.staging())) {
                 *error = tr("The restore's entry in the audit trail could not be kept on disk: nothing was restored.");
                 return false;
             }
-            intended = true;
             return true;
         });
     };
     const bool done = run();
     // The outcome on the record, whatever came of it.
-    if (done)
-        AddMessageInAuditTrail(tr("Restore from %1: %2")
-                                   .arg(source, record.isEmpty() ? tr("nothing was restored")
-                                                                 : record.join(QStringLiteral("; "))));
+    if (done && record.isEmpty())
+        AddMessageInAuditTrail(tr("Restore from %1: %2").arg(source, tr("nothing was restored")));
+    else if (done)
+        packRecord(record, AuditFilePath(Clock::now().date()), AuditUserName(), Clock::now(), outcomeForm,
+                   [this](const QString& message) {
+                       AddMessageInAuditTrail(message);
+                       return true;
+                   });
     else
         AddMessageInAuditTrail((intended ? tr("Restore from %1 failed: %2") : tr("Restore from %1 refused: %2"))
                                    .arg(source, why));
+    // The outcome is on the record (or held): the next start has nothing to say of it.
+    note.drop();
     if (!done) {
         if (refusal)
             *refusal = why;

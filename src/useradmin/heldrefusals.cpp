@@ -1,5 +1,6 @@
 #include "heldrefusals.h"
 
+#include "auditentry.h"
 #include "storefile.h"
 
 #include <QCryptographicHash>
@@ -27,6 +28,9 @@ bool HeldRefusals::hold(const Refusal& refusal, bool* taken) const
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(kStreamVersion);
     out << kMagic << refusal.key << qint64(refusal.wait.toMSecsSinceEpoch()) << refusal.time << refusal.entry;
+    // What the read refuses is not held: it would wait unread for good.
+    if (bytes.size() > StoreFile::bound(StoreFile::LoginFailures))
+        return false;
     if (StoreFile::place(path, bytes, kOwnerOnly))
         return true;
     // Taken already where a hold of it is there to read.
@@ -54,7 +58,10 @@ QList<HeldRefusals::Refusal> HeldRefusals::held() const
         Refusal r;
         qint64 wait = 0;
         in >> magic >> r.key >> wait >> r.time >> r.entry;
-        if (in.status() != QDataStream::Ok || magic != kMagic) {
+        // A damaged hold is none: only one whole entry as the program writes it is taken.
+        AuditEntry::Reader one;
+        if (in.status() != QDataStream::Ok || magic != kMagic || !in.atEnd() || !one.feed(r.entry) || !one.finish()
+            || one.entries() != 1) {
             StoreFile::remove(path);
             continue;
         }

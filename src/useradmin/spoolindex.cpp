@@ -5,8 +5,10 @@
 
 #include "inotifyevents.h"
 
+#include <pthread.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace Spool {
@@ -180,6 +182,18 @@ void Index::refresh(const QString& path)
 Index& index()
 {
     static Index x;
+    // A process forked from this one shares its inotify queue: were it to read from it,
+    // the events it took would be lost to this one. The child lists the folder anew,
+    // with a watch of its own.
+    static const bool forkKept = ::pthread_atfork(nullptr, nullptr, [] {
+        Index& child = index();
+        if (child.notify >= 0)
+            ::close(child.notify);
+        child.notify = -1;
+        child.watch = -1;
+        child.valid = false;
+    }) == 0;
+    Q_UNUSED(forkKept);
     return x;
 }
 

@@ -8,6 +8,7 @@
 // administrator, and no draft, lock or staging name is left. Large files are compared by
 // their bytes; the check file is summed from what was planted, never by reading a sparse
 // file.
+#include "auditentry.h"
 #include "clock.h"
 #include "cuseradmin.h"
 #include "fuzzkit.h"
@@ -145,6 +146,9 @@ bool put(const QString& path, const QByteArray& bytes, mode_t mode = 0600)
 
 CUserAdmin* g_store = nullptr;
 QByteArray g_validUsers;
+// A valid users file exactly as long as the users file's bound: its administrator's
+// first name fills it.
+QByteArray g_boundUsers;
 // The byte sum of each plain file planted, as planted: a sparse file's holes add nothing.
 QMap<QString, quint32> g_sums;
 
@@ -200,10 +204,15 @@ void plant(const QString& path, uint8_t kind, const QByteArray& bytes, const QSt
         QFile::resize(path, (kind & 0x20 ? StoreFile::bound(StoreFile::AuditDay) : 64 * 1024 * 1024 + 1));
         g_sums.insert(path, byteSum(bytes));
         break;
-    case 6:
-        put(path, g_validUsers + bytes.left(kind & 0x40 ? 0 : 4));
-        g_sums.insert(path, byteSum(g_validUsers + bytes.left(kind & 0x40 ? 0 : 4)));
+    case 6: {
+        // A valid users file, with bytes after it or not; or one at its bound exactly, or
+        // one byte past it.
+        const QByteArray users = kind & 0x20 ? g_boundUsers + QByteArray(kind & 0x40 ? 0 : 1, '\0')
+                                             : g_validUsers + bytes.left(kind & 0x40 ? 0 : 4);
+        put(path, users);
+        g_sums.insert(path, byteSum(users));
         break;
+    }
     }
     // Most lock files planted are a kill's leftovers; now and then one is fresh.
     if (path.endsWith(QLatin1String(".lock")) && !(kind & 0x80))
@@ -225,6 +234,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!f.open(QIODevice::ReadOnly))
             fail("no users file to start from");
         g_validUsers = f.readAll();
+        QList<userAdminStruct> active, disabled;
+        if (!CUserAdmin::ParseUsersFile(g_validUsers, &active, &disabled) || active.isEmpty())
+            fail("the users file to start from cannot be parsed");
+        const qint64 bound = StoreFile::bound(StoreFile::UsersFile);
+        // What a character of the name takes, measured; the name as long as fills the bound
+        // (a removed user beside, where the records alone leave a length it cannot reach).
+        for (int tries = 0; tries < 2 && g_boundUsers.size() != bound; ++tries) {
+            if (tries == 1) {
+                userAdminStruct removed = active.first();
+                removed.userName = QStringLiteral("removed");
+                removed.firstName.clear();
+                removed.flags = qint16(UserAdminFlagDisabled | UserAdminFlagViewer);
+                disabled.append(removed);
+            }
+            active.first().firstName.clear();
+            const qint64 base = CUserAdmin::UsersFileBytes(active, disabled).size();
+            active.first().firstName = QStringLiteral("x");
+            const qint64 step = CUserAdmin::UsersFileBytes(active, disabled).size() - base;
+            active.first().firstName = QString(int(step > 0 ? (bound - base) / step : 0), 'x');
+            g_boundUsers = CUserAdmin::UsersFileBytes(active, disabled);
+        }
+        if (g_boundUsers.size() != bound)
+            fail("no valid users file at its bound exactly", QString::number(g_boundUsers.size()));
     }
     put(outside, "outside, never to change");
     clear(backup);
@@ -298,6 +330,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QSet<QString> put(restored.begin(), restored.end());
         const QByteArray mark = "Day restored from the backup folder " + native(backup)
             + ": the entries after this one are its copy there\n\n";
+        // A day extended: as it was, an entry that says so, then what its copy adds.
+        const QByteArray extended = AuditEntry::make(kNow, QString(),
+                                                     "Entries restored from the backup folder " + backup
+                                                         + ": the entries after this one are from its copy there");
         for (const QString& name : put) {
             const Entry copy = copies.value(CUserAdmin::BackupName(name));
             if (!CUserAdmin::IsBackedUpName(name) || !copies.contains(CUserAdmin::BackupName(name)))
@@ -309,6 +345,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 if (first < 0 || !bytes.left(first + 2).endsWith("\n" + mark))
                     fail("a day made anew does not say it was restored", name);
                 bytes = bytes.mid(first + 2);
+            } else if (name != ".ua.bin" && bytes != copy.bytes) {
+                const QByteArray was = before.value(name).bytes;
+                if (!copy.bytes.startsWith(was) || bytes != was + extended + copy.bytes.mid(was.size()))
+                    fail("a day extended does not say so before what it gains", name);
+                bytes = copy.bytes;
             }
             if (bytes != copy.bytes || !S_ISREG(after.value(name).mode) || (after.value(name).mode & 07777) != 0600)
                 fail("a file put in place is not its copy", name);

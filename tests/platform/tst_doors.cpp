@@ -205,9 +205,6 @@ const Allowed kAllowedAgain[] = {
     {"src/useradmin/cuseradmin.cpp", R"(PrivateFolder::narrow\(userFolder, remote, storeNames\(\)\))",
      "narrows only the folder kept at the start: the folder it opens is checked against that identity on its "
      "descriptor (StoreFile::keptAt) before any mode is changed"},
-    {"src/useradmin/cuseradmin.cpp", R"(StoreSet::sweep\(userFolder\))",
-     "opened once without following a link at its last step; each store it puts back is locked through the "
-     "door and only in the very folder it opened (heldIn)"},
     {"src/useradmin/cuseradmin.cpp", R"(info\.canonicalFilePath\(\))",
      "the user folder as it resolves, hashed into the name of the local fallback of the login counts; nothing "
      "is opened through it"},

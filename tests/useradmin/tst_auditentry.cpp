@@ -81,7 +81,7 @@ private slots:
         for (const char c : bytes)
             QVERIFY2(parts.feed(&c, 1), qPrintable(parts.fault()));
         QVERIFY(parts.finish());
-        QCOMPARE(parts.headers(), whole.headers());
+        QCOMPARE(parts.named(), whole.named());
     }
 
     // What the writer never makes is not taken, wherever it stands.
@@ -100,6 +100,14 @@ private slots:
         QTest::newRow("no empty line after the message") << a + "10/12/26 14:05:10 - User: Carol\nLogin\nLogout\n\n"
                                                         << QString("from byte %1 on: an entry not ended by an empty line")
                                                                .arg(a.size() + 38);
+        // The day ends inside an entry: never taken as whole, wherever the entry stops.
+        QTest::newRow("the last entry without its empty line")
+            << a + "10/12/26 14:05:10 - User: Carol\nLogout\n"
+            << QString("from byte %1 on: an entry that is not whole").arg(a.size() + 39);
+        QTest::newRow("a header line alone at the end")
+            << a + "10/12/26 14:05:10 - User: Carol\n" << QString("from byte %1 on: an entry that is not whole").arg(a.size() + 32);
+        QTest::newRow("a header without its line end at the end")
+            << a + "10/12/26 14:05:10 - User: Carol" << QString("from byte %1 on: an entry that is not whole").arg(a.size());
         QTest::newRow("a line past any entry's") << a + "10/12/26 14:05:10 - User: Carol\nMessage: "
                                                         + QByteArray(AuditEntry::Reader::kLineBound, 'x') + "\n\n"
                                                  << QString("from byte %1 on: a line longer than any entry's").arg(a.size() + 32);

@@ -682,6 +682,48 @@ private slots:
         QCOMPARE(store.AuditHeld(), AuditSpool::kMaxEntries + 1);
     }
 
+    // An entry is held only where it is read back: the bound is counted in the bytes the
+    // spool keeps (an entry of three-byte letters reaches it with a third of the
+    // characters), at the bound held and read, one byte past not held at all.
+    void anEntryIsHeldOnlyWithinWhatIsReadBack_data()
+    {
+        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<int>("past");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("ASCII at the bound") << QChar('x') << 0 << true;
+        QTest::newRow("ASCII one byte past") << QChar('x') << 1 << false;
+        QTest::newRow("CJK at the bound") << QChar(0x6f22) << 0 << true;
+        QTest::newRow("CJK one byte past") << QChar(0x6f22) << 1 << false;
+    }
+    void anEntryIsHeldOnlyWithinWhatIsReadBack()
+    {
+        QFETCH(QChar, letter);
+        QFETCH(int, past);
+        QFETCH(bool, held);
+        { CUserAdmin created; }
+        const QString day = todaysFile();
+        // The entry's bytes grown to the bound exactly: letters, then single bytes.
+        const qint64 room = AuditSpool::kMaxEntryBytes - AuditSpool::keptSize(day, QByteArray());
+        const int width = QString(letter).toUtf8().size();
+        QByteArray bytes = QString(int(room / width), letter).toUtf8();
+        bytes += QByteArray(int(room - bytes.size()) + past, 'y');
+        QCOMPARE(AuditSpool::keptSize(day, bytes), AuditSpool::kMaxEntryBytes + past);
+        QCOMPARE(AuditSpool::fits(day, bytes), held);
+        const int before = AuditSpool::count();
+        QCOMPARE(AuditSpool::hold(day, bytes), held);
+        QCOMPARE(AuditSpool::count(), before + (held ? 1 : 0));
+        // Whatever is held is read back whole.
+        for (const QString& name : AuditSpool::names()) {
+            AuditSpool::Entry e;
+            QCOMPARE(AuditSpool::read(name, &e), AuditSpool::Read);
+        }
+        if (held) {
+            AuditSpool::Entry e;
+            QCOMPARE(AuditSpool::read(AuditSpool::names().last(), &e), AuditSpool::Read);
+            QCOMPARE(e.bytes, bytes);
+        }
+    }
+
     // The spool's folder, or the program's folder above it, replaced by a link: nothing
     // is held through it, and the refusal names the folder.
     void linkedSpoolFolderIsRefused_data()

@@ -712,20 +712,18 @@ private slots:
             QVERIFY2(refused.isEmpty(), qPrintable(refused));
             QVERIFY2(text.startsWith(AuditText::notShown(size - StoreFile::bound(StoreFile::AuditDay))),
                      qPrintable(text.left(200)));
-            // Read whole, it is refused.
-            QVERIFY(ua->ReadAudit(kNow.date()).isEmpty());
-            said = testkit::refusalOf(path);
-        }
-        QVERIFY2(peak.growth() < 256 * 1024 * 1024, qPrintable(peak.describe()));
-        QCOMPARE(said, StoreFile::tooLarge(path));
-        QVERIFY2(said.contains(QDir::toNativeSeparators(path)), qPrintable(said));
-        if (store == "audit day") {
+            // Read by the program, it reads as the view shows it, never as an empty day.
+            QCOMPARE(ua->ReadAudit(kNow.date()), text);
+            QVERIFY2(peak.growth() < 256 * 1024 * 1024, qPrintable(peak.describe()));
             // An append reads nothing: the entry goes after it.
             QVERIFY(ua->AddMessageInAuditTrail("Login"));
             QCOMPARE(ua->PendingAuditCount(), 0);
             QVERIFY(sizeOf(path) > size);
             return;
         }
+        QVERIFY2(peak.growth() < 256 * 1024 * 1024, qPrintable(peak.describe()));
+        QCOMPARE(said, StoreFile::tooLarge(path));
+        QVERIFY2(said.contains(QDir::toNativeSeparators(path)), qPrintable(said));
         QCOMPARE(sizeOf(path), size);
     }
 

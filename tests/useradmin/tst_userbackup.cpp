@@ -2,6 +2,8 @@
 #include "cfile.h"
 #include "clock.h"
 #include "cmainapp.h"
+#include "auditspool.h"
+#include "audittext.h"
 #include "cuseradmin.h"
 #include "inputfile.h"
 #include "pathwalk.h"
@@ -151,6 +153,13 @@ QByteArray restoredMark(const QString& backup)
 {
     return entry("10/12/26 14:05:09", "",
                  "Day restored from the backup folder " + backup + ": the entries after this one are its copy there");
+}
+
+// The entry a restore writes into a day it extends, before the entries it adds.
+QByteArray extendedMark(const QString& backup)
+{
+    return entry("10/12/26 14:05:09", "",
+                 "Entries restored from the backup folder " + backup + ": the entries after this one are from its copy there");
 }
 
 // Yesterday's and today's day (a login each) and the users file, backed up.
@@ -501,14 +510,16 @@ private slots:
                             .arg(day.size())
                             .arg(sha256(day));
         } else if (change == "added entry") {
-            today += made;
-            QVERIFY(write(b + "/" + kToday.mid(1), today));
+            const QByteArray copy = today + made;
+            QVERIFY(write(b + "/" + kToday.mid(1), copy));
             QVERIFY(recheck(b));
-            expected << QString("%1 replaced by its copy (%2 bytes, SHA-256 %3), which adds 1 entries to it: "
-                                "\"10/12/26 14:06:00 - User: Test carol\"")
+            expected << QString("%1 extended from its copy (%2 bytes, SHA-256 %3) by 1 entries, after an entry that "
+                                "says they were restored: \"10/12/26 14:06:00 - User: Test carol\"")
                             .arg(kToday)
-                            .arg(today.size())
-                            .arg(sha256(today));
+                            .arg(copy.size())
+                            .arg(sha256(copy));
+            // The day as it was, the entry that says so, then what the copy adds.
+            today += extendedMark(b) + made;
         } else if (change == "grown day") {
             store.AddMessageInAuditTrail(kAfterBackup);
             const qint64 more = QFileInfo(userFolder() + "/" + kToday).size() - today.size();
@@ -926,7 +937,7 @@ private slots:
         delete store;
         QVERIFY(!restored);
         QVERIFY2(why.contains("could not all be put back: the program's next start puts them back"), qPrintable(why));
-        QCOMPARE(read(yesterday), read(backupFolder() + "/" + kYesterday.mid(1)));
+        QCOMPARE(read(yesterday), extendedMark(backupFolder()) + read(backupFolder() + "/" + kYesterday.mid(1)));
         CUserAdmin next;
         QCOMPARE(withoutRecord(userFolder()), before);
         QCOMPARE(QDir(userFolder()).entryList({".restore.*"}, QDir::Dirs | QDir::Hidden), QStringList());
@@ -1011,6 +1022,10 @@ private slots:
                 << a.size() + second.size();
             QTest::addRow("%s: the last entry cut short", day) << day << a + b.left(20) << "an entry that is not whole"
                                                                << a.size();
+            QTest::addRow("%s: the last entry without its empty line", day)
+                << day << a + b.chopped(1) << "an entry that is not whole" << a.size() + b.size() - 1;
+            QTest::addRow("%s: a header line alone at the end", day)
+                << day << a + second << "an entry that is not whole" << a.size() + second.size();
         }
     }
     void whatARestoreAddsIsWholeEntries()
@@ -1045,7 +1060,8 @@ private slots:
         }
         QVERIFY2(restored, qPrintable(why));
         QVERIFY(put.contains(name));
-        QCOMPARE(after.value(name), (day == "lost" ? restoredMark(backupFolder()) : QByteArray()) + original + added);
+        QCOMPARE(after.value(name), day == "lost" ? restoredMark(backupFolder()) + original + added
+                                                  : original + extendedMark(backupFolder()) + added);
         // Each entry taken is named, in the entry of intent and in the outcome.
         const QByteArray named = "\"10/12/26 14:06:00 - User: Mallory Other\", \"10/12/26 14:06:01 - User: Mallory "
                                  "Other\", \"10/12/26 14:06:02 - User: Mallory Other\"";
@@ -1131,15 +1147,38 @@ private slots:
     }
 
     // A restore killed right after its files are in place, before its outcome is written:
-    // its entry of intent, on the disk before the first file was placed, reaches the
-    // trail at the next start and names every file with its bytes and SHA-256.
+    // its entries of intent, on the disk before the first file was placed, reach the trail
+    // at the next start and name every file with its bytes and SHA-256 and every entry it
+    // added, in as many entries as the spool takes each (user names of three-byte
+    // characters make a record of fewer characters than bytes), and the start says the
+    // files stayed. Nothing of the record is left waiting in the spool.
+    void aKillRightAfterTheCommitLeavesTheIntentOnRecord_data()
+    {
+        QTest::addColumn<QString>("who");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("parts");
+        QTest::newRow("one entry, a plain name") << "" << 0 << 1;
+        // 4,000 headers of 100 CJK letters: 504,000 characters, 1.3 MB of UTF-8.
+        QTest::newRow("CJK user names past the spool's bound in bytes") << QString(100, QChar(0x6f22)) << 4000 << 2;
+    }
     void aKillRightAfterTheCommitLeavesTheIntentOnRecord()
     {
+        QFETCH(QString, who);
+        QFETCH(int, count);
+        QFETCH(int, parts);
         {
             CUserAdmin store;
             QVERIFY(backUpTwoDays(store));
         }
         QVERIFY(QFile::remove(userFolder() + "/" + kYesterday));
+        QByteArray added, named;
+        for (int i = 0; i < count; ++i) {
+            const QString time = QTime(10, 0).addSecs(i).toString("hh:mm:ss");
+            added += entry("09/12/26 " + time, who, "Login");
+            named += "\"09/12/26 " + time.toUtf8() + " - User: " + who.toUtf8() + "\"";
+        }
+        QVERIFY(append(backupFolder() + "/" + kYesterday.mid(1), added));
+        QVERIFY(recheck(backupFolder()));
         const QByteArray users = read(backupFolder() + "/ua.bin");
         const QByteArray yesterday = read(backupFolder() + "/" + kYesterday.mid(1));
         auto* store = new CUserAdmin;
@@ -1157,21 +1196,88 @@ private slots:
         delete store;
         CUserAdmin next;
         QTRY_VERIFY(next.FlushAudit());
+        QVERIFY(AuditSpool::isEmpty());
         QCOMPARE(read(userFolder() + "/.ua.bin"), users);
         QCOMPARE(read(userFolder() + "/" + kYesterday), restoredMark(backupFolder()) + yesterday);
         QByteArray record;
         withoutRestoreEntries(read(userFolder() + "/" + kToday), &record);
-        const QByteArray intent = "10/12/26 14:05:09 - User: \nRestore from " + backupFolder().toUtf8() + " begins: ";
-        QVERIFY2(record.startsWith(intent), record.constData());
-        QCOMPARE(record.count("\n\n"), 1);
-        QVERIFY2(record.contains(QString("%1 created from its copy (%2 bytes, 1 entries, SHA-256 %3)")
+        const QByteArray from = "10/12/26 14:05:09 - User: \nRestore from " + backupFolder().toUtf8();
+        // The intent in its parts, each within the spool's bound, then what the start said.
+        QCOMPARE(record.count("\n\n"), parts + 1);
+        QList<QByteArray> entries = record.split('\n');
+        QByteArray intent;
+        for (int part = 1, at = 0; part <= parts; ++part) {
+            const QByteArray head = from + (parts == 1 ? QByteArray(" begins: ")
+                                                       : " begins (part " + QByteArray::number(part) + " of "
+                                                           + QByteArray::number(parts) + "): ");
+            QVERIFY2(record.mid(at).startsWith(head), record.mid(at, 300).constData());
+            const int end = record.indexOf("\n\n", at) + 2;
+            QVERIFY(AuditSpool::fits(next.AuditFilePath(kNow.date()), record.mid(at, end - at)));
+            // A part ends between two names or two items.
+            intent += (intent.isEmpty() ? QByteArray() : QByteArray(", ")) + record.mid(at + head.size(), end - at - head.size() - 2);
+            at = end;
+        }
+        QVERIFY2(record.endsWith(from + ": the program ended after its files were put in place, before this was "
+                                        "written: they stayed in place, as its entry of intent names them\n\n"),
+                 record.right(300).constData());
+        QVERIFY2(intent.contains(QString("%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4)")
                                      .arg(kYesterday)
                                      .arg(yesterday.size())
+                                     .arg(count + 1)
                                      .arg(sha256(yesterday))
                                      .toUtf8()),
+                 intent.left(300).constData());
+        QVERIFY2(intent.contains(QString(".ua.bin replaced: %1 bytes, 1 accounts, SHA-256 %2").arg(users.size()).arg(sha256(users)).toUtf8()),
+                 intent.left(300).constData());
+        // Every entry added named, in order, wherever a part ends.
+        QVERIFY(intent.replace("; ", ", ").contains(named.replace("\"\"", "\", \"")));
+        // Said once: a later start has nothing more to say.
+        const QByteArray day = read(userFolder() + "/" + kToday);
+        { CUserAdmin again; }
+        QCOMPARE(read(userFolder() + "/" + kToday), day);
+    }
+
+    // A day a restore extends holds, before the entries its copy adds, an entry that says
+    // so, today and a past day alike; the record names every entry added, however long
+    // their headers are together.
+    void anExtendedDayIsMarkedAndEveryEntryNamed_data()
+    {
+        QTest::addColumn<QString>("day");
+        QTest::newRow("today extended") << kToday;
+        QTest::newRow("a past day extended") << kYesterday;
+    }
+    void anExtendedDayIsMarkedAndEveryEntryNamed()
+    {
+        QFETCH(QString, day);
+        CUserAdmin store;
+        QVERIFY(backUpTwoDays(store));
+        const QString copy = backupFolder() + "/" + day.mid(1);
+        const QByteArray original = read(copy);
+        // 300 entries of headers of 90 characters: 27,000 characters together.
+        const QString who = "Mallory " + QString(56, 'o');
+        QByteArray added;
+        QList<QByteArray> named;
+        for (int i = 0; i < 300; ++i) {
+            const QString time = (day == kToday ? "10/12/26 " : "09/12/26 ") + QTime(15, 0).addSecs(i).toString("hh:mm:ss");
+            added += entry(time, who, "Configure: D" + QString::number(i));
+            named << "\"" + time.toUtf8() + " - User: " + who.toUtf8() + "\"";
+        }
+        QVERIFY(write(copy, original + added));
+        QVERIFY(recheck(backupFolder()));
+        QString why;
+        QVERIFY2(store.Restore(backupFolder(), nullptr, nullptr, &why), qPrintable(why));
+        QByteArray record;
+        const QMap<QString, QByteArray> after = withoutRecord(userFolder(), &record);
+        QCOMPARE(after.value(day), original + extendedMark(backupFolder()) + added);
+        QVERIFY2(record.contains(QString("%1 extended from its copy (%2 bytes, SHA-256 %3) by 300 entries, after an "
+                                         "entry that says they were restored: ")
+                                     .arg(day)
+                                     .arg(original.size() + added.size())
+                                     .arg(sha256(original + added))
+                                     .toUtf8()),
                  record.constData());
-        QVERIFY2(record.contains(QString(".ua.bin replaced: %1 bytes, 1 accounts, SHA-256 %2").arg(users.size()).arg(sha256(users)).toUtf8()),
-                 record.constData());
+        // Each in the entry of intent and in the outcome, in order.
+        QCOMPARE(record.count(named.join(", ")), 2);
     }
 
     // A day at, and past, the bound a day is read whole within is backed up and
@@ -1236,6 +1342,11 @@ private slots:
         QCryptographicHash hash(QCryptographicHash::Sha256);
         QVERIFY(hash.addData(&restored));
         QCOMPARE(hash.result().toHex(), digest);
+        // Past the bound a day is read whole within, the program reads its last part, as
+        // the view shows it.
+        const QString text = store.ReadAudit(kNow.date().addDays(-1));
+        QVERIFY2(text.startsWith(AuditText::notShown(0).left(11)), qPrintable(text.left(200)));
+        QVERIFY2(text.endsWith("zzzz\n\n"), qPrintable(text.right(200)));
     }
 
     // A backup that fails part way leaves the folder it writes into as it was: an earlier
