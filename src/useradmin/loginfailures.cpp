@@ -141,8 +141,8 @@ void LoginFailures::Load()
         if (c != stored.end() && c->last <= *it)
             stored.erase(c);
     }
-    Bound(&stored);
     DropQuiet(&stored);
+    Bound(&stored);
     // A wait this program found running on a clock put back, for the same failure,
     // keeps running from where it was seen first.
     for (auto it = stored.begin(); it != stored.end(); ++it) {

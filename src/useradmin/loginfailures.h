@@ -67,8 +67,8 @@ public:
     // version counted under a longer key (its whole hash, or more bits of it) is counted
     // under its short key from then on, the counts meeting there added (TakeMigrated()).
     void Load();
-    // Whether the last Load met longer keys of an older version, or counts fallen quiet:
-    // the file is to be written again, so that they leave it.
+    // Whether the last Load met longer keys of an older version: the file is to be
+    // written again, so that they leave it.
     bool TakeMigrated();
     // Whether Load and Save take the fallback: only under its lock. Without it the
     // counts are the file's and this program's, and the fallback is left as it is for a
