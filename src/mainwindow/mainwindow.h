@@ -1001,10 +1001,11 @@ private:
     void SetCalRepText(QString* setting, const QString& text, bool reopen);
     void ChooseCalRepFolder(QString* setting, const QString& caption);
     void RefillCalRepTables();
-    // Marks of every recording: -1 leaves a mark as it is.
-    void SetAllCalRepFlags(int adjust, int firstCal, int asFound, int asLeft);
-    void CalRepAdjustAll(bool adjust);
-    void CalRepModeAll(int firstCal, int asFound, int asLeft);
+    // Marks of every recording: -1 leaves a mark as it is; the recordings changed are
+    // written into the trail under act.
+    void SetAllCalRepFlags(const QString& act, int adjust, int firstCal, int asFound, int asLeft);
+    void CalRepAdjustAll(const QString& act, bool adjust);
+    void CalRepModeAll(const QString& act, int firstCal, int asFound, int asLeft);
     // "<" and ">": the reference moved by one step, the folder reopened, the set points found again.
     void CalRepShiftRef(int direction);
     int m_calRepLastIndex = 0;
@@ -1064,6 +1065,16 @@ private slots:
     void on_m_tableWidgetCalRepLoggerListHum_doubleClicked(const QModelIndex& index);
 private:
     void SaveCalRepCsv();
+    // Whether the user logged in now may change a recording's report modes (asked on
+    // every path: a click, a menu action, the automatic sequence); refused, the buttons
+    // show rec's modes again.
+    bool MayChangeCalRepMode(const loggerStruct* rec);
+    // The four modes of rec as bits; the serial of rec in a list when an act changed
+    // them from before; the recordings changed written into the trail under the mode or
+    // the act's name.
+    static int CalRepModes(const loggerStruct& rec);
+    static QStringList CalRepModeChange(const loggerStruct& rec, int before);
+    void NoteCalRepMode(const QString& mode, const QStringList& changed);
     // Adjust button by the mode, then the selection redrawn.
     void CalRepModeChanged(bool adjustAllowed);
     void CalRepFailed(const QString& why);

@@ -29,22 +29,53 @@ void MainWindow::CalRepModeChanged(bool adjustAllowed)
         ui->m_pushButtonCalRepAdj->setEnabled(false);
 }
 
+bool MainWindow::MayChangeCalRepMode(const loggerStruct* rec)
+{
+    // The modes decide what a certificate says of the logger: a calibration act, asked
+    // when it happens; a refused click shows the recording's modes again.
+    if (CanConfigure(QStringLiteral("Calibration report mode")))
+        return true;
+    ShowCalRepModes(rec);
+    return false;
+}
+
+void MainWindow::NoteCalRepMode(const QString& mode, const QStringList& changed)
+{
+    if (!changed.isEmpty())
+        AddStrInAuditTrail(QStringLiteral("Calibration report mode %1: %2").arg(mode, changed.join(QStringLiteral(", "))));
+}
+
+int MainWindow::CalRepModes(const loggerStruct& rec)
+{
+    return int(rec.m_calRepAdjust) | int(rec.m_calRepFirstCal) << 1 | int(rec.m_calRepAsFound) << 2 |
+           int(rec.m_calRepAsLeft) << 3;
+}
+
+QStringList MainWindow::CalRepModeChange(const loggerStruct& rec, int before)
+{
+    return CalRepModes(rec) == before ? QStringList() : QStringList{CMainApp::AuditSafe(RecordedTrip::loggerSerial(rec))};
+}
+
 void MainWindow::CalReportFirstCal(bool on)
 {
     loggerStruct* rec = CurrentRecording();
-    if (!rec)
+    if (!rec || !MayChangeCalRepMode(rec))
         return;
+    const int before = CalRepModes(*rec);
     rec->m_calRepFirstCal = on;
     if (on)
         rec->m_calRepAsFound = false;
+    NoteCalRepMode(on ? QStringLiteral("First Calibration") : QStringLiteral("First Calibration off"),
+                   CalRepModeChange(*rec, before));
     CalRepModeChanged(on || !rec->m_calRepAsFound);
 }
 
 void MainWindow::CalReportAsFound(bool on)
 {
     loggerStruct* rec = CurrentRecording();
-    if (!rec)
+    if (!rec || !MayChangeCalRepMode(rec))
         return;
+    const int before = CalRepModes(*rec);
     rec->m_calRepAsFound = on;
     rec->m_calRepAsLeft = !on;
     rec->m_calRepFirstCal = false;
@@ -52,17 +83,20 @@ void MainWindow::CalReportAsFound(bool on)
         mainApp->setting.calCoeffHumC0 = 0;
         mainApp->setting.calCoeffHumC1 = 0;
     }
+    NoteCalRepMode(on ? QStringLiteral("As Found") : QStringLiteral("As Found off"), CalRepModeChange(*rec, before));
     CalRepModeChanged(!on);
 }
 
 void MainWindow::CalReportAsLeft(bool on)
 {
     loggerStruct* rec = CurrentRecording();
-    if (!rec)
+    if (!rec || !MayChangeCalRepMode(rec))
         return;
+    const int before = CalRepModes(*rec);
     rec->m_calRepAsLeft = on;
     rec->m_calRepAsFound = !on;
     rec->m_calRepFirstCal = false;
+    NoteCalRepMode(on ? QStringLiteral("As Left") : QStringLiteral("As Left off"), CalRepModeChange(*rec, before));
     CalRepModeChanged(on);
 }
 
@@ -95,11 +129,18 @@ void MainWindow::CalRepAdj()
 
 void MainWindow::ClickOnPushButtonCalRepAdj(bool on)
 {
+    // The button's press and the automatic sequence's: the Adjust mode of the recording.
+    loggerStruct* rec = CurrentRecording();
+    if (!rec || !MayChangeCalRepMode(rec))
+        return;
+    const int before = CalRepModes(*rec);
+    rec->m_calRepAdjust = on;
+    NoteCalRepMode(on ? QStringLiteral("Adjust") : QStringLiteral("Adjust off"), CalRepModeChange(*rec, before));
     ui->m_pushButtonCalRepAdj->setChecked(on);
     CalRepAdj();
 }
 
-void MainWindow::on_m_pushButtonCalRepAdj_clicked() { CalRepAdj(); }
+void MainWindow::on_m_pushButtonCalRepAdj_clicked() { ClickOnPushButtonCalRepAdj(ui->m_pushButtonCalRepAdj->isChecked()); }
 
 void MainWindow::CalRepFailed(const QString& why)
 {

@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QHash>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <cstdio>
 
@@ -125,9 +126,17 @@ void MainWindow::RunCalReport(bool fromSelection, int index)
 
 void MainWindow::ShowCalRepModes(const loggerStruct* rec)
 {
-    ui->m_radioButtonCalReportFirstCal->setChecked(rec->m_calRepFirstCal);
-    ui->m_radioButtonCalReportAsFound->setChecked(rec->m_calRepAsFound);
-    ui->m_radioButtonCalReportAsLeft->setChecked(rec->m_calRepAsLeft);
+    // Exclusive buttons keep one checked: a recording in no mode (or a click refused)
+    // shows none.
+    const QPair<QRadioButton*, bool> modes[] = {{ui->m_radioButtonCalReportFirstCal, rec->m_calRepFirstCal},
+                                                {ui->m_radioButtonCalReportAsFound, rec->m_calRepAsFound},
+                                                {ui->m_radioButtonCalReportAsLeft, rec->m_calRepAsLeft}};
+    for (const auto& mode : modes) {
+        const bool exclusive = mode.first->autoExclusive();
+        mode.first->setAutoExclusive(exclusive && mode.second);
+        mode.first->setChecked(mode.second);
+        mode.first->setAutoExclusive(exclusive);
+    }
     ui->m_pushButtonCalRepAdj->setChecked(rec->m_calRepAdjust);
     ui->m_pushButtonCalRepAdj->setEnabled(!rec->m_calRepAsFound || rec->m_calRepFirstCal);
 }
@@ -565,9 +574,11 @@ void MainWindow::on_m_spinBoxCalReportRefLevel_valueChanged(int value)
 
 // ---- modes of every recording ----
 
-void MainWindow::SetAllCalRepFlags(int adjust, int firstCal, int asFound, int asLeft)
+void MainWindow::SetAllCalRepFlags(const QString& act, int adjust, int firstCal, int asFound, int asLeft)
 {
+    QStringList changed;
     for (loggerStruct& rec : mainApp->loggerList) {
+        const int before = CalRepModes(rec);
         if (adjust >= 0)
             rec.m_calRepAdjust = adjust != 0;
         if (firstCal >= 0)
@@ -576,14 +587,16 @@ void MainWindow::SetAllCalRepFlags(int adjust, int firstCal, int asFound, int as
             rec.m_calRepAsFound = asFound != 0;
         if (asLeft >= 0)
             rec.m_calRepAsLeft = asLeft != 0;
+        changed += CalRepModeChange(rec, before);
     }
+    NoteCalRepMode(act, changed);
 }
 
-void MainWindow::CalRepAdjustAll(bool adjust)
+void MainWindow::CalRepAdjustAll(const QString& act, bool adjust)
 {
-    if (!HasCurrentRecording())
+    if (!HasCurrentRecording() || !MayChangeCalRepMode(&mainApp->loggerList[mainApp->currentLogger]))
         return;
-    SetAllCalRepFlags(adjust ? 1 : 0, -1, -1, -1);
+    SetAllCalRepFlags(act, adjust ? 1 : 0, -1, -1, -1);
     ui->m_pushButtonCalRepAdj->setChecked(adjust);
     on_m_pushButtonCalRepCalculate_clicked();
     loggerStruct* rec = &mainApp->loggerList[mainApp->currentLogger];
@@ -596,11 +609,11 @@ void MainWindow::CalRepAdjustAll(bool adjust)
     }
 }
 
-void MainWindow::CalRepModeAll(int firstCal, int asFound, int asLeft)
+void MainWindow::CalRepModeAll(const QString& act, int firstCal, int asFound, int asLeft)
 {
-    if (!HasCurrentRecording())
+    if (!HasCurrentRecording() || !MayChangeCalRepMode(&mainApp->loggerList[mainApp->currentLogger]))
         return;
-    SetAllCalRepFlags(-1, firstCal, asFound, asLeft);
+    SetAllCalRepFlags(act, -1, firstCal, asFound, asLeft);
     loggerStruct* rec = &mainApp->loggerList[mainApp->currentLogger];
     ShowCalRepModes(rec);
     if (IsCalReportEnable())
@@ -608,11 +621,20 @@ void MainWindow::CalRepModeAll(int firstCal, int asFound, int asLeft)
     RefreshCurrentPlot();
 }
 
-void MainWindow::on_m_actionSetAllCalibrationAdjust_triggered() { CalRepAdjustAll(true); }
-void MainWindow::on_m_actionResetAllCalibrationAdjust_triggered() { CalRepAdjustAll(false); }
-void MainWindow::on_m_actionSetAllFirstCalibration_triggered() { CalRepModeAll(1, 0, 0); }
-void MainWindow::on_m_actionResetAllFirstCalibration_triggered() { CalRepModeAll(0, -1, -1); }
-void MainWindow::on_m_actionSetAllAsFound_triggered() { CalRepModeAll(0, 1, 0); }
-void MainWindow::on_m_actionResetAllAsFound_triggered() { CalRepModeAll(1, 0, 0); }
-void MainWindow::on_m_actionSetAllAsLeft_triggered() { CalRepModeAll(0, 0, 1); }
-void MainWindow::on_m_actionResetAllAsLeft_triggered() { CalRepModeAll(1, 0, 0); }
+void MainWindow::on_m_actionSetAllCalibrationAdjust_triggered() { CalRepAdjustAll(QStringLiteral("Set all Calibration Adjust"), true); }
+void MainWindow::on_m_actionResetAllCalibrationAdjust_triggered()
+{
+    CalRepAdjustAll(QStringLiteral("Reset all Calibration Adjust"), false);
+}
+void MainWindow::on_m_actionSetAllFirstCalibration_triggered()
+{
+    CalRepModeAll(QStringLiteral("Set all First Calibration"), 1, 0, 0);
+}
+void MainWindow::on_m_actionResetAllFirstCalibration_triggered()
+{
+    CalRepModeAll(QStringLiteral("Reset all First Calibration"), 0, -1, -1);
+}
+void MainWindow::on_m_actionSetAllAsFound_triggered() { CalRepModeAll(QStringLiteral("Set all As Found"), 0, 1, 0); }
+void MainWindow::on_m_actionResetAllAsFound_triggered() { CalRepModeAll(QStringLiteral("Reset all As Found"), 1, 0, 0); }
+void MainWindow::on_m_actionSetAllAsLeft_triggered() { CalRepModeAll(QStringLiteral("Set all As Left"), 0, 0, 1); }
+void MainWindow::on_m_actionResetAllAsLeft_triggered() { CalRepModeAll(QStringLiteral("Reset all As Left"), 1, 0, 0); }

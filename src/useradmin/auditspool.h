@@ -150,7 +150,9 @@ public:
         quint64 m_id;
     };
     // The holder holds count entries only in its memory, made between first and last
-    // (count 0: none any more).
+    // (count 0: none any more). Where every mark is another live holder's, what it holds
+    // is counted lost at once (the next entries it holds then too, none twice): a loss
+    // is never left uncounted, and entries it keeps after all are counted too many.
     static bool noteUnkept(const Holder& holder, qint64 count, qint64 first, qint64 last);
     // The holder ends with count entries it could not keep: counted as lost now, its
     // mark taken off.

@@ -20,9 +20,9 @@ int CUserAdmin::LoginDelaySeconds(int failures) { return LoginFailures::DelaySec
 QString CUserAdmin::LoginFailureKey(const QString& name) const
 {
     // The hash is made for every name, so that a known one costs what an unknown one
-    // does; a name no user holds is counted under a few bits of it alone, never as the
-    // text typed (a password typed into the wrong field) nor as a hash that a word list
-    // could be tried against.
+    // does; a name no user holds is counted under a few bits of it alone, which many
+    // words of any list share, never as the text typed (a password typed into the wrong
+    // field) nor as a hash that a word list could single it out by.
     const QByteArray hashed = QMessageAuthenticationCode::hash(name.toUtf8(), NameKey(), QCryptographicHash::Sha256);
     bool known = false;
     for (const userAdminStruct& r : activeUsers)

@@ -35,8 +35,9 @@ QString LoginFailures::UnknownNameKey(const QByteArray& mac)
 }
 
 namespace {
-// The key a stored key is counted under now: a whole hash of an older version becomes
-// its short key (the same hash, cut), so that its wait goes on.
+// The key a stored key is counted under now: a longer key of an older version (its whole
+// hash, or 20 bits of it) becomes its short key (the same hash, cut), so that its wait
+// goes on.
 QString keyNow(const QString& key, bool* migrated)
 {
     static const QString prefix = QChar(0x2) + QStringLiteral("name:");
@@ -47,7 +48,7 @@ QString keyNow(const QString& key, bool* migrated)
     return key.left(kept);
 }
 
-// The counts a file holds (its own layout); whole hashes of older versions under their
+// The counts a file holds (its own layout); longer keys of older versions under their
 // short keys, their counts added.
 QMap<QString, LoginFailures::Count> parse(const QByteArray& bytes, bool* migrated)
 {
@@ -140,6 +141,7 @@ void LoginFailures::Load()
         if (c != stored.end() && c->last <= *it)
             stored.erase(c);
     }
+    DropQuiet(&stored);
     Bound(&stored);
     // A wait this program found running on a clock put back, for the same failure,
     // keeps running from where it was seen first.
@@ -319,6 +321,14 @@ void LoginFailures::Bound(QMap<QString, Count>* counts, const QString& keep)
             return;
         counts->erase(oldest);
     }
+}
+
+void LoginFailures::DropQuiet(QMap<QString, Count>* counts)
+{
+    const QDateTime now = Clock::now();
+    // A clock put back leaves a failure ahead of it: not quiet.
+    for (auto it = counts->begin(); it != counts->end();)
+        it = it->last.isValid() && it->last.addSecs(kQuietSeconds) < now ? counts->erase(it) : std::next(it);
 }
 
 void LoginFailures::Succeeded(const QString& key)

@@ -31,13 +31,18 @@ public:
 
     // The key a name of no user is counted under: the first kUnknownNameBits of a keyed
     // hash of it. Whoever reads the folder holds the hash's key too: the bits kept leave
-    // a word list one candidate in a million (a list of a billion words about a
-    // thousand), so that a password typed into the name field cannot be told from them.
-    // The 10,000 names kept stay apart: a new name meets one of them under one count
-    // about 1 time in 100, a wait that slows only names of no user, never a user's,
-    // whose name is counted as it is; and no one can fill the counts so that every name
-    // of no user waits at once where a user's name does not.
-    static constexpr int kUnknownNameBits = 20;
+    // a word list one candidate in 256 (a list of 10,000 names about 40 for each key
+    // kept), so that neither a name typed nor a password typed into the name field can
+    // be told from them. Names of no user that meet under one key share a count: a wait
+    // that slows only names of no user, never a user's, whose name is counted as it is.
+    // Counts fall quiet (kQuietSeconds) so that what meets a new name is only what was
+    // tried lately.
+    static constexpr int kUnknownNameBits = 8;
+    // A count whose last failure is older than this is forgotten, whoever's name it is
+    // (a user's and a name of no user alike, so that forgetting tells neither from the
+    // other). Far past the longest wait: a guesser who pauses for it gains a few quick
+    // guesses for an hour's.
+    static constexpr int kQuietSeconds = 3600;
     static QString UnknownNameKey(const QByteArray& mac);
 
     explicit LoginFailures(const QString& path = QString()) : filePath(path) {}
@@ -58,10 +63,11 @@ public:
     static int DelaySeconds(int failures);
 
     // Takes the counts the file holds, plus the failures this program counted and
-    // could not store yet. A name of no user that an older version counted under its
-    // whole hash is counted under its short key from then on (TakeMigrated()).
+    // could not store yet, less those fallen quiet. A name of no user that an older
+    // version counted under a longer key (its whole hash, or more bits of it) is counted
+    // under its short key from then on, the counts meeting there added (TakeMigrated()).
     void Load();
-    // Whether the last Load met whole hashes of an older version: the file is to be
+    // Whether the last Load met longer keys of an older version: the file is to be
     // written again, so that they leave it.
     bool TakeMigrated();
     // Whether Load and Save take the fallback: only under its lock. Without it the
@@ -120,4 +126,6 @@ private:
     bool clearToStore = false;
     // Drops the oldest counts past kMaxKeys, never keep's.
     static void Bound(QMap<QString, Count>* counts, const QString& keep = QString());
+    // Drops the counts fallen quiet by now.
+    static void DropQuiet(QMap<QString, Count>* counts);
 };

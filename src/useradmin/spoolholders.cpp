@@ -3,6 +3,7 @@
 #include "auditspool.h"
 #include "spoolholders.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QSet>
 
@@ -11,6 +12,7 @@ namespace {
 struct Holders {
     QMutex mutex;
     QSet<quint64> alive;
+    QHash<quint64, qint64> countedAtOnce;
     quint64 next = 0;
 };
 Holders& holders()
@@ -27,6 +29,23 @@ bool Spool::holderAlive(quint64 id)
     return h.alive.contains(id);
 }
 
+qint64 Spool::countedAtOnce(quint64 id)
+{
+    Holders& h = holders();
+    QMutexLocker lock(&h.mutex);
+    return h.countedAtOnce.value(id);
+}
+
+void Spool::setCountedAtOnce(quint64 id, qint64 count)
+{
+    Holders& h = holders();
+    QMutexLocker lock(&h.mutex);
+    if (count > 0)
+        h.countedAtOnce.insert(id, count);
+    else
+        h.countedAtOnce.remove(id);
+}
+
 AuditSpool::Holder::Holder()
 {
     Holders& h = holders();
@@ -40,4 +59,5 @@ AuditSpool::Holder::~Holder()
     Holders& h = holders();
     QMutexLocker lock(&h.mutex);
     h.alive.remove(m_id);
+    h.countedAtOnce.remove(m_id);
 }

@@ -193,12 +193,17 @@ void Spool::makeLossRoom(const OpenSpool& folder)
 
 bool AuditSpool::noteUnkept(const Holder& holder, qint64 count, qint64 first, qint64 last)
 {
-    bool room = true;
+    const qint64 atOnce = countedAtOnce(holder.id());
+    qint64 nowAtOnce = atOnce;
     const bool stored = changeLoss(true, [&](LossTable& table) {
         int own = ownMark(table, holder.id());
-        if (count <= 0 && own < 0)
+        if (count <= 0 && own < 0) {
+            // Those counted lost at once stay counted: they were kept after all, counted
+            // once too many rather than never.
+            nowAtOnce = 0;
             return false;
-        if (own < 0) {
+        }
+        if (own < 0 && atOnce == 0) {
             // A free mark; the marks of holders gone make room, counted as lost.
             QVector<int> freed;
             const LossRecord lost = lostIn(table, &freed);
@@ -208,10 +213,15 @@ bool AuditSpool::noteUnkept(const Holder& holder, qint64 count, qint64 first, qi
             for (int i = 0; own < 0 && i < kHolderMarks; ++i)
                 if (!inUse(table.marks[i]))
                     own = i;
-            if (own < 0) {
-                room = false;
+        }
+        if (own < 0) {
+            // No mark for this holder: what it holds beyond what was counted so is counted
+            // lost now, so that its end, however it comes, leaves nothing uncounted.
+            nowAtOnce = count;
+            if (count <= atOnce)
                 return false;
-            }
+            addLoss(table.lost, count - atOnce, first, last);
+            return true;
         }
         HolderMark mark;
         if (count > 0) {
@@ -227,18 +237,25 @@ bool AuditSpool::noteUnkept(const Holder& holder, qint64 count, qint64 first, qi
         table.marks[own] = mark;
         return true;
     });
-    return stored && room;
+    if (stored)
+        setCountedAtOnce(holder.id(), nowAtOnce);
+    return stored;
 }
 
 bool AuditSpool::noteLoss(const Holder& holder, qint64 count, qint64 first, qint64 last)
 {
-    return changeLoss(true, [&](LossTable& table) {
+    const qint64 atOnce = countedAtOnce(holder.id());
+    const bool stored = changeLoss(true, [&](LossTable& table) {
         const int own = ownMark(table, holder.id());
         if (own >= 0)
             table.marks[own] = HolderMark();
-        addLoss(table.lost, count, first, last);
+        // Those counted lost at once are counted already.
+        addLoss(table.lost, count - atOnce, first, last);
         return true;
     });
+    if (stored)
+        setCountedAtOnce(holder.id(), 0);
+    return stored;
 }
 
 void AuditSpool::takeLoss(const std::function<bool(qint64, qint64, qint64)>& write)

@@ -35,6 +35,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <memory>
@@ -226,6 +227,13 @@ private slots:
             {"Merge", V | C, V, V | C, "Calibration merge refused", "m_actionProgramLogger"},
             {"Calibration Clear", V | C, V, V | C, "Calibration refused", "m_actionProgramLogger"},
             {"Calibration report open", V | C, C, V | C, "Calibration report open refused", "m_actionOpen"},
+            {"First Calibration", V | C, V, V | C, "Calibration report mode refused", "m_actionProgramLogger"},
+            {"As Found", V | C, V, V | C, "Calibration report mode refused", "m_actionProgramLogger"},
+            {"As Left", V | C, V, V | C, "Calibration report mode refused", "m_actionProgramLogger"},
+            {"Adjust", V | C, V, V | C, "Calibration report mode refused", "m_actionProgramLogger"},
+            {"Set all As Found", V | C, V, V | C, "Calibration report mode refused", "m_actionProgramLogger"},
+            {"Reset all First Calibration", V | C, V, V | C, "Calibration report mode refused", "m_actionProgramLogger"},
+            {"Set all Calibration Adjust", V | C, V, V | C, "Calibration report mode refused", "m_actionProgramLogger"},
             // Display choices are shown for anyone and refuse nothing: only the store is
             // theirs who may change the preferences (no entry).
             {"Show Title", A, V, A, "", "m_actionPreferences"},
@@ -267,10 +275,11 @@ private slots:
         QVERIFY(QDir().mkpath(home));
         app->setting.HomePath = home;
         const bool display = QString(entry).isEmpty();
+        const bool calRepMode = entry == "Calibration report mode refused";
         const bool needsRecording = act.startsWith("Close") || act.startsWith("Save") || act == "Load Template" ||
                                     act == "Certificate" || act == "Report CSV" || act == "Comment" ||
                                     act.startsWith("Reassessment") || act.startsWith("Debug") ||
-                                    act == "Calibration Clear" || display;
+                                    act == "Calibration Clear" || display || calRepMode;
         if (act == "Legend place") {
             // The legend shown, as the administrator stored it.
             app->setting.showLegends = true;
@@ -522,6 +531,48 @@ private slots:
             ui->m_checkBoxCalReportEnable->click();
             done = app->loggerList.size() == 1;
             QCOMPARE(ui->m_checkBoxCalReportEnable->isChecked(), done);
+        } else if (calRepMode) {
+            // The report's mode of the recording, from its radio buttons, the Adjust
+            // button or a menu action of every recording: changed and written, or neither.
+            loggerStruct& rec = app->loggerList[0];
+            rec.m_calRepFirstCal = act != "First Calibration";
+            rec.m_calRepAsFound = act == "First Calibration";
+            rec.m_calRepAsLeft = false;
+            rec.m_calRepAdjust = false;
+            (act == "First Calibration" ? ui->m_radioButtonCalReportAsFound : ui->m_radioButtonCalReportFirstCal)
+                ->setChecked(true);
+            const QMap<QString, QString> controls = {{"First Calibration", "m_radioButtonCalReportFirstCal"},
+                                                     {"As Found", "m_radioButtonCalReportAsFound"},
+                                                     {"As Left", "m_radioButtonCalReportAsLeft"}};
+            if (controls.contains(act)) {
+                auto* button = bob->findChild<QRadioButton*>(controls.value(act));
+                QVERIFY(button && button->isEnabled());
+                button->click();
+                // A refused click shows the recording's mode again.
+                QCOMPARE(button->isChecked(), !taken);
+            } else if (act == "Adjust") {
+                ui->m_pushButtonCalRepAdj->setChecked(true);
+                QMetaObject::invokeMethod(bob.get(), "on_m_pushButtonCalRepAdj_clicked");
+                QCOMPARE(ui->m_pushButtonCalRepAdj->isChecked(), !taken);
+            } else {
+                const QString slot = QString("on_m_action%1_triggered").arg(
+                    act == "Set all As Found"              ? "SetAllAsFound"
+                    : act == "Reset all First Calibration" ? "ResetAllFirstCalibration"
+                                                           : "SetAllCalibrationAdjust");
+                QVERIFY(QMetaObject::invokeMethod(bob.get(), qPrintable(slot)));
+            }
+            const loggerStruct& now = app->loggerList[0];
+            done = act == "First Calibration"             ? now.m_calRepFirstCal
+                   : act == "As Found" || act == "Set all As Found" ? now.m_calRepAsFound
+                   : act == "As Left"                     ? now.m_calRepAsLeft
+                   : act == "Reset all First Calibration" ? !now.m_calRepFirstCal
+                                                          : now.m_calRepAdjust;
+            // A change is written with the recording's serial.
+            const QString mode = act.startsWith("Set all") || act.startsWith("Reset all") ? act
+                                 : act == "Adjust"                                         ? QString("Adjust")
+                                                                                           : act;
+            QCOMPARE(ua->ReadAudit(kNow.date()).mid(before.size()).count("Calibration report mode " + mode + ": D0000077"),
+                     done ? 1 : 0);
         } else if (display) {
             if (act == "Panel layout") {
                 QMetaObject::invokeMethod(bob.get(), "on_m_actionDeviceList_toggled", Q_ARG(bool, true));

@@ -768,6 +768,10 @@ private slots:
                            "restart", "jdoe Pass99x", "+31", admin, "+1", admin}
             << QStringList{"failed", "failed", "failed", "failed", "failed", "failed", "failed", "in", "waits", "in",
                            "waits", "in"};
+        QTest::newRow("failures an hour old are forgotten, a user's and an unknown name's alike")
+            << QStringList{"admin Wrong1a", "admin Wrong2b", "admin Wrong3c", "bob Wrong1a", "bob Wrong2b",
+                           "bob Wrong3c", "+3601", "admin Wrong4d", "bob Wrong4d", "bob Wrong5e", admin}
+            << QStringList{"failed", "failed", "failed", "failed", "failed", "failed", "failed", "failed", "failed", "in"};
         QTest::newRow("the count survives a restart")
             << QStringList{"admin Wrong1a", "admin Wrong2b", "jdoe Pass99x", "restart", "admin Wrong3c", "restart", admin}
             << QStringList{"failed", "failed", "in", "failed", "waits"};
@@ -843,6 +847,8 @@ private slots:
             << QStringList{"bob", "bob", "bob", "bob", "admin", "admin", "admin", "carol", "dave"};
         QTest::newRow("a wait run out long ago") << QStringList{"try", "try", "try", "+3600", "try", "try"}
                                                  << QStringList{"erin", "erin", "erin"};
+        QTest::newRow("failures fallen quiet") << QStringList{"try", "try", "try", "+3601", "try", "try", "try", "try"}
+                                               << QStringList{"erin", "erin", "erin"};
     }
     void knownAndUnknownNamesAlike()
     {

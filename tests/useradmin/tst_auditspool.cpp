@@ -35,6 +35,7 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 const QDateTime kNow(QDate(2026, 12, 10), QTime(14, 5, 9));
@@ -1122,6 +1123,105 @@ private slots:
         QVERIFY(third.AddMessageInAuditTrail("later"));
         QCOMPARE(messages(todaysFile()),
                  QStringList({"next", note, "kept 0", "kept 1", "kept 2", "kept 3", "kept 4", "later"}));
+    }
+
+    // Two windows of one process, the trail and the spool refusing: each holds its own
+    // mark, though they share the process; the one that ends counts its own entries
+    // lost, the other's stay its own and are written after all, the note counting only
+    // the first's.
+    void windowsOfOneProcessHoldTheirOwn()
+    {
+        { CUserAdmin created; }
+        QVERIFY(layOutHeld(userFolder() + "/elsewhere/.QuelvoManagerAudit-261210.txt", AuditSpool::kMaxEntries, "%1"));
+        QVERIFY(QDir().mkdir(todaysFile()));
+        auto first = std::make_unique<CUserAdmin>();
+        CUserAdmin second;
+        for (int i = 0; i < 2; ++i) {
+            Clock::pin(kNow.addSecs(2 + i));
+            QVERIFY(!first->AddMessageInAuditTrail(QString("first %1").arg(i)));
+        }
+        for (int i = 0; i < 3; ++i) {
+            Clock::pin(kNow.addSecs(10 + i));
+            QVERIFY(!second.AddMessageInAuditTrail(QString("second %1").arg(i)));
+        }
+        QCOMPARE(first->UnkeptAuditCount(), 2);
+        QCOMPARE(second.UnkeptAuditCount(), 3);
+        QCOMPARE(AuditSpool::lossCount(), 5);
+        const auto said = [] {
+            qint64 count = 0;
+            AuditSpool::takeLoss([&count](qint64 n, qint64, qint64) {
+                count = n;
+                return false;
+            });
+            return count;
+        };
+        // Both alive: nothing is lost yet.
+        QCOMPARE(said(), qint64(0));
+        first.reset();
+        QCOMPARE(said(), qint64(2));
+        QCOMPARE(AuditSpool::lossCount(), 5);
+
+        // The spool and the trail take entries again: the second writes its own, and the
+        // note says the first's two alone.
+        for (const QString& name : listedNames())
+            QVERIFY(QFile::remove(AuditSpool::folder() + "/" + name));
+        QVERIFY(QDir().rmdir(todaysFile()));
+        Clock::pin(kNow.addSecs(60));
+        QVERIFY(second.AddMessageInAuditTrail("next"));
+        QTRY_VERIFY_WITH_TIMEOUT(second.FlushAudit(), 60000);
+        const QString note = "2 audit entries could not be kept between 10/12/26 14:05:11 and 10/12/26 14:05:12";
+        const QStringList written = messages(todaysFile());
+        QCOMPARE(written.count(note), 1);
+        QCOMPARE(QStringList(written).filter("second "), QStringList({"second 0", "second 1", "second 2"}));
+        QCOMPARE(written.filter("first ").size(), 0);
+        QCOMPARE(AuditSpool::lossCount(), 0);
+    }
+
+    // Every mark held by a live window: one more window's entries are counted lost at
+    // once, those it holds later too, none twice, and it takes a mark again once it
+    // holds nothing; the 64 windows alive are said nowhere.
+    void holderPastTheMarksIsCountedAtOnce()
+    {
+        QVERIFY(AuditSpool::make());
+        const qint64 t = kNow.toMSecsSinceEpoch();
+        std::vector<std::unique_ptr<AuditSpool::Holder>> alive;
+        for (int i = 0; i < 64; ++i) {
+            alive.push_back(std::make_unique<AuditSpool::Holder>());
+            QVERIFY(AuditSpool::noteUnkept(*alive.back(), 1, t, t));
+        }
+        const auto said = [] {
+            qint64 count = 0;
+            AuditSpool::takeLoss([&count](qint64 n, qint64, qint64) {
+                count = n;
+                return true;
+            });
+            return count;
+        };
+        AuditSpool::Holder extra;
+        QVERIFY(AuditSpool::noteUnkept(extra, 2, t + 1000, t + 2000));
+        QCOMPARE(AuditSpool::lossCount(), qint64(66));
+        QCOMPARE(said(), qint64(2));
+        QCOMPARE(AuditSpool::lossCount(), qint64(64));
+        // It holds one more: that one alone is counted; one written: nothing.
+        QVERIFY(AuditSpool::noteUnkept(extra, 3, t + 1000, t + 3000));
+        QVERIFY(AuditSpool::noteUnkept(extra, 2, t + 2000, t + 3000));
+        QCOMPARE(said(), qint64(1));
+        // It ends holding them: counted already.
+        QVERIFY(AuditSpool::noteLoss(extra, 2, t + 2000, t + 3000));
+        QCOMPARE(said(), qint64(0));
+        QCOMPARE(AuditSpool::lossCount(), qint64(64));
+        // A window gone frees its mark: the next holds its entries there, not lost.
+        alive.front().reset();
+        QCOMPARE(said(), qint64(1));
+        AuditSpool::Holder next;
+        QVERIFY(AuditSpool::noteUnkept(next, 4, t, t));
+        QCOMPARE(said(), qint64(0));
+        QCOMPARE(AuditSpool::lossCount(), qint64(67));
+        for (auto& h : alive)
+            if (h)
+                QVERIFY(AuditSpool::noteUnkept(*h, 0, 0, 0));
+        QVERIFY(AuditSpool::noteUnkept(next, 0, 0, 0));
+        QCOMPARE(AuditSpool::lossCount(), qint64(0));
     }
 
     // The count of what was lost stops at its top, whatever the record held before: it

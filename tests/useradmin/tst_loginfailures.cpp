@@ -8,6 +8,8 @@
 #include <QDirIterator>
 #include <QMessageAuthenticationCode>
 
+#include <limits>
+
 namespace {
 const QDateTime kNow(QDate(2026, 12, 10), QTime(14, 5, 9));
 QString userFolder() { return testkit::home() + "/.QuelvoManagerUA"; }
@@ -58,45 +60,60 @@ QStringList keptOfNames(const QMap<QString, QByteArray>& files)
     return kept;
 }
 
-// The words a reader cannot tell from the name typed: those whose hash, keyed with a
-// file that may be the key, begins as a name kept in the files does (one keyed hash a
-// word, the speed the counts of an older version allowed). The words given are tried,
-// then, where others is set, the words "Word1!", "Word2!" and on, a list as long as it
-// takes to find that many more (at most about 30 million words) under each key that
-// finds one of the given ones.
-QStringList candidates(const QStringList& words, const QMap<QString, QByteArray>& files, int others = 0)
+// A list of 10,000 names a reader of the folder tries: the text typed among them.
+QStringList nameList()
+{
+    QStringList list{kTyped};
+    for (int i = 1; list.size() < 10000; ++i)
+        list << QStringLiteral("Word%1!").arg(i);
+    return list;
+}
+
+// The names of list a reader cannot tell from each name kept in the files: for each key
+// kept and each file that may be the key (one keyed hash a word, the speed the counts of
+// an older version allowed), the words whose hash begins as that key does.
+QMap<QString, QStringList> candidates(const QStringList& list, const QMap<QString, QByteArray>& files)
 {
     const QStringList kept = keptOfNames(files);
-    QStringList found;
+    QMap<QString, QStringList> found;
     for (const QByteArray& key : files) {
         if (key.size() != 32)
             continue;
         QMessageAuthenticationCode mac(QCryptographicHash::Sha256, key);
-        const auto matches = [&](const QString& word) {
+        for (const QString& word : list) {
             mac.reset();
             mac.addData(word.toUtf8());
             const QByteArray hex = mac.result().toHex();
             for (const QString& k : kept)
                 if (hex.startsWith(k.toLatin1()))
-                    return true;
-            return false;
-        };
-        bool keyed = false;
-        for (const QString& word : words)
-            if (matches(word)) {
-                found << word;
-                keyed = true;
-            }
-        for (int i = 1, more = 0; keyed && more < others && i < (1 << 25); ++i) {
-            const QString word = QStringLiteral("Word%1!").arg(i);
-            if (matches(word)) {
-                found << word;
-                ++more;
-            }
+                    found[k + "/" + QString::fromLatin1(key.toHex().left(8))] << word;
         }
     }
-    found.removeDuplicates();
     return found;
+}
+
+// The fewest names of the list any key kept leaves beside the ones typed, and whether
+// each name typed is among them (the reader's test is the right one).
+int fewestCandidates(const QStringList& typed, const QMap<QString, QByteArray>& files)
+{
+    const QMap<QString, QStringList> found = candidates(nameList(), files);
+    int fewest = std::numeric_limits<int>::max();
+    QStringList seen;
+    for (const QStringList& words : found) {
+        // Only the key that holds the names typed: under another, the kept keys meet
+        // words by chance alone.
+        bool holdsTyped = false;
+        for (const QString& t : typed)
+            holdsTyped = holdsTyped || words.contains(t);
+        if (!holdsTyped)
+            continue;
+        seen += words;
+        fewest = qMin(fewest, words.size());
+    }
+    for (const QString& t : typed)
+        if (!seen.contains(t))
+            return 0;
+    return fewest;
 }
 }  // namespace
 
@@ -117,41 +134,46 @@ private slots:
     void cleanup() { Clock::unpin(); }
 
     // A password typed three times into the name field: the wait at that text holds,
-    // and from a word list that holds it, the files leave other candidates too (one in
-    // a million words), where the whole keyed hash an older version kept left it
-    // alone. The files of that older version are taken at a start: the wait goes on,
-    // the whole hash leaves the folder.
+    // and from a list of 10,000 names that holds it, the files leave many other
+    // candidates beside it, where the whole keyed hash an older version kept, or 20
+    // bits of it, left it alone. The files of those older versions are taken at a
+    // start: the wait goes on, the longer key leaves the folder.
     void typedNameCannotBeSingledOut_data()
     {
         QTest::addColumn<QString>("kept");
-        QTest::newRow("counted in the user folder") << "folder";
-        QTest::newRow("counted on this computer") << "local";
-        QTest::newRow("counted whole by an older version, started again") << "older";
+        QTest::addColumn<int>("olderDigits");  // hexadecimal digits of the key an older version kept
+        QTest::newRow("counted in the user folder") << "folder" << 0;
+        QTest::newRow("counted on this computer") << "local" << 0;
+        QTest::newRow("counted whole by an older version, started again") << "older" << 64;
+        QTest::newRow("counted under 20 bits by the version before, started again") << "older" << 5;
     }
     void typedNameCannotBeSingledOut()
     {
         QFETCH(QString, kept);
+        QFETCH(int, olderDigits);
         {
             CUserAdmin store;
             QVERIFY(testkit::addUser(&store, "jdoe", "Pass99x", UserAdminFlagViewer));
             if (kept == "local")
                 QVERIFY(QDir().mkdir(store.LoginFailuresPath()));
             if (kept == "older") {
-                // The count as an older version kept it: under the whole keyed hash.
-                QByteArray key;
+                // The count as an older version kept it: under a longer key.
                 store.LoginFailureKey(kTyped);
                 QFile f(store.LoginKeyPath());
                 QVERIFY(f.open(QIODevice::ReadOnly));
-                key = f.readAll();
-                const QString whole =
+                const QByteArray key = f.readAll();
+                const QString longer =
                     QChar(0x2) + QStringLiteral("name:") +
                     QString::fromLatin1(
-                        QMessageAuthenticationCode::hash(kTyped.toUtf8(), key, QCryptographicHash::Sha256).toHex());
+                        QMessageAuthenticationCode::hash(kTyped.toUtf8(), key, QCryptographicHash::Sha256).toHex())
+                        .left(olderDigits);
                 LoginFailures older(store.LoginFailuresPath());
                 for (int i = 0; i < 3; ++i)
-                    older.Failed(whole);
+                    older.Failed(longer);
                 QVERIFY(older.Save(store.UsersFileMode()));
-                QCOMPARE(candidates({kTyped, "Winter2026!", "jdoe"}, readableFiles()), QStringList{kTyped});
+                // What that version left: the text typed alone, or nearly, out of the whole list.
+                const int fewest = fewestCandidates({kTyped}, readableFiles());
+                QVERIFY2(fewest >= 1 && fewest <= 2, qPrintable(QString::number(fewest)));
             } else {
                 for (const char* password : {"Wrong1a", "Wrong2b", "Wrong3c"})
                     QCOMPARE(store.TryLogin(kTyped, password), -1);
@@ -165,11 +187,27 @@ private slots:
         for (auto it = files.cbegin(); it != files.cend(); ++it)
             for (const QByteArray& form : {kTyped.toUtf8(), utf16(kTyped, true), utf16(kTyped, false)})
                 QVERIFY2(!it->contains(form), qPrintable(it.key()));
-        const QStringList found = candidates({kTyped}, files, 3);
-        // The reader's test is the right one: the text typed is among what it finds, and
-        // so are other words of a list a few million long.
-        QVERIFY2(found.contains(kTyped), qPrintable(keptOfNames(files).join(", ")));
-        QVERIFY2(found.size() >= 4, qPrintable(found.join(", ")));
+        // About 40 a key; fewer than 10 happens about once in a hundred million.
+        const int fewest = fewestCandidates({kTyped}, files);
+        QVERIFY2(fewest >= 10, qPrintable(QString::number(fewest) + ": " + keptOfNames(files).join(", ")));
+    }
+
+    // Twenty-one names of one list typed at the login, a password among them, each once
+    // with a wrong password: with the folder's key, each name kept leaves many names of
+    // the list beside the one typed.
+    void typedNamesOfAListAreNotSingledOut()
+    {
+        CUserAdmin store;
+        QVERIFY(testkit::addUser(&store, "jdoe", "Pass99x", UserAdminFlagViewer));
+        const QStringList list = nameList();
+        QStringList typed{kTyped};
+        for (int i = 1; typed.size() < 21; ++i)
+            typed << list.at(i * 397);
+        for (const QString& name : typed)
+            QCOMPARE(store.TryLogin(name, "Wrong1a"), -1);
+        const QMap<QString, QByteArray> files = readableFiles();
+        const int fewest = fewestCandidates(typed, files);
+        QVERIFY2(fewest >= 10, qPrintable(QString::number(fewest) + ": " + keptOfNames(files).join(", ")));
     }
 };
 
