@@ -451,6 +451,10 @@
 <context>
     <name>CFirmware</name>
     <message>
+        <source>No firmware file was chosen.</source>
+        <translation>未選擇韌體文件。</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>對話框</translation>
     </message>
@@ -3449,6 +3453,10 @@ There is no old password yet: type the new one two times.</source>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Nothing was merged: the temperature and humidity folders hold no recordings that pair up.</source>
+        <translation>未合併任何檔案：溫度與濕度資料夾中沒有可配對的記錄。</translation>
+    </message>
     <message>
         <source>The change was not stored.</source>
         <translation>變更未儲存。</translation>

@@ -452,6 +452,10 @@
 <context>
     <name>CFirmware</name>
     <message>
+        <source>No firmware file was chosen.</source>
+        <translation>Es wurde keine Firmwaredatei ausgewählt.</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -3450,6 +3454,10 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Nothing was merged: the temperature and humidity folders hold no recordings that pair up.</source>
+        <translation>Nichts wurde zusammengeführt: die Temperatur- und Feuchteordner enthalten keine Aufzeichnungen, die ein Paar bilden.</translation>
+    </message>
     <message>
         <source>The change was not stored.</source>
         <translation>Die Änderung wurde nicht gespeichert.</translation>

@@ -452,6 +452,10 @@
 <context>
     <name>CFirmware</name>
     <message>
+        <source>No firmware file was chosen.</source>
+        <translation>Der er ikke valgt nogen firmwarefil.</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -3450,6 +3454,10 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Nothing was merged: the temperature and humidity folders hold no recordings that pair up.</source>
+        <translation>Intet blev flettet: temperatur- og fugtmapperne indeholder ingen optagelser, der passer sammen.</translation>
+    </message>
     <message>
         <source>The change was not stored.</source>
         <translation>Ændringen blev ikke gemt.</translation>

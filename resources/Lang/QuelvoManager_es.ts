@@ -452,6 +452,10 @@
 <context>
     <name>CFirmware</name>
     <message>
+        <source>No firmware file was chosen.</source>
+        <translation>No se ha elegido ningún archivo de firmware.</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Diálogo</translation>
     </message>
@@ -3450,6 +3454,10 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Nothing was merged: the temperature and humidity folders hold no recordings that pair up.</source>
+        <translation>No se ha combinado nada: las carpetas de temperatura y humedad no contienen registros que formen pareja.</translation>
+    </message>
     <message>
         <source>The change was not stored.</source>
         <translation>El cambio no se ha guardado.</translation>

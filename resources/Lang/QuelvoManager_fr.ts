@@ -452,6 +452,10 @@
 <context>
     <name>CFirmware</name>
     <message>
+        <source>No firmware file was chosen.</source>
+        <translation>Aucun fichier de micrologiciel n&apos;a été choisi.</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Boîte de dialogue</translation>
     </message>
@@ -3450,6 +3454,10 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Nothing was merged: the temperature and humidity folders hold no recordings that pair up.</source>
+        <translation>Rien n&apos;a été fusionné : les dossiers de température et d&apos;humidité ne contiennent aucun enregistrement à apparier.</translation>
+    </message>
     <message>
         <source>The change was not stored.</source>
         <translation>La modification n&apos;a pas été enregistrée.</translation>

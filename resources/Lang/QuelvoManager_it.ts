@@ -452,6 +452,10 @@
 <context>
     <name>CFirmware</name>
     <message>
+        <source>No firmware file was chosen.</source>
+        <translation>Non è stato scelto alcun file firmware.</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Finestra di dialogo</translation>
     </message>
@@ -3450,6 +3454,10 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Nothing was merged: the temperature and humidity folders hold no recordings that pair up.</source>
+        <translation>Nulla è stato unito: le cartelle di temperatura e umidità non contengono registrazioni da abbinare.</translation>
+    </message>
     <message>
         <source>The change was not stored.</source>
         <translation>La modifica non è stata salvata.</translation>

@@ -451,6 +451,10 @@
 <context>
     <name>CFirmware</name>
     <message>
+        <source>No firmware file was chosen.</source>
+        <translation>ファームウェアファイルが選択されていません。</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>ダイアログ</translation>
     </message>
@@ -3449,6 +3453,10 @@ There is no old password yet: type the new one two times.</source>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Nothing was merged: the temperature and humidity folders hold no recordings that pair up.</source>
+        <translation>何も結合されませんでした：温度フォルダーと湿度フォルダーに対になる記録がありません。</translation>
+    </message>
     <message>
         <source>The change was not stored.</source>
         <translation>変更は保存されませんでした。</translation>

@@ -452,6 +452,10 @@
 <context>
     <name>CFirmware</name>
     <message>
+        <source>No firmware file was chosen.</source>
+        <translation>Er is geen firmwarebestand gekozen.</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Dialoogvenster</translation>
     </message>
@@ -3450,6 +3454,10 @@ Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Nothing was merged: the temperature and humidity folders hold no recordings that pair up.</source>
+        <translation>Er is niets samengevoegd: de temperatuur- en vochtigheidsmappen bevatten geen opnamen die een paar vormen.</translation>
+    </message>
     <message>
         <source>The change was not stored.</source>
         <translation>De wijziging is niet opgeslagen.</translation>

@@ -453,6 +453,10 @@
 <context>
     <name>CFirmware</name>
     <message>
+        <source>No firmware file was chosen.</source>
+        <translation>Nie wybrano pliku firmware.</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Okno dialogowe</translation>
     </message>
@@ -3451,6 +3455,10 @@ Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Nothing was merged: the temperature and humidity folders hold no recordings that pair up.</source>
+        <translation>Niczego nie scalono: foldery temperatury i wilgotności nie zawierają nagrań, które tworzą parę.</translation>
+    </message>
     <message>
         <source>The change was not stored.</source>
         <translation>Zmiana nie została zapisana.</translation>

@@ -452,6 +452,10 @@
 <context>
     <name>CFirmware</name>
     <message>
+        <source>No firmware file was chosen.</source>
+        <translation>Não foi escolhido nenhum ficheiro de firmware.</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Caixa de diálogo</translation>
     </message>
@@ -3450,6 +3454,10 @@ Ainda não existe palavra-passe antiga: escreva a nova duas vezes.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Nothing was merged: the temperature and humidity folders hold no recordings that pair up.</source>
+        <translation>Nada foi unido: as pastas de temperatura e humidade não contêm registos que formem par.</translation>
+    </message>
     <message>
         <source>The change was not stored.</source>
         <translation>A alteração não foi guardada.</translation>

@@ -451,6 +451,10 @@
 <context>
     <name>CFirmware</name>
     <message>
+        <source>No firmware file was chosen.</source>
+        <translation>Chưa chọn tệp firmware nào.</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Hộp thoại</translation>
     </message>
@@ -3449,6 +3453,10 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Nothing was merged: the temperature and humidity folders hold no recordings that pair up.</source>
+        <translation>Không có gì được gộp: thư mục nhiệt độ và độ ẩm không có bản ghi nào ghép cặp được.</translation>
+    </message>
     <message>
         <source>The change was not stored.</source>
         <translation>Thay đổi chưa được lưu.</translation>
