@@ -57,6 +57,46 @@ private:
     bool m_pending = false;
 };
 
+// The calibration graph beside the calibration forms while the page leaves it room,
+// under them (the page scrolling down) where a narrow screen would leave it a sliver.
+class CalibrationGraphPlace : public QObject
+{
+public:
+    CalibrationGraphPlace(QScrollArea* area, QWidget* forms, QWidget* graph)
+        : QObject(area), m_area(area), m_forms(forms), m_graph(graph)
+    {
+        area->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            place();
+        return false;
+    }
+
+private:
+    static constexpr int kLeast = 400;
+    void place()
+    {
+        auto* grid = qobject_cast<QGridLayout*>(m_area->widget()->layout());
+        if (!grid)
+            return;
+        const int room = m_area->viewport()->width() - m_forms->minimumSizeHint().width() - grid->horizontalSpacing();
+        // Some slack, so that a scroll bar coming or going does not move it back and forth.
+        const bool below = m_below ? room < kLeast + 40 : room < kLeast;
+        if (below == m_below)
+            return;
+        m_below = below;
+        grid->removeWidget(m_graph);
+        grid->addWidget(m_graph, below ? 1 : 0, below ? 0 : 1);
+        m_graph->setMinimumHeight(below ? 300 : 0);
+    }
+    QScrollArea* m_area;
+    QWidget* m_forms;
+    QWidget* m_graph;
+    bool m_below = false;
+};
+
 // The width at which a date or time editor shows each of the texts whole.
 int EditorWidthForTexts(const QDateTimeEdit* edit, const QStringList& texts)
 {
@@ -217,10 +257,14 @@ void MainWindow::SetUpWindowFit()
         if (m_fittedScreen.isValid())
             FitToScreen(m_fittedScreen);
     });
-    for (QWidget* page : {ui->m_configure, ui->m_tabProduction, ui->m_tabUserAdmin}) {
+    // The calibration page (its points, report and chamber forms beside the graph) too:
+    // a 1024 x 600 screen has not the height of its forms.
+    for (QWidget* page : {ui->m_configure, ui->m_tabProduction, ui->m_tabUserAdmin, ui->m_tabCalibration}) {
         if (QScrollArea* area = ScrollPageContents(page)) {
             m_pageScrollAreas.append(area);
             area->widget()->installEventFilter(refit);
+            if (page == ui->m_tabCalibration)
+                new CalibrationGraphPlace(area, ui->m_tabWidgetCalibration, ui->m_widgetGraphCal);
         }
     }
     // The panel's least width follows its status texts: a longer state is taken from

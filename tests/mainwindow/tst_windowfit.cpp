@@ -270,6 +270,34 @@ private slots:
         QVERIFY2(moved.isEmpty(), qPrintable("sideways at " + moved.join(", ")));
     }
 
+    // The calibration graph keeps a width to be read on every screen: beside the forms
+    // where they leave it room, under them (the page scrolling down) where they do not.
+    void calibrationGraphHasRoom_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("1024 x 600") << QSize(1024, 600) << false;
+        QTest::newRow("1024 x 768") << QSize(1024, 768) << false;
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << true;
+    }
+    void calibrationGraphHasRoom()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, beside);
+        ConfWindow w;
+        QVERIFY(w.open("v7LcdMuH"));
+        w.window->show();
+        w.ui->m_tabWidget->setCurrentWidget(w.ui->m_tabCalibration);
+        w.window->FitToScreen(screen);
+        w.window->resize(screen);
+        QVERIFY(testkit::settleWidgets());
+        QWidget* graph = w.ui->m_widgetGraphCal;
+        QWidget* forms = w.ui->m_tabWidgetCalibration;
+        QVERIFY2(graph->width() >= 300 && graph->height() >= 300,
+                 qPrintable(QString("graph %1 x %2").arg(graph->width()).arg(graph->height())));
+        QCOMPARE(graph->y() < forms->geometry().bottom(), beside);
+    }
+
     // A fitted window stays as it is: fitting lays the pages out again, and that must
     // not ask for yet another fit.
     void fittingSettles()
