@@ -57,13 +57,19 @@ private:
     bool m_pending = false;
 };
 
-// The calibration graph beside the calibration forms while the page leaves it room,
-// under them (the page scrolling down) where a narrow screen would leave it a sliver.
-class CalibrationGraphPlace : public QObject
+// A part of a scrolled page beside the page's forms while they leave it room, under
+// them (the page scrolling down) where a narrow screen would leave it a sliver or push
+// it behind a sideways scroll: the calibration and production graphs, the audit trail.
+class BesideOrUnder : public QObject
 {
 public:
-    CalibrationGraphPlace(QScrollArea* area, QWidget* forms, QWidget* graph)
-        : QObject(area), m_area(area), m_forms(forms), m_graph(graph)
+    struct Place {
+        int row, column, rowSpan, columnSpan;
+    };
+    // Under the forms the part is given heightUnder, the page scrolling for it.
+    BesideOrUnder(QScrollArea* area, QWidget* part, int leastWidth, int heightUnder, Place beside, Place under)
+        : QObject(area), m_area(area), m_part(part), m_leastWidth(leastWidth), m_heightUnder(heightUnder),
+          m_beside(beside), m_under(under)
     {
         area->viewport()->installEventFilter(this);
     }
@@ -75,26 +81,37 @@ public:
     }
 
 private:
-    static constexpr int kLeast = 400;
     void place()
     {
-        auto* grid = qobject_cast<QGridLayout*>(m_area->widget()->layout());
-        if (!grid)
+        // The grid that holds the part, and what of the page lies outside that grid.
+        auto* grid = m_part->parentWidget() ? qobject_cast<QGridLayout*>(m_part->parentWidget()->layout()) : nullptr;
+        if (!grid || grid->indexOf(m_part) < 0)
             return;
-        const int room = m_area->viewport()->width() - m_forms->minimumSizeHint().width() - grid->horizontalSpacing();
+        int forms = 0;
+        for (int i = 0; i < grid->count(); ++i)
+            if (grid->itemAt(i)->widget() != m_part)
+                forms = qMax(forms, grid->itemAt(i)->minimumSize().width());
+        const int outside = m_area->widget()->minimumSizeHint().width() - grid->minimumSize().width();
+        const QMargins margins = grid->contentsMargins();
+        const int room = m_area->viewport()->width() - outside - forms - grid->horizontalSpacing() - margins.left()
+                         - margins.right();
         // Some slack, so that a scroll bar coming or going does not move it back and forth.
-        const bool below = m_below ? room < kLeast + 40 : room < kLeast;
-        if (below == m_below)
+        const int least = qMax(m_leastWidth, m_part->minimumSizeHint().width());
+        const bool under = m_isUnder ? room < least + 40 : room < least;
+        if (under == m_isUnder)
             return;
-        m_below = below;
-        grid->removeWidget(m_graph);
-        grid->addWidget(m_graph, below ? 1 : 0, below ? 0 : 1);
-        m_graph->setMinimumHeight(below ? 300 : 0);
+        m_isUnder = under;
+        const Place& p = under ? m_under : m_beside;
+        grid->removeWidget(m_part);
+        grid->addWidget(m_part, p.row, p.column, p.rowSpan, p.columnSpan);
+        m_part->setMinimumHeight(under ? m_heightUnder : 0);
     }
     QScrollArea* m_area;
-    QWidget* m_forms;
-    QWidget* m_graph;
-    bool m_below = false;
+    QWidget* m_part;
+    int m_leastWidth;
+    int m_heightUnder;
+    Place m_beside, m_under;
+    bool m_isUnder = false;
 };
 
 // The width at which a date or time editor shows each of the texts whole.
@@ -264,7 +281,11 @@ void MainWindow::SetUpWindowFit()
             m_pageScrollAreas.append(area);
             area->widget()->installEventFilter(refit);
             if (page == ui->m_tabCalibration)
-                new CalibrationGraphPlace(area, ui->m_tabWidgetCalibration, ui->m_widgetGraphCal);
+                new BesideOrUnder(area, ui->m_widgetGraphCal, 400, 300, {0, 1, 1, 1}, {1, 0, 1, 1});
+            if (page == ui->m_tabProduction)
+                new BesideOrUnder(area, ui->m_widgetGraphProd, 400, 300, {0, 1, 4, 1}, {5, 0, 1, 1});
+            if (page == ui->m_tabUserAdmin)
+                new BesideOrUnder(area, ui->groupBox_7, 0, 600, {0, 1, 2, 1}, {2, 0, 1, 1});
         }
     }
     // The panel's least width follows its status texts: a longer state is taken from
