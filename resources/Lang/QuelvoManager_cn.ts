@@ -3046,6 +3046,14 @@ There is no old password yet: type the new one two times.</source>
 <context>
     <name>Cv7LcdMu</name>
     <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>記錄器內容（濕度）：</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>記錄器內容（溫度）：</translation>
+    </message>
+    <message>
         <source>Battery:</source>
         <translation>電量:</translation>
     </message>
@@ -3213,6 +3221,18 @@ There is no old password yet: type the new one two times.</source>
 </context>
 <context>
     <name>Cv7Mu</name>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>記錄器內容（濕度）：</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>記錄器內容（溫度）：</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>記錄器內容（環境）：</translation>
+    </message>
     <message>
         <source>Total Records:</source>
         <translation>總錄總數:</translation>

@@ -3047,6 +3047,14 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
 <context>
     <name>Cv7LcdMu</name>
     <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Inhalt des Loggers für die Feuchte:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Inhalt des Loggers für die Temperatur:</translation>
+    </message>
+    <message>
         <source>Battery:</source>
         <translation>Batterie:</translation>
     </message>
@@ -3214,6 +3222,18 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
 </context>
 <context>
     <name>Cv7Mu</name>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Inhalt des Loggers für die Feuchte:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Inhalt des Loggers für die Temperatur:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Inhalt des Loggers für die Umgebung:</translation>
+    </message>
     <message>
         <source>Total Records:</source>
         <translation>Messwerte gesamt:</translation>

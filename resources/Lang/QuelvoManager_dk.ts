@@ -3047,6 +3047,14 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
 <context>
     <name>Cv7LcdMu</name>
     <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Loggerens indhold for fugt:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Loggerens indhold for temperatur:</translation>
+    </message>
+    <message>
         <source>Summary / Statistics</source>
         <translation>Oversigt / statistik</translation>
     </message>
@@ -3214,6 +3222,18 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
 </context>
 <context>
     <name>Cv7Mu</name>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Loggerens indhold for fugt:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Loggerens indhold for temperatur:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Loggerens indhold for omgivelser:</translation>
+    </message>
     <message>
         <source>New file...</source>
         <translation>Ny fil...</translation>

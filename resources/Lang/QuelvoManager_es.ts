@@ -3047,6 +3047,14 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
 <context>
     <name>Cv7LcdMu</name>
     <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Contenido del registrador para la humedad:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Contenido del registrador para la temperatura:</translation>
+    </message>
+    <message>
         <source>Summary / Statistics</source>
         <translation>Resumen / Estadísticas</translation>
     </message>
@@ -3214,6 +3222,18 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
 </context>
 <context>
     <name>Cv7Mu</name>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Contenido del registrador para la humedad:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Contenido del registrador para la temperatura:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Contenido del registrador para el ambiente:</translation>
+    </message>
     <message>
         <source>New file...</source>
         <translation>Nuevo archivo...</translation>

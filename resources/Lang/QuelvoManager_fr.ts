@@ -3047,6 +3047,14 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
 <context>
     <name>Cv7LcdMu</name>
     <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Contenu de l&apos;enregistreur pour l&apos;humidité :</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Contenu de l&apos;enregistreur pour la température :</translation>
+    </message>
+    <message>
         <source>Summary / Statistics</source>
         <translation>Résumé / statistiques</translation>
     </message>
@@ -3214,6 +3222,18 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
 </context>
 <context>
     <name>Cv7Mu</name>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Contenu de l&apos;enregistreur pour l&apos;humidité :</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Contenu de l&apos;enregistreur pour la température :</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Contenu de l&apos;enregistreur pour l&apos;ambiante :</translation>
+    </message>
     <message>
         <source>New file...</source>
         <translation>Nouveau fichier...</translation>

@@ -3047,6 +3047,14 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
 <context>
     <name>Cv7LcdMu</name>
     <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Contenuto del logger per l&apos;umidità:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Contenuto del logger per la temperatura:</translation>
+    </message>
+    <message>
         <source>Summary / Statistics</source>
         <translation>Riepilogo / Statistiche</translation>
     </message>
@@ -3214,6 +3222,18 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
 </context>
 <context>
     <name>Cv7Mu</name>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Contenuto del logger per l&apos;umidità:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Contenuto del logger per la temperatura:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Contenuto del logger per l&apos;ambiente:</translation>
+    </message>
     <message>
         <source>New file...</source>
         <translation>Nuovo file...</translation>

@@ -3046,6 +3046,14 @@ There is no old password yet: type the new one two times.</source>
 <context>
     <name>Cv7LcdMu</name>
     <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>ロガーの内容（湿度）：</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>ロガーの内容（温度）：</translation>
+    </message>
+    <message>
         <source>Battery:</source>
         <translation>バッテリー:</translation>
     </message>
@@ -3213,6 +3221,18 @@ There is no old password yet: type the new one two times.</source>
 </context>
 <context>
     <name>Cv7Mu</name>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>ロガーの内容（湿度）：</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>ロガーの内容（温度）：</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>ロガーの内容（周囲）：</translation>
+    </message>
     <message>
         <source>Total Records:</source>
         <translation>トータルレコード:</translation>

@@ -3047,6 +3047,14 @@ Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
 <context>
     <name>Cv7LcdMu</name>
     <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Inhoud van de logger voor vochtigheid:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Inhoud van de logger voor temperatuur:</translation>
+    </message>
+    <message>
         <source>Summary / Statistics</source>
         <translation>Samenvatting / Statistieken</translation>
     </message>
@@ -3214,6 +3222,18 @@ Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
 </context>
 <context>
     <name>Cv7Mu</name>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Inhoud van de logger voor vochtigheid:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Inhoud van de logger voor temperatuur:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Inhoud van de logger voor omgeving:</translation>
+    </message>
     <message>
         <source>New file...</source>
         <translation>Nieuw bestand...</translation>

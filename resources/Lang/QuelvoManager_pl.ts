@@ -3048,6 +3048,14 @@ Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
 <context>
     <name>Cv7LcdMu</name>
     <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Zawartość rejestratora dla wilgotności:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Zawartość rejestratora dla temperatury:</translation>
+    </message>
+    <message>
         <source>Summary / Statistics</source>
         <translation>Podsumowanie / statystyki</translation>
     </message>
@@ -3215,6 +3223,18 @@ Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
 </context>
 <context>
     <name>Cv7Mu</name>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Zawartość rejestratora dla wilgotności:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Zawartość rejestratora dla temperatury:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Zawartość rejestratora dla otoczenia:</translation>
+    </message>
     <message>
         <source>New file...</source>
         <translation>Nowy plik...</translation>

@@ -3047,6 +3047,14 @@ Ainda não existe palavra-passe antiga: escreva a nova duas vezes.</translation>
 <context>
     <name>Cv7LcdMu</name>
     <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Conteúdo do registador para a humidade:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Conteúdo do registador para a temperatura:</translation>
+    </message>
+    <message>
         <source>Summary / Statistics</source>
         <translation>Resumo / Estatísticas</translation>
     </message>
@@ -3214,6 +3222,18 @@ Ainda não existe palavra-passe antiga: escreva a nova duas vezes.</translation>
 </context>
 <context>
     <name>Cv7Mu</name>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Conteúdo do registador para a humidade:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Conteúdo do registador para a temperatura:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Conteúdo do registador para o ambiente:</translation>
+    </message>
     <message>
         <source>New file...</source>
         <translation>Novo ficheiro...</translation>

@@ -3046,6 +3046,14 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
 <context>
     <name>Cv7LcdMu</name>
     <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Nội dung của bộ ghi cho độ ẩm:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Nội dung của bộ ghi cho nhiệt độ:</translation>
+    </message>
+    <message>
         <source>Summary / Statistics</source>
         <translation>Tóm tắt / thống kê</translation>
     </message>
@@ -3213,6 +3221,18 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
 </context>
 <context>
     <name>Cv7Mu</name>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Nội dung của bộ ghi cho độ ẩm:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Nội dung của bộ ghi cho nhiệt độ:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Nội dung của bộ ghi cho môi trường xung quanh:</translation>
+    </message>
     <message>
         <source>New file...</source>
         <translation>Tệp mới...</translation>
