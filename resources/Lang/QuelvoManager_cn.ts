@@ -451,6 +451,10 @@
 <context>
     <name>CFirmware</name>
     <message>
+        <source>No firmware file was chosen.</source>
+        <translation>未選擇韌體文件。</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>對話框</translation>
     </message>
@@ -3058,6 +3062,14 @@ There is no old password yet: type the new one two times.</source>
 <context>
     <name>Cv7LcdMu</name>
     <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>記錄器內容（濕度）：</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>記錄器內容（溫度）：</translation>
+    </message>
+    <message>
         <source>Battery:</source>
         <translation>電量:</translation>
     </message>
@@ -3225,6 +3237,18 @@ There is no old password yet: type the new one two times.</source>
 </context>
 <context>
     <name>Cv7Mu</name>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>記錄器內容（濕度）：</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>記錄器內容（溫度）：</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>記錄器內容（環境）：</translation>
+    </message>
     <message>
         <source>Total Records:</source>
         <translation>總錄總數:</translation>
@@ -3469,6 +3493,10 @@ There is no old password yet: type the new one two times.</source>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Nothing was merged: the temperature and humidity folders hold no recordings that pair up.</source>
+        <translation>未合併任何檔案：溫度與濕度資料夾中沒有可配對的記錄。</translation>
+    </message>
     <message>
         <source>The change was not stored.</source>
         <translation>變更未儲存。</translation>

@@ -452,6 +452,10 @@
 <context>
     <name>CFirmware</name>
     <message>
+        <source>No firmware file was chosen.</source>
+        <translation>Es wurde keine Firmwaredatei ausgewählt.</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -3059,6 +3063,14 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
 <context>
     <name>Cv7LcdMu</name>
     <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Inhalt des Loggers für die Feuchte:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Inhalt des Loggers für die Temperatur:</translation>
+    </message>
+    <message>
         <source>Battery:</source>
         <translation>Batterie:</translation>
     </message>
@@ -3226,6 +3238,18 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
 </context>
 <context>
     <name>Cv7Mu</name>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Inhalt des Loggers für die Feuchte:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Inhalt des Loggers für die Temperatur:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Inhalt des Loggers für die Umgebung:</translation>
+    </message>
     <message>
         <source>Total Records:</source>
         <translation>Messwerte gesamt:</translation>
@@ -3470,6 +3494,10 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Nothing was merged: the temperature and humidity folders hold no recordings that pair up.</source>
+        <translation>Nichts wurde zusammengeführt: die Temperatur- und Feuchteordner enthalten keine Aufzeichnungen, die ein Paar bilden.</translation>
+    </message>
     <message>
         <source>The change was not stored.</source>
         <translation>Die Änderung wurde nicht gespeichert.</translation>

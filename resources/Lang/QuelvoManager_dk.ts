@@ -452,6 +452,10 @@
 <context>
     <name>CFirmware</name>
     <message>
+        <source>No firmware file was chosen.</source>
+        <translation>Der er ikke valgt nogen firmwarefil.</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -3059,6 +3063,14 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
 <context>
     <name>Cv7LcdMu</name>
     <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Loggerens indhold for fugt:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Loggerens indhold for temperatur:</translation>
+    </message>
+    <message>
         <source>Summary / Statistics</source>
         <translation>Oversigt / statistik</translation>
     </message>
@@ -3226,6 +3238,18 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
 </context>
 <context>
     <name>Cv7Mu</name>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Loggerens indhold for fugt:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Loggerens indhold for temperatur:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Loggerens indhold for omgivelser:</translation>
+    </message>
     <message>
         <source>New file...</source>
         <translation>Ny fil...</translation>
@@ -3470,6 +3494,10 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Nothing was merged: the temperature and humidity folders hold no recordings that pair up.</source>
+        <translation>Intet blev flettet: temperatur- og fugtmapperne indeholder ingen optagelser, der passer sammen.</translation>
+    </message>
     <message>
         <source>The change was not stored.</source>
         <translation>Ændringen blev ikke gemt.</translation>

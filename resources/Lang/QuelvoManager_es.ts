@@ -452,6 +452,10 @@
 <context>
     <name>CFirmware</name>
     <message>
+        <source>No firmware file was chosen.</source>
+        <translation>No se ha elegido ningún archivo de firmware.</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Diálogo</translation>
     </message>
@@ -3059,6 +3063,14 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
 <context>
     <name>Cv7LcdMu</name>
     <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Contenido del registrador para la humedad:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Contenido del registrador para la temperatura:</translation>
+    </message>
+    <message>
         <source>Summary / Statistics</source>
         <translation>Resumen / Estadísticas</translation>
     </message>
@@ -3226,6 +3238,18 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
 </context>
 <context>
     <name>Cv7Mu</name>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Contenido del registrador para la humedad:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Contenido del registrador para la temperatura:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Contenido del registrador para el ambiente:</translation>
+    </message>
     <message>
         <source>New file...</source>
         <translation>Nuevo archivo...</translation>
@@ -3470,6 +3494,10 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Nothing was merged: the temperature and humidity folders hold no recordings that pair up.</source>
+        <translation>No se ha combinado nada: las carpetas de temperatura y humedad no contienen registros que formen pareja.</translation>
+    </message>
     <message>
         <source>The change was not stored.</source>
         <translation>El cambio no se ha guardado.</translation>

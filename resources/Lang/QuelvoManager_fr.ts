@@ -452,6 +452,10 @@
 <context>
     <name>CFirmware</name>
     <message>
+        <source>No firmware file was chosen.</source>
+        <translation>Aucun fichier de micrologiciel n&apos;a été choisi.</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Boîte de dialogue</translation>
     </message>
@@ -3059,6 +3063,14 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
 <context>
     <name>Cv7LcdMu</name>
     <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Contenu de l&apos;enregistreur pour l&apos;humidité :</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Contenu de l&apos;enregistreur pour la température :</translation>
+    </message>
+    <message>
         <source>Summary / Statistics</source>
         <translation>Résumé / statistiques</translation>
     </message>
@@ -3226,6 +3238,18 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
 </context>
 <context>
     <name>Cv7Mu</name>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Contenu de l&apos;enregistreur pour l&apos;humidité :</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Contenu de l&apos;enregistreur pour la température :</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Contenu de l&apos;enregistreur pour l&apos;ambiante :</translation>
+    </message>
     <message>
         <source>New file...</source>
         <translation>Nouveau fichier...</translation>
@@ -3470,6 +3494,10 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Nothing was merged: the temperature and humidity folders hold no recordings that pair up.</source>
+        <translation>Rien n&apos;a été fusionné : les dossiers de température et d&apos;humidité ne contiennent aucun enregistrement à apparier.</translation>
+    </message>
     <message>
         <source>The change was not stored.</source>
         <translation>La modification n&apos;a pas été enregistrée.</translation>

@@ -452,6 +452,10 @@
 <context>
     <name>CFirmware</name>
     <message>
+        <source>No firmware file was chosen.</source>
+        <translation>Non è stato scelto alcun file firmware.</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Finestra di dialogo</translation>
     </message>
@@ -3059,6 +3063,14 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
 <context>
     <name>Cv7LcdMu</name>
     <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Contenuto del logger per l&apos;umidità:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Contenuto del logger per la temperatura:</translation>
+    </message>
+    <message>
         <source>Summary / Statistics</source>
         <translation>Riepilogo / Statistiche</translation>
     </message>
@@ -3226,6 +3238,18 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
 </context>
 <context>
     <name>Cv7Mu</name>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Contenuto del logger per l&apos;umidità:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Contenuto del logger per la temperatura:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Contenuto del logger per l&apos;ambiente:</translation>
+    </message>
     <message>
         <source>New file...</source>
         <translation>Nuovo file...</translation>
@@ -3470,6 +3494,10 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Nothing was merged: the temperature and humidity folders hold no recordings that pair up.</source>
+        <translation>Nulla è stato unito: le cartelle di temperatura e umidità non contengono registrazioni da abbinare.</translation>
+    </message>
     <message>
         <source>The change was not stored.</source>
         <translation>La modifica non è stata salvata.</translation>

@@ -451,6 +451,10 @@
 <context>
     <name>CFirmware</name>
     <message>
+        <source>No firmware file was chosen.</source>
+        <translation>ファームウェアファイルが選択されていません。</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>ダイアログ</translation>
     </message>
@@ -3058,6 +3062,14 @@ There is no old password yet: type the new one two times.</source>
 <context>
     <name>Cv7LcdMu</name>
     <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>ロガーの内容（湿度）：</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>ロガーの内容（温度）：</translation>
+    </message>
+    <message>
         <source>Battery:</source>
         <translation>バッテリー:</translation>
     </message>
@@ -3225,6 +3237,18 @@ There is no old password yet: type the new one two times.</source>
 </context>
 <context>
     <name>Cv7Mu</name>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>ロガーの内容（湿度）：</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>ロガーの内容（温度）：</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>ロガーの内容（周囲）：</translation>
+    </message>
     <message>
         <source>Total Records:</source>
         <translation>トータルレコード:</translation>
@@ -3469,6 +3493,10 @@ There is no old password yet: type the new one two times.</source>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Nothing was merged: the temperature and humidity folders hold no recordings that pair up.</source>
+        <translation>何も結合されませんでした：温度フォルダーと湿度フォルダーに対になる記録がありません。</translation>
+    </message>
     <message>
         <source>The change was not stored.</source>
         <translation>変更は保存されませんでした。</translation>

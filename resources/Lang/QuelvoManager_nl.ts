@@ -452,6 +452,10 @@
 <context>
     <name>CFirmware</name>
     <message>
+        <source>No firmware file was chosen.</source>
+        <translation>Er is geen firmwarebestand gekozen.</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Dialoogvenster</translation>
     </message>
@@ -3059,6 +3063,14 @@ Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
 <context>
     <name>Cv7LcdMu</name>
     <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Inhoud van de logger voor vochtigheid:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Inhoud van de logger voor temperatuur:</translation>
+    </message>
+    <message>
         <source>Summary / Statistics</source>
         <translation>Samenvatting / Statistieken</translation>
     </message>
@@ -3226,6 +3238,18 @@ Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
 </context>
 <context>
     <name>Cv7Mu</name>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Inhoud van de logger voor vochtigheid:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Inhoud van de logger voor temperatuur:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Inhoud van de logger voor omgeving:</translation>
+    </message>
     <message>
         <source>New file...</source>
         <translation>Nieuw bestand...</translation>
@@ -3470,6 +3494,10 @@ Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Nothing was merged: the temperature and humidity folders hold no recordings that pair up.</source>
+        <translation>Er is niets samengevoegd: de temperatuur- en vochtigheidsmappen bevatten geen opnamen die een paar vormen.</translation>
+    </message>
     <message>
         <source>The change was not stored.</source>
         <translation>De wijziging is niet opgeslagen.</translation>

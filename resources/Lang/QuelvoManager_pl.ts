@@ -453,6 +453,10 @@
 <context>
     <name>CFirmware</name>
     <message>
+        <source>No firmware file was chosen.</source>
+        <translation>Nie wybrano pliku firmware.</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Okno dialogowe</translation>
     </message>
@@ -3060,6 +3064,14 @@ Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
 <context>
     <name>Cv7LcdMu</name>
     <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Zawartość rejestratora dla wilgotności:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Zawartość rejestratora dla temperatury:</translation>
+    </message>
+    <message>
         <source>Summary / Statistics</source>
         <translation>Podsumowanie / statystyki</translation>
     </message>
@@ -3227,6 +3239,18 @@ Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
 </context>
 <context>
     <name>Cv7Mu</name>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Zawartość rejestratora dla wilgotności:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Zawartość rejestratora dla temperatury:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Zawartość rejestratora dla otoczenia:</translation>
+    </message>
     <message>
         <source>New file...</source>
         <translation>Nowy plik...</translation>
@@ -3471,6 +3495,10 @@ Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Nothing was merged: the temperature and humidity folders hold no recordings that pair up.</source>
+        <translation>Niczego nie scalono: foldery temperatury i wilgotności nie zawierają nagrań, które tworzą parę.</translation>
+    </message>
     <message>
         <source>The change was not stored.</source>
         <translation>Zmiana nie została zapisana.</translation>

@@ -452,6 +452,10 @@
 <context>
     <name>CFirmware</name>
     <message>
+        <source>No firmware file was chosen.</source>
+        <translation>Não foi escolhido nenhum ficheiro de firmware.</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Caixa de diálogo</translation>
     </message>
@@ -3059,6 +3063,14 @@ Ainda não existe palavra-passe antiga: escreva a nova duas vezes.</translation>
 <context>
     <name>Cv7LcdMu</name>
     <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Conteúdo do registador para a humidade:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Conteúdo do registador para a temperatura:</translation>
+    </message>
+    <message>
         <source>Summary / Statistics</source>
         <translation>Resumo / Estatísticas</translation>
     </message>
@@ -3226,6 +3238,18 @@ Ainda não existe palavra-passe antiga: escreva a nova duas vezes.</translation>
 </context>
 <context>
     <name>Cv7Mu</name>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Conteúdo do registador para a humidade:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Conteúdo do registador para a temperatura:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Conteúdo do registador para o ambiente:</translation>
+    </message>
     <message>
         <source>New file...</source>
         <translation>Novo ficheiro...</translation>
@@ -3470,6 +3494,10 @@ Ainda não existe palavra-passe antiga: escreva a nova duas vezes.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Nothing was merged: the temperature and humidity folders hold no recordings that pair up.</source>
+        <translation>Nada foi unido: as pastas de temperatura e humidade não contêm registos que formem par.</translation>
+    </message>
     <message>
         <source>The change was not stored.</source>
         <translation>A alteração não foi guardada.</translation>

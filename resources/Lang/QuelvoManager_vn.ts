@@ -451,6 +451,10 @@
 <context>
     <name>CFirmware</name>
     <message>
+        <source>No firmware file was chosen.</source>
+        <translation>Chưa chọn tệp firmware nào.</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Hộp thoại</translation>
     </message>
@@ -3058,6 +3062,14 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
 <context>
     <name>Cv7LcdMu</name>
     <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Nội dung của bộ ghi cho độ ẩm:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Nội dung của bộ ghi cho nhiệt độ:</translation>
+    </message>
+    <message>
         <source>Summary / Statistics</source>
         <translation>Tóm tắt / thống kê</translation>
     </message>
@@ -3225,6 +3237,18 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
 </context>
 <context>
     <name>Cv7Mu</name>
+    <message>
+        <source>Logger&apos;s content for Humidity:</source>
+        <translation>Nội dung của bộ ghi cho độ ẩm:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Temperature:</source>
+        <translation>Nội dung của bộ ghi cho nhiệt độ:</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s content for Ambient:</source>
+        <translation>Nội dung của bộ ghi cho môi trường xung quanh:</translation>
+    </message>
     <message>
         <source>New file...</source>
         <translation>Tệp mới...</translation>
@@ -3469,6 +3493,10 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Nothing was merged: the temperature and humidity folders hold no recordings that pair up.</source>
+        <translation>Không có gì được gộp: thư mục nhiệt độ và độ ẩm không có bản ghi nào ghép cặp được.</translation>
+    </message>
     <message>
         <source>The change was not stored.</source>
         <translation>Thay đổi chưa được lưu.</translation>

@@ -139,7 +139,7 @@ void CMainApp::SaveFileAutomation()
             const RecordedTrip recorded(&rec);
             RecordingDrivers::with(rec, [&](auto& d) { ok = NamedRecordingFile::save(this, d, rec, asked, options, &plan); });
         }
-        const QString saved = tr("Files have successfully been saved:");
+        const QString saved = tr("Files have successfully been saved:") + QLatin1Char(' ');
         if (plan.how == NamedRecordingFile::How::Saved)
             show(NamedRecordingFile::note(plan, false), NamedRecordingFile::note(plan, true));
         else if (ok)

@@ -174,13 +174,15 @@ void MainWindow::UpdateCalTable()
     };
 
     if (havePoints) {
-        if (!reportMode)
-            mainApp->cal->UpdatePlot(ui->m_widgetGraphCal, &s, temperature);
+        // Fitted before drawn: the trend shows these points, not the coefficients a Get or
+        // an opened file left (As Found shows the stored ones).
         const bool refs = !(s.calRef[0] == 0.0 && s.calRef[1] == 0.0);
         if (refs && (ui->m_radioButtonCalReportFirstCal->isChecked() || !ui->m_radioButtonCalReportAsFound->isChecked())) {
             mainApp->cal->CalculatePolyReg(&s);
             mainApp->cal->CalculateLinearReg(&s);
         }
+        if (!reportMode)
+            mainApp->cal->UpdatePlot(ui->m_widgetGraphCal, &s, temperature);
         table->setFont(tableFont);
         table->setEnabled(true);
         table->setColumnCount(4);
@@ -225,8 +227,7 @@ void MainWindow::on_m_radioButtonCalHum_clicked() { UpdateCalTable(); }
 
 void MainWindow::on_m_pushButtonCalculate_clicked()
 {
-    // The refresh draws before it fits: the second draws the fit of the first.
-    UpdateCalTable();
+    // The refresh fits the points and draws that fit.
     UpdateCalTable();
 }
 

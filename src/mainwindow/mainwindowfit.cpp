@@ -57,6 +57,63 @@ private:
     bool m_pending = false;
 };
 
+// A part of a scrolled page beside the page's forms while they leave it room, under
+// them (the page scrolling down) where a narrow screen would leave it a sliver or push
+// it behind a sideways scroll: the calibration and production graphs, the audit trail.
+class BesideOrUnder : public QObject
+{
+public:
+    struct Place {
+        int row, column, rowSpan, columnSpan;
+    };
+    // Under the forms the part is given heightUnder, the page scrolling for it.
+    BesideOrUnder(QScrollArea* area, QWidget* part, int leastWidth, int heightUnder, Place beside, Place under)
+        : QObject(area), m_area(area), m_part(part), m_leastWidth(leastWidth), m_heightUnder(heightUnder),
+          m_beside(beside), m_under(under)
+    {
+        area->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            place();
+        return false;
+    }
+
+private:
+    void place()
+    {
+        // The grid that holds the part, and what of the page lies outside that grid.
+        auto* grid = m_part->parentWidget() ? qobject_cast<QGridLayout*>(m_part->parentWidget()->layout()) : nullptr;
+        if (!grid || grid->indexOf(m_part) < 0)
+            return;
+        int forms = 0;
+        for (int i = 0; i < grid->count(); ++i)
+            if (grid->itemAt(i)->widget() != m_part)
+                forms = qMax(forms, grid->itemAt(i)->minimumSize().width());
+        const int outside = m_area->widget()->minimumSizeHint().width() - grid->minimumSize().width();
+        const QMargins margins = grid->contentsMargins();
+        const int room = m_area->viewport()->width() - outside - forms - grid->horizontalSpacing() - margins.left()
+                         - margins.right();
+        // Some slack, so that a scroll bar coming or going does not move it back and forth.
+        const int least = qMax(m_leastWidth, m_part->minimumSizeHint().width());
+        const bool under = m_isUnder ? room < least + 40 : room < least;
+        if (under == m_isUnder)
+            return;
+        m_isUnder = under;
+        const Place& p = under ? m_under : m_beside;
+        grid->removeWidget(m_part);
+        grid->addWidget(m_part, p.row, p.column, p.rowSpan, p.columnSpan);
+        m_part->setMinimumHeight(under ? m_heightUnder : 0);
+    }
+    QScrollArea* m_area;
+    QWidget* m_part;
+    int m_leastWidth;
+    int m_heightUnder;
+    Place m_beside, m_under;
+    bool m_isUnder = false;
+};
+
 // The width at which a date or time editor shows each of the texts whole.
 int EditorWidthForTexts(const QDateTimeEdit* edit, const QStringList& texts)
 {
@@ -217,10 +274,18 @@ void MainWindow::SetUpWindowFit()
         if (m_fittedScreen.isValid())
             FitToScreen(m_fittedScreen);
     });
-    for (QWidget* page : {ui->m_configure, ui->m_tabProduction, ui->m_tabUserAdmin}) {
+    // The calibration page (its points, report and chamber forms beside the graph) too:
+    // a 1024 x 600 screen has not the height of its forms.
+    for (QWidget* page : {ui->m_configure, ui->m_tabProduction, ui->m_tabUserAdmin, ui->m_tabCalibration}) {
         if (QScrollArea* area = ScrollPageContents(page)) {
             m_pageScrollAreas.append(area);
             area->widget()->installEventFilter(refit);
+            if (page == ui->m_tabCalibration)
+                new BesideOrUnder(area, ui->m_widgetGraphCal, 400, 300, {0, 1, 1, 1}, {1, 0, 1, 1});
+            if (page == ui->m_tabProduction)
+                new BesideOrUnder(area, ui->m_widgetGraphProd, 400, 300, {0, 1, 4, 1}, {5, 0, 1, 1});
+            if (page == ui->m_tabUserAdmin)
+                new BesideOrUnder(area, ui->groupBox_7, 0, 600, {0, 1, 2, 1}, {2, 0, 1, 1});
         }
     }
     // The panel's least width follows its status texts: a longer state is taken from

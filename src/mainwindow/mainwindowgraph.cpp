@@ -248,6 +248,9 @@ void MainWindow::on_mousePressSignal(QMouseEvent* event)
     }
     if (m_plot)
         m_annotationEditing = m_plot->IsAnnotationEditable(plot);
+    // The typed text goes to the annotation, not to the tree or a field that had the keys.
+    if (m_annotationEditing)
+        plot->setFocus(Qt::MouseFocusReason);
 }
 
 void MainWindow::on_mouseMove(QMouseEvent* event)

@@ -165,10 +165,11 @@ void MainWindow::on_m_pushButtonCalMerge_clicked()
     QString refusal;
     const QString tempRef = s.calMergePathTemp + '/' + calMergeRefTemp;
     const QString humRef = s.calMergePathHum + '/' + calMergeRefHum;
+    bool refMerged = false;
     {
         const InputFile::Expected sameTemp(listedAs(tempRef));
         const InputFile::Expected sameHum(listedAs(humRef));
-        mainApp->MergeLoggerRefFile(tempRef, humRef, s.calMergePathFinal, &refusal);
+        refMerged = mainApp->MergeLoggerRefFile(tempRef, humRef, s.calMergePathFinal, &refusal);
     }
     if (refused.isEmpty() && !calMergeRefTemp.isEmpty() && !calMergeRefHum.isEmpty())
         refused = refusal;
@@ -182,6 +183,8 @@ void MainWindow::on_m_pushButtonCalMerge_clicked()
         ShowMessage(refused, 10);
     else if (!kept.isEmpty())
         ShowMessage(kept.join(QLatin1Char(' ')), 10, keptInFull.join(QLatin1Char('\n')));
+    else if (calMergeResult.isEmpty() && !refMerged)
+        ShowMessage(tr("Nothing was merged: the temperature and humidity folders hold no recordings that pair up."), 10);
     UpdateMerge();
 }
 

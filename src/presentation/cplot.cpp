@@ -511,4 +511,34 @@ void CPlot::ShowStatistics(loggerStruct* r, QCustomPlot* plot, settingStruct* se
     const int middle = (r->indexMaxTemp + r->indexMinTemp) / 2;
     if (middle != -1 && middle >= 0 && middle < x.size())
         statItems[StatAvgArrow] = makeArrow(text, x.at(middle), average);
+    // The legend is laid out with the plot: the texts follow it at each layout.
+    if (legendWatched != plot) {
+        legendWatched = plot;
+        connect(plot, &QCustomPlot::afterLayout, this, [this, plot] { keepStatisticsClearOfLegend(plot); });
+    }
+    keepStatisticsClearOfLegend(plot);
+}
+
+void CPlot::keepStatisticsClearOfLegend(QCustomPlot* plot)
+{
+    QList<QCPItemText*> texts;
+    for (QCPAbstractItem* item : statItems)
+        if (auto* text = qobject_cast<QCPItemText*>(item))
+            texts << text;
+    const QRect axes = plot->axisRect()->rect();
+    if (texts.isEmpty() || axes.height() <= 0)
+        return;
+    const QRect legend = plot->legend->visible() ? plot->legend->outerRect() : QRect();
+    // Where the texts stand in their top row, and whether the legend covers one of them.
+    bool covered = false;
+    for (const QCPItemText* text : texts) {
+        const QMargins pad = text->padding();
+        const QRect box = QFontMetrics(text->font()).boundingRect(text->text());
+        const QRectF at(axes.left() + text->position->coords().x() * axes.width(), axes.top(),
+                        box.width() + pad.left() + pad.right(), box.height() + pad.top() + pad.bottom());
+        covered = covered || (legend.isValid() && at.intersects(legend));
+    }
+    const double row = covered ? double(legend.bottom() + 2 - axes.top()) / axes.height() : 0.0;
+    for (QCPItemText* text : texts)
+        text->position->setCoords(text->position->coords().x(), row);
 }

@@ -129,6 +129,9 @@ private:
     double invalidValue() const { return lowLimit ? -50.0 : -300.0; }
     void removeItem(QCustomPlot* plot, QCPAbstractItem*& item);
     void removeCursor(QCustomPlot* plot);
+    // The statistics texts moved under the legend where it would lie over them.
+    void keepStatisticsClearOfLegend(QCustomPlot* plot);
+    QCustomPlot* legendWatched = nullptr;
     QCPItemText* newAnnotation(QCustomPlot* plot, const settingStruct* settings, const QString& text);
     void endEdit(QCustomPlot* plot);
 

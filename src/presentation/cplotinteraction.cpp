@@ -24,13 +24,19 @@ const QString Placeholder = QStringLiteral(">--TEXT--<");
 void CPlot::UpdateCursor(QPoint pos, QCustomPlot* plot, QList<loggerStruct>* recordings, QList<int>* selected,
                          settingStruct* settings)
 {
-    // 1-2.
-    if (!selected || !recordings || recordings->isEmpty() || selected->isEmpty())
+    // 1-2. With nothing to read out the old read-out still goes: the widget outlives this
+    // object, and a box left on it would be shown over the next recording or user.
+    if (!selected || !recordings || recordings->isEmpty() || selected->isEmpty() || graphsPerRecording == 0) {
+        if (cursorTracer || cursorText) {
+            removeCursor(plot);
+            plot->replot(QCustomPlot::rpRefreshHint);
+        }
+        if (selected && recordings && !recordings->isEmpty() && !selected->isEmpty())
+            viewChanged = false;
         return;
+    }
     const QString unit = settings->modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F");
     viewChanged = false;
-    if (graphsPerRecording == 0)
-        return;
 
     // 3-4.
     removeCursor(plot);

@@ -10,6 +10,7 @@
 #include "tripstruct.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QVector>
 
@@ -285,15 +286,27 @@ void CPlot::drawRecording(PlotPass& pass, int p)
 
 // With several recordings each entry names its recording: a description two
 // share takes each one's serial beside it.
+// Two recordings of one logger (a file kept and the one saved beside it) would still
+// read alike: each takes its file's name beside it.
 QString CPlot::legendNameOf(const PlotPass& pass, const loggerStruct& r) const
 {
     if (pass.n == 1)
         return QString();
-    if (pass.settings->showLegends && pass.settings->showLegendSerial)
-        return RecordedTrip::serial(r);
-    if (pass.descriptionCount.value(r.strDescription) > 1)
-        return QStringLiteral("%1 (%2)").arg(r.strDescription, RecordedTrip::serial(r));
-    return r.strDescription;
+    const auto nameOf = [&pass](const loggerStruct& one) {
+        if (pass.settings->showLegends && pass.settings->showLegendSerial)
+            return RecordedTrip::serial(one);
+        if (pass.descriptionCount.value(one.strDescription) > 1)
+            return QStringLiteral("%1 (%2)").arg(one.strDescription, RecordedTrip::serial(one));
+        return one.strDescription;
+    };
+    const QString name = nameOf(r);
+    int alike = 0;
+    for (int index : pass.chosen)
+        alike += nameOf(pass.recordings->at(index)) == name;
+    const QString file = QFileInfo(r.strPath).fileName();
+    if (alike < 2 || file.isEmpty())
+        return name;
+    return QStringLiteral("%1 [%2]").arg(name, file);
 }
 
 void CPlot::addFirstChannel(const PlotPass& pass, RecordingDraw& d)
@@ -333,8 +346,6 @@ void CPlot::addSecondChannel(const PlotPass& pass, RecordingDraw& d)
         graphsPerRecording = 2;
         code = d.code2 ? d.code2 : 2;
     } else if (r->loggerType == LoggerTypeV7LcdMu) {
-        if (pass.n != 1)
-            colour = palette[(d.p + 1) % 16];
         if (r->dataType.size() >= 2) {
             if (d.code2 == 5)
                 own2->setName(tr("Internal Humidity (%RH)"));
@@ -349,7 +360,9 @@ void CPlot::addSecondChannel(const PlotPass& pass, RecordingDraw& d)
         graphsPerRecording = 2;
     }
     // The second channels of several recordings (two humidities) are told apart
-    // by their recordings, as the first channels are.
+    // by their recordings, in name and colour, as the first channels are.
+    if (pass.n != 1)
+        colour = palette[(d.p + 1) % 16];
     if (pass.n != 1 && !own2->name().isEmpty())
         own2->setName(tr("%1: %2", "legend entry: recording, channel").arg(d.legendName, own2->name()));
     own2->setPen(curvePen(colour, pass.settings->curveWidth2));

@@ -106,6 +106,10 @@ bool CFirmware::CheckFirmwareFile(loggerStruct* log, QString* reason)
         return false;
     }
     QString path = m_newFirmware.filePath;
+    if (path.trimmed().isEmpty()) {
+        *reason = tr("No firmware file was chosen.");
+        return false;
+    }
     if (!QFileInfo(path).isFile()) {
         *reason = tr("The firmware file %1 does not exist.").arg(path);
         return false;

@@ -96,6 +96,38 @@ private slots:
         QCOMPARE(cell(3, 1), QString("71"));
     }
 
+    // One refresh, as after Get or an opened file, draws the trend of the points shown, not
+    // the coefficients that were stored before: three errors of 0.05 give a flat line.
+    void trendFollowsThePointsAtOnce_data()
+    {
+        QTest::addColumn<bool>("temperature");
+        QTest::newRow("temperature") << true;
+        QTest::newRow("humidity") << false;
+    }
+    void trendFollowsThePointsAtOnce()
+    {
+        QFETCH(bool, temperature);
+        const double ref[] = {0, 20, 40};
+        for (int i = 0; i < 3; ++i) {
+            s->calRef[i] = s->calRefHum[i] = ref[i];
+            s->calLogg[i] = s->calLoggHum[i] = ref[i] - 0.05;
+        }
+        s->calNbPoint = s->calNbPointHum = 3;
+        // Left by an earlier calibration.
+        s->calCoeff[0] = 1.0;
+        s->calCoeff[1] = s->calCoeff[2] = 0.0;
+        s->calCoeffHumC0 = 5.0;
+        s->calCoeffHumC1 = 2.0;
+        (temperature ? ui->m_radioButtonCalTemp : ui->m_radioButtonCalHum)->setChecked(true);
+        window->UpdateCalTable();
+        QCustomPlot* plot = ui->m_widgetGraphCal;
+        QCOMPARE(plot->graphCount(), 4);
+        QCPGraph* trend = plot->graph(1);
+        QCOMPARE(trend->data()->size(), 21);
+        for (auto it = trend->data()->constBegin(); it != trend->data()->constEnd(); ++it)
+            QVERIFY2(qAbs(it->value - 0.05) < 1e-6, qPrintable(QString("%1 at %2").arg(it->value).arg(it->key)));
+    }
+
     void newErrorIsCutToThreeDecimals_data()
     {
         QTest::addColumn<double>("newErr");

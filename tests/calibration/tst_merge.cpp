@@ -266,6 +266,34 @@ private slots:
         QVERIFY(window.calMergeResult.isEmpty());
         QVERIFY(QDir(m).entryList(QDir::Files).isEmpty());
     }
+
+    // A press that finds nothing to pair says so, as one with a folder not set does.
+    void nothingToMergeIsSaid_data()
+    {
+        QTest::addColumn<QStringList>("files");  // t/ or h/ and a name
+        QTest::newRow("three empty folders") << QStringList();
+        QTest::newRow("temperature recording only") << QStringList{"t/A12_t.vtd"};
+        QTest::newRow("recordings of two loggers") << QStringList{"t/A12_t.vtd", "h/B34_h.vtd"};
+    }
+    void nothingToMergeIsSaid()
+    {
+        QFETCH(QStringList, files);
+        MainWindow window;
+        Ui::MainWindow* ui = window.ui;
+        const QString t = folder("nt"), h = folder("nh"), m = folder("nm");
+        for (const QString& file : files)
+            QVERIFY(writeAll((file.startsWith('t') ? t : h) + file.mid(1), recording(2, 4, 1)));
+        settingStruct& s = window.mainApp->setting;
+        s.calMergePathTemp = t;
+        s.calMergePathHum = h;
+        s.calMergePathFinal = m;
+        ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabMerge);
+        QTest::mouseClick(ui->m_pushButtonCalMerge, Qt::LeftButton);
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QString("Nothing was merged: the temperature and humidity folders hold no recordings that pair up."));
+        QVERIFY(window.calMergeResult.isEmpty());
+        QVERIFY(QDir(m).entryList(QDir::Files).isEmpty());
+    }
 };
 
 BRELVANA_TEST(TestMerge)

@@ -92,7 +92,7 @@ private slots:
         QVERIFY(downloadAndSave(0x02));
         const QString vtd = saved(".vtd");
         QVERIFY(!vtd.isEmpty());
-        QCOMPARE(window->statusBar()->currentMessage(), "Files have successfully been saved:" + vtd);
+        QCOMPARE(window->statusBar()->currentMessage(), "Files have successfully been saved: " + vtd);
         CkPod reread;
         QVERIFY(reread.LoadLoggerFile(vtd));
         QCOMPARE(int(reread.image.nbRec), 4);

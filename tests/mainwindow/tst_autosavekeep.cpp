@@ -272,7 +272,7 @@ private slots:
         if (replaced) {
             QCOMPARE(now.keys(), names);
             QCOMPARE(samplesIn(stem + ".vtd"), samplesNow);
-            QCOMPARE(message, "Files have successfully been saved:" + home->filePath(stem + ".vtd"));
+            QCOMPARE(message, "Files have successfully been saved: " + home->filePath(stem + ".vtd"));
             return;
         }
         // The first save's files stand as they were; this one's are beside them, under
@@ -287,11 +287,11 @@ private slots:
         QCOMPARE(now.keys(), all);
         QCOMPARE(samplesIn(stamped + ".vtd"), samplesNow);
         QVERIFY(now.value(stamped + ".txt").contains(kSerial.toLatin1()));
-        QCOMPARE(message, stem + ".vtd is kept: it holds what this recording lacks. Files have successfully been saved:" +
+        QCOMPARE(message, stem + ".vtd is kept: it holds what this recording lacks. Files have successfully been saved: " +
                               stamped + ".vtd");
         QCOMPARE(window->statusBar()->toolTip(),
                  home->filePath(stem + ".vtd") + " is kept: it holds what this recording lacks. Files have successfully "
-                                                 "been saved:" + home->filePath(stamped + ".vtd"));
+                                                 "been saved: " + home->filePath(stamped + ".vtd"));
     }
 
     // The save before Configure erases the logger names its file as the automatic save
@@ -422,7 +422,7 @@ private slots:
         const QMap<QString, QByteArray> now = saved();
         const QString message = window->statusBar()->currentMessage();
         const QString tip = window->statusBar()->toolTip();
-        const QString savedText = "Files have successfully been saved:";
+        const QString savedText = "Files have successfully been saved: ";
         if (carried) {
             QCOMPARE(now.keys(), first.keys());
             const Reread r = reread(stem + ".vtd");

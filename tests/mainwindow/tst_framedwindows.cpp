@@ -117,6 +117,11 @@ private slots:
         QTest::newRow("1280 x 800 en") << QSize(1280, 800) << int(LanguageEnglish);
         QTest::newRow("1280 x 800 fr") << QSize(1280, 800) << 4;
         QTest::newRow("1280 x 800 cn") << QSize(1280, 800) << int(LanguageChinese);
+        QTest::newRow("1024 x 600 en") << QSize(1024, 600) << int(LanguageEnglish);
+        QTest::newRow("1024 x 600 de") << QSize(1024, 600) << 2;
+        QTest::newRow("1024 x 600 jp") << QSize(1024, 600) << int(LanguageJapanese);
+        QTest::newRow("1024 x 768 de") << QSize(1024, 768) << 2;
+        QTest::newRow("1024 x 768 jp") << QSize(1024, 768) << int(LanguageJapanese);
     }
     void windowsFitWithTheirFrames()
     {

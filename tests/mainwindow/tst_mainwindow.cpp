@@ -593,7 +593,7 @@ private slots:
         window->m_autoSaveRequest = true;
         window->Timer();
         QCOMPARE(window->statusBar()->currentMessage(),
-                 "Files have successfully been saved:" + home.filePath("D0000003_0000.vtd"));
+                 "Files have successfully been saved: " + home.filePath("D0000003_0000.vtd"));
         QVERIFY(QFile::remove(home.filePath("D0000003_0000.vtd")));
         QVERIFY(QDir().mkpath(home.filePath("D0000003_0000.vtd")));
         window->m_autoSaveRequest = true;

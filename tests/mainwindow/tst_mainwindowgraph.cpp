@@ -89,9 +89,19 @@ private slots:
     }
     void cleanup() { closeWindow(); }
 
-    // The cursor read-out of a graph object goes with it: a redraw leaves no old label.
-    void redrawLeavesNoCursorLabel()
+    // The cursor read-out of a graph object goes with it: a redraw, another recording, a
+    // close or the logout's closing (before the next user logs in) leaves no old label.
+    void noCursorLabelIsCarriedOver_data()
     {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("redraw") << "redraw";
+        QTest::newRow("another recording opened") << "open";
+        QTest::newRow("close all") << "close all";
+        QTest::newRow("logout") << "logout";
+    }
+    void noCursorLabelIsCarriedOver()
+    {
+        QFETCH(QString, then);
         app->setting.showStatistics = false;
         open(savedRecording("cursor.vtd"));
         auto texts = [this] {
@@ -103,8 +113,23 @@ private slots:
         const int before = texts();
         send(plot, QEvent::MouseMove, plot->axisRect()->rect().center(), Qt::NoButton, Qt::NoButton);
         QCOMPARE(texts(), before + 1);
-        window->RefreshPlot(&app->selectedLoggers, true);
-        QCOMPARE(texts(), before);
+        if (then == "redraw") {
+            window->RefreshPlot(&app->selectedLoggers, true);
+        } else if (then == "open") {
+            const QString other = testkit::home() + "/other.vtd";
+            QVERIFY(QFile::copy(testkit::home() + "/cursor.vtd", other));
+            open(other);
+            QCOMPARE(app->loggerList.size(), 2);
+        } else if (then == "close all") {
+            ui->m_actionCloseAllFiles->trigger();
+            QVERIFY(!window->m_plot);
+        } else {
+            // The kit's login driver logs the administrator in again.
+            ui->m_actionUserAdminLogout->trigger();
+            window->Timer();
+            QTRY_VERIFY_WITH_TIMEOUT(app->userAdmin->loggedUser >= 0 && app->loggerList.isEmpty(), 10000);
+        }
+        QCOMPARE(texts(), then == "close all" || then == "logout" ? 0 : before);
     }
 
     // The legend follows a drag by the press offset, in axis-rectangle fractions.
@@ -133,19 +158,36 @@ private slots:
     }
 
     // Shift+click adds an annotation and stops panning until the edit ends; the typed
-    // text reaches the recording file's trailer.
+    // text reaches the recording file's trailer, also when the tree had the keys before.
+    void typedAnnotationReachesTheFile_data()
+    {
+        QTest::addColumn<bool>("treeFocused");
+        QTest::newRow("window has the keys") << false;
+        QTest::newRow("tree has the keys") << true;
+    }
     void typedAnnotationReachesTheFile()
     {
+        QFETCH(bool, treeFocused);
         const QString path = savedRecording("notes.vtd");
         open(path);
+        QWidget* keys = window;
+        if (treeFocused) {
+            QApplication::setActiveWindow(window);
+            ui->m_treeWidgetLogger->setFocus(Qt::OtherFocusReason);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ui->m_treeWidgetLogger));
+        }
         const QPoint at = plot->axisRect()->rect().center();
         send(plot, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
         QCOMPARE(window->m_plot->annotations.size(), 1);
         QVERIFY(window->m_annotationEditing);
         QVERIFY(!plot->interactions().testFlag(QCP::iRangeDrag));
-        QTest::keyClicks(window, "Door open");
+        if (treeFocused) {
+            keys = QApplication::focusWidget();
+            QVERIFY(keys);
+        }
+        QTest::keyClicks(keys, "Door open");
         QVERIFY(window->m_annotationEditing);
-        QTest::keyClick(window, Qt::Key_Return);
+        QTest::keyClick(keys, Qt::Key_Return);
         QVERIFY(!window->m_annotationEditing);
         window->Timer();
         Cv7LcdMu* driver = app->loggerList.at(0).m_v7LcdMu;

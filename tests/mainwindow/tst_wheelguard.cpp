@@ -146,6 +146,8 @@ private slots:
         auto* shown = w.window->findChild<QWidget*>(page);
         QVERIFY(shown);
         w.ui->m_tabWidget->setCurrentWidget(shown);
+        auto* area = shown->findChild<QScrollArea*>(page + "Scroll");
+        QVERIFY(area);
         if (!subPage.isEmpty()) {
             auto* sub = w.window->findChild<QWidget*>(subPage);
             QVERIFY2(sub, qPrintable(subPage));
@@ -157,19 +159,13 @@ private slots:
             if (setsAValue(control))
                 control->setEnabled(true);
         // Those pages scroll in a window this small, once laid out.
-        const bool scrolls = page != "m_tabCalibration";
-        if (scrolls) {
-            auto* area = shown->findChild<QScrollArea*>();
-            QVERIFY(area);
-            QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
-        }
+        QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
         const QList<QWidget*> controls = valueControls(shown);
         QVERIFY(!controls.isEmpty());
         int scrolled = 0;
         const QStringList wrong = wheelOverUnfocused(controls, &scrolled);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
-        if (scrolls)
-            QCOMPARE(scrolled, controls.size());
+        QCOMPARE(scrolled, controls.size());
     }
 
     // The preferences pages scroll inside the dialog.

@@ -270,6 +270,56 @@ private slots:
         QVERIFY2(moved.isEmpty(), qPrintable("sideways at " + moved.join(", ")));
     }
 
+    // The calibration and production graphs and the audit trail keep a width to be read
+    // on every screen: beside the forms where they leave them room, under them (the page
+    // scrolling down) where they do not, never behind a sideways scroll.
+    void partsBesideOrUnderTheForms_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("beside");
+        const int en = LanguageEnglish, jp = LanguageJapanese;
+        QTest::newRow("calibration 1024 x 600") << "m_tabCalibration" << "m_widgetGraphCal" << en << QSize(1024, 600) << false;
+        QTest::newRow("calibration 1024 x 768") << "m_tabCalibration" << "m_widgetGraphCal" << en << QSize(1024, 768) << false;
+        QTest::newRow("calibration 1920 x 1080") << "m_tabCalibration" << "m_widgetGraphCal" << en << QSize(1920, 1080) << true;
+        QTest::newRow("production 1024 x 768") << "m_tabProduction" << "m_widgetGraphProd" << en << QSize(1024, 768) << false;
+        QTest::newRow("production 1920 x 1080") << "m_tabProduction" << "m_widgetGraphProd" << en << QSize(1920, 1080) << true;
+        QTest::newRow("audit trail jp 1024 x 768") << "m_tabUserAdmin" << "groupBox_7" << jp << QSize(1024, 768) << false;
+        QTest::newRow("audit trail jp 1920 x 1080") << "m_tabUserAdmin" << "groupBox_7" << jp << QSize(1920, 1080) << true;
+    }
+    void partsBesideOrUnderTheForms()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, part);
+        QFETCH(int, language);
+        QFETCH(QSize, screen);
+        QFETCH(bool, beside);
+        QObject translations;
+        InstallTranslations(language, &translations);
+        ConfWindow w;
+        QVERIFY(w.open("v7LcdMuH"));
+        w.window->show();
+        auto* shown = w.window->findChild<QWidget*>(page);
+        auto* area = w.window->findChild<QScrollArea*>(page + "Scroll");
+        QWidget* placed = w.window->findChild<QWidget*>(part);
+        QVERIFY(shown && area && placed);
+        w.ui->m_tabWidget->setCurrentWidget(shown);
+        w.window->FitToScreen(screen);
+        w.window->resize(screen);
+        QVERIFY(testkit::settleWidgets());
+        const QString where = QString("%1 x %2 at %3 in a view %4 wide")
+                                  .arg(placed->width()).arg(placed->height())
+                                  .arg(placed->mapTo(area->widget(), QPoint(0, 0)).x()).arg(area->viewport()->width());
+        QVERIFY2(placed->width() >= 300 && placed->height() >= 300, qPrintable(where));
+        QVERIFY2(area->horizontalScrollBar()->maximum() < w.ui->m_dockWidgetFile->width(), qPrintable(where));
+        const QPoint at = placed->mapTo(area->widget(), QPoint(0, 0));
+        QVERIFY2(at.x() + placed->width() <= area->widget()->width(), qPrintable(where));
+        // Under the forms it starts at the page's left; beside them, to their right.
+        QVERIFY2((at.x() > area->widget()->width() / 4) == beside, qPrintable(where));
+    }
+
     // A fitted window stays as it is: fitting lays the pages out again, and that must
     // not ask for yet another fit.
     void fittingSettles()

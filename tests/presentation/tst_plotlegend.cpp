@@ -154,6 +154,61 @@ private slots:
         }
         QCOMPARE(shown, names);
     }
+
+    // A file kept and the one saved beside it hold the same logger: each entry names its
+    // file, and the two humidity curves differ in colour too.
+    void oneLoggerTwiceToldApart_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("bySerial");
+        QTest::addColumn<QStringList>("names");
+        const QString a = "D0000005_0000.vtd", b = "D0000005_0000_1.vtd";
+        const QString hum = ": Internal Humidity (%RH)";
+        QTest::newRow("by description")
+            << "v7LcdMuH" << false
+            << QStringList{"Cold room (D0000005) [" + a + "]", "Cold room (D0000005) [" + a + "]" + hum,
+                           "Cold room (D0000005) [" + b + "]", "Cold room (D0000005) [" + b + "]" + hum};
+        QTest::newRow("by serial") << "v7LcdMuH" << true
+                                   << QStringList{"D0000005 [" + a + "]", "D0000005 [" + a + "]" + hum,
+                                                  "D0000005 [" + b + "]", "D0000005 [" + b + "]" + hum};
+        QTest::newRow("multi-use by serial") << "v7MuH" << true
+                                             << QStringList{"D0000005 [" + a + "]", "D0000005 [" + a + "]" + hum,
+                                                            "D0000005 [" + b + "]", "D0000005 [" + b + "]" + hum};
+    }
+    void oneLoggerTwiceToldApart()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, bySerial);
+        QFETCH(QStringList, names);
+        PlotFixture f;
+        const QStringList files{"D0000005_0000.vtd", "D0000005_0000_1.vtd"};
+        for (int i = 0; i < 2; ++i) {
+            LoggerVolume::Params p = recording(model, "Cold room");
+            p.serial = "D0000005";
+            if (i == 1)
+                p.temperatures.append(22.5);
+            const int at = LoggerVolume::isMultiUse(p.model) ? f.addMultiUse(p) : f.add(p);
+            QVERIFY(at >= 0);
+            f.recordings[at].strPath = testkit::home() + "/" + files[i];
+        }
+        f.settings.showLegends = true;
+        f.settings.showLegendSerial = bySerial;
+        f.settings.showLegendDescription = !bySerial;
+        CPlot plot;
+        f.draw(plot, f.all());
+        QStringList shown;
+        QList<QColor> humidity;
+        for (int i = 0; i < f.widget.legend->itemCount(); ++i) {
+            auto* item = qobject_cast<QCPPlottableLegendItem*>(f.widget.legend->item(i));
+            QVERIFY(item);
+            shown << item->plottable()->name();
+            if (item->plottable()->name().contains("Humidity"))
+                humidity << item->plottable()->pen().color();
+        }
+        QCOMPARE(shown, names);
+        QCOMPARE(humidity.size(), 2);
+        QVERIFY(humidity[0] != humidity[1]);
+    }
 };
 
 BRELVANA_TEST(TestPlotLegend)

@@ -52,9 +52,14 @@ private slots:
         QCOMPARE(max->text(), QString("Max:14:05:10 25.37°C"));
         QCOMPARE(min->text(), QString("Min:14:02:10 19.80°C"));
         QCOMPARE(avg->text(), QString("Avg: 21.08°C"));
-        QCOMPARE(min->position->coords(), QPointF(0.0, 0.0));
-        QCOMPARE(avg->position->coords(), QPointF(avgX, 0.0));
-        QCOMPARE(max->position->coords(), QPointF(maxX, 0.0));
+        // One row at the top, or under the legend where it stands there (textsClearOfTheLegend).
+        QCOMPARE(min->position->coords().x(), 0.0);
+        QCOMPARE(avg->position->coords().x(), avgX);
+        QCOMPARE(max->position->coords().x(), maxX);
+        QCOMPARE(avg->position->coords().y(), min->position->coords().y());
+        QCOMPARE(max->position->coords().y(), min->position->coords().y());
+        if (!legend)
+            QCOMPARE(min->position->coords().y(), 0.0);
         QCOMPARE(max->position->type(), QCPItemPosition::ptAxisRectRatio);
         // Each tail is a bar under its own text, 0.6 of that text's width.
         for (auto pair : {qMakePair(CPlot::StatMaxText, CPlot::StatMaxArrow), qMakePair(CPlot::StatMinText, CPlot::StatMinArrow),
@@ -74,6 +79,41 @@ private slots:
         QCPItemLine* line = static_cast<QCPItemLine*>(plot.statItems[CPlot::StatAvgLine]);
         QCOMPARE(line->pen().style(), Qt::DotLine);
         QVERIFY(qAbs(line->start->coords().y() - 21.08) < 1e-9);
+    }
+
+    // The legend never lies over the statistics texts: where it stands in their row they
+    // go under it, elsewhere they keep the top of the axes.
+    void textsClearOfTheLegend_data()
+    {
+        QTest::addColumn<QRectF>("legendAt");  // in axis-rectangle fractions
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("legend at the top, middle") << QRectF(0.4, 0.0, 0.3, 0.2) << true;
+        QTest::newRow("legend at the top right") << QRectF(0.7, 0.0, 0.3, 0.2) << true;
+        QTest::newRow("legend at the bottom") << QRectF(0.6, 0.75, 0.3, 0.2) << false;
+    }
+    void textsClearOfTheLegend()
+    {
+        QFETCH(QRectF, legendAt);
+        QFETCH(bool, moved);
+        PlotFixture f;
+        f.widget.resize(900, 500);
+        f.settings.showStatistics = true;
+        f.settings.showLegends = true;
+        f.settings.plotLegendPosition = legendAt;
+        f.settings.plotLegendPositionApplied = false;
+        QVERIFY(f.add(known()) >= 0);
+        CPlot plot;
+        f.draw(plot, {0});
+        f.widget.replot();
+        const QRect legend = f.widget.legend->outerRect();
+        QVERIFY(legend.isValid());
+        for (CPlot::StatItem slot : {CPlot::StatMaxText, CPlot::StatMinText, CPlot::StatAvgText}) {
+            QCPItemText* text = textOf(plot, slot);
+            QVERIFY(text);
+            const QRectF at(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition());
+            QVERIFY2(!at.intersects(legend), qPrintable(text->text()));
+            QCOMPARE(text->position->coords().y() > 0, moved);
+        }
     }
 
     void humidityChannel()

@@ -374,7 +374,8 @@ private slots:
         QTest::newRow("older major in a fitting image")
             << "v7LcdMu_1_09d.vkx" << FirmwareBuilder::familyImage(CFirmwareImage::Pic24, 0x12, 1, 9, 'd')
             << "hardware version 1";
-        QTest::newRow("no such file") << QString() << QByteArray() << "does not exist";
+        QTest::newRow("no such file") << "missing.vkx" << QByteArray() << "The firmware file " + testkit::root() + "/missing.vkx does not exist.";
+        QTest::newRow("no file chosen") << QString() << QByteArray() << "No firmware file was chosen.";
     }
     void refusedFiles()
     {
@@ -385,9 +386,8 @@ private slots:
         const QString data = layOutLcdMu("v7LcdMu", "LMFB0042", 6);
         const QString volume = QFileInfo(data).absolutePath();
         const QMap<QString, QByteArray> before = folderBytes(volume);
-        const QString file = testkit::root() + "/" + (name.isEmpty() ? QString("missing.vkx") : name);
-        QFile::remove(file);
-        if (!name.isEmpty())
+        const QString file = name.isEmpty() ? QString() : testkit::root() + "/" + name;
+        if (!bytes.isEmpty())
             QVERIFY(writeFile(file, bytes));
         QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 1, 60000);
         loggerStruct* rec = &station.app->loggerList[0];

@@ -311,11 +311,11 @@ void Cv7LcdMu::showLoggerCalibration(Ui::MainWindow* ui)
     const bool humCal = image.intHum.alarm & AlarmCalibrated;
     if (window && ((image.intTemp.alarm & AlarmCalibrated) || humCal)) {
         window->SetTextCalInfo(QString());
-        window->SetTextCalInfo(QStringLiteral("Logger's content for Temperature:"));
+        window->SetTextCalInfo(tr("Logger's content for Temperature:"));
         for (int i = 0; i < 6; ++i)
             window->SetTextCalInfo(QString::asprintf("c%d=%13.12f", i, double(image.intTemp.calibCoef[i])));
         if (humCal) {
-            window->SetTextCalInfo(QStringLiteral("Logger's content for Humidity:"));
+            window->SetTextCalInfo(tr("Logger's content for Humidity:"));
             window->SetTextCalInfo(
                 QString::asprintf("y=%fx+%f", double(image.intHum.calibCoef[1]), double(image.intHum.calibCoef[0])));
         }

@@ -276,15 +276,15 @@ void Cv7Mu::showLoggerCalibration(Ui::MainWindow* ui, bool htEntry)
     const bool humCal = image.intHum.alarm & AlarmCalibrated;
     if (window && ((image.intTemp.alarm & AlarmCalibrated) || humCal)) {
         window->SetTextCalInfo(QString());
-        window->SetTextCalInfo(QStringLiteral("Logger's content for Temperature:"));
+        window->SetTextCalInfo(tr("Logger's content for Temperature:"));
         for (int i = 0; i < 6; ++i)
             window->SetTextCalInfo(QString::asprintf("c%d=%13.12f", i, double(image.intTemp.calibCoef[i])));
         if (htEntry) {
-            window->SetTextCalInfo(QStringLiteral("Logger's content for Ambient:"));
+            window->SetTextCalInfo(tr("Logger's content for Ambient:"));
             for (int i = 0; i < 6; ++i)
                 window->SetTextCalInfo(QString::asprintf("c%d=%13.12f", i, double(image.intHum.calibCoef[i])));
         } else if (humCal) {
-            window->SetTextCalInfo(QStringLiteral("Logger's content for Humidity:"));
+            window->SetTextCalInfo(tr("Logger's content for Humidity:"));
             window->SetTextCalInfo(
                 QString::asprintf("y=%fx+%f", double(image.intHum.calibCoef[1]), double(image.intHum.calibCoef[0])));
         }

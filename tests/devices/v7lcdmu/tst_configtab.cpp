@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "startup.h"
 #include "configtabfixture.h"
 #include "clock.h"
 #include "cmainapp.h"
@@ -409,8 +410,22 @@ private slots:
         QCOMPARE(tabs->tabText(tabs->indexOf(ui->m_tabIntTemp)), title);
     }
 
+    // The headings read in the interface's language.
+    void calibrationHeldInTheLogger_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("headings");
+        QTest::newRow("English") << int(LanguageEnglish)
+                                 << QStringList{"Logger's content for Temperature:", "Logger's content for Humidity:"};
+        QTest::newRow("German") << 2
+                                << QStringList{"Inhalt des Loggers für die Temperatur:", "Inhalt des Loggers für die Feuchte:"};
+    }
     void calibrationHeldInTheLogger()
     {
+        QFETCH(int, language);
+        QFETCH(QStringList, headings);
+        QObject translations;
+        InstallTranslations(language, &translations);
         configured("v7LcdMuH");
         v7LcdMuImage& im = driver->image;
         im.intTemp.alarm |= 0x8000;
@@ -430,9 +445,8 @@ private slots:
         QStringList lines;
         for (int i = 0; i < info->count(); ++i)
             lines << info->item(i)->text();
-        QCOMPARE(lines, QStringList({"Logger's content for Temperature:", "c0=0.000000000000", "c1=0.250000000000",
-                                     "c2=0.500000000000", "c3=0.750000000000", "c4=1.000000000000",
-                                     "c5=1.250000000000", "Logger's content for Humidity:",
+        QCOMPARE(lines, QStringList({headings[0], "c0=0.000000000000", "c1=0.250000000000", "c2=0.500000000000",
+                                     "c3=0.750000000000", "c4=1.000000000000", "c5=1.250000000000", headings[1],
                                      "y=0.750000x+1.500000"}));
         const calTableStruct& table = window->mainApp->setting.calTable;
         QCOMPARE(table.calNbPoint, 2);
