@@ -73,11 +73,11 @@ Descriptor::Held FolderFile::openChosen(const QString& folder, const QString& fi
 
 bool FolderFile::remove(const QString& path)
 {
-    const QFileInfo info(path);
-    const QByteArray name = QFile::encodeName(info.fileName());
+    const PathWalk::Split split = PathWalk::split(path);
+    const QByteArray name = QFile::encodeName(split.name);
     QString refused;
     const Descriptor::Held dir = name.isEmpty() || name == "." || name == ".." ? Descriptor::Held()
-                                                                               : openChosen(info.absolutePath(), path, &refused);
+                                                                               : openChosen(split.folder, path, &refused);
     if (!dir.isOpen())
         return errno == ENOENT && refused.isEmpty();
     // The name itself goes, whatever it is (unlink follows no link); a folder stays.
