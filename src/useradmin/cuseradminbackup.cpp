@@ -490,9 +490,11 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
             if (!copy.users())
                 continue;
             const QString path = QDir::toNativeSeparators(folder.pathOf(copy.source));
-            // As a start reads the users file: parsed whole, nothing after its last record.
-            if (!ParseUsersFile(copy.bytes, &newActive, &newDisabled))
-                return refuse(tr("%1 is no users file this program can read: nothing was restored.").arg(path));
+            // As a start reads the users file: parsed whole, nothing after its last record,
+            // every account obeying the rules the user tab keeps.
+            QString fault;
+            if (!ParseUsersFile(copy.bytes, &newActive, &newDisabled, &fault))
+                return refuse(tr("%1 is refused as a users file, %2: nothing was restored.").arg(path, fault));
             // As the user tab keeps it: someone can still administer the program.
             if (!HasAnAdministrator(newActive))
                 return refuse(tr("%1 holds no active administrator who could log in: nothing was restored.").arg(path));

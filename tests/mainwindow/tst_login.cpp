@@ -4,6 +4,7 @@
 #include "filedialogdriver.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
+#include "savefailure.h"
 #include "lockholder.h"
 #include "logindriver.h"
 #include "loggervolume.h"
@@ -130,14 +131,15 @@ void writeUsers(const QList<QPair<QString, quint16>>& users)
         store.CreateUA(u.first);
         userAdminStruct& r = store.activeUsers.last();
         r.firstName = "J";
-        r.lastName = "Doe";
+        // No two users read alike: the first is J Doe, the others J Doe and a letter.
+        r.lastName = "Doe" + (u == users.first() ? QString() : QString(QChar('A' + users.indexOf(u))));
         r.flags = qint16(u.second);
         r.passwordRenewal = kNow.date().addDays(100);
         r.password = testkit::kitHash("Pass99x");
         if (u.second & UserAdminFlagDisabled)
             store.disabledUsers.append(store.activeUsers.takeLast());
     }
-    QVERIFY(store.SaveUA(store.usersFilePath));
+    QVERIFY2(store.SaveUA(store.usersFilePath), qPrintable(SaveFailure::of(store.usersFilePath).systemText));
 }
 }  // namespace
 
