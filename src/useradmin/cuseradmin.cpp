@@ -276,9 +276,11 @@ QString CUserAdmin::AccountsFault(const QList<userAdminStruct>& active, const QL
                     .arg(AuditSafe(other.name), AuditSafe(other.user), AuditSafe(f.lastName));
     }
     // Whether the administrator can log in now is the login's and the restore's question.
+    // The built-in administrator holds the right whatever its record says (the reader gives it).
     bool administrator = active.isEmpty();
     for (const userAdminStruct& r : active)
-        administrator = administrator || ((quint16(r.flags) & UserAdminFlagAdmin) && isActive(r.flags));
+        administrator = administrator
+            || (((quint16(r.flags) & UserAdminFlagAdmin) || r.userName == kAdmin) && isActive(r.flags));
     return administrator ? QString() : tr("no active user has the administrator's right");
 }
 
@@ -631,11 +633,17 @@ QList<userAdminStruct> CUserAdmin::FormerNamesAfter(const QStringList& changed,
     for (const userAdminStruct& f : former)
         if (!held.contains(f.lastName) || GivenBefore(held.value(f.lastName), QString(), {f}).isEmpty())
             out.append(f);
-    // A name a changed account gave up (a rename, a removal for good) and nobody holds.
+    // A name a changed account gave up (a rename, a removal for good) and nobody holds. A
+    // full name counts once it is whole: a record half named is no account anyone acts as
+    // (CheckForCurrentUserIntegrity), and the first name alone is a step of naming it.
     for (const QString& user : changed) {
         if (!shown.contains(user))
             continue;
-        for (const QString& name : ReadNames(shown.value(user))) {
+        const userAdminStruct& was = shown.value(user);
+        QStringList names{was.userName};
+        if (!was.firstName.isEmpty() && !was.lastName.isEmpty())
+            names = ReadNames(was);
+        for (const QString& name : qAsConst(names)) {
             bool kept = heldNames.contains(name);
             for (const userAdminStruct& f : qAsConst(out))
                 kept = kept || (f.firstName == name && f.lastName == user);
