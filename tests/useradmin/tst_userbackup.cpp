@@ -1113,44 +1113,57 @@ private slots:
         const Record former{"", "Carol Jones", "carol", "", "", "", QDateTime(), QDate(), 0x2000};
         QTest::addColumn<QByteArray>("users");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<QByteArray>("inPlace");  // the users file the folder holds; empty: a first start's
         QTest::newRow("a second bob first, with the administrator's right")
             << file({with(bob, "bob", "Bob", "Brown", 0x8001), admin, bob, carol})
-            << "the user name bob is held by two accounts";
+            << "the user name bob is held by two accounts" << QByteArray();
         QTest::newRow("an extra admin")
             << file({admin, bob, carol, with(admin, "admin", "", "", 0xC001)})
-            << "the user name admin is held by two accounts";
+            << "the user name admin is held by two accounts" << QByteArray();
         QTest::newRow("Admin") << file({admin, bob, carol, with(bob, "Admin", "", "", 0x8002)})
-                               << "the name Admin of the user Admin reads as the name admin of the user admin";
+                               << "the name Admin of the user Admin reads as the name admin of the user admin" << QByteArray();
         QTest::newRow("\u0430dmin in Cyrillic")
             << file({admin, bob, carol, with(bob, "\u0430dmin", "", "", 0x8002)})
-            << "the name \u0430dmin of the user \u0430dmin reads as the name admin of the user admin";
+            << "the name \u0430dmin of the user \u0430dmin reads as the name admin of the user admin" << QByteArray();
         QTest::newRow("another's full name") << file({admin, bob, carol, with(bob, "dave", "Carol", "Jones", 0x8002)})
                                              << "the name Carol Jones of the user dave reads as the name Carol Jones of "
-                                                "the user carol";
+                                                "the user carol" << QByteArray();
         QTest::newRow("a removed user's user name in capitals")
             << file({admin, bob, carol, with(bob, "old", "", "", 0xA002), with(bob, "OLD", "", "", 0x8002)})
-            << "the name old of the user old reads as the name OLD of the user OLD";
+            << "the name old of the user old reads as the name OLD of the user OLD" << QByteArray();
         QTest::newRow("a full name given to another before")
             << file({former, admin, bob, with(carol, "carol", "Caroline", "Jones", 0x8002),
                      with(bob, "dave", "Carol", "Jones", 0x8002)})
-            << "the name Carol Jones of the user dave was given to the user carol before";
+            << "the name Carol Jones of the user dave was given to the user carol before" << QByteArray();
+        QTest::newRow("a full name the file in place gave to another before")
+            << file({admin, with(bob, "dave", "Carol", "Jones", 0x8002)})
+            << "the name Carol Jones of the user dave was given to the user carol before"
+            << file({former, admin, with(carol, "carol", "Caroline", "Jones", 0x8002)});
         QTest::newRow("Arnie where amie is")
             << file({admin, bob, carol, with(bob, "amie", "", "", 0x8002), with(bob, "Arnie", "", "", 0x8002)})
-            << "the name Arnie of the user Arnie reads as the name amie of the user amie";
+            << "the name Arnie of the user Arnie reads as the name amie of the user amie" << QByteArray();
         for (const uint c : {0x034Fu, 0xFE0Fu, 0x3164u, 0x115Fu, 0xFFA0u, 0x2800u}) {
             const QString name = "bob" + QString::fromUcs4(&c, 1);
             const QString code = QString::number(c, 16).toUpper().rightJustified(4, '0');
             QTest::newRow(qPrintable("bob and U+" + code))
                 << file({admin, bob, carol, with(bob, name, "", "", 0x8002)})
                 << "the name " + CUserAdmin::AuditSafe(name) + " of the user " + CUserAdmin::AuditSafe(name) +
-                       " holds a character that does not show (U+" + code + ")";
+                       " holds a character that does not show (U+" + code + ")"
+                << QByteArray();
         }
     }
     void aUsersFileBreakingTheAccountRulesIsRefused()
     {
         QFETCH(QByteArray, users);
         QFETCH(QString, reason);
+        QFETCH(QByteArray, inPlace);
+        if (!inPlace.isEmpty()) {
+            QVERIFY(QDir().mkpath(userFolder()));
+            QVERIFY(write(userFolder() + "/.ua.bin", inPlace));
+        }
         CUserAdmin store;
+        const int accounts = store.activeUsers.size();
+        QVERIFY(store.unreadableFile.isEmpty());
         store.AddMessageInAuditTrail("Login");
         QVERIFY(store.Backup(backupFolder()));
         const QString copy = backupFolder() + "/ua.bin";
@@ -1164,8 +1177,8 @@ private slots:
         QCOMPARE(withoutRecord(userFolder(), &record), before);
         QCOMPARE(record, entry("10/12/26 14:05:09", "", "Restore from " + backupFolder() + " refused: " + why));
         // Nothing was taken: the accounts are those of the folder.
-        QCOMPARE(store.activeUsers.size(), 1);
-        QCOMPARE(CUserAdmin().activeUsers.size(), 1);
+        QCOMPARE(store.activeUsers.size(), accounts);
+        QCOMPARE(CUserAdmin().activeUsers.size(), accounts);
     }
 
     // A restore killed right after its files are in place, before its outcome is written:
