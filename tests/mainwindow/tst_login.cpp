@@ -39,6 +39,7 @@ namespace {
 const QDateTime kNow(QDate(2026, 12, 10), QTime(14, 5, 9));
 QString userFolder() { return testkit::home() + "/.QuelvoManagerUA"; }
 QString auditFile() { return userFolder() + "/.QuelvoManagerAudit-261210.txt"; }
+QString usersFile() { return userFolder() + "/.ua.bin"; }
 
 QString readText(const QString& path)
 {
@@ -191,6 +192,32 @@ private slots:
         // The view catches up once its tab is in front.
         window.ui->m_tabWidget->setCurrentWidget(window.ui->m_tabUserAdmin);
         QCOMPARE(window.ui->m_plainTextEditUserAdminAudit->toPlainText(), readText(auditFile()));
+    }
+
+    // A users file that breaks a rule of the accounts (one user name twice, here the
+    // first with the administrator's right) is not taken: the box before any login says
+    // what it breaks, and the program ends with the file as it was.
+    void aUsersFileBreakingTheRulesIsSaidWithItsReason()
+    {
+        writeUsers({{"jdoe", 0x8002}});
+        QList<userAdminStruct> active, disabled;
+        QVERIFY(CUserAdmin::ReadUsersFile(usersFile(), &active, &disabled));
+        userAdminStruct second = active.last();
+        second.flags = qint16(0x8001);
+        active.prepend(second);
+        const QByteArray bytes = CUserAdmin::UsersFileBytes(active, disabled);
+        QFile f(usersFile());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size());
+        f.close();
+        MessageBoxDriver boxes;
+        MainWindow window;
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.texts.first(), "The users file " + usersFile() +
+                                          " cannot be read. It is left as it is and the program ends.\n"
+                                          "It is refused: the user name jdoe is held by two accounts.");
+        QCOMPARE(window.mainApp->userAdmin->loggedUser, -1);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes);
     }
 
     void loginWritesTheAuditAndOnlyThenDownloads()
