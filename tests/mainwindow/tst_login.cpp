@@ -12,6 +12,7 @@
 #include "messageboxdriver.h"
 #include "modaldriver.h"
 #include "passwordhash.h"
+#include "programend.h"
 #include "refusedwrites.h"
 #include "ui_mainwindow.h"
 
@@ -218,6 +219,11 @@ private slots:
         QCOMPARE(window.mainApp->userAdmin->loggedUser, -1);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), bytes);
+        QCOMPARE(ProgramEnd::Reason(), "the users file " + usersFile() + " cannot be read (said in a box)");
+        // The end it asked for ended no loop of this test: the application's loop runs once
+        // so that none is left asked for the next one.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
     }
 
     void loginWritesTheAuditAndOnlyThenDownloads()
