@@ -691,8 +691,7 @@ int CUserAdmin::IndexOfUserName(const QString& name) const
 
 int CUserAdmin::SearchForUserName(const QString& name) const
 {
-    // A file of an older version may hold two names that read alike: the one named
-    // exactly is the one meant.
+    // The one named exactly first, then one whose name reads as it.
     const int exact = IndexOfUserName(name);
     if (exact != -1)
         return exact;
