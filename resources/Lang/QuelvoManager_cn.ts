@@ -2670,10 +2670,6 @@ is wrong: %2sec.</source>
         <translation>%1 中的文件與其校驗文件 &quot;check.txt&quot; 不符：備份已損壞或被更改。未恢復任何內容。</translation>
     </message>
     <message>
-        <source>%1 is no users file this program can read: nothing was restored.</source>
-        <translation>%1 不是本程序可以讀取的用戶文件：未恢復任何內容。</translation>
-    </message>
-    <message>
         <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
         <translation>%1 正被另一個窗口使用，未被替換：未恢復任何內容。</translation>
     </message>
@@ -2892,6 +2888,42 @@ is wrong: %2sec.</source>
     <message>
         <source>%1 audit entries could not be kept between %2 and %3</source>
         <translation>%2 至 %3 之間有 %1 筆稽核軌跡項目無法保存</translation>
+    </message>
+    <message>
+        <source>it ends before its last record</source>
+        <translation>文件在最后一条记录之前结束</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow its last record</source>
+        <translation>最后一条记录之后还有 %1 个字节</translation>
+    </message>
+    <message>
+        <source>the user name %1 is held by two accounts</source>
+        <translation>用户名 %1 属于两个账户</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 holds a character that does not show (%3)</source>
+        <translation>用户 %2 的名称 %1 含有一个不显示的字符 (%3)</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 reads as the name %3 of the user %4</source>
+        <translation>用户 %2 的名称 %1 读起来与用户 %4 的名称 %3 相同</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 was given to the user %3 before</source>
+        <translation>用户 %2 的名称 %1 以前已给了用户 %3</translation>
+    </message>
+    <message>
+        <source>no active user has the administrator&apos;s right</source>
+        <translation>没有任何活动用户拥有管理员权限</translation>
+    </message>
+    <message>
+        <source>It is refused: %1.</source>
+        <translation>它被拒绝：%1。</translation>
+    </message>
+    <message>
+        <source>%1 is refused as a users file, %2: nothing was restored.</source>
+        <translation>%1 作为用户文件被拒绝，%2：没有恢复任何内容。</translation>
     </message>
 </context>
 <context>
@@ -5364,6 +5396,10 @@ Configure the logger with this name?</source>
     <message>
         <source>The name %1 reads as that of the user %2: the change is not stored.</source>
         <translation>名稱 %1 讀起來與使用者 %2 的名稱相同：此變更未儲存。</translation>
+    </message>
+    <message>
+        <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
+        <translation>名称 %1 含有一个不显示的字符 (%2)：更改未保存。</translation>
     </message>
 </context>
 <context>

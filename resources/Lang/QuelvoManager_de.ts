@@ -2671,10 +2671,6 @@ weichen ab: %2 s.</translation>
         <translation>Die Dateien von %1 stimmen nicht mit seiner Prüfdatei &quot;check.txt&quot; überein: Die Sicherung ist beschädigt oder wurde verändert. Nichts wurde wiederhergestellt.</translation>
     </message>
     <message>
-        <source>%1 is no users file this program can read: nothing was restored.</source>
-        <translation>%1 ist keine Benutzerdatei, die dieses Programm lesen kann: Nichts wurde wiederhergestellt.</translation>
-    </message>
-    <message>
         <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
         <translation>%1 wird von einem anderen Fenster benutzt und wurde nicht ersetzt: Nichts wurde wiederhergestellt.</translation>
     </message>
@@ -2893,6 +2889,42 @@ weichen ab: %2 s.</translation>
     <message>
         <source>%1 audit entries could not be kept between %2 and %3</source>
         <translation>%1 Audit-Trail-Einträge konnten zwischen %2 und %3 nicht aufbewahrt werden</translation>
+    </message>
+    <message>
+        <source>it ends before its last record</source>
+        <translation>sie endet vor ihrem letzten Datensatz</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow its last record</source>
+        <translation>nach ihrem letzten Datensatz folgen %1 Bytes</translation>
+    </message>
+    <message>
+        <source>the user name %1 is held by two accounts</source>
+        <translation>der Benutzername %1 gehört zwei Konten</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 holds a character that does not show (%3)</source>
+        <translation>der Name %1 des Benutzers %2 enthält ein Zeichen, das nicht sichtbar ist (%3)</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 reads as the name %3 of the user %4</source>
+        <translation>der Name %1 des Benutzers %2 liest sich wie der Name %3 des Benutzers %4</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 was given to the user %3 before</source>
+        <translation>der Name %1 des Benutzers %2 wurde zuvor dem Benutzer %3 gegeben</translation>
+    </message>
+    <message>
+        <source>no active user has the administrator&apos;s right</source>
+        <translation>kein aktiver Benutzer hat das Administratorrecht</translation>
+    </message>
+    <message>
+        <source>It is refused: %1.</source>
+        <translation>Sie wird abgelehnt: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is refused as a users file, %2: nothing was restored.</source>
+        <translation>%1 wird als Benutzerdatei abgelehnt, %2: Nichts wurde wiederhergestellt.</translation>
     </message>
 </context>
 <context>
@@ -5365,6 +5397,10 @@ Logger mit diesem Namen konfigurieren?</translation>
     <message>
         <source>The name %1 reads as that of the user %2: the change is not stored.</source>
         <translation>Der Name %1 liest sich wie der des Benutzers %2: Die Änderung wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
+        <translation>Der Name %1 enthält ein Zeichen, das nicht sichtbar ist (%2): Die Änderung wird nicht gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -2671,10 +2671,6 @@ er forkert: %2 s.</translation>
         <translation>Filerne i %1 stemmer ikke med dens kontrolfil &quot;check.txt&quot;: sikkerhedskopien er beskadiget eller ændret. Intet blev gendannet.</translation>
     </message>
     <message>
-        <source>%1 is no users file this program can read: nothing was restored.</source>
-        <translation>%1 er ikke en brugerfil, som dette program kan læse: intet blev gendannet.</translation>
-    </message>
-    <message>
         <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
         <translation>%1 bruges af et andet vindue og blev ikke erstattet: intet blev gendannet.</translation>
     </message>
@@ -2893,6 +2889,42 @@ er forkert: %2 s.</translation>
     <message>
         <source>%1 audit entries could not be kept between %2 and %3</source>
         <translation>%1 revisionsspor-poster kunne ikke gemmes mellem %2 og %3</translation>
+    </message>
+    <message>
+        <source>it ends before its last record</source>
+        <translation>den slutter før sin sidste post</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow its last record</source>
+        <translation>%1 byte følger efter den sidste post</translation>
+    </message>
+    <message>
+        <source>the user name %1 is held by two accounts</source>
+        <translation>brugernavnet %1 tilhører to konti</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 holds a character that does not show (%3)</source>
+        <translation>navnet %1 for brugeren %2 indeholder et tegn, der ikke vises (%3)</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 reads as the name %3 of the user %4</source>
+        <translation>navnet %1 for brugeren %2 læses som navnet %3 for brugeren %4</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 was given to the user %3 before</source>
+        <translation>navnet %1 for brugeren %2 blev tidligere givet til brugeren %3</translation>
+    </message>
+    <message>
+        <source>no active user has the administrator&apos;s right</source>
+        <translation>ingen aktiv bruger har administratorrettigheden</translation>
+    </message>
+    <message>
+        <source>It is refused: %1.</source>
+        <translation>Den afvises: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is refused as a users file, %2: nothing was restored.</source>
+        <translation>%1 afvises som brugerfil, %2: intet blev gendannet.</translation>
     </message>
 </context>
 <context>
@@ -5365,6 +5397,10 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>The name %1 reads as that of the user %2: the change is not stored.</source>
         <translation>Navnet %1 læses som brugeren %2s navn: ændringen gemmes ikke.</translation>
+    </message>
+    <message>
+        <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
+        <translation>Navnet %1 indeholder et tegn, der ikke vises (%2): ændringen gemmes ikke.</translation>
     </message>
 </context>
 <context>

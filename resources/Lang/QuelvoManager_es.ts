@@ -2671,10 +2671,6 @@ es errónea: %2 s.</translation>
         <translation>Los archivos de %1 no coinciden con su archivo de control &quot;check.txt&quot;: la copia de seguridad está dañada o fue modificada. No se restauró nada.</translation>
     </message>
     <message>
-        <source>%1 is no users file this program can read: nothing was restored.</source>
-        <translation>%1 no es un archivo de usuarios que este programa pueda leer: no se restauró nada.</translation>
-    </message>
-    <message>
         <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
         <translation>%1 está en uso por otra ventana y no se reemplazó: no se restauró nada.</translation>
     </message>
@@ -2893,6 +2889,42 @@ es errónea: %2 s.</translation>
     <message>
         <source>%1 audit entries could not be kept between %2 and %3</source>
         <translation>%1 entradas del registro de auditoría no se pudieron conservar entre %2 y %3</translation>
+    </message>
+    <message>
+        <source>it ends before its last record</source>
+        <translation>termina antes de su último registro</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow its last record</source>
+        <translation>siguen %1 bytes a su último registro</translation>
+    </message>
+    <message>
+        <source>the user name %1 is held by two accounts</source>
+        <translation>el nombre de usuario %1 lo tienen dos cuentas</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 holds a character that does not show (%3)</source>
+        <translation>el nombre %1 del usuario %2 contiene un carácter que no se ve (%3)</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 reads as the name %3 of the user %4</source>
+        <translation>el nombre %1 del usuario %2 se lee como el nombre %3 del usuario %4</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 was given to the user %3 before</source>
+        <translation>el nombre %1 del usuario %2 se dio antes al usuario %3</translation>
+    </message>
+    <message>
+        <source>no active user has the administrator&apos;s right</source>
+        <translation>ningún usuario activo tiene el derecho de administrador</translation>
+    </message>
+    <message>
+        <source>It is refused: %1.</source>
+        <translation>Se rechaza: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is refused as a users file, %2: nothing was restored.</source>
+        <translation>%1 se rechaza como archivo de usuarios, %2: no se restauró nada.</translation>
     </message>
 </context>
 <context>
@@ -5365,6 +5397,10 @@ Configure the logger with this name?</source>
     <message>
         <source>The name %1 reads as that of the user %2: the change is not stored.</source>
         <translation>El nombre %1 se lee como el del usuario %2: el cambio no se guarda.</translation>
+    </message>
+    <message>
+        <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
+        <translation>El nombre %1 contiene un carácter que no se ve (%2): el cambio no se guarda.</translation>
     </message>
 </context>
 <context>

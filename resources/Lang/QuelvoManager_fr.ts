@@ -2671,10 +2671,6 @@ erronées : %2 s.</translation>
         <translation>Les fichiers de %1 ne correspondent pas à son fichier de contrôle &quot;check.txt&quot; : la sauvegarde est endommagée ou a été modifiée. Rien n&apos;a été restauré.</translation>
     </message>
     <message>
-        <source>%1 is no users file this program can read: nothing was restored.</source>
-        <translation>%1 n&apos;est pas un fichier d&apos;utilisateurs que ce programme sait lire : rien n&apos;a été restauré.</translation>
-    </message>
-    <message>
         <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
         <translation>%1 est utilisé par une autre fenêtre et n&apos;a pas été remplacé : rien n&apos;a été restauré.</translation>
     </message>
@@ -2893,6 +2889,42 @@ erronées : %2 s.</translation>
     <message>
         <source>%1 audit entries could not be kept between %2 and %3</source>
         <translation>%1 entrées du journal d&apos;audit n&apos;ont pas pu être conservées entre %2 et %3</translation>
+    </message>
+    <message>
+        <source>it ends before its last record</source>
+        <translation>il se termine avant son dernier enregistrement</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow its last record</source>
+        <translation>%1 octets suivent son dernier enregistrement</translation>
+    </message>
+    <message>
+        <source>the user name %1 is held by two accounts</source>
+        <translation>le nom d&apos;utilisateur %1 appartient à deux comptes</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 holds a character that does not show (%3)</source>
+        <translation>le nom %1 de l&apos;utilisateur %2 contient un caractère qui ne s&apos;affiche pas (%3)</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 reads as the name %3 of the user %4</source>
+        <translation>le nom %1 de l&apos;utilisateur %2 se lit comme le nom %3 de l&apos;utilisateur %4</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 was given to the user %3 before</source>
+        <translation>le nom %1 de l&apos;utilisateur %2 a été donné auparavant à l&apos;utilisateur %3</translation>
+    </message>
+    <message>
+        <source>no active user has the administrator&apos;s right</source>
+        <translation>aucun utilisateur actif n&apos;a le droit d&apos;administrateur</translation>
+    </message>
+    <message>
+        <source>It is refused: %1.</source>
+        <translation>Il est refusé : %1.</translation>
+    </message>
+    <message>
+        <source>%1 is refused as a users file, %2: nothing was restored.</source>
+        <translation>%1 est refusé comme fichier des utilisateurs, %2 : rien n&apos;a été restauré.</translation>
     </message>
 </context>
 <context>
@@ -5365,6 +5397,10 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <message>
         <source>The name %1 reads as that of the user %2: the change is not stored.</source>
         <translation>Le nom %1 se lit comme celui de l&apos;utilisateur %2 : la modification n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
+        <translation>Le nom %1 contient un caractère qui ne s&apos;affiche pas (%2) : la modification n&apos;est pas enregistrée.</translation>
     </message>
 </context>
 <context>

@@ -2671,10 +2671,6 @@ errate: %2 s.</translation>
         <translation>I file di %1 non corrispondono al suo file di controllo &quot;check.txt&quot;: il backup è danneggiato o è stato modificato. Non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <source>%1 is no users file this program can read: nothing was restored.</source>
-        <translation>%1 non è un file utenti che questo programma sappia leggere: non è stato ripristinato nulla.</translation>
-    </message>
-    <message>
         <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
         <translation>%1 è in uso in un&apos;altra finestra e non è stato sostituito: non è stato ripristinato nulla.</translation>
     </message>
@@ -2893,6 +2889,42 @@ errate: %2 s.</translation>
     <message>
         <source>%1 audit entries could not be kept between %2 and %3</source>
         <translation>%1 voci dell&apos;audit trail non hanno potuto essere conservate tra %2 e %3</translation>
+    </message>
+    <message>
+        <source>it ends before its last record</source>
+        <translation>termina prima del suo ultimo record</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow its last record</source>
+        <translation>%1 byte seguono il suo ultimo record</translation>
+    </message>
+    <message>
+        <source>the user name %1 is held by two accounts</source>
+        <translation>il nome utente %1 appartiene a due account</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 holds a character that does not show (%3)</source>
+        <translation>il nome %1 dell&apos;utente %2 contiene un carattere che non si vede (%3)</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 reads as the name %3 of the user %4</source>
+        <translation>il nome %1 dell&apos;utente %2 si legge come il nome %3 dell&apos;utente %4</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 was given to the user %3 before</source>
+        <translation>il nome %1 dell&apos;utente %2 è stato dato prima all&apos;utente %3</translation>
+    </message>
+    <message>
+        <source>no active user has the administrator&apos;s right</source>
+        <translation>nessun utente attivo ha il diritto di amministratore</translation>
+    </message>
+    <message>
+        <source>It is refused: %1.</source>
+        <translation>Viene rifiutato: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is refused as a users file, %2: nothing was restored.</source>
+        <translation>%1 è rifiutato come file degli utenti, %2: non è stato ripristinato nulla.</translation>
     </message>
 </context>
 <context>
@@ -5365,6 +5397,10 @@ Configurare il logger con questo nome?</translation>
     <message>
         <source>The name %1 reads as that of the user %2: the change is not stored.</source>
         <translation>Il nome %1 si legge come quello dell&apos;utente %2: la modifica non viene salvata.</translation>
+    </message>
+    <message>
+        <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
+        <translation>Il nome %1 contiene un carattere che non si vede (%2): la modifica non viene salvata.</translation>
     </message>
 </context>
 <context>

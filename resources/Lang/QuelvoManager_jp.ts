@@ -2670,10 +2670,6 @@ is wrong: %2sec.</source>
         <translation>%1 のファイルがチェックファイル &quot;check.txt&quot; と一致しません。バックアップが破損しているか変更されています。何も復元されていません。</translation>
     </message>
     <message>
-        <source>%1 is no users file this program can read: nothing was restored.</source>
-        <translation>%1 はこのプログラムが読み込めるユーザーファイルではありません。何も復元されていません。</translation>
-    </message>
-    <message>
         <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
         <translation>%1 は別のウィンドウで使用中のため置き換えられませんでした。何も復元されていません。</translation>
     </message>
@@ -2892,6 +2888,42 @@ is wrong: %2sec.</source>
     <message>
         <source>%1 audit entries could not be kept between %2 and %3</source>
         <translation>%2 から %3 までの間に %1 件の監査証跡エントリを保持できませんでした</translation>
+    </message>
+    <message>
+        <source>it ends before its last record</source>
+        <translation>最後のレコードの前で終わっています</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow its last record</source>
+        <translation>最後のレコードの後に %1 バイトが続いています</translation>
+    </message>
+    <message>
+        <source>the user name %1 is held by two accounts</source>
+        <translation>ユーザー名 %1 が二つのアカウントにあります</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 holds a character that does not show (%3)</source>
+        <translation>ユーザー %2 の名前 %1 に表示されない文字 (%3) が含まれています</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 reads as the name %3 of the user %4</source>
+        <translation>ユーザー %2 の名前 %1 はユーザー %4 の名前 %3 と同じに読めます</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 was given to the user %3 before</source>
+        <translation>ユーザー %2 の名前 %1 は以前ユーザー %3 に与えられていました</translation>
+    </message>
+    <message>
+        <source>no active user has the administrator&apos;s right</source>
+        <translation>有効なユーザーに管理者権限を持つ者がいません</translation>
+    </message>
+    <message>
+        <source>It is refused: %1.</source>
+        <translation>拒否されました: %1。</translation>
+    </message>
+    <message>
+        <source>%1 is refused as a users file, %2: nothing was restored.</source>
+        <translation>%1 はユーザーファイルとして拒否されました。%2: 何も復元されていません。</translation>
     </message>
 </context>
 <context>
@@ -5364,6 +5396,10 @@ Configure the logger with this name?</source>
     <message>
         <source>The name %1 reads as that of the user %2: the change is not stored.</source>
         <translation>名前 %1 はユーザー %2 の名前と同じに読めます：変更は保存されません。</translation>
+    </message>
+    <message>
+        <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
+        <translation>名前 %1 に表示されない文字 (%2) が含まれています: 変更は保存されません。</translation>
     </message>
 </context>
 <context>

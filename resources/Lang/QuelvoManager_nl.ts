@@ -2671,10 +2671,6 @@ is onjuist: %2 s.</translation>
         <translation>De bestanden van %1 komen niet overeen met het controlebestand &quot;check.txt&quot;: de back-up is beschadigd of gewijzigd. Er is niets hersteld.</translation>
     </message>
     <message>
-        <source>%1 is no users file this program can read: nothing was restored.</source>
-        <translation>%1 is geen gebruikersbestand dat dit programma kan lezen: er is niets hersteld.</translation>
-    </message>
-    <message>
         <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
         <translation>%1 wordt door een ander venster gebruikt en is niet vervangen: er is niets hersteld.</translation>
     </message>
@@ -2893,6 +2889,42 @@ is onjuist: %2 s.</translation>
     <message>
         <source>%1 audit entries could not be kept between %2 and %3</source>
         <translation>%1 audittrail-regels konden tussen %2 en %3 niet worden bewaard</translation>
+    </message>
+    <message>
+        <source>it ends before its last record</source>
+        <translation>het eindigt vóór zijn laatste record</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow its last record</source>
+        <translation>er volgen %1 bytes na zijn laatste record</translation>
+    </message>
+    <message>
+        <source>the user name %1 is held by two accounts</source>
+        <translation>de gebruikersnaam %1 hoort bij twee accounts</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 holds a character that does not show (%3)</source>
+        <translation>de naam %1 van de gebruiker %2 bevat een teken dat niet zichtbaar is (%3)</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 reads as the name %3 of the user %4</source>
+        <translation>de naam %1 van de gebruiker %2 leest als de naam %3 van de gebruiker %4</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 was given to the user %3 before</source>
+        <translation>de naam %1 van de gebruiker %2 werd eerder aan de gebruiker %3 gegeven</translation>
+    </message>
+    <message>
+        <source>no active user has the administrator&apos;s right</source>
+        <translation>geen actieve gebruiker heeft het beheerdersrecht</translation>
+    </message>
+    <message>
+        <source>It is refused: %1.</source>
+        <translation>Het wordt geweigerd: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is refused as a users file, %2: nothing was restored.</source>
+        <translation>%1 wordt als gebruikersbestand geweigerd, %2: er is niets hersteld.</translation>
     </message>
 </context>
 <context>
@@ -5365,6 +5397,10 @@ De logger met deze naam configureren?</translation>
     <message>
         <source>The name %1 reads as that of the user %2: the change is not stored.</source>
         <translation>De naam %1 leest als die van gebruiker %2: de wijziging wordt niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
+        <translation>De naam %1 bevat een teken dat niet zichtbaar is (%2): de wijziging wordt niet opgeslagen.</translation>
     </message>
 </context>
 <context>

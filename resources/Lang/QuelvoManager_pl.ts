@@ -2672,10 +2672,6 @@ są błędne: %2 s.</translation>
         <translation>Pliki w %1 nie zgadzają się z plikiem kontrolnym &quot;check.txt&quot;: kopia zapasowa jest uszkodzona lub została zmieniona. Nic nie zostało przywrócone.</translation>
     </message>
     <message>
-        <source>%1 is no users file this program can read: nothing was restored.</source>
-        <translation>%1 nie jest plikiem użytkowników, który ten program potrafi odczytać: nic nie zostało przywrócone.</translation>
-    </message>
-    <message>
         <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
         <translation>%1 jest używany przez inne okno i nie został zastąpiony: nic nie zostało przywrócone.</translation>
     </message>
@@ -2894,6 +2890,42 @@ są błędne: %2 s.</translation>
     <message>
         <source>%1 audit entries could not be kept between %2 and %3</source>
         <translation>Nie udało się zachować %1 wpisów dziennika audytu między %2 a %3</translation>
+    </message>
+    <message>
+        <source>it ends before its last record</source>
+        <translation>kończy się przed ostatnim rekordem</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow its last record</source>
+        <translation>po ostatnim rekordzie następuje %1 bajtów</translation>
+    </message>
+    <message>
+        <source>the user name %1 is held by two accounts</source>
+        <translation>nazwa użytkownika %1 należy do dwóch kont</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 holds a character that does not show (%3)</source>
+        <translation>nazwa %1 użytkownika %2 zawiera znak, który nie jest widoczny (%3)</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 reads as the name %3 of the user %4</source>
+        <translation>nazwa %1 użytkownika %2 czyta się jak nazwa %3 użytkownika %4</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 was given to the user %3 before</source>
+        <translation>nazwa %1 użytkownika %2 została wcześniej nadana użytkownikowi %3</translation>
+    </message>
+    <message>
+        <source>no active user has the administrator&apos;s right</source>
+        <translation>żaden aktywny użytkownik nie ma prawa administratora</translation>
+    </message>
+    <message>
+        <source>It is refused: %1.</source>
+        <translation>Został odrzucony: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is refused as a users file, %2: nothing was restored.</source>
+        <translation>%1 został odrzucony jako plik użytkowników, %2: niczego nie przywrócono.</translation>
     </message>
 </context>
 <context>
@@ -5366,6 +5398,10 @@ Skonfigurować rejestrator z tą nazwą?</translation>
     <message>
         <source>The name %1 reads as that of the user %2: the change is not stored.</source>
         <translation>Nazwa %1 czyta się jak nazwa użytkownika %2: zmiana nie zostanie zapisana.</translation>
+    </message>
+    <message>
+        <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
+        <translation>Nazwa %1 zawiera znak, który nie jest widoczny (%2): zmiana nie zostaje zapisana.</translation>
     </message>
 </context>
 <context>

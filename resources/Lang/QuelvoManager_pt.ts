@@ -2671,10 +2671,6 @@ está errada: %2 s.</translation>
         <translation>Os ficheiros de %1 não correspondem ao seu ficheiro de verificação &quot;check.txt&quot;: a cópia de segurança está danificada ou foi alterada. Nada foi restaurado.</translation>
     </message>
     <message>
-        <source>%1 is no users file this program can read: nothing was restored.</source>
-        <translation>%1 não é um ficheiro de utilizadores que este programa consiga ler: nada foi restaurado.</translation>
-    </message>
-    <message>
         <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
         <translation>%1 está a ser usado por outra janela e não foi substituído: nada foi restaurado.</translation>
     </message>
@@ -2893,6 +2889,42 @@ está errada: %2 s.</translation>
     <message>
         <source>%1 audit entries could not be kept between %2 and %3</source>
         <translation>%1 entradas da trilha de auditoria não puderam ser guardadas entre %2 e %3</translation>
+    </message>
+    <message>
+        <source>it ends before its last record</source>
+        <translation>termina antes do seu último registo</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow its last record</source>
+        <translation>seguem-se %1 bytes ao seu último registo</translation>
+    </message>
+    <message>
+        <source>the user name %1 is held by two accounts</source>
+        <translation>o nome de utilizador %1 pertence a duas contas</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 holds a character that does not show (%3)</source>
+        <translation>o nome %1 do utilizador %2 contém um carácter que não se vê (%3)</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 reads as the name %3 of the user %4</source>
+        <translation>o nome %1 do utilizador %2 lê-se como o nome %3 do utilizador %4</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 was given to the user %3 before</source>
+        <translation>o nome %1 do utilizador %2 foi dado antes ao utilizador %3</translation>
+    </message>
+    <message>
+        <source>no active user has the administrator&apos;s right</source>
+        <translation>nenhum utilizador ativo tem o direito de administrador</translation>
+    </message>
+    <message>
+        <source>It is refused: %1.</source>
+        <translation>É recusado: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is refused as a users file, %2: nothing was restored.</source>
+        <translation>%1 é recusado como ficheiro de utilizadores, %2: nada foi restaurado.</translation>
     </message>
 </context>
 <context>
@@ -5365,6 +5397,10 @@ Configurar o registador com este nome?</translation>
     <message>
         <source>The name %1 reads as that of the user %2: the change is not stored.</source>
         <translation>O nome %1 lê-se como o do usuário %2: a alteração não é guardada.</translation>
+    </message>
+    <message>
+        <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
+        <translation>O nome %1 contém um carácter que não se vê (%2): a alteração não é guardada.</translation>
     </message>
 </context>
 <context>

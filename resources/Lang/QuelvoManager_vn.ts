@@ -2670,10 +2670,6 @@ bị sai: %2 giây.</translation>
         <translation>Các tệp của %1 không khớp với tệp kiểm tra &quot;check.txt&quot;: bản sao lưu bị hỏng hoặc đã bị thay đổi. Không có gì được khôi phục.</translation>
     </message>
     <message>
-        <source>%1 is no users file this program can read: nothing was restored.</source>
-        <translation>%1 không phải là tệp người dùng mà chương trình này đọc được: không có gì được khôi phục.</translation>
-    </message>
-    <message>
         <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
         <translation>%1 đang được một cửa sổ khác sử dụng và không được thay thế: không có gì được khôi phục.</translation>
     </message>
@@ -2892,6 +2888,42 @@ bị sai: %2 giây.</translation>
     <message>
         <source>%1 audit entries could not be kept between %2 and %3</source>
         <translation>%1 mục nhật ký kiểm tra không thể được lưu giữ trong khoảng từ %2 đến %3</translation>
+    </message>
+    <message>
+        <source>it ends before its last record</source>
+        <translation>tệp kết thúc trước bản ghi cuối cùng</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow its last record</source>
+        <translation>có %1 byte theo sau bản ghi cuối cùng</translation>
+    </message>
+    <message>
+        <source>the user name %1 is held by two accounts</source>
+        <translation>tên người dùng %1 thuộc về hai tài khoản</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 holds a character that does not show (%3)</source>
+        <translation>tên %1 của người dùng %2 chứa một ký tự không hiển thị (%3)</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 reads as the name %3 of the user %4</source>
+        <translation>tên %1 của người dùng %2 đọc giống tên %3 của người dùng %4</translation>
+    </message>
+    <message>
+        <source>the name %1 of the user %2 was given to the user %3 before</source>
+        <translation>tên %1 của người dùng %2 trước đây đã được cấp cho người dùng %3</translation>
+    </message>
+    <message>
+        <source>no active user has the administrator&apos;s right</source>
+        <translation>không người dùng đang hoạt động nào có quyền quản trị</translation>
+    </message>
+    <message>
+        <source>It is refused: %1.</source>
+        <translation>Tệp bị từ chối: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is refused as a users file, %2: nothing was restored.</source>
+        <translation>%1 bị từ chối làm tệp người dùng, %2: không có gì được khôi phục.</translation>
     </message>
 </context>
 <context>
@@ -5364,6 +5396,10 @@ Cấu hình thiết bị ghi với tên này?</translation>
     <message>
         <source>The name %1 reads as that of the user %2: the change is not stored.</source>
         <translation>Tên %1 đọc giống tên của người dùng %2: thay đổi không được lưu.</translation>
+    </message>
+    <message>
+        <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
+        <translation>Tên %1 chứa một ký tự không hiển thị (%2): thay đổi không được lưu.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "clock.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
+#include "namefold.h"
 #include "passwordhash.h"
 #include "savefailuretext.h"
 #include "settingschange.h"
@@ -276,11 +277,28 @@ bool MainWindow::NameReadsAsAnother(const userAdminStruct& r, const QString& use
     changed.firstName = firstName;
     changed.lastName = lastName;
     const QStringList given = CUserAdmin::GivenNames(changed, r);
-    const QString holder = given.isEmpty() ? QString() : mainApp->userAdmin->ReadsAsUser(given, r.userName);
-    if (holder.isEmpty())
-        return false;
-    SayNameReadsAs(given.first(), holder);
-    return true;
+    const CUserAdmin* ua = mainApp->userAdmin;
+    QString holder = given.isEmpty() ? QString() : ua->ReadsAsUser(given, r.userName);
+    // A name once given to another account, renamed or removed since, stays theirs.
+    if (holder.isEmpty() && !given.isEmpty())
+        holder = ua->GivenBefore(given, changed.userName);
+    if (!holder.isEmpty()) {
+        SayNameReadsAs(given.first(), holder);
+        return true;
+    }
+    // A character that shows as nothing makes a name that shows as another's a name of its own.
+    for (const QString& name : given) {
+        if (const uint c = NameFold::hiddenCharacter(name)) {
+            QMessageBox box(QMessageBox::Warning, appinfo::title(),
+                            tr("The name %1 holds a character that does not show (%2): the change is not stored.")
+                                .arg(CUserAdmin::AuditSafe(name), NameFold::code(c)),
+                            QMessageBox::Ok, this);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
+            return true;
+        }
+    }
+    return false;
 }
 
 void MainWindow::SayNameReadsAs(const QString& name, const QString& holder)

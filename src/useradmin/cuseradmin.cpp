@@ -112,11 +112,14 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
             creationPending = true;
         else
             CreateUA(kAdmin);
-    } else if (!read || !LoadUA(usersFilePath)) {
-        unreadableFile = usersFilePath;
-        unreadableWhy = StoreFile::refusal(usersFilePath, why);
-        activeUsers.clear();
-        disabledUsers.clear();
+    } else {
+        QString fault;
+        if (!read || !LoadUA(usersFilePath, &fault)) {
+            unreadableFile = usersFilePath;
+            unreadableWhy = !fault.isEmpty() ? RefusedBecause(fault) : StoreFile::refusal(usersFilePath, why);
+            activeUsers.clear();
+            disabledUsers.clear();
+        }
     }
     UpdateTimeOut();
 
@@ -185,32 +188,41 @@ QString CUserAdmin::LoginFailuresFallbackPath() const
     return AuditSpool::parentFolder() + QStringLiteral("/login-failures-") + QString::fromLatin1(id) + QStringLiteral(".dat");
 }
 
-bool CUserAdmin::ReadUsersFile(const QString& path, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled)
+bool CUserAdmin::ReadUsersFile(const QString& path, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled,
+                               QString* why, QList<userAdminStruct>* former)
 {
     QByteArray bytes;
-    return StoreFile::read(path, StoreFile::UsersFile, &bytes) && ParseUsersFile(bytes, active, disabled);
+    return StoreFile::read(path, StoreFile::UsersFile, &bytes) && ParseUsersFile(bytes, active, disabled, why, former);
 }
 
 bool CUserAdmin::ParseUsersFile(const QByteArray& bytes, QList<userAdminStruct>* active,
-                                QList<userAdminStruct>* disabled)
+                                QList<userAdminStruct>* disabled, QString* why, QList<userAdminStruct>* former)
 {
+    auto refuse = [why](const QString& text) {
+        if (why)
+            *why = text;
+        return false;
+    };
     QDataStream in(bytes);
     in.setVersion(kStreamVersion);
     QString name, version, date;
     qint16 count = 0;
     in >> name >> version >> date >> count;
     if (in.status() != QDataStream::Ok)
-        return false;
-    QList<userAdminStruct> a, d;
+        return refuse(tr("it ends before its last record"));
+    QList<userAdminStruct> a, d, f;
     for (int i = 0; i < int(quint16(count)); ++i) {
         userAdminStruct r;
         in >> r.userName >> r.firstName >> r.lastName >> r.password >> r.previousPassword >> r.employeeNumber >>
             r.accountExpiry >> r.passwordRenewal >> r.flags;
         // A file that ends before its count is damaged, not short: nothing of it is taken.
         if (in.status() != QDataStream::Ok)
-            return false;
-        if (r.userName.isEmpty())
+            return refuse(tr("it ends before its last record"));
+        if (r.userName.isEmpty()) {
+            if (!r.firstName.isEmpty())
+                f.append(r);
             continue;
+        }
         if (r.userName == kAdmin)
             r.flags = qint16(quint16(r.flags) | UserAdminFlagAdmin);
         if (quint16(r.flags) & UserAdminFlagDisabled)
@@ -221,10 +233,85 @@ bool CUserAdmin::ParseUsersFile(const QByteArray& bytes, QList<userAdminStruct>*
     // Nothing follows the last record: bytes after it are damage (or padding that would
     // take a store's room), not a users file.
     if (!in.atEnd())
-        return false;
+        return refuse(tr("%1 bytes follow its last record").arg(bytes.size() - in.device()->pos()));
+    const QString fault = AccountsFault(a, d, f);
+    if (!fault.isEmpty())
+        return refuse(fault);
     *active = a;
     *disabled = d;
+    if (former)
+        *former = f;
     return true;
+}
+
+QString CUserAdmin::AccountsFault(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled,
+                                  const QList<userAdminStruct>& former)
+{
+    struct Named {
+        QString user, name;
+        NameFold::Reading reading;
+    };
+    QList<Named> named;
+    QSet<QString> users;
+    for (const QList<userAdminStruct>* list : {&active, &disabled})
+        for (const userAdminStruct& r : *list) {
+            // A second record under one name would be another account behind the first.
+            if (users.contains(r.userName))
+                return tr("the user name %1 is held by two accounts").arg(AuditSafe(r.userName));
+            users.insert(r.userName);
+            for (const QString& name : ReadNames(r)) {
+                if (const uint c = NameFold::hiddenCharacter(name))
+                    return tr("the name %1 of the user %2 holds a character that does not show (%3)")
+                        .arg(AuditSafe(name), AuditSafe(r.userName), NameFold::code(c));
+                const Named mine{r.userName, name, NameFold::readAs(name)};
+                for (const Named& other : qAsConst(named))
+                    if (other.user != r.userName && NameFold::alike(mine.reading, other.reading))
+                        return tr("the name %1 of the user %2 reads as the name %3 of the user %4")
+                            .arg(AuditSafe(name), AuditSafe(r.userName), AuditSafe(other.name), AuditSafe(other.user));
+                named.append(mine);
+            }
+        }
+    for (const userAdminStruct& f : former) {
+        const NameFold::Reading given = NameFold::readAs(f.firstName);
+        for (const Named& other : qAsConst(named))
+            if (other.user != f.lastName && NameFold::alike(given, other.reading))
+                return tr("the name %1 of the user %2 was given to the user %3 before")
+                    .arg(AuditSafe(other.name), AuditSafe(other.user), AuditSafe(f.lastName));
+    }
+    // Whether the administrator can log in now is the login's and the restore's question.
+    // The built-in administrator holds the right whatever its record says (the reader gives it).
+    bool administrator = active.isEmpty();
+    for (const userAdminStruct& r : active)
+        administrator = administrator
+            || (((quint16(r.flags) & UserAdminFlagAdmin) || r.userName == kAdmin) && isActive(r.flags));
+    return administrator ? QString() : tr("no active user has the administrator's right");
+}
+
+userAdminStruct CUserAdmin::FormerName(const QString& name, const QString& user)
+{
+    userAdminStruct r;
+    r.userName = QStringLiteral("");
+    r.firstName = name;
+    r.lastName = user;
+    r.password = r.previousPassword = r.employeeNumber = QStringLiteral("");
+    r.flags = qint16(UserAdminFlagDisabled);
+    return r;
+}
+
+QString CUserAdmin::GivenBefore(const QStringList& names, const QString& user, const QList<userAdminStruct>& former)
+{
+    QList<NameFold::Reading> readings;
+    for (const QString& name : names)
+        readings.append(NameFold::readAs(name));
+    for (const userAdminStruct& f : former) {
+        if (f.lastName == user)
+            continue;
+        const NameFold::Reading given = NameFold::readAs(f.firstName);
+        for (const NameFold::Reading& mine : readings)
+            if (NameFold::alike(mine, given))
+                return f.lastName;
+    }
+    return QString();
 }
 
 namespace {
@@ -288,24 +375,26 @@ bool hashClearPasswords(QList<userAdminStruct>* list)
 }
 }  // namespace
 
-bool CUserAdmin::LoadUA(const QString& path)
+bool CUserAdmin::LoadUA(const QString& path, QString* why)
 {
     // Taken before the read: a change made during it is noticed later.
     const FileStamp stamp = StampOf(path);
-    QList<userAdminStruct> a, d;
-    if (!ReadUsersFile(path, &a, &d))
+    QList<userAdminStruct> a, d, f;
+    if (!ReadUsersFile(path, &a, &d, why, &f))
         return false;
-    TakeStored(a, d);
+    TakeStored(a, d, f);
     if (QFileInfo(path) == QFileInfo(usersFilePath))
         usersFileStamp = stamp;
     return true;
 }
 
-void CUserAdmin::TakeStored(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled)
+void CUserAdmin::TakeStored(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled,
+                            const QList<userAdminStruct>& former)
 {
     const QString logged = LoggedUserName();
     storedActive = active;
     storedDisabled = disabled;
+    formerNames = former;
     // An older file keeps clear passwords: they are hashed here and the file is
     // rewritten at the first login.
     QList<userAdminStruct> a = active, d = disabled;
@@ -351,17 +440,20 @@ int CUserAdmin::FreeEmployeeNumber(const QList<const QList<userAdminStruct>*>& l
 bool CUserAdmin::ReloadUA()
 {
     const FileStamp stamp = StampOf(usersFilePath);
-    QList<userAdminStruct> a, d;
-    if (!unreadableFile.isEmpty() || !ReadUsersFile(usersFilePath, &a, &d))
+    QList<userAdminStruct> a, d, f;
+    if (!unreadableFile.isEmpty() || !ReadUsersFile(usersFilePath, &a, &d, nullptr, &f))
         return false;
-    TakeStored(a, d);
+    TakeStored(a, d, f);
     usersFileStamp = stamp;
     return true;
 }
 
-QByteArray CUserAdmin::UsersFileBytes(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled)
+QByteArray CUserAdmin::UsersFileBytes(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled,
+                                      const QList<userAdminStruct>& former)
 {
     QList<const userAdminStruct*> records;
+    for (const userAdminStruct& r : former)
+        records.append(&r);
     for (const QList<userAdminStruct>* list : {&active, &disabled})
         for (const userAdminStruct& r : *list)
             if (!isPlaceholder(r))
@@ -392,13 +484,14 @@ bool CUserAdmin::SaveUA(const QString& path)
         return false;
     }
     if (QFileInfo(path) != QFileInfo(usersFilePath))
-        return StoreFile::replace(path, UsersFileBytes(activeUsers, disabledUsers), UsersFileMode(), StoreFile::UsersFile);
+        return StoreFile::replace(path, UsersFileBytes(activeUsers, disabledUsers, formerNames), UsersFileMode(),
+                                  StoreFile::UsersFile);
 
     // Another window or computer may have changed the file since it was read: it is
     // read again under the lock and this window's changes, by user name, are applied
     // to what it holds now.
     const FileStamp stamp = StampOf(path);
-    QList<userAdminStruct> diskActive, diskDisabled;
+    QList<userAdminStruct> diskActive, diskDisabled, diskFormer;
     QByteArray bytes;
     bool missing = false;
     if (!StoreFile::read(path, StoreFile::UsersFile, &bytes, nullptr, &missing) && !missing) {
@@ -406,8 +499,9 @@ bool CUserAdmin::SaveUA(const QString& path)
         RevertUA();
         return false;
     }
-    if (!missing && !ParseUsersFile(bytes, &diskActive, &diskDisabled)) {
-        SaveFailure::note(path, 0, tr("The users file cannot be read."));
+    QString fault;
+    if (!missing && !ParseUsersFile(bytes, &diskActive, &diskDisabled, &fault, &diskFormer)) {
+        SaveFailure::note(path, 0, tr("The users file cannot be read.") + QLatin1Char(' ') + RefusedBecause(fault));
         RevertUA();
         return false;
     }
@@ -426,7 +520,7 @@ bool CUserAdmin::SaveUA(const QString& path)
         const bool isNow = now.contains(name);
         if (wasShown != isNow || (isNow && !sameRecord(shown.value(name), now.value(name)))) {
             changedElsewhere = name;
-            TakeStored(diskActive, diskDisabled);
+            TakeStored(diskActive, diskDisabled, diskFormer);
             usersFileStamp = stamp;
             return false;
         }
@@ -457,7 +551,7 @@ bool CUserAdmin::SaveUA(const QString& path)
             const QString holder = numberHolder(r.employeeNumber, active, disabled);
             if (!holder.isEmpty()) {
                 changedElsewhere = holder;
-                TakeStored(diskActive, diskDisabled);
+                TakeStored(diskActive, diskDisabled, diskFormer);
                 usersFileStamp = stamp;
                 return false;
             }
@@ -486,16 +580,24 @@ bool CUserAdmin::SaveUA(const QString& path)
         const QString holder = ReadsAsUser(it.value(), it.key(), namedActive, namedDisabled);
         if (!holder.isEmpty()) {
             changedElsewhere = holder;
-            TakeStored(diskActive, diskDisabled);
+            TakeStored(diskActive, diskDisabled, diskFormer);
             usersFileStamp = stamp;
             return false;
         }
     }
-    if (!StoreFile::replace(path, UsersFileBytes(active, disabled), UsersFileMode(), StoreFile::UsersFile)) {
+    const QList<userAdminStruct> former = FormerNamesAfter(changed, shown, diskFormer, active, disabled);
+    // What another window stored meanwhile may still break a rule with what this one stores.
+    fault = AccountsFault(active, disabled, former);
+    if (!fault.isEmpty()) {
+        SaveFailure::note(path, 0, RefusedBecause(fault));
         RevertUA();
         return false;
     }
-    TakeStored(active, disabled);
+    if (!StoreFile::replace(path, UsersFileBytes(active, disabled, former), UsersFileMode(), StoreFile::UsersFile)) {
+        RevertUA();
+        return false;
+    }
+    TakeStored(active, disabled, former);
     usersFileStamp = StampOf(path);
     return true;
 }
@@ -512,7 +614,48 @@ bool CUserAdmin::HasChanges() const
     return false;
 }
 
-void CUserAdmin::RevertUA() { TakeStored(storedActive, storedDisabled); }
+void CUserAdmin::RevertUA() { TakeStored(storedActive, storedDisabled, formerNames); }
+
+QString CUserAdmin::RefusedBecause(const QString& fault) { return tr("It is refused: %1.").arg(fault); }
+
+QList<userAdminStruct> CUserAdmin::FormerNamesAfter(const QStringList& changed,
+                                                    const QMap<QString, userAdminStruct>& shown,
+                                                    const QList<userAdminStruct>& former,
+                                                    const QList<userAdminStruct>& active,
+                                                    const QList<userAdminStruct>& disabled)
+{
+    QMap<QString, QStringList> held;
+    for (const QList<userAdminStruct>* list : {&active, &disabled})
+        for (const userAdminStruct& r : *list)
+            held.insert(r.userName, ReadNames(r));
+    QStringList heldNames;
+    for (const QStringList& names : qAsConst(held))
+        heldNames += names;
+    // A name its account took back is its own again: no longer history.
+    QList<userAdminStruct> out;
+    for (const userAdminStruct& f : former)
+        if (!held.contains(f.lastName) || GivenBefore(held.value(f.lastName), QString(), {f}).isEmpty())
+            out.append(f);
+    // A name a changed account gave up (a rename, a removal for good) and nobody holds. A
+    // full name counts once it is whole: a record half named is no account anyone acts as
+    // (CheckForCurrentUserIntegrity), and the first name alone is a step of naming it.
+    for (const QString& user : changed) {
+        if (!shown.contains(user))
+            continue;
+        const userAdminStruct& was = shown.value(user);
+        QStringList names{was.userName};
+        if (!was.firstName.isEmpty() && !was.lastName.isEmpty())
+            names = ReadNames(was);
+        for (const QString& name : qAsConst(names)) {
+            bool kept = heldNames.contains(name);
+            for (const userAdminStruct& f : qAsConst(out))
+                kept = kept || (f.firstName == name && f.lastName == user);
+            if (!kept)
+                out.append(FormerName(name, user));
+        }
+    }
+    return out;
+}
 
 bool CUserAdmin::CreateUA(const QString& name)
 {
@@ -551,8 +694,7 @@ int CUserAdmin::IndexOfUserName(const QString& name) const
 
 int CUserAdmin::SearchForUserName(const QString& name) const
 {
-    // A file of an older version may hold two names that read alike: the one named
-    // exactly is the one meant.
+    // The one named exactly first, then one whose name reads as it.
     const int exact = IndexOfUserName(name);
     if (exact != -1)
         return exact;

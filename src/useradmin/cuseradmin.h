@@ -52,7 +52,7 @@ public:
     ~CUserAdmin() override;
 
     // ---- users file ----
-    bool LoadUA(const QString& path);
+    bool LoadUA(const QString& path, QString* why = nullptr);
     // Reads the users file again (a login, another window's change); false, with the
     // lists as they were, when it cannot be read.
     bool ReloadUA();
@@ -66,11 +66,35 @@ public:
     // Whether the lists differ from the file as last read or written.
     bool HasChanges() const;
     bool CreateUA(const QString& name);
-    static QByteArray UsersFileBytes(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled);
+    static QByteArray UsersFileBytes(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled,
+                                     const QList<userAdminStruct>& former = {});
     // Reads a users file into two lists without touching the store; false when it
-    // cannot be opened, ends before its count of records or holds anything after the last.
-    static bool ReadUsersFile(const QString& path, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled);
-    static bool ParseUsersFile(const QByteArray& bytes, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled);
+    // cannot be opened, ends before its count of records, holds anything after the last
+    // or breaks the rules of its accounts (AccountsFault); *why says which.
+    static bool ReadUsersFile(const QString& path, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled,
+                              QString* why = nullptr, QList<userAdminStruct>* former = nullptr);
+    static bool ParseUsersFile(const QByteArray& bytes, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled,
+                               QString* why = nullptr, QList<userAdminStruct>* former = nullptr);
+    // The rules every users file obeys, whoever wrote it, as the user tab keeps them: each
+    // user name once; no name (user name or full name) that shows a character of its own
+    // as nothing (NameFold::hiddenCharacter) or reads as a name of another user, a removed
+    // one too, or as a name once given to another (former); an active administrator
+    // wherever there are active users. Why the accounts break them; empty when they obey.
+    // Whether that administrator can log in now is the restore's question, not the file's:
+    // an account expires with time in a file that was sound when written.
+    static QString AccountsFault(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled,
+                                 const QList<userAdminStruct>& former);
+    // A name once given and given up (a rename, a removal for good) stays the history of
+    // the users file: a record with no user name (which every reader of the file passes
+    // over), the name as its first name and the user name of the account that had it as
+    // its last name. The account that had it may take it back; no other account may.
+    static userAdminStruct FormerName(const QString& name, const QString& user);
+    // The user to whom one of names was given before, other than user; empty when none.
+    static QString GivenBefore(const QStringList& names, const QString& user, const QList<userAdminStruct>& former);
+    QString GivenBefore(const QStringList& names, const QString& user) const
+    {
+        return GivenBefore(names, user, formerNames);
+    }
     // Mode of the users file and of every file of the user folder: its owner's alone
     // (its group's too in a shared folder).
     QFileDevice::Permissions UsersFileMode() const;
@@ -118,8 +142,8 @@ public:
     // Set when the users file exists but cannot be read whole: nothing may overwrite
     // it, and the program ends with a message naming it.
     QString unreadableFile;
-    // Why, where the file was refused as no plain file of its own (a link, a FIFO,
-    // another account's file): the refusal naming it. Empty for a damaged file.
+    // Why: the refusal naming it where it is no plain file of its own (a link, a FIFO,
+    // another account's file), else what of its bytes or accounts it was refused for.
     QString unreadableWhy;
     // Set when a shared user folder has no users file yet: it is created only once
     // the user agrees.
@@ -289,6 +313,9 @@ public:
     CMainApp* mainApp;
     QList<userAdminStruct> activeUsers;
     QList<userAdminStruct> disabledUsers;
+    // The names given before and given up, as the users file held them when last read
+    // or written (FormerName).
+    QList<userAdminStruct> formerNames;
     QString userFolder;
     QString usersFilePath;
     // Served by the main window's dispatcher, which setting it wakes.
@@ -313,8 +340,19 @@ private:
     // The records as the users file held them when last read or written.
     QList<userAdminStruct> storedActive;
     QList<userAdminStruct> storedDisabled;
-    void TakeStored(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled);
+    void TakeStored(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled,
+                    const QList<userAdminStruct>& former);
     void RevertUA();
+    // Why a users file is refused, as a sentence.
+    static QString RefusedBecause(const QString& fault);
+    // The history a store leaves: the former names kept, less those their account took
+    // back, with the names the changed accounts (as shown before) gave up and no account
+    // of the lists holds.
+    static QList<userAdminStruct> FormerNamesAfter(const QStringList& changed,
+                                                   const QMap<QString, userAdminStruct>& shown,
+                                                   const QList<userAdminStruct>& former,
+                                                   const QList<userAdminStruct>& active,
+                                                   const QList<userAdminStruct>& disabled);
     // Entries the spool could not take: kept here, written first when possible.
     QList<PendingEntry> unkeptAudit;
     // This window as the holder of those entries in the spool's loss record, and the

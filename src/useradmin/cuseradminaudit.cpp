@@ -5,6 +5,7 @@
 #include "auditfollower.h"
 #include "audittext.h"
 #include "clock.h"
+#include "namefold.h"
 #include "storefile.h"
 
 #include <QDataStream>
@@ -27,14 +28,6 @@ QString CUserAdmin::AuditFilePath(const QDate& day) const
 }
 
 namespace {
-// Letters that show as nothing (the Hangul fillers, the Braille blank, the Khmer
-// inherent vowels): the tables class them as letters, symbols or marks, yet they hide
-// what they stand for as a control does.
-bool blankLooking(uint c)
-{
-    return c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0 || c == 0x2800 || c == 0x17B4 || c == 0x17B5;
-}
-
 // The most marks kept on one letter: more would pile over the lines around it.
 constexpr int kMarksPerLetter = 3;
 }  // namespace
@@ -78,7 +71,7 @@ QString CUserAdmin::AuditSafe(const QString& text)
         case QChar::Mark_SpacingCombining:
         case QChar::Mark_Enclosing: {
             bool kept = false;
-            if (base != 0 && !blankLooking(c) && marks < kMarksPerLetter) {
+            if (base != 0 && !NameFold::blankLooking(c) && marks < kMarksPerLetter) {
                 const QChar::Script script = QChar::script(c);
                 if (script != QChar::Script_Inherited && script != QChar::Script_Common) {
                     kept = QChar::script(base) == script;
@@ -101,7 +94,7 @@ QString CUserAdmin::AuditSafe(const QString& text)
         default:
             break;
         }
-        if (blankLooking(c)) {
+        if (NameFold::blankLooking(c)) {
             out.append(kOtherMark);
             base = 0;
             continue;

@@ -690,14 +690,21 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
         ReadBackup backup;
         if (!readBackup(folder, source, &backup, &why))
             return false;
-        QList<userAdminStruct> newActive, newDisabled;
+        QList<userAdminStruct> newActive, newDisabled, newFormer;
+        QString usersCopy;
+        auto refuseUsers = [&](const QString& fault) {
+            return refuse(tr("%1 is refused as a users file, %2: nothing was restored.").arg(usersCopy, fault));
+        };
         for (const Copy& copy : qAsConst(backup.copies)) {
             if (!copy.users())
                 continue;
             const QString path = QDir::toNativeSeparators(folder.pathOf(copy.source));
-            // As a start reads the users file: parsed whole, nothing after its last record.
-            if (!ParseUsersFile(copy.bytes, &newActive, &newDisabled))
-                return refuse(tr("%1 is no users file this program can read: nothing was restored.").arg(path));
+            usersCopy = path;
+            // As a start reads the users file: parsed whole, nothing after its last record,
+            // every account obeying the rules the user tab keeps.
+            QString fault;
+            if (!ParseUsersFile(copy.bytes, &newActive, &newDisabled, &fault, &newFormer))
+                return refuseUsers(fault);
             // As the user tab keeps it: someone can still administer the program.
             if (!HasAnAdministrator(newActive))
                 return refuse(tr("%1 holds no active administrator who could log in: nothing was restored.").arg(path));
@@ -782,10 +789,14 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
             const QString hash = QString::fromLatin1(copy.sha.toHex());
             if (copy.users()) {
                 QByteArray current;
-                QList<userAdminStruct> oldActive, oldDisabled;
+                QList<userAdminStruct> oldActive, oldDisabled, oldFormer;
                 if (!missing && !file.readAt(0, -1, &current))
                     return unreadable();
-                const bool readable = missing || ParseUsersFile(current, &oldActive, &oldDisabled);
+                const bool readable = missing || ParseUsersFile(current, &oldActive, &oldDisabled, nullptr, &oldFormer);
+                // A name the file in place gave before stays given, whatever the copy says.
+                const QString fault = AccountsFault(newActive, newDisabled, newFormer + oldFormer);
+                if (!fault.isEmpty())
+                    return refuseUsers(fault);
                 const QString changes = readable ? accountChanges(oldActive + oldDisabled, newActive + newDisabled)
                                                  : tr("the users file it replaces could not be read");
                 record << listItem((missing ? tr("%1 created: %2 bytes, %3 accounts, SHA-256 %4; %5")

@@ -2,6 +2,7 @@
 
 #include <QVector>
 
+#include <unicode/uchar.h>
 #include <unicode/uspoof.h>
 
 namespace {
@@ -106,3 +107,32 @@ NameFold::Reading NameFold::readAs(const QString& name)
 }
 
 bool NameFold::alike(const Reading& a, const Reading& b) { return a.asWritten == b.asWritten || a.small == b.small; }
+
+bool NameFold::blankLooking(uint c)
+{
+    return c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0 || c == 0x2800 || c == 0x17B4 || c == 0x17B5;
+}
+
+uint NameFold::hiddenCharacter(const QString& name)
+{
+    for (const uint c : name.toUcs4()) {
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+            return c;
+        default:
+            break;
+        }
+        if (blankLooking(c) || u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
+            return c;
+    }
+    return 0;
+}
+
+QString NameFold::code(uint c)
+{
+    return QStringLiteral("U+") + QString::number(c, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+}

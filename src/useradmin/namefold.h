@@ -23,4 +23,16 @@ public:
     static Reading readAs(const QString& name);
     static bool alike(const Reading& a, const Reading& b);
     static bool alike(const QString& a, const QString& b) { return alike(readAs(a), readAs(b)); }
+    // Letters that show as nothing (the Hangul fillers, the Braille blank, the Khmer
+    // inherent vowels): the tables class them as letters, symbols or marks, yet they hide
+    // what they stand for as a control does.
+    static bool blankLooking(uint c);
+    // The first character of name that shows as nothing or as no letter of its own: a
+    // control or format character, one Unicode says to ignore where it is not supported
+    // (joiners, variation selectors, fillers), a blank-looking letter, a private or
+    // unassigned one. 0 when there is none. Such a character makes "bob" and a name
+    // that shows as "bob" two names.
+    static uint hiddenCharacter(const QString& name);
+    // A character as its code reads: "U+034F".
+    static QString code(uint c);
 };

@@ -4,6 +4,7 @@
 #include "filedialogdriver.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
+#include "savefailure.h"
 #include "lockholder.h"
 #include "logindriver.h"
 #include "loggervolume.h"
@@ -11,6 +12,7 @@
 #include "messageboxdriver.h"
 #include "modaldriver.h"
 #include "passwordhash.h"
+#include "programend.h"
 #include "refusedwrites.h"
 #include "ui_mainwindow.h"
 
@@ -38,6 +40,7 @@ namespace {
 const QDateTime kNow(QDate(2026, 12, 10), QTime(14, 5, 9));
 QString userFolder() { return testkit::home() + "/.QuelvoManagerUA"; }
 QString auditFile() { return userFolder() + "/.QuelvoManagerAudit-261210.txt"; }
+QString usersFile() { return userFolder() + "/.ua.bin"; }
 
 QString readText(const QString& path)
 {
@@ -130,14 +133,15 @@ void writeUsers(const QList<QPair<QString, quint16>>& users)
         store.CreateUA(u.first);
         userAdminStruct& r = store.activeUsers.last();
         r.firstName = "J";
-        r.lastName = "Doe";
+        // No two users read alike: the first is J Doe, the others J Doe and a letter.
+        r.lastName = "Doe" + (u == users.first() ? QString() : QString(QChar('A' + users.indexOf(u))));
         r.flags = qint16(u.second);
         r.passwordRenewal = kNow.date().addDays(100);
         r.password = testkit::kitHash("Pass99x");
         if (u.second & UserAdminFlagDisabled)
             store.disabledUsers.append(store.activeUsers.takeLast());
     }
-    QVERIFY(store.SaveUA(store.usersFilePath));
+    QVERIFY2(store.SaveUA(store.usersFilePath), qPrintable(SaveFailure::of(store.usersFilePath).systemText));
 }
 }  // namespace
 
@@ -189,6 +193,37 @@ private slots:
         // The view catches up once its tab is in front.
         window.ui->m_tabWidget->setCurrentWidget(window.ui->m_tabUserAdmin);
         QCOMPARE(window.ui->m_plainTextEditUserAdminAudit->toPlainText(), readText(auditFile()));
+    }
+
+    // A users file that breaks a rule of the accounts (one user name twice, here the
+    // first with the administrator's right) is not taken: the box before any login says
+    // what it breaks, and the program ends with the file as it was.
+    void aUsersFileBreakingTheRulesIsSaidWithItsReason()
+    {
+        writeUsers({{"jdoe", 0x8002}});
+        QList<userAdminStruct> active, disabled;
+        QVERIFY(CUserAdmin::ReadUsersFile(usersFile(), &active, &disabled));
+        userAdminStruct second = active.last();
+        second.flags = qint16(0x8001);
+        active.prepend(second);
+        const QByteArray bytes = CUserAdmin::UsersFileBytes(active, disabled);
+        QFile f(usersFile());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size());
+        f.close();
+        MessageBoxDriver boxes;
+        MainWindow window;
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.texts.first(), "The users file " + usersFile() +
+                                          " cannot be read. It is left as it is and the program ends.\n"
+                                          "It is refused: the user name jdoe is held by two accounts.");
+        QCOMPARE(window.mainApp->userAdmin->loggedUser, -1);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes);
+        QCOMPARE(ProgramEnd::Reason(), "the users file " + usersFile() + " cannot be read (said in a box)");
+        // The end it asked for ended no loop of this test: the application's loop runs once
+        // so that none is left asked for the next one.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
     }
 
     void loginWritesTheAuditAndOnlyThenDownloads()

@@ -80,7 +80,7 @@ private slots:
             ua->CreateUA(name);
             userAdminStruct& r = ua->activeUsers.last();
             r.firstName = "J";
-            r.lastName = "Doe";
+            r.lastName = QString(name) == "old" ? "Doe" : "Roe";
             r.flags = qint16(0x8002);
             r.password = testkit::kitHash("Pass99x");
         }
@@ -812,8 +812,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, last);
         QFETCH(bool, refused);
-        // The removed old is "J Doe"; jdoe is made someone else first.
-        ua->activeUsers[1].lastName = "Roe";
+        // The removed old is "J Doe"; jdoe is J Roe.
         if (otherFirst != "J") {
             ua->CreateUA("bob");
             ua->activeUsers.last().firstName = otherFirst;
@@ -914,6 +913,68 @@ private slots:
         QVERIFY(!audit().mid(before.size()).contains("Change user name"));
     }
 
+    // A name with a character that shows as nothing (one Unicode says to ignore, a
+    // filler, the Braille blank) shows as another name while it is not: refused as a user
+    // name and in a full name, with a message naming the character, nothing stored.
+    void invisibleCharacterInANameRefused_data()
+    {
+        QTest::addColumn<uint>("hidden");
+        QTest::addColumn<bool>("fullName");
+        for (const uint c : {0x034Fu, 0xFE0Fu, 0x3164u, 0x115Fu, 0xFFA0u, 0x2800u}) {
+            const QString code = QString::number(c, 16).toUpper().rightJustified(4, '0');
+            QTest::newRow(qPrintable("user name, U+" + code)) << c << false;
+            QTest::newRow(qPrintable("last name, U+" + code)) << c << true;
+        }
+    }
+    void invisibleCharacterInANameRefused()
+    {
+        QFETCH(uint, hidden);
+        QFETCH(bool, fullName);
+        const QString name = (fullName ? "Roe" : "jdoe") + QString::fromUcs4(&hidden, 1);
+        const QByteArray stored = usersFileBytes();
+        MessageBoxDriver boxes;
+        if (fullName) {
+            ui->m_listWidgetUserAdminList->setCurrentRow(1);
+            finishEditing(ui->m_lineEditUserAdminLastName, name);
+        } else {
+            ui->m_pushButtonUserAdminNew->click();
+            finishEditing(ui->m_lineEditUserAdminUserName, name);
+        }
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.texts.first(), "The name " + CUserAdmin::AuditSafe(fullName ? "J " + name : name) +
+                                          " holds a character that does not show (U+" +
+                                          QString::number(hidden, 16).toUpper().rightJustified(4, '0') +
+                                          "): the change is not stored.");
+        QCOMPARE(usersFileBytes(), stored);
+    }
+
+    // A full name given up by a rename stays its account's: another account is refused
+    // it, naming the user who had it; the account that had it takes it back.
+    void aFullNameGivenUpStaysItsAccounts()
+    {
+        ua->CreateUA("carol");
+        ua->activeUsers.last().firstName = "Carol";
+        ua->activeUsers.last().lastName = "Jones";
+        QVERIFY(ua->SaveUA(ua->usersFilePath));
+        window->UpdateUAList();
+        const int carol = ua->IndexOfUserName("carol");
+        ui->m_listWidgetUserAdminList->setCurrentRow(carol);
+        finishEditing(ui->m_lineEditUserAdminFirstName, "Caroline");
+        QCOMPARE(CUserAdmin().activeUsers.at(carol).firstName, QString("Caroline"));
+        ui->m_listWidgetUserAdminList->setCurrentRow(1);
+        MessageBoxDriver boxes;
+        finishEditing(ui->m_lineEditUserAdminFirstName, "Carol");
+        finishEditing(ui->m_lineEditUserAdminLastName, "Jones");
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.texts.first(), QString("The name Carol Jones reads as that of the user carol: the change is not "
+                                              "stored."));
+        QCOMPARE(CUserAdmin().activeUsers.at(1).lastName, QString("Roe"));
+        ui->m_listWidgetUserAdminList->setCurrentRow(carol);
+        finishEditing(ui->m_lineEditUserAdminFirstName, "Carol");
+        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(CUserAdmin().activeUsers.at(carol).firstName, QString("Carol"));
+    }
+
     // Blanks other than the plain space and the marks that change direction are shown
     // as their code in the audit view, also where the file holds them (an entry of an
     // older version); the file keeps its bytes.
@@ -960,7 +1021,7 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::newRow("time-out") << "m_lineEditUserAdminTimeOut" << "120" << "Change time out: 120 min";
         QTest::newRow("first name") << "m_lineEditUserAdminFirstName" << "Jane" << "User: jdoe Change first name: J-->Jane";
-        QTest::newRow("last name") << "m_lineEditUserAdminLastName" << "Roe" << "User: jdoe Change last name: Doe-->Roe";
+        QTest::newRow("last name") << "m_lineEditUserAdminLastName" << "Poe" << "User: jdoe Change last name: Roe-->Poe";
         QTest::newRow("user name of a new user")
             << "m_lineEditUserAdminUserName" << "carol" << "User: New User Change user name: New User-->carol";
         QTest::newRow("password confirmed")

@@ -383,7 +383,7 @@ private slots:
         QList<Record> records{Record{"admin", "", "", "", "", "0", QDateTime(QDate(2030, 1, 1), QTime(0, 0)),
                                      QDate(2030, 1, 1), 0xC001}};
         for (int i = 1; i < 200; ++i)
-            records << Record{QString("user%1").arg(i), "First", "Last", "", "", QString::number(i),
+            records << Record{QString("user%1").arg(i), "First", QString("Last%1").arg(i), "", "", QString::number(i),
                               QDateTime(QDate(2030, 1, 1), QTime(0, 0)), QDate(2030, 1, 1), 0x0001};
         QVERIFY(QDir().mkpath(userFolder()));
         QVERIFY(write(userFolder() + "/.ua.bin", file(records)));
@@ -1129,7 +1129,12 @@ private slots:
         if (!taken) {
             QVERIFY(!restored);
             const QString expected = kind == "past bound" ? InputFile::tooLarge(copy)
-                : kind == "padded"                        ? copy + " is no users file this program can read: nothing was restored."
+                : kind == "padded" ? copy + " is refused as a users file, 1000 bytes follow its last record: nothing was "
+                                            "restored."
+                // No record an active administrator, whatever the time: the file's own rule.
+                : kind == "no administrator" || kind == "inactive"
+                    ? copy + " is refused as a users file, no active user has the administrator's right: nothing was "
+                             "restored."
                                                           : copy + " holds no active administrator who could log in: "
                                                                    "nothing was restored.";
             QCOMPARE(why, expected);
@@ -1144,6 +1149,96 @@ private slots:
         QVERIFY(next.unreadableFile.isEmpty());
         QCOMPARE(next.activeUsers.size(), 2);
         QCOMPARE(next.activeUsers.at(1).firstName.size(), viewer.firstName.size());
+    }
+
+    // Every account of a users file obeys the rules the user tab keeps, whoever wrote the
+    // file: a second record under a user name (first, with the administrator's right), a
+    // name that reads as another user's, a removed one's too, a name given to another
+    // account before, a name with a character that shows as nothing. The restore is
+    // refused with the reason on the record, and the folder keeps every byte.
+    void aUsersFileBreakingTheAccountRulesIsRefused_data()
+    {
+        const QDateTime later(QDate(2030, 1, 1), QTime(0, 0));
+        const Record admin{"admin", "", "", "", "", "0", later, QDate(2030, 1, 1), 0xC001};
+        const Record bob{"bob", "Bob", "Brown", PasswordHash::make("Bob99pass"), "", "1", later, QDate(2030, 1, 1), 0x8002};
+        const Record carol{"carol", "Carol", "Jones", "", "", "2", later, QDate(2030, 1, 1), 0x8002};
+        auto with = [](Record r, const QString& name, const QString& first, const QString& last, quint16 flags) {
+            r.userName = name;
+            r.firstName = first;
+            r.lastName = last;
+            r.flags = flags;
+            return r;
+        };
+        // A name given before: no user name, the name, the user who had it.
+        const Record former{"", "Carol Jones", "carol", "", "", "", QDateTime(), QDate(), 0x2000};
+        QTest::addColumn<QByteArray>("users");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QByteArray>("inPlace");  // the users file the folder holds; empty: a first start's
+        QTest::newRow("a second bob first, with the administrator's right")
+            << file({with(bob, "bob", "Bob", "Brown", 0x8001), admin, bob, carol})
+            << "the user name bob is held by two accounts" << QByteArray();
+        QTest::newRow("an extra admin")
+            << file({admin, bob, carol, with(admin, "admin", "", "", 0xC001)})
+            << "the user name admin is held by two accounts" << QByteArray();
+        QTest::newRow("Admin") << file({admin, bob, carol, with(bob, "Admin", "", "", 0x8002)})
+                               << "the name Admin of the user Admin reads as the name admin of the user admin" << QByteArray();
+        QTest::newRow("\u0430dmin in Cyrillic")
+            << file({admin, bob, carol, with(bob, "\u0430dmin", "", "", 0x8002)})
+            << "the name \u0430dmin of the user \u0430dmin reads as the name admin of the user admin" << QByteArray();
+        QTest::newRow("another's full name") << file({admin, bob, carol, with(bob, "dave", "Carol", "Jones", 0x8002)})
+                                             << "the name Carol Jones of the user dave reads as the name Carol Jones of "
+                                                "the user carol" << QByteArray();
+        QTest::newRow("a removed user's user name in capitals")
+            << file({admin, bob, carol, with(bob, "old", "", "", 0xA002), with(bob, "OLD", "", "", 0x8002)})
+            << "the name old of the user old reads as the name OLD of the user OLD" << QByteArray();
+        QTest::newRow("a full name given to another before")
+            << file({former, admin, bob, with(carol, "carol", "Caroline", "Jones", 0x8002),
+                     with(bob, "dave", "Carol", "Jones", 0x8002)})
+            << "the name Carol Jones of the user dave was given to the user carol before" << QByteArray();
+        QTest::newRow("a full name the file in place gave to another before")
+            << file({admin, with(bob, "dave", "Carol", "Jones", 0x8002)})
+            << "the name Carol Jones of the user dave was given to the user carol before"
+            << file({former, admin, with(carol, "carol", "Caroline", "Jones", 0x8002)});
+        QTest::newRow("Arnie where amie is")
+            << file({admin, bob, carol, with(bob, "amie", "", "", 0x8002), with(bob, "Arnie", "", "", 0x8002)})
+            << "the name Arnie of the user Arnie reads as the name amie of the user amie" << QByteArray();
+        for (const uint c : {0x034Fu, 0xFE0Fu, 0x3164u, 0x115Fu, 0xFFA0u, 0x2800u}) {
+            const QString name = "bob" + QString::fromUcs4(&c, 1);
+            const QString code = QString::number(c, 16).toUpper().rightJustified(4, '0');
+            QTest::newRow(qPrintable("bob and U+" + code))
+                << file({admin, bob, carol, with(bob, name, "", "", 0x8002)})
+                << "the name " + CUserAdmin::AuditSafe(name) + " of the user " + CUserAdmin::AuditSafe(name) +
+                       " holds a character that does not show (U+" + code + ")"
+                << QByteArray();
+        }
+    }
+    void aUsersFileBreakingTheAccountRulesIsRefused()
+    {
+        QFETCH(QByteArray, users);
+        QFETCH(QString, reason);
+        QFETCH(QByteArray, inPlace);
+        if (!inPlace.isEmpty()) {
+            QVERIFY(QDir().mkpath(userFolder()));
+            QVERIFY(write(userFolder() + "/.ua.bin", inPlace));
+        }
+        CUserAdmin store;
+        const int accounts = store.activeUsers.size();
+        QVERIFY(store.unreadableFile.isEmpty());
+        store.AddMessageInAuditTrail("Login");
+        QVERIFY(store.Backup(backupFolder()));
+        const QString copy = backupFolder() + "/ua.bin";
+        QVERIFY(write(copy, users));
+        QVERIFY(recheck(backupFolder()));
+        const QMap<QString, QByteArray> before = everything(userFolder());
+        QString why;
+        QVERIFY(!store.Restore(backupFolder(), nullptr, nullptr, &why));
+        QCOMPARE(why, copy + " is refused as a users file, " + reason + ": nothing was restored.");
+        QByteArray record;
+        QCOMPARE(withoutRecord(userFolder(), &record), before);
+        QCOMPARE(record, entry("10/12/26 14:05:09", "", "Restore from " + backupFolder() + " refused: " + why));
+        // Nothing was taken: the accounts are those of the folder.
+        QCOMPARE(store.activeUsers.size(), accounts);
+        QCOMPARE(CUserAdmin().activeUsers.size(), accounts);
     }
 
     // A restore killed right after its files are in place, before its outcome is written:

@@ -9,6 +9,7 @@
 #include "kitusers.h"
 #include "loginfailures.h"
 #include "passwordhash.h"
+#include "savefailure.h"
 #include "settingstruct.h"
 #include "usersfixture.h"
 
@@ -31,7 +32,7 @@ QString usersFile() { return userFolder() + "/.ua.bin"; }
 // A user whose password is stored as a hash (clear() keeps it as an older version wrote it).
 Record user(const QString& name, const QString& password, quint16 flags, const QString& number = "7")
 {
-    return {name, "F", "L", testkit::kitHash(password), "", number, kNow.addDays(30), kNow.date().addDays(100), flags};
+    return {name, "F", "L" + name, testkit::kitHash(password), "", number, kNow.addDays(30), kNow.date().addDays(100), flags};
 }
 Record clear(Record r, const QString& password)
 {
@@ -431,6 +432,121 @@ private slots:
         QCOMPARE(store.CheckUserAdminAccess("admin", ""), -1);
         QVERIFY(!store.CreateUA("admin"));
         QCOMPARE(read(usersFile()), bytes);
+    }
+
+    // A users file the program did not write that breaks a rule of the accounts, or holds
+    // bytes past its last record, is refused at the start with what it breaks (the box
+    // that ends the program shows it); it is left as it is. A file whose name given
+    // before is its own account's again is read.
+    void aUsersFileBreakingTheRulesIsRefusedAtStart_data()
+    {
+        const Record admin = user("admin", "Adm1nOld", 0xC001, "0");
+        const Record bob = user("bob", "Bob99pass", 0x8002, "1");
+        Record carol = user("carol", "Carol99pass", 0x8002, "2");
+        carol.firstName = "Carol";
+        carol.lastName = "Jones";
+        Record dave = user("dave", "Dave99pass", 0x8002, "3");
+        dave.firstName = "Carol";
+        dave.lastName = "Jones";
+        Record bobAdmin = bob;
+        bobAdmin.flags = 0x8001;
+        const Record former{"", "Carol Jones", "carol", "", "", "", QDateTime(), QDate(), 0x2000};
+        Record hidden = bob;
+        hidden.userName = "bob\u3164";
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("why");  // empty: read
+        QTest::newRow("a user name twice") << file({bobAdmin, admin, bob})
+                                           << "It is refused: the user name bob is held by two accounts.";
+        QTest::newRow("bytes after the last record") << file({admin, bob}) + "xyz"
+                                                     << "It is refused: 3 bytes follow its last record.";
+        QTest::newRow("one record short") << file({admin, bob}, 3) << "It is refused: it ends before its last record.";
+        QTest::newRow("another's full name")
+            << file({admin, carol, dave})
+            << "It is refused: the name Carol Jones of the user dave reads as the name Carol Jones of the user carol.";
+        QTest::newRow("a name given to another before")
+            << file({former, admin, dave})
+            << "It is refused: the name Carol Jones of the user dave was given to the user carol before.";
+        QTest::newRow("a Hangul filler") << file({admin, hidden})
+                                         << "It is refused: the name " + CUserAdmin::AuditSafe(hidden.userName) + " of the user " +
+                                                CUserAdmin::AuditSafe(hidden.userName) +
+                                                " holds a character that does not show (U+3164).";
+        QTest::newRow("users but no active administrator") << file({bob})
+                                                           << "It is refused: no active user has the administrator's "
+                                                              "right.";
+        QTest::newRow("a name given before, its account's again") << file({former, admin, carol}) << QString();
+    }
+    void aUsersFileBreakingTheRulesIsRefusedAtStart()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, why);
+        QDir().mkpath(userFolder());
+        QVERIFY(write(usersFile(), bytes));
+        CUserAdmin store;
+        if (why.isEmpty()) {
+            QVERIFY(store.unreadableFile.isEmpty());
+            QCOMPARE(store.activeUsers.size(), 2);
+            QCOMPARE(store.formerNames.size(), 1);
+            return;
+        }
+        QCOMPARE(store.unreadableFile, usersFile());
+        QCOMPARE(store.unreadableWhy, why);
+        QVERIFY(store.activeUsers.isEmpty());
+        QCOMPARE(store.CheckUserAdminAccess("admin", ""), -1);
+        QCOMPARE(read(usersFile()), bytes);
+    }
+
+    // A user name or full name once given is never given to another account, in this
+    // users file's history: a full name given up by a rename, a user name given up by a
+    // rename, the names of a user removed for good. The account that had it may take
+    // it back. The history is in the file, and every reader of the file reads it.
+    void aNameOnceGivenIsNeverGivenToAnother()
+    {
+        CUserAdmin store;
+        for (const QString& name : {QString("carol"), QString("bob")}) {
+            QVERIFY(store.CreateUA(name));
+            userAdminStruct& r = store.activeUsers.last();
+            r.firstName = name == "carol" ? "Carol" : "Bob";
+            r.lastName = name == "carol" ? "Jones" : "Brown";
+            r.flags = qint16(0x8002);
+        }
+        QVERIFY(store.SaveUA(usersFile()));
+        const int carol = store.IndexOfUserName("carol"), bob = store.IndexOfUserName("bob");
+        store.activeUsers[carol].firstName = "Caroline";
+        QVERIFY(store.SaveUA(usersFile()));
+        CUserAdmin other;
+        QCOMPARE(other.GivenBefore({"Carol Jones"}, "bob"), QString("carol"));
+        QCOMPARE(other.GivenBefore({"CAROL JONES"}, "carol"), QString());
+        // bob takes the full name carol had: refused, nothing stored, the reason said.
+        const QByteArray was = read(usersFile());
+        store.activeUsers[bob].firstName = "Carol";
+        store.activeUsers[bob].lastName = "Jones";
+        QVERIFY(!store.SaveUA(usersFile()));
+        QCOMPARE(read(usersFile()), was);
+        QCOMPARE(SaveFailure::of(usersFile()).systemText,
+                 "It is refused: the name Carol Jones of the user bob was given to the user carol before.");
+        QCOMPARE(store.activeUsers.at(bob).firstName, QString("Bob"));
+        // carol takes it back: hers again, no longer history; the name she gives up is.
+        store.activeUsers[carol].firstName = "Carol";
+        QVERIFY(store.SaveUA(usersFile()));
+        QCOMPARE(store.formerNames.size(), 1);
+        QCOMPARE(store.formerNames.first().firstName, QString("Caroline Jones"));
+        // A user name given up by a rename stays its account's.
+        store.activeUsers[carol].userName = "cj";
+        QVERIFY(store.SaveUA(usersFile()));
+        QCOMPARE(CUserAdmin().GivenBefore({"Carol"}, "cj"), QString("carol"));
+        QVERIFY(store.CreateUA("Carol") == false);
+        QCOMPARE(store.IndexOfUserName("Carol"), -1);
+        // The names of a user removed for good stay on record.
+        userAdminStruct removed = store.activeUsers.takeAt(store.IndexOfUserName("bob"));
+        removed.flags = qint16(quint16(removed.flags) | UserAdminFlagDisabled);
+        store.disabledUsers.append(removed);
+        QVERIFY(store.SaveUA(usersFile()));
+        store.disabledUsers.clear();
+        QVERIFY(store.SaveUA(usersFile()));
+        CUserAdmin after;
+        QCOMPARE(after.GivenBefore({"b\u043Eb"}, "eve"), QString("bob"));
+        QCOMPARE(after.GivenBefore({"bob brown"}, "eve"), QString("bob"));
+        QCOMPARE(after.activeUsers.size() + after.disabledUsers.size(), 2);
     }
 
     // Two user administrations on one folder (two windows, or two computers on the

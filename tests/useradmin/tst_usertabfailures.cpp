@@ -64,7 +64,8 @@ private slots:
             QVERIFY(ua->CreateUA(name));
             userAdminStruct& r = ua->activeUsers.last();
             r.firstName = "J";
-            r.lastName = "Doe";
+            // No two users read alike.
+            r.lastName = QString(name) == "old" ? "Doe" : "Roe";
             r.flags = qint16(0x8002);
             r.password = testkit::kitHash("Pass99x");
         }
