@@ -225,11 +225,23 @@ FileThere writtenBy(CMainApp* app, const D& driver, const loggerStruct& rec)
 // decoding gives again.
 qint64 timeKey(double seconds) { return qint64(std::llround(seconds * 1000.0)); }
 
+// No sample in any series: the logger was emptied (configured) since its trip began.
+bool emptied(const loggerStruct& rec)
+{
+    for (const QList<double>& x : rec.xData)
+        if (!x.isEmpty())
+            return false;
+    return true;
+}
+
 // Every sample of old is in now (the same value at the same time), both of one logger
-// (type, serial) and one start.
+// (type, serial) and one start. An emptied recording is held by an emptied one only: a
+// trip of the same start is another recording, not a later download of it.
 bool holdsSamples(const loggerStruct& now, const QString& nowSerial, const loggerStruct& old, const QString& oldSerial)
 {
     if (now.loggerType != old.loggerType || nowSerial != oldSerial || now.startDateTime != old.startDateTime)
+        return false;
+    if (emptied(old) && !emptied(now))
         return false;
     if (old.xData.size() > now.xData.size() || old.yData.size() > now.yData.size())
         return false;

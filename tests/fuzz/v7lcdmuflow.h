@@ -2,16 +2,21 @@
 // What the program does with a multi-sensor LCD recording once its driver has read
 // it (from the volume or from a recording file): decoding into the recording
 // record, the logger PDF graph and histogram figures, saving it as a recording
-// file and reading that file back.
+// file and reading that file back as the recording it was.
 #include "cv7lcdmu.h"
 #include "fuzzkit.h"
 #include "loggerstruct.h"
+#include "roundtrip.h"
 
 inline void runV7LcdMuRecording(Cv7LcdMu& driver)
 {
+    auto decode = [](Cv7LcdMu& d, loggerStruct& log) {
+        d.CopyV7Lcd2Log(&log);
+        d.FillData(&log, false);
+        d.CopyAlarmV7Lcd2Log(&log);
+    };
     loggerStruct log;
-    driver.CopyV7Lcd2Log(&log);
-    driver.FillData(&log, false);
+    decode(driver, log);
     for (int channel = 0; channel < 2; ++channel) {
         driver.CalculateGraphPdf(channel);
         driver.CreateHistPdf(&log, channel);
@@ -21,9 +26,5 @@ inline void runV7LcdMuRecording(Cv7LcdMu& driver)
             driver.GetLightDataMinMaxForGraph(&log, column, 1, &low, &high);
         }
     }
-    const QString saved = fuzzkit::folder() + "/saved.vtd";
-    if (driver.SaveLoggerFile(saved)) {
-        Cv7LcdMu again;
-        again.LoadLoggerFile(saved);
-    }
+    fuzzkit::savedAndReadBack(driver, log, decode, true);
 }

@@ -92,10 +92,10 @@ class TestAutoSaveKeep : public QObject, protected QuietWindowFixture
         ui->m_checkBoxConfStopTime->setChecked(false);
         return window->ConfigureLogger(true);
     }
-    // Unplugged and plugged in again as it is now.
-    bool replugAsItIs()
+    // Unplugged and plugged in again as it is now (or as data, its data file then).
+    bool replugAsItIs(const QByteArray& as = QByteArray())
     {
-        const QByteArray data = bytesOf(volume);
+        const QByteArray data = as.isEmpty() ? bytesOf(volume) : as;
         const LoggerVolume::Params p = params(6, QDateTime(QDate(2025, 6, 1), QTime(8, 0)));
         if (!unplug())
             return false;
@@ -506,6 +506,58 @@ private slots:
             QCOMPARE(saved(), once);
             QCOMPARE(window->statusBar()->currentMessage(), "Not saved again: " + beside + ".vtd holds this recording already.");
         }
+    }
+
+    // The emptied logger's file saved beside holds no trip: Save of a full recording of
+    // the same start never takes it (it takes a free name), and the next download of the
+    // emptied logger is not said to be in a file that holds another recording.
+    void emptiedLoggersFileIsNotTakenBySave()
+    {
+        app->setting.automtion = 0x02;
+        QVERIFY(plugIn(params(6, QDateTime(QDate(2025, 6, 1), QTime(8, 0)))));
+        QVERIFY(configure());
+        const QString stem = kSerial + "_0000";
+        const QString emptied = stem + kNow.toString("_yyyyMMdd_hhmmss") + ".vtd";
+        QVERIFY(replugAsItIs());
+        QCOMPARE(reread(emptied).samples, 0);
+        const QByteArray emptiedBytes = bytesOf(home->filePath(emptied));
+        const QByteArray logger = bytesOf(volume);
+        QVERIFY(unplug());
+
+        // The file kept at the name has a comment; a copy of it another.
+        app->setting.automtion = 0;
+        const QString vtd = home->filePath(stem + ".vtd");
+        QVERIFY(addComment(vtd, "Checked by QA"));
+        QVERIFY(QDir(home->path()).mkdir("copies"));
+        const QString copy = home->filePath("copies/trip.vtd");
+        QVERIFY(QFile::copy(vtd, copy));
+        QVERIFY(addComment(copy, "Checked twice"));
+        Clock::pin(kNow.addSecs(60));
+        window->LoadFile({copy});
+        QCOMPARE(app->loggerList.size(), 1);
+        app->currentLogger = 0;
+        app->selectedLoggers = {0};
+        ui->m_actionSave->trigger();
+        const QString saved = stem + kNow.addSecs(60).toString("_yyyyMMdd_hhmmss") + ".vtd";
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 stem + ".vtd is kept: it holds what this recording lacks. Saved: " + saved);
+        QCOMPARE(bytesOf(home->filePath(emptied)), emptiedBytes);
+        QCOMPARE(reread(saved).samples, 6);
+        QCOMPARE(reread(saved).comment, QString("Checked twice"));
+        app->currentLogger = 0;
+        ui->m_actionCloseCurrentFile->trigger();
+        QVERIFY(app->loggerList.isEmpty());
+
+        // The emptied logger again: the full recording saved last does not hold it.
+        app->setting.automtion = 0x02;
+        Clock::pin(kNow.addSecs(120));
+        QVERIFY(replugAsItIs(logger));
+        const QString again = stem + kNow.addSecs(120).toString("_yyyyMMdd_hhmmss") + ".vtd";
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 stem + ".vtd is kept: it holds what this recording lacks. Files have successfully been saved:" + again);
+        QCOMPARE(reread(again).samples, 0);
+        QCOMPARE(reread(saved).samples, 6);
+        QCOMPARE(bytesOf(home->filePath(emptied)), emptiedBytes);
     }
 
     // Save, and the reassessment's update that saves through it, write the automatic save

@@ -166,9 +166,10 @@ bool Cv7Lcd::LoadLoggerBytes(const QByteArray& data, bool keepWhole)
     if (image.pdf.graphHeight == 0)
         image.pdf.graphHeight = quint16(312);
 
+    // A window reaches no sample past the recorded words (one a sample).
     const quint16 start = image.reassessmentStart, end = image.reassessmentEnd;
     const bool valid = quint32(image.reassessmentFlags) != 0xFFFFFFFFu && start != 0xFFFF && end != 0 &&
-                       end != 0xFFFF && start < end;
+                       end != 0xFFFF && start < end && end < image.nbRec;
     if (!valid) {
         image.reassessmentFlags = 0u;
         image.reassessmentStart = quint16(0);

@@ -269,6 +269,8 @@ private:
     // logger wrote is kept so that decoding again, or saving, starts from it.
     bool loopStartShifted = false;
     v7LcdMuRtccTimeDate loopStartLogger{}, loopStartShiftedTo{};
+    // Recorded words of one decoded temperature sample: two where a light word follows it.
+    int sampleWords = 1;
 
     // Byte offset of the first recorded word in rawData: the volume's header size
     // for a data file, 1,024 for a recording file.

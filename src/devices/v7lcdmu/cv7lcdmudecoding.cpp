@@ -156,6 +156,7 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
     d.flagLoop = status2 & v7LcdMuStatus2::FlagLoop;
     d.tripMode = status2 & v7LcdMuStatus2::TripMode;
     d.light = (name.endsWith('L') && !name.endsWith("EL")) || (status & v7LcdMuStatus::LightChannel);
+    sampleWords = d.light ? 2 : 1;
     d.interval = image.interval;
     d.perRecord = log->nbWordPerRec;
     d.nbRec = image.nbRec;
@@ -283,7 +284,9 @@ void Cv7LcdMu::decodeTemperatureRecords(loggerStruct* log, DecodePass& d, const 
     bool previousWarm = false;
     int tripCount = 0;
     tripStruct* open = nullptr;
-    const int samples = nbRec > 0 ? (nbRec - 1) / step + 1 : 0;
+    // A record cut short (a temperature word without its light word) is no sample: its
+    // light word was never recorded.
+    const int samples = nbRec > 0 ? nbRec / step : 0;
     d.times = zeroSeries(samples);
     d.temps = zeroSeries(samples);
     if (d.light)
@@ -293,12 +296,13 @@ void Cv7LcdMu::decodeTemperatureRecords(loggerStruct* log, DecodePass& d, const 
     double maxTemp = log->maxTemp, minTemp = log->minTemp;
     int indexMaxTemp = -1, indexMinTemp = -1;
     int n = 0;
-    for (int i = 0; i < nbRec; i += step, ++n) {
+    for (; n < samples; ++n) {
         qint64 p = n + d.first;
         if (d.flagLoop) {
             p += loopOffset;
-            if (p * step >= nbRec && records > 0)
-                p -= records;
+            // Wrapped within the whole records: none past the recorded words.
+            if (p >= records && records > 0)
+                p %= records;
         }
         quint16 w = d.word(p * step);
         const double x = d.x0 + double(quint32(interval * quint32(n)));
@@ -363,7 +367,9 @@ void Cv7LcdMu::decodeHumidityRecords(loggerStruct* log, DecodePass& d)
     if (d.perRecord == 0)
         return;
     const int nbRec = d.nbRec;
-    const qint64 records = nbRec / qint64(d.perRecord);
+    // A record is a temperature and a humidity word: one cut short, or a count of words
+    // per record below that, reads nothing past the recorded words.
+    const qint64 records = nbRec / qint64(qMax<quint32>(d.perRecord, 2));
     d.times = zeroSeries(int(records));
     d.temps = zeroSeries(int(records));
     d.hums = zeroSeries(int(records));
@@ -374,8 +380,8 @@ void Cv7LcdMu::decodeHumidityRecords(loggerStruct* log, DecodePass& d)
         qint64 p = d.first + r;
         if (d.flagLoop) {
             p += quint32(image.recNbLoop) / 2u;
-            if (p * qint64(d.perRecord) >= nbRec)
-                p -= records;
+            if (p >= records && records > 0)
+                p %= records;
         }
         const quint16 tw = d.word(2 * p);
         const quint16 hw = d.word(2 * p + 1);
@@ -525,7 +531,8 @@ void Cv7LcdMu::SelectTripTPX(loggerStruct* log, int, int trip)
     const int n = log->xData[0].size();
     log->nbRec = quint32(n);
     t->nbRec = n;
-    image.nbRec = static_cast<quint16>(n);
+    // The image counts words: a light model's trip holds two per sample.
+    image.nbRec = static_cast<quint16>(n * sampleWords);
     image.recStartRtcc = DateTimeControl2Rtcc(t->startDateTime);
     image.recStopRtcc = DateTimeControl2Rtcc(t->stopDateTime);
     image.intTemp.mkt = AlarmMachine::toImageValue(CMkt::Hundredths(t->mkt));

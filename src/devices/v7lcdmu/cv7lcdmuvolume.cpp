@@ -23,6 +23,23 @@
 // ---------------------------------------------------------------------------
 // Volume and data file
 
+namespace {
+// The channel bits a model's name settles: a recording reads its channels alike from the
+// volume and from its file.
+quint32 channelsOfModel(const QByteArray& name, quint32 status)
+{
+    const quint32 channels = v7LcdMuStatus::TempChannel | v7LcdMuStatus::ExtTempChannel | v7LcdMuStatus::HumChannel |
+                             v7LcdMuStatus::LightChannel;
+    if (name.endsWith('H'))
+        return (status & ~channels) | v7LcdMuStatus::HumChannel;
+    if (name.endsWith('C'))
+        return (status & ~channels) | v7LcdMuStatus::TempChannel;
+    if (name.endsWith('L') && !name.endsWith("EL"))
+        return (status & ~channels) | v7LcdMuStatus::TempChannel | v7LcdMuStatus::LightChannel;
+    return status;
+}
+}  // namespace
+
 QString Cv7LcdMu::PdfPathOf(const QString& dataFilePath)
 {
     return LoggerPdfFiles::pathOf(dataFilePath);
@@ -79,6 +96,7 @@ bool Cv7LcdMu::LoadFromLogger(const QString& path)
         else if (name == "nanoK1")
             WriteImageText(image.strName, "nano K1");
     }
+    image.status = channelsOfModel(ReadImageText(image.strName), image.status);
 
     qDebug() << "logger" << ReadImageText(image.strDeviceDescription) << "vBatt" << quint16(image.vBatt)
              << "RtdRef" << quint32(image.RtdRef) << "RtdCur" << quint32(image.RtdCur) << "nbReset" << image.nbReset
@@ -197,7 +215,7 @@ QByteArray Cv7LcdMu::RecordingFileBytes() const
     if (oneTrip) {
         // One trip is a plain recording without trip markers.
         out.status2 &= ~v7LcdMuStatus2::TripMode;
-        first = tripList[selected]->startIndex;
+        first = qint64(tripList[selected]->startIndex) * sampleWords;
     }
 
     QByteArray bytes(reinterpret_cast<const char*>(&out), int(sizeof out));
@@ -207,7 +225,8 @@ QByteArray Cv7LcdMu::RecordingFileBytes() const
     QByteArray words(2 * n, 0);
     for (int i = 0; i < n; ++i) {
         quint16 w = wordAt(dataOffset, first + i);
-        if (oneTrip)
+        // The trip marker is the temperature word's; a light word keeps its value.
+        if (oneTrip && i % sampleWords == 0)
             w &= 0x7FFF;
         qToBigEndian(w, words.data() + 2 * i);
     }
@@ -286,23 +305,17 @@ bool Cv7LcdMu::LoadLoggerBytes(const QByteArray& data, bool keepWhole)
     if (PatchStopTimeError())
         recStopWhole = Rtcc2DateTimeControl(image.recStopRtcc);
 
-    const QByteArray name = ReadImageText(image.strName);
-    quint32 status = image.status;
-    const quint32 channels = v7LcdMuStatus::TempChannel | v7LcdMuStatus::ExtTempChannel | v7LcdMuStatus::HumChannel |
-                             v7LcdMuStatus::LightChannel;
-    if (name.endsWith('H'))
-        status = (status & ~channels) | v7LcdMuStatus::HumChannel;
-    else if (name.endsWith('C'))
-        status = (status & ~channels) | v7LcdMuStatus::TempChannel;
-    else if (name.endsWith('L') && !name.endsWith("EL"))
-        status = (status & ~channels) | v7LcdMuStatus::TempChannel | v7LcdMuStatus::LightChannel;
-    image.status = status;
+    image.status = channelsOfModel(ReadImageText(image.strName), image.status);
 
     if (image.pdf.graphHeight == 0)
         image.pdf.graphHeight = 312;
 
     const quint16 start = image.reassessmentStart, end = image.reassessmentEnd;
-    if (image.status2 == 0xFFFFFFFFu || start == 0xFFFF || end == 0 || end == 0xFFFF || start >= end) {
+    // A window reaches no sample past the recorded words.
+    const quint32 words = WordsPerRecord(image.status);
+    const bool pastTheRecording = words == 0 || end >= image.nbRec / words;
+    if (image.status2 == 0xFFFFFFFFu || start == 0xFFFF || end == 0 || end == 0xFFFF || start >= end ||
+        pastTheRecording) {
         image.status2 &= ~v7LcdMuStatus2::ReassessmentEnable;
         image.reassessmentStart = 0;
         image.reassessmentEnd = 0;

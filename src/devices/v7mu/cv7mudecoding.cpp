@@ -59,7 +59,9 @@ void Cv7Mu::FillData(loggerStruct* log, bool fromStart)
                                                                   : Path::None;
     const int perRecord = (path == Path::A || path == Path::E) ? 1 : 2;
     const qint64 offset = ((image.status2 & 1u) && !fromStart) ? qint64(image.reassessmentStart) : 0;
-    const quint32 wordsPerRec = qMax<quint32>(1, log->nbWordPerRec);
+    // A record of two words reads none past the recorded words, whatever count the
+    // status gives.
+    const quint32 wordsPerRec = qMax<quint32>(quint32(perRecord), log->nbWordPerRec);
     const int records = path == Path::None ? 0
                         : path == Path::A  ? int(image.nbRec)
                                            : int(image.nbRec / wordsPerRec);

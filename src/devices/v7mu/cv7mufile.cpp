@@ -106,8 +106,10 @@ bool Cv7Mu::LoadLoggerBytes(const QByteArray& data, bool keepWhole)
 
     if (image.status2 > 1)
         image.status2 = 0;
+    // A window reaches no sample past the recorded words.
     const quint16 start = image.reassessmentStart, end = image.reassessmentEnd;
-    if (start == 0xFFFF || end == 0 || end == 0xFFFF || start >= end) {
+    const quint32 words = windowWordsPerRecord();
+    if (start == 0xFFFF || end == 0 || end == 0xFFFF || start >= end || words == 0 || end >= image.nbRec / words) {
         image.status2 = 0;
         image.reassessmentStart = 0;
         image.reassessmentEnd = 0;

@@ -271,6 +271,86 @@ private slots:
             QCOMPARE(int(c.counter[1]) + int(c.counter[2]), 0);
         }
     }
+    // A light model records a temperature word, then a light word. A record cut short is
+    // no sample (its light word was never recorded), and the recording saved and opened
+    // again is the one downloaded (or the trip selected: its words, light words too).
+    void lightRecordsSavedAndOpenedAgain_data()
+    {
+        QTest::addColumn<QVector<quint16>>("words");
+        QTest::addColumn<int>("trip");  // saved alone; -1: the whole recording
+        QTest::addColumn<QList<double>>("celsius");
+        QTest::addColumn<QList<double>>("lights");
+        const QVector<quint16> twelve{2000, 100, 2100, 200, 2200, 300, 4866, 400, 2400, 500, 2500, 600};
+        const QList<double> temps{20.0, 21.0, 22.0, 48.66, 24.0, 25.0};
+        const QList<double> lux{100, 200, 300, 400, 500, 600};
+        QTest::newRow("12 words") << twelve << -1 << temps << lux;
+        QTest::newRow("13 words, the last record cut short") << (twelve + QVector<quint16>{2600}) << -1 << temps << lux;
+        QTest::newRow("3 words, the last record cut short")
+            << QVector<quint16>{2000, 100, 2100} << -1 << QList<double>{20.0, 20.0} << QList<double>{100};
+        QTest::newRow("a temperature word alone") << QVector<quint16>{2000} << -1 << QList<double>() << QList<double>();
+        // Trips marked on the temperature words: samples 1-2 and 4-5.
+        const QVector<quint16> trips{2000, 100, 0x8000 | 2100, 200, 0x8000 | 2200, 300,
+                                     4866, 400, 0x8000 | 2400, 40000, 0x8000 | 2500, 600};
+        QTest::newRow("12 words, the second trip saved alone")
+            << trips << 1 << QList<double>{24.0, 25.0} << QList<double>{40000, 600};
+        QTest::newRow("12 words, the first trip saved alone")
+            << trips << 0 << QList<double>{21.0, 22.0} << QList<double>{200, 300};
+    }
+    void lightRecordsSavedAndOpenedAgain()
+    {
+        QFETCH(QVector<quint16>, words);
+        QFETCH(int, trip);
+        QFETCH(QList<double>, celsius);
+        QFETCH(QList<double>, lights);
+        LoggerVolume::Params p;
+        p.model = "v7LcdMuL";
+        p.rawWords = words;
+        Cv7LcdMu d;
+        loggerStruct log;
+        QVERIFY(decode(d, log, p));
+        QCOMPARE(log.dataType, (QList<int>{1, 6}));
+        QCOMPARE(log.yData.size(), 2);
+        if (trip >= 0) {
+            d.image.status2 |= v7LcdMuStatus2::TripMode;
+            d.FillData(&log, false);
+            QCOMPARE(d.tripList.size(), 2);
+            d.SelectTripTPX(&log, 0, trip);
+            d.settings.selectedTripIndex = trip;
+            QCOMPARE(int(d.image.nbRec), 2 * celsius.size());
+        } else {
+            QCOMPARE(log.yData[1], lights);
+        }
+        QCOMPARE(rounded(log.yData[0]), celsius);
+
+        const QString path = testkit::root() + "/light.vtd";
+        QVERIFY(d.SaveLoggerFile(path, WrittenFile::Picked));
+        const QByteArray file = readFile(path);
+        if (trip < 0) {
+            // The words as recorded, the one cut short too.
+            QCOMPARE(file.mid(1024, 2 * words.size()).toHex(),
+                     readFile(d.loggerFilePath).mid(1024, 2 * words.size()).toHex());
+        }
+        Cv7LcdMu back;
+        QVERIFY(back.LoadLoggerFile(path));
+        loggerStruct again;
+        back.CopyV7Lcd2Log(&again);
+        back.FillData(&again, false);
+        QCOMPARE(again.dataType, log.dataType);
+        QCOMPARE(rounded(again.yData.value(0)), celsius);
+        QCOMPARE(again.yData.value(1), lights);
+        QCOMPARE(again.xData.value(0), log.xData.value(0));
+        QCOMPARE(again.maxTemp, log.maxTemp);
+        QCOMPARE(again.minTemp, log.minTemp);
+        QCOMPARE(again.avgTemp, log.avgTemp);
+        QCOMPARE(int(back.image.intTemp.mkt), int(d.image.intTemp.mkt));
+        if (trip < 0) {
+            QCOMPARE(again.yData, log.yData);
+            QCOMPARE(again.startDateTime, log.startDateTime);
+            QCOMPARE(again.avgLight, log.avgLight);
+            QCOMPARE(again.indexMaxLight, log.indexMaxLight);
+        }
+    }
+
     void alarmLowLevelsAndRange()
     {
         Cv7LcdMu d;

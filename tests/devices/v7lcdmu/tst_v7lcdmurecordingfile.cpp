@@ -226,6 +226,8 @@ private slots:
         QTest::newRow("10..20 kept whole") << 10 << 20 << true << 30 << 0;
         QTest::newRow("20..10 discarded") << 20 << 10 << false << 30 << 0;
         QTest::newRow("end FFFF discarded") << 1 << 0xFFFF << false << 30 << 0;
+        QTest::newRow("10..29, the last sample") << 10 << 29 << false << 20 << 600;
+        QTest::newRow("10..30 past the recorded words discarded") << 10 << 30 << false << 30 << 0;
     }
     void reassessmentWindow()
     {
@@ -248,10 +250,10 @@ private slots:
         QCOMPARE(int(back.image.nbRec), nbRec);
         QCOMPARE(back.Rtcc2DateTimeControl(back.image.recStartRtcc), p.start.addSecs(shift));
         QCOMPARE(int(back.nbRecWhole), 30);
-        const bool kept = start < end && end != 0xFFFF;
+        const bool kept = start < end && end < 30;
         QCOMPARE(bool(back.image.status2 & v7LcdMuStatus2::ReassessmentEnable), kept);
         if (!keepWhole && kept) {
-            QCOMPARE(back.Rtcc2DateTimeControl(back.image.recStopRtcc), p.start.addSecs(shift + 600));
+            QCOMPARE(back.Rtcc2DateTimeControl(back.image.recStopRtcc), p.start.addSecs(60 * end));
             // Saved again, the file still holds the whole recording.
             QVERIFY(back.SaveLoggerFile(path + "2"));
             Cv7LcdMu again;
