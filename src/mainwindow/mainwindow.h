@@ -868,8 +868,6 @@ private:
     // (mainwindowadditions.cpp). The file that takes it: the one opened, or the one a
     // recording still on its logger was saved as; empty while there is none.
     QString AdditionsFile(loggerStruct& rec, WrittenFile::Kind* kind);
-    // The right to write it, asked at each write; a refusal is said and on the record.
-    bool MayWriteAdditions(const QString& what, const QString& path);
     // Writes rec into path with what it holds now; the audit trail names the file written
     // and what changed in it (changes of its additions before and after). False when
     // nothing was written (on the record, not said).

@@ -96,19 +96,6 @@ QString MainWindow::AdditionsFile(loggerStruct& rec, WrittenFile::Kind* kind)
     return path;
 }
 
-bool MainWindow::MayWriteAdditions(const QString& what, const QString& path)
-{
-    if (MaySave())
-        return true;
-    // An action met by the end of its session stops without a word.
-    const CUserAdmin* ua = mainApp->userAdmin;
-    if (ua->logoutRequest || ua->loggedUser == -1)
-        return false;
-    ShowMessage(tr("Refused: the rights of your account do not allow this."), 10);
-    AddStrInAuditTrail(what + QStringLiteral(" refused: ") + CMainApp::AuditSafe(path));
-    return false;
-}
-
 bool MainWindow::WriteAdditions(loggerStruct* rec, const QString& path, WrittenFile::Kind kind, const QString& what,
                                 QString (*changes)(const Additions&, const Additions&))
 {
@@ -170,7 +157,8 @@ void MainWindow::WriteAnnotations(loggerStruct* rec)
         ShowMessage(tr("The annotations of %1 are kept with the recording until it is saved.").arg(rec->strSerial), 0);
         return;
     }
-    if (!MayWriteAdditions(QStringLiteral("Annotations"), path))
+    // The right to save, asked at each write; a refusal is said and on the record.
+    if (!Allowed(MaySave(), QStringLiteral("Annotations")))
         return;
     if (!WriteAdditions(rec, path, kind, QStringLiteral("Annotations"), &MainWindow::AnnotationChanges))
         WarnAdditionsNotWritten(tr("The annotations could not be written to %1").arg(QDir::toNativeSeparators(path)),

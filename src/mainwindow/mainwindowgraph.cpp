@@ -468,7 +468,7 @@ void MainWindow::on_m_pushButtonAddEditText2Graph_clicked()
                 continue;
             }
             // The comment rewrites the recording file: the right to save, asked at each write.
-            if (!MayWriteAdditions(QStringLiteral("Comment"), path))
+            if (!Allowed(MaySave(), QStringLiteral("Comment")))
                 break;
             // Written into the very file the user opened or saved it as (not what its name may
             // lead to since).
