@@ -370,6 +370,27 @@ private slots:
         QCOMPARE(commentIn(vtd()), QString());
         QVERIFY2(audit().contains("Comment failed: " + vtd()), qPrintable(audit()));
     }
+    // A file opened with its annotations and clicked on is not written: nothing changed.
+    void annotationsUntouchedWriteNothing()
+    {
+        app->setting.automtion = 0x02;
+        QVERIFY(plugIn(6));
+        QVERIFY(annotate("Door open"));
+        QVERIFY(unplug());
+        const QByteArray before = bytesOf(vtd());
+        auditMark = app->userAdmin->ReadAudit(Clock::now().date()).size();
+        QVERIFY(open(vtd()));
+        window->RefreshPlot(&app->selectedLoggers, true);
+        window->Timer();
+        QVERIFY(window->m_plot);
+        QCOMPARE(window->m_plot->annotations.size(), 1);
+        const QPoint at = ui->m_widgetGraph->axisRect()->rect().topLeft() + QPoint(5, 5);
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        window->Timer();
+        QCOMPARE(bytesOf(vtd()), before);
+        QVERIFY2(!audit().contains("Annotations"), qPrintable(audit()));
+    }
 };
 
 BRELVANA_TEST(TestAdditionsKept)
