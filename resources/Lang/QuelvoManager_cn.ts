@@ -4846,6 +4846,14 @@ There is no old password yet: type the new one two times.</source>
         <translation>%1 的標註會保留在記錄中，直到記錄被儲存。</translation>
     </message>
     <message>
+        <source>The annotations of %1 were in no file: its recording was saved with them in %2.</source>
+        <translation>%1 的注释不在任何文件中：其记录已连同注释保存在 %2 中。</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: they are dropped.</source>
+        <translation>%1 的注释不在任何文件中且无法保存：这些注释已丢弃。</translation>
+    </message>
+    <message>
         <source>The annotations added to %1 are in no file: closing the recording drops them. Close it anyway?</source>
         <translation>加入 %1 的標註不在任何檔案中：關閉記錄會使其遺失。仍要關閉嗎？</translation>
     </message>

@@ -4847,6 +4847,14 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
         <translation>Die Anmerkungen von %1 bleiben bei der Aufzeichnung, bis sie gespeichert wird.</translation>
     </message>
     <message>
+        <source>The annotations of %1 were in no file: its recording was saved with them in %2.</source>
+        <translation>Die Anmerkungen von %1 waren in keiner Datei: Die Aufzeichnung wurde mit ihnen in %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: they are dropped.</source>
+        <translation>Die Anmerkungen von %1 waren in keiner Datei und konnten nicht gespeichert werden: Sie wurden verworfen.</translation>
+    </message>
+    <message>
         <source>The annotations added to %1 are in no file: closing the recording drops them. Close it anyway?</source>
         <translation>Die zu %1 hinzugefügten Anmerkungen stehen in keiner Datei: Beim Schließen der Aufzeichnung gehen sie verloren. Trotzdem schließen?</translation>
     </message>

@@ -4847,6 +4847,14 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
         <translation>Noterne til %1 gemmes med registreringen, indtil den bliver gemt.</translation>
     </message>
     <message>
+        <source>The annotations of %1 were in no file: its recording was saved with them in %2.</source>
+        <translation>Kommentarerne til %1 var ikke i nogen fil: Optagelsen blev gemt med dem i %2.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: they are dropped.</source>
+        <translation>Kommentarerne til %1 var ikke i nogen fil og kunne ikke gemmes: De er kasseret.</translation>
+    </message>
+    <message>
         <source>The annotations added to %1 are in no file: closing the recording drops them. Close it anyway?</source>
         <translation>Noterne tilføjet %1 er ikke i nogen fil: når registreringen lukkes, går de tabt. Luk den alligevel?</translation>
     </message>

@@ -4847,6 +4847,14 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
         <translation>Las anotaciones de %1 se conservan con la grabación hasta que se guarde.</translation>
     </message>
     <message>
+        <source>The annotations of %1 were in no file: its recording was saved with them in %2.</source>
+        <translation>Las anotaciones de %1 no estaban en ningún archivo: su registro se guardó con ellas en %2.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: they are dropped.</source>
+        <translation>Las anotaciones de %1 no estaban en ningún archivo y no se pudieron guardar: se descartan.</translation>
+    </message>
+    <message>
         <source>The annotations added to %1 are in no file: closing the recording drops them. Close it anyway?</source>
         <translation>Las anotaciones añadidas a %1 no están en ningún archivo: al cerrar la grabación se pierden. ¿Cerrarla de todos modos?</translation>
     </message>

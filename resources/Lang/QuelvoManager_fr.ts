@@ -4847,6 +4847,14 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
         <translation>Les annotations de %1 sont gardées avec l&apos;enregistrement jusqu&apos;à ce qu&apos;il soit sauvegardé.</translation>
     </message>
     <message>
+        <source>The annotations of %1 were in no file: its recording was saved with them in %2.</source>
+        <translation>Les annotations de %1 n&apos;étaient dans aucun fichier : son enregistrement a été sauvegardé avec elles dans %2.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: they are dropped.</source>
+        <translation>Les annotations de %1 n&apos;étaient dans aucun fichier et n&apos;ont pas pu être sauvegardées : elles sont perdues.</translation>
+    </message>
+    <message>
         <source>The annotations added to %1 are in no file: closing the recording drops them. Close it anyway?</source>
         <translation>Les annotations ajoutées à %1 ne sont dans aucun fichier : fermer l&apos;enregistrement les perd. Le fermer quand même ?</translation>
     </message>

@@ -4847,6 +4847,14 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
         <translation>Le annotazioni di %1 restano con la registrazione finché non viene salvata.</translation>
     </message>
     <message>
+        <source>The annotations of %1 were in no file: its recording was saved with them in %2.</source>
+        <translation>Le annotazioni di %1 non erano in alcun file: la registrazione è stata salvata con esse in %2.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: they are dropped.</source>
+        <translation>Le annotazioni di %1 non erano in alcun file e non è stato possibile salvarle: sono state scartate.</translation>
+    </message>
+    <message>
         <source>The annotations added to %1 are in no file: closing the recording drops them. Close it anyway?</source>
         <translation>Le annotazioni aggiunte a %1 non sono in alcun file: chiudendo la registrazione vanno perse. Chiuderla comunque?</translation>
     </message>

@@ -4848,6 +4848,14 @@ Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
         <translation>Adnotacje %1 są przechowywane z zapisem, dopóki nie zostanie zapisany.</translation>
     </message>
     <message>
+        <source>The annotations of %1 were in no file: its recording was saved with them in %2.</source>
+        <translation>Adnotacje %1 nie były w żadnym pliku: zapis został zapisany razem z nimi w %2.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: they are dropped.</source>
+        <translation>Adnotacje %1 nie były w żadnym pliku i nie można ich było zapisać: zostały odrzucone.</translation>
+    </message>
+    <message>
         <source>The annotations added to %1 are in no file: closing the recording drops them. Close it anyway?</source>
         <translation>Adnotacje dodane do %1 nie są w żadnym pliku: zamknięcie zapisu je usuwa. Zamknąć mimo to?</translation>
     </message>

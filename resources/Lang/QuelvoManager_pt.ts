@@ -4847,6 +4847,14 @@ Ainda não existe palavra-passe antiga: escreva a nova duas vezes.</translation>
         <translation>As anotações de %1 ficam com o registo até ele ser gravado.</translation>
     </message>
     <message>
+        <source>The annotations of %1 were in no file: its recording was saved with them in %2.</source>
+        <translation>As anotações de %1 não estavam em nenhum arquivo: a gravação foi salva com elas em %2.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: they are dropped.</source>
+        <translation>As anotações de %1 não estavam em nenhum arquivo e não puderam ser salvas: foram descartadas.</translation>
+    </message>
+    <message>
         <source>The annotations added to %1 are in no file: closing the recording drops them. Close it anyway?</source>
         <translation>As anotações adicionadas a %1 não estão em nenhum ficheiro: fechar o registo perde-as. Fechar mesmo assim?</translation>
     </message>

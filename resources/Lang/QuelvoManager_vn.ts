@@ -4846,6 +4846,14 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
         <translation>Các chú thích của %1 được giữ cùng bản ghi cho đến khi bản ghi được lưu.</translation>
     </message>
     <message>
+        <source>The annotations of %1 were in no file: its recording was saved with them in %2.</source>
+        <translation>Các chú thích của %1 không nằm trong tệp nào: bản ghi đã được lưu cùng chúng vào %2.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: they are dropped.</source>
+        <translation>Các chú thích của %1 không nằm trong tệp nào và không thể lưu: chúng bị loại bỏ.</translation>
+    </message>
+    <message>
         <source>The annotations added to %1 are in no file: closing the recording drops them. Close it anyway?</source>
         <translation>Các chú thích đã thêm vào %1 không nằm trong tệp nào: đóng bản ghi sẽ làm mất chúng. Vẫn đóng?</translation>
     </message>

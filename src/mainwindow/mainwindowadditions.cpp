@@ -15,6 +15,7 @@
 #include "savefailuretext.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 
 using Additions = NamedRecordingFile::Additions;
@@ -97,7 +98,7 @@ QString MainWindow::AdditionsFile(loggerStruct& rec, WrittenFile::Kind* kind)
 }
 
 bool MainWindow::WriteAdditions(loggerStruct* rec, const QString& path, WrittenFile::Kind kind, const QString& what,
-                                QString (*changes)(const Additions&, const Additions&))
+                                QString (*changes)(const Additions&, const Additions&), QString* written)
 {
     Additions before, after;
     NamedRecordingFile::additionsAt(mainApp, path, &before);
@@ -105,19 +106,21 @@ bool MainWindow::WriteAdditions(loggerStruct* rec, const QString& path, WrittenF
     const RecordedTrip recorded(rec);
     NamedRecordingFile::Plan plan;
     plan.asked = plan.path = path;
-    bool written = false;
+    bool ok = false;
     RecordingDrivers::with(*rec, [&](auto& d) {
         if (kind == WrittenFile::Picked) {
-            written = d.SaveLoggerFile(path, kind, WrittenFile::NameHolds::theFile(d.pcFiles.value(path)));
+            ok = d.SaveLoggerFile(path, kind, WrittenFile::NameHolds::theFile(d.pcFiles.value(path)));
             return;
         }
         // The program's own file: one that holds more than this recording is kept or carried over.
         NamedRecordingFile::Options options;
         options.stamped = mainApp->setting.automtion & AutoDateInName;
-        written = NamedRecordingFile::save(mainApp, d, *rec, path, options, &plan);
+        ok = NamedRecordingFile::save(mainApp, d, *rec, path, options, &plan);
     });
     const bool logged = mainApp->userAdmin->loggedUser != -1;
-    if (!written) {
+    if (written)
+        *written = plan.path;
+    if (!ok) {
         if (logged)
             AddStrInAuditTrail(what + QStringLiteral(" failed: ") + CMainApp::AuditSafe(plan.path));
         return false;
@@ -197,4 +200,47 @@ bool MainWindow::CloseDropsNothingUnasked(int index)
     box.setTextFormat(Qt::PlainText);
     // The answer counts only for the recording asked about, still open.
     return box.exec() == QMessageBox::Yes && Recordings::indexOf(mainApp->loggerList, ref) == index;
+}
+
+void MainWindow::KeepAnnotationsOf(int index)
+{
+    loggerStruct& rec = mainApp->loggerList[index];
+    if (!rec.flagConnected || !AnnotationsInNoFile(rec))
+        return;
+    // The right of the user whose session it is, as the users file holds it now, also
+    // while the logout is due: this save is the session's last act.
+    CUserAdmin* ua = mainApp->userAdmin;
+    const bool ending = ua->logoutRequest;
+    ua->logoutRequest = false;
+    const bool maySave = MaySave();
+    ua->logoutRequest = ending || ua->logoutRequest;
+    WrittenFile::Kind kind = WrittenFile::Named;
+    QString path = AdditionsFile(rec, &kind);
+    QString serial;
+    quint16 trip = 0;
+    if (path.isEmpty() && CMainApp::ImageSerialAndTrip(rec.loggerType, CMainApp::RecordingImage(rec), &serial, &trip)) {
+        // The automatic save's name, in the folder this recording's own save would take.
+        const int current = mainApp->currentLogger;
+        mainApp->currentLogger = index;
+        path = mainApp->AutoSavePath(serial, trip, QStringLiteral(".vtd"));
+        mainApp->currentLogger = current;
+    }
+    QString written;
+    if (maySave && !path.isEmpty() &&
+        WriteAdditions(&rec, path, kind, QStringLiteral("Annotations"), &MainWindow::AnnotationChanges, &written)) {
+        ShowMessage(tr("The annotations of %1 were in no file: its recording was saved with them in %2.")
+                        .arg(rec.strSerial, QFileInfo(written).fileName()),
+                    0,
+                    tr("The annotations of %1 were in no file: its recording was saved with them in %2.")
+                        .arg(rec.strSerial, QDir::toNativeSeparators(written)));
+        return;
+    }
+    if (mainApp->userAdmin->loggedUser != -1)
+        AddStrInAuditTrail(QStringLiteral("Annotations dropped: ") + CMainApp::AuditSafe(rec.strSerial));
+    const QString why = !maySave ? tr("Refused: the rights of your account do not allow this.")
+                                 : path.isEmpty() ? QString() : SaveFailureText::reason(path);
+    ShowMessage((tr("The annotations of %1 were in no file and could not be saved: they are dropped.").arg(rec.strSerial) +
+                 QLatin1Char(' ') + why)
+                    .trimmed(),
+                0);
 }

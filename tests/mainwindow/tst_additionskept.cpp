@@ -305,6 +305,62 @@ private slots:
         QVERIFY(app->loggerList.isEmpty());
     }
 
+    // A logout (asked for or timed out) and an unplug ask nothing: the annotations of a
+    // recording still on its logger and never saved go into a file under the automatic
+    // save's name, with the right of the user whose session it was, and it is said.
+    void logoutAndUnplugSaveAnAnnotationInNoFile_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<bool>("maySave");
+        QTest::newRow("logout asked for") << "logout" << true;
+        QTest::newRow("logout timed out") << "timeout" << true;
+        QTest::newRow("unplugged") << "unplug" << true;
+        QTest::newRow("logout timed out, no right to save") << "timeout" << false;
+        QTest::newRow("unplugged, no right to save") << "unplug" << false;
+    }
+    void logoutAndUnplugSaveAnAnnotationInNoFile()
+    {
+        QFETCH(QString, then);
+        QFETCH(bool, maySave);
+        app->setting.automtion = 0;
+        QVERIFY(plugIn(6));
+        QVERIFY(annotate("Door open"));
+        QVERIFY(saved().isEmpty());
+        CUserAdmin* ua = app->userAdmin;
+        if (!maySave) {
+            QVERIFY(ua->loggedUser >= 0 && ua->loggedUser < ua->activeUsers.size());
+            ua->activeUsers[ua->loggedUser].flags = qint16(UserAdminFlagActive | UserAdminFlagConfigure);
+            QVERIFY(ua->SaveUA(ua->usersFilePath));
+            QVERIFY(!ua->IsCurrentUserAllowForView() && !ua->IsCurrentUserAllowForDownload());
+        }
+        MessageBoxDriver boxes(QMessageBox::Cancel);
+        if (then == "logout") {
+            ui->m_actionUserAdminLogout->trigger();
+            window->Timer();
+            QVERIFY(ua->loggedUser != -1);
+        } else if (then == "timeout") {
+            QVERIFY(loginAgain());
+        } else {
+            QVERIFY(unplug());
+        }
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
+        QVERIFY(app->loggerList.isEmpty() || then != "unplug");
+        if (!maySave) {
+            QVERIFY(saved().isEmpty());
+            QCOMPARE(message(), "The annotations of " + kSerial +
+                                    " were in no file and could not be saved: they are dropped. Refused: the rights "
+                                    "of your account do not allow this.");
+            QVERIFY(audit().contains("Annotations dropped: " + kSerial));
+            return;
+        }
+        QCOMPARE(saved().keys(), QStringList{kStem + ".vtd"});
+        QCOMPARE(annotationsIn(vtd()), QStringList{"Door open"});
+        QCOMPARE(message(), "The annotations of " + kSerial + " were in no file: its recording was saved with them in " +
+                                kStem + ".vtd.");
+        QVERIFY2(audit().contains("Annotations: " + vtd() + ": added \"Door open\""), qPrintable(audit()));
+        QVERIFY(!audit().contains("Annotations dropped"));
+    }
+
     // Each write of a comment or of annotations is one audit entry naming the file and
     // what changed; one that was not written says so.
     void everyChangeIsOnTheRecord()
