@@ -4914,6 +4914,30 @@ There is no old password yet: type the new one two times.</source>
         <translation>無法將註解寫入 %1</translation>
     </message>
     <message>
+        <source>This program saved %1 anew since this recording was opened from it. Open the file again to change it.</source>
+        <translation>自從由 %1 開啟此記錄後，本程式已重新儲存該檔案。請重新開啟檔案後再修改。</translation>
+    </message>
+    <message>
+        <source>The annotations could not be written to %1</source>
+        <translation>無法將標註寫入 %1</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are kept with the recording until it is saved.</source>
+        <translation>%1 的標註會保留在記錄中，直到記錄被儲存。</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file: its recording was saved with them in %2.</source>
+        <translation>%1 的注释不在任何文件中：其记录已连同注释保存在 %2 中。</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: they are dropped.</source>
+        <translation>%1 的注释不在任何文件中且无法保存：这些注释已丢弃。</translation>
+    </message>
+    <message>
+        <source>The annotations added to %1 are in no file: closing the recording drops them. Close it anyway?</source>
+        <translation>加入 %1 的標註不在任何檔案中：關閉記錄會使其遺失。仍要關閉嗎？</translation>
+    </message>
+    <message>
         <source>Temp.</source>
         <translation>溫度.</translation>
     </message>

@@ -4915,6 +4915,30 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
         <translation>Der Kommentar konnte nicht in %1 geschrieben werden</translation>
     </message>
     <message>
+        <source>This program saved %1 anew since this recording was opened from it. Open the file again to change it.</source>
+        <translation>Dieses Programm hat %1 neu gespeichert, seit diese Aufzeichnung daraus geöffnet wurde. Öffnen Sie die Datei erneut, um sie zu ändern.</translation>
+    </message>
+    <message>
+        <source>The annotations could not be written to %1</source>
+        <translation>Die Anmerkungen konnten nicht in %1 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are kept with the recording until it is saved.</source>
+        <translation>Die Anmerkungen von %1 bleiben bei der Aufzeichnung, bis sie gespeichert wird.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file: its recording was saved with them in %2.</source>
+        <translation>Die Anmerkungen von %1 waren in keiner Datei: Die Aufzeichnung wurde mit ihnen in %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: they are dropped.</source>
+        <translation>Die Anmerkungen von %1 waren in keiner Datei und konnten nicht gespeichert werden: Sie wurden verworfen.</translation>
+    </message>
+    <message>
+        <source>The annotations added to %1 are in no file: closing the recording drops them. Close it anyway?</source>
+        <translation>Die zu %1 hinzugefügten Anmerkungen stehen in keiner Datei: Beim Schließen der Aufzeichnung gehen sie verloren. Trotzdem schließen?</translation>
+    </message>
+    <message>
         <source>Temp.</source>
         <translation>Temp.</translation>
     </message>

@@ -4915,6 +4915,30 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
         <translation>Kommentaren kunne ikke skrives til %1</translation>
     </message>
     <message>
+        <source>This program saved %1 anew since this recording was opened from it. Open the file again to change it.</source>
+        <translation>Dette program har gemt %1 på ny, siden denne registrering blev åbnet fra den. Åbn filen igen for at ændre den.</translation>
+    </message>
+    <message>
+        <source>The annotations could not be written to %1</source>
+        <translation>Noterne kunne ikke skrives til %1</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are kept with the recording until it is saved.</source>
+        <translation>Noterne til %1 gemmes med registreringen, indtil den bliver gemt.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file: its recording was saved with them in %2.</source>
+        <translation>Kommentarerne til %1 var ikke i nogen fil: Optagelsen blev gemt med dem i %2.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: they are dropped.</source>
+        <translation>Kommentarerne til %1 var ikke i nogen fil og kunne ikke gemmes: De er kasseret.</translation>
+    </message>
+    <message>
+        <source>The annotations added to %1 are in no file: closing the recording drops them. Close it anyway?</source>
+        <translation>Noterne tilføjet %1 er ikke i nogen fil: når registreringen lukkes, går de tabt. Luk den alligevel?</translation>
+    </message>
+    <message>
         <source>Temp.</source>
         <translation>Temp.</translation>
     </message>

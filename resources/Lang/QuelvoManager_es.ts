@@ -4915,6 +4915,30 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
         <translation>No se pudo escribir el comentario en %1</translation>
     </message>
     <message>
+        <source>This program saved %1 anew since this recording was opened from it. Open the file again to change it.</source>
+        <translation>Este programa guardó %1 de nuevo desde que se abrió esta grabación a partir de él. Abra el archivo otra vez para modificarlo.</translation>
+    </message>
+    <message>
+        <source>The annotations could not be written to %1</source>
+        <translation>No se pudieron escribir las anotaciones en %1</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are kept with the recording until it is saved.</source>
+        <translation>Las anotaciones de %1 se conservan con la grabación hasta que se guarde.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file: its recording was saved with them in %2.</source>
+        <translation>Las anotaciones de %1 no estaban en ningún archivo: su registro se guardó con ellas en %2.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: they are dropped.</source>
+        <translation>Las anotaciones de %1 no estaban en ningún archivo y no se pudieron guardar: se descartan.</translation>
+    </message>
+    <message>
+        <source>The annotations added to %1 are in no file: closing the recording drops them. Close it anyway?</source>
+        <translation>Las anotaciones añadidas a %1 no están en ningún archivo: al cerrar la grabación se pierden. ¿Cerrarla de todos modos?</translation>
+    </message>
+    <message>
         <source>Temp.</source>
         <translation>Temp.</translation>
     </message>

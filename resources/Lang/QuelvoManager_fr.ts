@@ -4915,6 +4915,30 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
         <translation>Le commentaire n&apos;a pas pu être écrit dans %1</translation>
     </message>
     <message>
+        <source>This program saved %1 anew since this recording was opened from it. Open the file again to change it.</source>
+        <translation>Ce programme a enregistré %1 à nouveau depuis que cet enregistrement en a été ouvert. Ouvrez de nouveau le fichier pour le modifier.</translation>
+    </message>
+    <message>
+        <source>The annotations could not be written to %1</source>
+        <translation>Les annotations n&apos;ont pas pu être écrites dans %1</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are kept with the recording until it is saved.</source>
+        <translation>Les annotations de %1 sont gardées avec l&apos;enregistrement jusqu&apos;à ce qu&apos;il soit sauvegardé.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file: its recording was saved with them in %2.</source>
+        <translation>Les annotations de %1 n&apos;étaient dans aucun fichier : son enregistrement a été sauvegardé avec elles dans %2.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: they are dropped.</source>
+        <translation>Les annotations de %1 n&apos;étaient dans aucun fichier et n&apos;ont pas pu être sauvegardées : elles sont perdues.</translation>
+    </message>
+    <message>
+        <source>The annotations added to %1 are in no file: closing the recording drops them. Close it anyway?</source>
+        <translation>Les annotations ajoutées à %1 ne sont dans aucun fichier : fermer l&apos;enregistrement les perd. Le fermer quand même ?</translation>
+    </message>
+    <message>
         <source>Temp.</source>
         <translation>Temp.</translation>
     </message>

@@ -4915,6 +4915,30 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
         <translation>Impossibile scrivere il commento in %1</translation>
     </message>
     <message>
+        <source>This program saved %1 anew since this recording was opened from it. Open the file again to change it.</source>
+        <translation>Questo programma ha salvato di nuovo %1 da quando questa registrazione è stata aperta da esso. Aprire di nuovo il file per modificarlo.</translation>
+    </message>
+    <message>
+        <source>The annotations could not be written to %1</source>
+        <translation>Impossibile scrivere le annotazioni in %1</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are kept with the recording until it is saved.</source>
+        <translation>Le annotazioni di %1 restano con la registrazione finché non viene salvata.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file: its recording was saved with them in %2.</source>
+        <translation>Le annotazioni di %1 non erano in alcun file: la registrazione è stata salvata con esse in %2.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: they are dropped.</source>
+        <translation>Le annotazioni di %1 non erano in alcun file e non è stato possibile salvarle: sono state scartate.</translation>
+    </message>
+    <message>
+        <source>The annotations added to %1 are in no file: closing the recording drops them. Close it anyway?</source>
+        <translation>Le annotazioni aggiunte a %1 non sono in alcun file: chiudendo la registrazione vanno perse. Chiuderla comunque?</translation>
+    </message>
+    <message>
         <source>Temp.</source>
         <translation>Temp.</translation>
     </message>

@@ -4914,6 +4914,30 @@ There is no old password yet: type the new one two times.</source>
         <translation>コメントを %1 に書き込めませんでした</translation>
     </message>
     <message>
+        <source>This program saved %1 anew since this recording was opened from it. Open the file again to change it.</source>
+        <translation>この記録を開いた後に、このプログラムが %1 を保存し直しました。変更するにはファイルを開き直してください。</translation>
+    </message>
+    <message>
+        <source>The annotations could not be written to %1</source>
+        <translation>注記を %1 に書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are kept with the recording until it is saved.</source>
+        <translation>%1 の注記は保存されるまで記録と一緒に保持されます。</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file: its recording was saved with them in %2.</source>
+        <translation>%1 の注釈はどのファイルにもありませんでした：記録を注釈と共に %2 に保存しました。</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: they are dropped.</source>
+        <translation>%1 の注釈はどのファイルにもなく、保存できませんでした：注釈は破棄されます。</translation>
+    </message>
+    <message>
+        <source>The annotations added to %1 are in no file: closing the recording drops them. Close it anyway?</source>
+        <translation>%1 に追加した注記はどのファイルにもありません。記録を閉じると失われます。それでも閉じますか?</translation>
+    </message>
+    <message>
         <source>Temp.</source>
         <translation>温度</translation>
     </message>

@@ -4915,6 +4915,30 @@ Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
         <translation>Het commentaar kon niet naar %1 worden geschreven</translation>
     </message>
     <message>
+        <source>This program saved %1 anew since this recording was opened from it. Open the file again to change it.</source>
+        <translation>Dit programma heeft %1 opnieuw opgeslagen sinds deze registratie eruit werd geopend. Open het bestand opnieuw om het te wijzigen.</translation>
+    </message>
+    <message>
+        <source>The annotations could not be written to %1</source>
+        <translation>De aantekeningen konden niet naar %1 worden geschreven</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are kept with the recording until it is saved.</source>
+        <translation>De aantekeningen van %1 blijven bij de registratie tot deze wordt opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file: its recording was saved with them in %2.</source>
+        <translation>De aantekeningen van %1 stonden in geen enkel bestand: de registratie is met ze opgeslagen in %2.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: they are dropped.</source>
+        <translation>De aantekeningen van %1 stonden in geen enkel bestand en konden niet worden opgeslagen: ze zijn verloren.</translation>
+    </message>
+    <message>
+        <source>The annotations added to %1 are in no file: closing the recording drops them. Close it anyway?</source>
+        <translation>De aantekeningen die aan %1 zijn toegevoegd staan in geen enkel bestand: bij het sluiten van de registratie gaan ze verloren. Toch sluiten?</translation>
+    </message>
+    <message>
         <source>Temp.</source>
         <translation>Temp.</translation>
     </message>

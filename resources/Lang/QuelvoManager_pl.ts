@@ -4916,6 +4916,30 @@ Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
         <translation>Nie można zapisać komentarza w %1</translation>
     </message>
     <message>
+        <source>This program saved %1 anew since this recording was opened from it. Open the file again to change it.</source>
+        <translation>Ten program zapisał %1 ponownie, odkąd otwarto z niego ten zapis. Otwórz plik ponownie, aby go zmienić.</translation>
+    </message>
+    <message>
+        <source>The annotations could not be written to %1</source>
+        <translation>Nie można zapisać adnotacji w %1</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are kept with the recording until it is saved.</source>
+        <translation>Adnotacje %1 są przechowywane z zapisem, dopóki nie zostanie zapisany.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file: its recording was saved with them in %2.</source>
+        <translation>Adnotacje %1 nie były w żadnym pliku: zapis został zapisany razem z nimi w %2.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: they are dropped.</source>
+        <translation>Adnotacje %1 nie były w żadnym pliku i nie można ich było zapisać: zostały odrzucone.</translation>
+    </message>
+    <message>
+        <source>The annotations added to %1 are in no file: closing the recording drops them. Close it anyway?</source>
+        <translation>Adnotacje dodane do %1 nie są w żadnym pliku: zamknięcie zapisu je usuwa. Zamknąć mimo to?</translation>
+    </message>
+    <message>
         <source>Temp.</source>
         <translation>Temp.</translation>
     </message>

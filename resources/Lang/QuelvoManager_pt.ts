@@ -4915,6 +4915,30 @@ Ainda não existe palavra-passe antiga: escreva a nova duas vezes.</translation>
         <translation>Não foi possível escrever o comentário em %1</translation>
     </message>
     <message>
+        <source>This program saved %1 anew since this recording was opened from it. Open the file again to change it.</source>
+        <translation>Este programa gravou %1 de novo desde que este registo foi aberto a partir dele. Abra o ficheiro outra vez para o alterar.</translation>
+    </message>
+    <message>
+        <source>The annotations could not be written to %1</source>
+        <translation>Não foi possível escrever as anotações em %1</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are kept with the recording until it is saved.</source>
+        <translation>As anotações de %1 ficam com o registo até ele ser gravado.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file: its recording was saved with them in %2.</source>
+        <translation>As anotações de %1 não estavam em nenhum arquivo: a gravação foi salva com elas em %2.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: they are dropped.</source>
+        <translation>As anotações de %1 não estavam em nenhum arquivo e não puderam ser salvas: foram descartadas.</translation>
+    </message>
+    <message>
+        <source>The annotations added to %1 are in no file: closing the recording drops them. Close it anyway?</source>
+        <translation>As anotações adicionadas a %1 não estão em nenhum ficheiro: fechar o registo perde-as. Fechar mesmo assim?</translation>
+    </message>
+    <message>
         <source>Temp.</source>
         <translation>Temp.</translation>
     </message>

@@ -4914,6 +4914,30 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
         <translation>Không ghi được ghi chú vào %1</translation>
     </message>
     <message>
+        <source>This program saved %1 anew since this recording was opened from it. Open the file again to change it.</source>
+        <translation>Chương trình này đã lưu lại %1 kể từ khi bản ghi này được mở từ tệp đó. Hãy mở lại tệp để thay đổi.</translation>
+    </message>
+    <message>
+        <source>The annotations could not be written to %1</source>
+        <translation>Không ghi được các chú thích vào %1</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are kept with the recording until it is saved.</source>
+        <translation>Các chú thích của %1 được giữ cùng bản ghi cho đến khi bản ghi được lưu.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file: its recording was saved with them in %2.</source>
+        <translation>Các chú thích của %1 không nằm trong tệp nào: bản ghi đã được lưu cùng chúng vào %2.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: they are dropped.</source>
+        <translation>Các chú thích của %1 không nằm trong tệp nào và không thể lưu: chúng bị loại bỏ.</translation>
+    </message>
+    <message>
+        <source>The annotations added to %1 are in no file: closing the recording drops them. Close it anyway?</source>
+        <translation>Các chú thích đã thêm vào %1 không nằm trong tệp nào: đóng bản ghi sẽ làm mất chúng. Vẫn đóng?</translation>
+    </message>
+    <message>
         <source>Temp.</source>
         <translation>Nhiệt</translation>
     </message>

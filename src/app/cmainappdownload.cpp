@@ -309,7 +309,10 @@ void CMainApp::CheckConnectedLogger(bool volumesChanged)
             ++i;
             continue;
         }
-        Recordings::deleteDriver(rec);
+        // Its annotations in no file are saved, or their loss said, before it goes.
+        if (mainWindow)
+            mainWindow->KeepAnnotationsOf(i);
+        Recordings::deleteDriver(loggerList.at(i));
         loggerList.removeAt(i);
         currentLogger = loggerList.isEmpty() ? -1 : 0;
         if (mainWindow) {

@@ -524,6 +524,30 @@ bool NamedRecordingFile::saveBytes(CMainApp* app, const QByteArray& bytes, const
     }
 }
 
+template <class Driver>
+bool NamedRecordingFile::fileHoldsAll(CMainApp* app, const Driver& driver, const loggerStruct& rec, const QString& path)
+{
+    FileThere there;
+    if (!plainFileAt(path) || !readRecordingFile(app, path, &there))
+        return false;
+    const FileThere mine = writtenBy(app, driver, rec);
+    return holdsAll(there, mine.rec, mine.serial, mine.additions);
+}
+
+bool NamedRecordingFile::additionsAt(CMainApp* app, const QString& path, Additions* additions)
+{
+    FileThere there;
+    if (!plainFileAt(path) || !readRecordingFile(app, path, &there))
+        return false;
+    *additions = there.additions;
+    return true;
+}
+
+template bool NamedRecordingFile::fileHoldsAll(CMainApp*, const Cv7Mu&, const loggerStruct&, const QString&);
+template bool NamedRecordingFile::fileHoldsAll(CMainApp*, const Cv7Lcd&, const loggerStruct&, const QString&);
+template bool NamedRecordingFile::fileHoldsAll(CMainApp*, const Cv7LcdMu&, const loggerStruct&, const QString&);
+template bool NamedRecordingFile::fileHoldsAll(CMainApp*, const CkPod&, const loggerStruct&, const QString&);
+
 template bool NamedRecordingFile::save(CMainApp*, Cv7Mu&, const loggerStruct&, const QString&, const Options&, Plan*);
 template bool NamedRecordingFile::save(CMainApp*, Cv7Lcd&, const loggerStruct&, const QString&, const Options&, Plan*);
 template bool NamedRecordingFile::save(CMainApp*, Cv7LcdMu&, const loggerStruct&, const QString&, const Options&,

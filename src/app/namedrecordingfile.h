@@ -96,6 +96,13 @@ public:
     // The note, then "Saved:" and the file written (as shownName names it).
     static QString savedMessage(const Plan& plan, bool fullPaths);
 
+    // Whether the recording file at path holds all that driver would write of rec: every
+    // sample and every addition, read as the file reads now.
+    template <class Driver>
+    static bool fileHoldsAll(CMainApp* app, const Driver& driver, const loggerStruct& rec, const QString& path);
+    // What the recording file at path holds of the user's; false when it reads as no recording.
+    static bool additionsAt(CMainApp* app, const QString& path, Additions* additions);
+
 private:
     // Where and how a recording file holding rec's samples (of the logger serial) and the
     // additions mine goes when asked for path; own: the file the recording was opened from

@@ -119,6 +119,11 @@ public:
     bool HoldsConnected(int type) const;
     // Drops the held recordings whose logger was unplugged; their prompt closes.
     void DropUnpluggedHeld();
+    // The recording at index, still on its logger, is about to go without a prompt (its
+    // logger unplugged, the session ended): annotations no file holds are saved with it
+    // under the automatic save's name, where the session's user may save, and the status
+    // bar and the audit trail say where; else they are dropped, said too.
+    void KeepAnnotationsOf(int index);
     // A downloaded recording joins the open ones: current, the automatic tab, the live
     // line, the next tick's refresh, adjust and automatic saving.
     void OpenDownloaded(const loggerStruct& rec);
@@ -864,6 +869,27 @@ private:
     void RunCalibrationSequence();
     void RefreshVisibleStatistics();
     void ServeAnnotationRequests();
+    // What the user adds to a recording goes into its recording file when the edit ends
+    // (mainwindowadditions.cpp). The file that takes it: the one opened, or the one a
+    // recording still on its logger was saved as; empty while there is none.
+    QString AdditionsFile(loggerStruct& rec, WrittenFile::Kind* kind);
+    // Writes rec into path with what it holds now; the audit trail names the file written
+    // and what changed in it (changes of its additions before and after). False when
+    // nothing was written (on the record, not said).
+    // written: the file that holds them now.
+    bool WriteAdditions(loggerStruct* rec, const QString& path, WrittenFile::Kind kind, const QString& what,
+                        QString (*changes)(const NamedRecordingFile::Additions&, const NamedRecordingFile::Additions&),
+                        QString* written = nullptr);
+    static QString CommentChange(const NamedRecordingFile::Additions& before, const NamedRecordingFile::Additions& after);
+    static QString AnnotationChanges(const NamedRecordingFile::Additions& before,
+                                     const NamedRecordingFile::Additions& after);
+    // text, then why path was not written.
+    void WarnAdditionsNotWritten(const QString& text, const QString& path);
+    void WriteAnnotations(loggerStruct* rec);
+    // rec holds annotations that no file of it holds.
+    bool AnnotationsInNoFile(loggerStruct& rec);
+    // Closing the recording at index loses no annotation the user was not asked about.
+    bool CloseDropsNothingUnasked(int index);
     void LoadHomePage();
 public:
     // The home page: the address of "url.txt" when it is an http or https one, else the vendor's.

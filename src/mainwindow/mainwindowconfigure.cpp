@@ -189,8 +189,6 @@ bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved, QString* no
     QString path, refusal;
     NamedRecordingFile::Plan plan;
     RecordingDrivers::with(rec, [&](auto& d) {
-        if (d.recordingSaved)
-            return;
         // Read again: the logger's own header and every record it holds now, whatever
         // the tab has changed in the image since the download.
         using Driver = std::remove_reference_t<decltype(d)>;
@@ -221,6 +219,17 @@ bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved, QString* no
         const QByteArray image(reinterpret_cast<const char*>(&logger.image), int(sizeof logger.image));
         CMainApp::ImageSerialAndTrip(rec.loggerType, image, &serial, &trip);
         path = mainApp->AutoSavePath(serial, trip, QStringLiteral(".vtd"));
+        // Saved is what a file holds now, every sample and every addition, whichever save
+        // wrote it and whatever was added since: no mark of an earlier save stands for it.
+        QStringList files = d.pcFiles.keys();
+        if (!path.isEmpty())
+            files.prepend(path);
+        for (const QString& file : files) {
+            if (NamedRecordingFile::fileHoldsAll(mainApp, logger, rec, file)) {
+                path.clear();
+                return;
+            }
+        }
         // A file there that holds what this recording lacks is kept.
         NamedRecordingFile::Options options;
         options.stamped = mainApp->setting.automtion & AutoDateInName;
@@ -228,8 +237,6 @@ bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved, QString* no
         ok = !path.isEmpty() && NamedRecordingFile::save(mainApp, logger, rec, path, options, &plan);
         if (!plan.path.isEmpty())
             path = plan.path;
-        if (ok)
-            d.recordingSaved = true;
     });
     if (!ok) {
         if (mainApp->userAdmin->loggedUser != -1)

@@ -446,24 +446,6 @@ void MainWindow::AddEditText2Graph()
         ui->m_lineEditAddEditText2Graph->setFocus();
 }
 
-namespace {
-// The driver writes the comment into the recording file's trailer, the very file the
-// user opened or saved it as (not what its name may lead to since); false when the
-// recording has no driver that keeps one or the file was not written.
-bool SaveComment(loggerStruct* rec, const QString& text)
-{
-    // The file keeps the header as recorded, whatever the configuration tab holds now.
-    const RecordedTrip recorded(rec);
-    bool saved = false;
-    RecordingDrivers::with(*rec, [&](auto& d) {
-        d.comment = text;
-        saved = d.SaveLoggerFile(rec->strPath, WrittenFile::Picked,
-                                 WrittenFile::NameHolds::theFile(d.pcFiles.value(rec->strPath)));
-    });
-    return saved;
-}
-}  // namespace
-
 void MainWindow::on_m_pushButtonAddEditText2Graph_clicked()
 {
     m_addTextMode = false;
@@ -491,13 +473,11 @@ void MainWindow::on_m_pushButtonAddEditText2Graph_clicked()
             // The comment rewrites the recording file: the right to save, asked at each write.
             if (!Allowed(MaySave(), QStringLiteral("Comment")))
                 break;
-            if (SaveComment(rec, text))
-                ShowMessage(tr("Saved:") + QLatin1Char(' ') + path, 0);
-            else
-                QMessageBox::warning(this, appinfo::title(),
-                                     (tr("The comment could not be written to %1").arg(path) + QLatin1Char('\n') +
-                                      SaveFailureText::reason(path)).trimmed(),
-                                     QMessageBox::Ok);
+            // Written into the very file the user opened or saved it as (not what its name may
+            // lead to since).
+            RecordingDrivers::with(*rec, [&](auto& d) { d.comment = text; });
+            if (!WriteAdditions(rec, path, WrittenFile::Picked, QStringLiteral("Comment"), &MainWindow::CommentChange))
+                WarnAdditionsNotWritten(tr("The comment could not be written to %1").arg(path), path);
         }
     }
     UpdateControls();

@@ -326,6 +326,8 @@ void MainWindow::ServeAnnotationRequests()
         return;
     // What the recording file's trailer keeps of the graph's annotations.
     Cv7LcdMu* d = rec.m_v7LcdMu;
+    const QStringList text = d->annotationText;
+    const QList<double> x = d->annotationX, y = d->annotationY;
     d->annotationCount = m_plot->annotations.size();
     d->annotationText.clear();
     d->annotationX.clear();
@@ -335,6 +337,9 @@ void MainWindow::ServeAnnotationRequests()
         d->annotationX.append(a->position->key());
         d->annotationY.append(a->position->value());
     }
+    // An edit that ended and changed them goes into the recording file at once.
+    if (!m_annotationEditing && (d->annotationText != text || d->annotationX != x || d->annotationY != y))
+        WriteAnnotations(&mainApp->loggerList[index]);
 }
 
 void MainWindow::RunCalibrationSequence()

@@ -581,7 +581,11 @@ void MainWindow::on_m_actionCloseCurrentFile_triggered()
 {
     if (mainApp->currentLogger < 0 || !Allowed(UserAdminFlagViewer, QStringLiteral("Close")))
         return;
-    CloseRecording(mainApp->currentLogger);
+    // Asked first where it would drop annotations; the right asked again after the answer.
+    const int index = mainApp->currentLogger;
+    if (!CloseDropsNothingUnasked(index) || !Allowed(UserAdminFlagViewer, QStringLiteral("Close")))
+        return;
+    CloseRecording(index);
 }
 
 void MainWindow::on_m_actionCloseAllFiles_triggered()

@@ -249,6 +249,9 @@ void MainWindow::ServeLogoutRequest()
     m_calDatesConfigureRequest = false;
     mainApp->calReport->autoState = 0;
     ui->m_pushButtonCalRepAuto->setChecked(false);
+    // Nothing the user added goes with the session unsaid.
+    for (int i = 0; i < mainApp->loggerList.size(); ++i)
+        KeepAnnotationsOf(i);
     CloseAllRecordings();
     // The session's display choices that were not to be kept end with it.
     if (mainApp->file->DisplayHeld()) {

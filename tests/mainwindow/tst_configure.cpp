@@ -510,7 +510,8 @@ private slots:
         QTest::newRow("single-sensor LCD, interval and threshold changed in the tab") << int(LoggerTypeV7Lcd) << "tab" << true;
         QTest::newRow("multi-sensor LCD, saved by hand") << int(LoggerTypeV7LcdMu) << "save as" << false;
         QTest::newRow("box, saved by hand") << int(LoggerTypeKPod) << "save as" << false;
-        QTest::newRow("multi-use, saved automatically") << int(LoggerTypeV7Mu) << "automatic" << false;
+        // Saved is what a file holds now: a saved file removed since saves it again.
+        QTest::newRow("multi-use, saved automatically, the file removed since") << int(LoggerTypeV7Mu) << "automatic" << true;
         QTest::newRow("single-sensor LCD, configured once already") << int(LoggerTypeV7Lcd) << "configured" << false;
         QTest::newRow("multi-sensor LCD, logger emptied since") << int(LoggerTypeV7LcdMu) << "emptied" << false;
         QTest::newRow("multi-sensor LCD, production run") << int(LoggerTypeV7LcdMu) << "production" << false;
@@ -524,6 +525,8 @@ private slots:
         QVERIFY(!data.isEmpty());
         QVERIFY(download());
         const QString path = autoName(data);
+        // An earlier function's file there would hold the recording already.
+        QFile::remove(path);
         const QByteArray logger = readFile(data);
         if (since == "tab") {
             ui->m_dateTimeEditConfInterval->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 10)));

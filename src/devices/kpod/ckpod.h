@@ -155,8 +155,6 @@ public:
     QString pdfFilePath;     // logger PDF produced on the computer
     QString pcFilePath;      // last recording file saved
     QHash<QString, FileIdentity> pcFiles;  // the files read or written, by name
-    // The recording read from the logger has been written to a recording file since.
-    bool recordingSaved = false;
     quint32 pdfFileSize = 0;
     QString markerCurve, markerHistBar, markerBookmark;
     kPodImage image;

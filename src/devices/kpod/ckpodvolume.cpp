@@ -34,7 +34,6 @@ bool CkPod::LoadFromLogger(const QString& path)
     if (!LoggerFiles::read(path, VolumeLimits::box().dataFile, &data))
         return false;
     rawData = data;
-    recordingSaved = false;
     std::memset(&image, 0, sizeof image);
     std::memcpy(&image, rawData.constData(), qMin<size_t>(sizeof image, size_t(rawData.size())));
     // A logger still recording has no stop yet: it is now.

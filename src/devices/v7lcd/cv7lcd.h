@@ -167,8 +167,6 @@ public:
     QString pdfFilePath;     // logger PDF produced on the computer
     QString pcFilePath;      // last recording file saved or opened
     QHash<QString, FileIdentity> pcFiles;  // the files read or written, by name
-    // The recording read from the logger has been written to a recording file since.
-    bool recordingSaved = false;
     quint32 pdfFileSize = 0;
     // Graph markers of the logger PDF, set by the template writer.
     QString markerCurve, markerHistBar, markerBookmark;

@@ -43,7 +43,6 @@ bool Cv7Lcd::LoadFromLogger(const QString& path)
     if (!LoggerFiles::read(path, VolumeLimits::singleSensorLcd().dataFile, &data))
         return false;
     rawData = data;
-    recordingSaved = false;
     std::memset(&image, 0, sizeof image);
     std::memcpy(&image, rawData.constData(), qMin<size_t>(sizeof image, size_t(rawData.size())));
     // A recording read from the logger has no reassessment window.

@@ -184,8 +184,6 @@ public:
     QString pdfFilePath;     // logger PDF produced on the computer
     QString pcFilePath;      // last recording file saved
     QHash<QString, FileIdentity> pcFiles;  // the files read or written, by name
-    // The recording read from the logger has been written to a recording file since.
-    bool recordingSaved = false;
     quint32 pdfFileSize = 0;
     // Graph markers of the logger PDF, set by the template writer.
     QString markerCurve, markerCurve2, markerHistBar, markerHistBar2, markerBookmark, markerBookmark2;

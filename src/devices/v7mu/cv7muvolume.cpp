@@ -35,7 +35,6 @@ bool Cv7Mu::LoadFromLogger(const QString& path)
     if (!LoggerFiles::read(path, VolumeLimits::multiUse().dataFile, &data))
         return false;
     rawData = data;
-    recordingSaved = false;
     std::memset(&image, 0, sizeof image);
     std::memcpy(&image, rawData.constData(), qMin<size_t>(sizeof image, size_t(rawData.size())));
     PatchStopTimeError();

@@ -1,0 +1,246 @@
+// What the user adds to a recording (its comment, the graph's annotations) goes into its
+// recording file when the edit ends, and every such write, a refused or failed one too,
+// is an entry of the audit trail naming the file and what changed.
+#include "mainwindow.h"
+
+#include "appinfo.h"
+#include "cmainapp.h"
+#include "cuseradmin.h"
+#include "cv7lcdmu.h"
+#include "inputfile.h"
+#include "loggervolumes.h"
+#include "recordedtrip.h"
+#include "recordingdrivers.h"
+#include "recordingfilesave.h"
+#include "savefailuretext.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+
+using Additions = NamedRecordingFile::Additions;
+using Annotation = Additions::Annotation;
+
+namespace {
+QString quoted(const QString& text) { return QLatin1Char('"') + CMainApp::AuditSafe(text) + QLatin1Char('"'); }
+
+QList<Annotation> annotationsOf(const Cv7LcdMu& d)
+{
+    QList<Annotation> list;
+    const int count = qMin(d.annotationText.size(), qMin(d.annotationX.size(), d.annotationY.size()));
+    for (int i = 0; i < count; ++i)
+        list.append({d.annotationText.at(i), d.annotationX.at(i), d.annotationY.at(i)});
+    return list;
+}
+
+// The file at path is the one this program wrote there last.
+bool writtenHereLast(const QString& path)
+{
+    QByteArray bytes;
+    FileIdentity now;
+    const FileIdentity last = RecordingFilesWritten::last(path);
+    return last.known() &&
+           InputFile::read(path, InputFile::Recording, InputFile::bound(InputFile::Recording), &bytes, nullptr, &now) &&
+           now.known() && last.sameAs(now);
+}
+}  // namespace
+
+QString MainWindow::CommentChange(const Additions& before, const Additions& after)
+{
+    return quoted(before.comment) + QStringLiteral(" --> ") + quoted(after.comment);
+}
+
+QString MainWindow::AnnotationChanges(const Additions& before, const Additions& after)
+{
+    QList<Annotation> gone, come;
+    for (const Annotation& a : before.annotations)
+        if (!after.annotations.contains(a))
+            gone.append(a);
+    for (const Annotation& a : after.annotations)
+        if (!before.annotations.contains(a))
+            come.append(a);
+    QStringList parts;
+    for (const Annotation& a : qAsConst(come)) {
+        // One gone from the same place, or with the same text: the same annotation, changed.
+        int was = -1;
+        for (int i = 0; i < gone.size() && was < 0; ++i)
+            if ((gone.at(i).x == a.x && gone.at(i).y == a.y) || gone.at(i).text == a.text)
+                was = i;
+        if (was < 0) {
+            parts << QStringLiteral("added ") + quoted(a.text);
+            continue;
+        }
+        const Annotation old = gone.takeAt(was);
+        parts << (old.text == a.text ? QStringLiteral("moved ") + quoted(a.text)
+                                     : QStringLiteral("changed ") + quoted(old.text) + QStringLiteral(" --> ") +
+                                           quoted(a.text));
+    }
+    for (const Annotation& a : qAsConst(gone))
+        parts << QStringLiteral("removed ") + quoted(a.text);
+    return parts.join(QStringLiteral("; "));
+}
+
+QString MainWindow::AdditionsFile(loggerStruct& rec, WrittenFile::Kind* kind)
+{
+    // Opened from a file of the computer: that very file.
+    if (!rec.flagConnected) {
+        *kind = WrittenFile::Picked;
+        return rec.strPath.isEmpty() || LoggerVolumes::contains(rec.strPath) ? QString() : rec.strPath;
+    }
+    // Still on its logger: the file it was saved as, once it is saved.
+    *kind = WrittenFile::Named;
+    QString path;
+    RecordingDrivers::with(rec, [&](auto& d) {
+        if (!d.pcFilePath.isEmpty() && d.pcFiles.contains(d.pcFilePath))
+            path = d.pcFilePath;
+    });
+    return path;
+}
+
+bool MainWindow::WriteAdditions(loggerStruct* rec, const QString& path, WrittenFile::Kind kind, const QString& what,
+                                QString (*changes)(const Additions&, const Additions&), QString* written)
+{
+    Additions before, after;
+    NamedRecordingFile::additionsAt(mainApp, path, &before);
+    // The file keeps the header as recorded, whatever the configuration tab holds now.
+    const RecordedTrip recorded(rec);
+    NamedRecordingFile::Plan plan;
+    plan.asked = plan.path = path;
+    bool ok = false;
+    RecordingDrivers::with(*rec, [&](auto& d) {
+        if (kind == WrittenFile::Picked) {
+            ok = d.SaveLoggerFile(path, kind, WrittenFile::NameHolds::theFile(d.pcFiles.value(path)));
+            return;
+        }
+        // The program's own file: one that holds more than this recording is kept or carried over.
+        NamedRecordingFile::Options options;
+        options.stamped = mainApp->setting.automtion & AutoDateInName;
+        ok = NamedRecordingFile::save(mainApp, d, *rec, path, options, &plan);
+    });
+    const bool logged = mainApp->userAdmin->loggedUser != -1;
+    if (written)
+        *written = plan.path;
+    if (!ok) {
+        if (logged)
+            AddStrInAuditTrail(what + QStringLiteral(" failed: ") + CMainApp::AuditSafe(plan.path));
+        return false;
+    }
+    if (plan.how == NamedRecordingFile::How::Saved)
+        return true;
+    if (plan.path != path)
+        before = Additions();
+    NamedRecordingFile::additionsAt(mainApp, plan.path, &after);
+    if (logged)
+        AddStrInAuditTrail(what + QStringLiteral(": ") + CMainApp::AuditSafe(plan.path) + QStringLiteral(": ") +
+                           changes(before, after));
+    ShowMessage(NamedRecordingFile::savedMessage(plan, false), 0, NamedRecordingFile::savedMessage(plan, true));
+    return true;
+}
+
+void MainWindow::WarnAdditionsNotWritten(const QString& text, const QString& path)
+{
+    // A file this program replaced since the recording was opened from it is said so: no
+    // one else changed it.
+    const QString why = WrittenFile::changedMeanwhile(path) && writtenHereLast(path)
+                            ? tr("This program saved %1 anew since this recording was opened from it. Open the file "
+                                 "again to change it.")
+                                  .arg(QDir::toNativeSeparators(path))
+                            : SaveFailureText::reason(path);
+    QMessageBox box(QMessageBox::Warning, appinfo::title(), (text + QLatin1Char('\n') + why).trimmed(), QMessageBox::Ok,
+                    this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void MainWindow::WriteAnnotations(loggerStruct* rec)
+{
+    WrittenFile::Kind kind = WrittenFile::Picked;
+    const QString path = AdditionsFile(*rec, &kind);
+    if (path.isEmpty()) {
+        ShowMessage(tr("The annotations of %1 are kept with the recording until it is saved.").arg(rec->strSerial), 0);
+        return;
+    }
+    // The right to save, asked at each write; a refusal is said and on the record.
+    if (!Allowed(MaySave(), QStringLiteral("Annotations")))
+        return;
+    if (!WriteAdditions(rec, path, kind, QStringLiteral("Annotations"), &MainWindow::AnnotationChanges))
+        WarnAdditionsNotWritten(tr("The annotations could not be written to %1").arg(QDir::toNativeSeparators(path)),
+                                path);
+}
+
+bool MainWindow::AnnotationsInNoFile(loggerStruct& rec)
+{
+    if (rec.loggerType != LoggerTypeV7LcdMu || !rec.m_v7LcdMu)
+        return false;
+    const QList<Annotation> mine = annotationsOf(*rec.m_v7LcdMu);
+    if (mine.isEmpty())
+        return false;
+    WrittenFile::Kind kind = WrittenFile::Picked;
+    const QString path = AdditionsFile(rec, &kind);
+    Additions there;
+    if (path.isEmpty() || !NamedRecordingFile::additionsAt(mainApp, path, &there))
+        return true;
+    for (const Annotation& a : mine)
+        if (!there.annotations.contains(a))
+            return true;
+    return false;
+}
+
+bool MainWindow::CloseDropsNothingUnasked(int index)
+{
+    if (index < 0 || index >= mainApp->loggerList.size() || !AnnotationsInNoFile(mainApp->loggerList[index]))
+        return true;
+    const RecordingRef ref = Recordings::refOf(mainApp->loggerList.at(index));
+    QMessageBox box(QMessageBox::Question, appinfo::title(),
+                    tr("The annotations added to %1 are in no file: closing the recording drops them. Close it "
+                       "anyway?")
+                        .arg(mainApp->loggerList.at(index).strSerial),
+                    QMessageBox::Yes | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setTextFormat(Qt::PlainText);
+    // The answer counts only for the recording asked about, still open.
+    return box.exec() == QMessageBox::Yes && Recordings::indexOf(mainApp->loggerList, ref) == index;
+}
+
+void MainWindow::KeepAnnotationsOf(int index)
+{
+    loggerStruct& rec = mainApp->loggerList[index];
+    if (!rec.flagConnected || !AnnotationsInNoFile(rec))
+        return;
+    // The right of the user whose session it is, as the users file holds it now, also
+    // while the logout is due: this save is the session's last act.
+    CUserAdmin* ua = mainApp->userAdmin;
+    const bool ending = ua->logoutRequest;
+    ua->logoutRequest = false;
+    const bool maySave = MaySave();
+    ua->logoutRequest = ending || ua->logoutRequest;
+    WrittenFile::Kind kind = WrittenFile::Named;
+    QString path = AdditionsFile(rec, &kind);
+    QString serial;
+    quint16 trip = 0;
+    if (path.isEmpty() && CMainApp::ImageSerialAndTrip(rec.loggerType, CMainApp::RecordingImage(rec), &serial, &trip)) {
+        // The automatic save's name, in the folder this recording's own save would take.
+        const int current = mainApp->currentLogger;
+        mainApp->currentLogger = index;
+        path = mainApp->AutoSavePath(serial, trip, QStringLiteral(".vtd"));
+        mainApp->currentLogger = current;
+    }
+    QString written;
+    if (maySave && !path.isEmpty() &&
+        WriteAdditions(&rec, path, kind, QStringLiteral("Annotations"), &MainWindow::AnnotationChanges, &written)) {
+        ShowMessage(tr("The annotations of %1 were in no file: its recording was saved with them in %2.")
+                        .arg(rec.strSerial, QFileInfo(written).fileName()),
+                    0,
+                    tr("The annotations of %1 were in no file: its recording was saved with them in %2.")
+                        .arg(rec.strSerial, QDir::toNativeSeparators(written)));
+        return;
+    }
+    if (mainApp->userAdmin->loggedUser != -1)
+        AddStrInAuditTrail(QStringLiteral("Annotations dropped: ") + CMainApp::AuditSafe(rec.strSerial));
+    const QString why = !maySave ? tr("Refused: the rights of your account do not allow this.")
+                                 : path.isEmpty() ? QString() : SaveFailureText::reason(path);
+    ShowMessage((tr("The annotations of %1 were in no file and could not be saved: they are dropped.").arg(rec.strSerial) +
+                 QLatin1Char(' ') + why)
+                    .trimmed(),
+                0);
+}
