@@ -2891,39 +2891,39 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>it ends before its last record</source>
-        <translation>文件在最后一条记录之前结束</translation>
+        <translation>檔案在最後一筆記錄之前結束</translation>
     </message>
     <message>
         <source>%1 bytes follow its last record</source>
-        <translation>最后一条记录之后还有 %1 个字节</translation>
+        <translation>最後一筆記錄之後還有 %1 個位元組</translation>
     </message>
     <message>
         <source>the user name %1 is held by two accounts</source>
-        <translation>用户名 %1 属于两个账户</translation>
+        <translation>使用者名稱 %1 屬於兩個帳戶</translation>
     </message>
     <message>
         <source>the name %1 of the user %2 holds a character that does not show (%3)</source>
-        <translation>用户 %2 的名称 %1 含有一个不显示的字符 (%3)</translation>
+        <translation>使用者 %2 的名稱 %1 含有一個不顯示的字元 (%3)</translation>
     </message>
     <message>
         <source>the name %1 of the user %2 reads as the name %3 of the user %4</source>
-        <translation>用户 %2 的名称 %1 读起来与用户 %4 的名称 %3 相同</translation>
+        <translation>使用者 %2 的名稱 %1 讀起來與使用者 %4 的名稱 %3 相同</translation>
     </message>
     <message>
         <source>the name %1 of the user %2 was given to the user %3 before</source>
-        <translation>用户 %2 的名称 %1 以前已给了用户 %3</translation>
+        <translation>使用者 %2 的名稱 %1 以前已給了使用者 %3</translation>
     </message>
     <message>
         <source>no active user has the administrator&apos;s right</source>
-        <translation>没有任何活动用户拥有管理员权限</translation>
+        <translation>沒有任何啟用中的使用者擁有管理員權限</translation>
     </message>
     <message>
         <source>It is refused: %1.</source>
-        <translation>它被拒绝：%1。</translation>
+        <translation>它被拒絕：%1。</translation>
     </message>
     <message>
         <source>%1 is refused as a users file, %2: nothing was restored.</source>
-        <translation>%1 作为用户文件被拒绝，%2：没有恢复任何内容。</translation>
+        <translation>%1 作為使用者檔案被拒絕，%2：沒有還原任何內容。</translation>
     </message>
 </context>
 <context>
@@ -4927,11 +4927,11 @@ There is no old password yet: type the new one two times.</source>
     </message>
     <message>
         <source>The annotations of %1 were in no file: its recording was saved with them in %2.</source>
-        <translation>%1 的注释不在任何文件中：其记录已连同注释保存在 %2 中。</translation>
+        <translation>%1 的標註不在任何檔案中：其記錄已連同標註儲存在 %2 中。</translation>
     </message>
     <message>
         <source>The annotations of %1 were in no file and could not be saved: they are dropped.</source>
-        <translation>%1 的注释不在任何文件中且无法保存：这些注释已丢弃。</translation>
+        <translation>%1 的標註不在任何檔案中且無法儲存：這些標註已捨棄。</translation>
     </message>
     <message>
         <source>The annotations added to %1 are in no file: closing the recording drops them. Close it anyway?</source>
@@ -5423,7 +5423,7 @@ Configure the logger with this name?</source>
     </message>
     <message>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
-        <translation>名称 %1 含有一个不显示的字符 (%2)：更改未保存。</translation>
+        <translation>名稱 %1 含有一個不顯示的字元 (%2)：變更未儲存。</translation>
     </message>
 </context>
 <context>

@@ -554,7 +554,7 @@ private slots:
         QVERIFY(replugAsItIs(logger));
         const QString again = stem + kNow.addSecs(120).toString("_yyyyMMdd_hhmmss") + ".vtd";
         QCOMPARE(window->statusBar()->currentMessage(),
-                 stem + ".vtd is kept: it holds what this recording lacks. Files have successfully been saved:" + again);
+                 stem + ".vtd is kept: it holds what this recording lacks. Files have successfully been saved: " + again);
         QCOMPARE(reread(again).samples, 0);
         QCOMPARE(reread(saved).samples, 6);
         QCOMPARE(bytesOf(home->filePath(emptied)), emptiedBytes);
