@@ -13,7 +13,8 @@
 // many text strings, laid out and drawn as the report's data pages are (a box's cells
 // in one text object, each cell column drawn down as next-line strings), each string
 // formatted from the recording's numbers as it is drawn (row number, elapsed time, date
-// and time by gmtime_r, values by std::to_chars), as the report formats what it prints.
+// by gmtime_r once a day and time by arithmetic, values by std::to_chars), as the
+// report formats what it prints.
 // BareHaru/<model>: the same places, constant strings, each in a text object of its own.
 #include "boxvolume.h"
 #include "ckpod.h"
@@ -26,6 +27,7 @@
 #include "settingstruct.h"
 
 #include "bareharu.h"
+#include "leanexport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -147,24 +149,9 @@ struct Recording
             *out++ = ':';
             two(int(elapsed % 60));
             break;
-        case 2: {
-            const time_t t = time_t(at);
-            struct tm parts {};
-            gmtime_r(&t, &parts);
-            two(parts.tm_mday);
-            *out++ = '/';
-            two(parts.tm_mon + 1);
-            *out++ = '/';
-            two((parts.tm_year + 1900) / 100);
-            two(parts.tm_year + 1900);
-            *out++ = ' ';
-            two(parts.tm_hour);
-            *out++ = ':';
-            two(parts.tm_min);
-            *out++ = ':';
-            two(parts.tm_sec);
+        case 2:
+            out = m_calendar.write(out, at, ' ');
             break;
-        }
         default: {
             const double v = (cell == 3 ? first : second).value(row);
             out = std::to_chars(out, buffer + 60, v, std::chars_format::fixed, 2).ptr;
@@ -174,6 +161,9 @@ struct Recording
         *out = '\0';
         return buffer;
     }
+
+private:
+    mutable LeanCalendar m_calendar;
 };
 
 Recording& recording(const QString& model)

@@ -13,6 +13,62 @@
 #include <memory>
 #include <unistd.h>
 
+// Two digits of v.
+inline char* LeanTwo(char* out, int v)
+{
+    *out++ = char('0' + v / 10 % 10);
+    *out++ = char('0' + v % 10);
+    return out;
+}
+
+// Elapsed seconds as ddd hh:mm:ss.
+inline char* LeanElapsed(char* out, qint64 elapsed)
+{
+    const int day = int(elapsed / 86400 % 366);
+    *out++ = char('0' + day / 100);
+    out = LeanTwo(out, day);
+    *out++ = ' ';
+    out = LeanTwo(out, int(elapsed / 3600 % 24));
+    *out++ = ':';
+    out = LeanTwo(out, int(elapsed / 60 % 60));
+    *out++ = ':';
+    return LeanTwo(out, int(elapsed % 60));
+}
+
+// Dates and times of UTC seconds as the lean loops write them: the calendar read by
+// gmtime_r once a day, the time of day by arithmetic.
+class LeanCalendar
+{
+public:
+    // dd/mm/yyyy, the separator, hh:mm:ss; the end of what was written.
+    char* write(char* out, qint64 at, char separator)
+    {
+        const qint64 day = at >= 0 ? at / 86400 : -((-at + 86399) / 86400);
+        if (day != m_dayOf) {
+            const time_t t = time_t(day * 86400);
+            gmtime_r(&t, &m_parts);
+            m_dayOf = day;
+        }
+        const int inDay = int(at - day * 86400);
+        const int year = m_parts.tm_year + 1900;
+        out = LeanTwo(out, m_parts.tm_mday);
+        *out++ = '/';
+        out = LeanTwo(out, m_parts.tm_mon + 1);
+        *out++ = '/';
+        out = LeanTwo(LeanTwo(out, year / 100), year);
+        *out++ = separator;
+        out = LeanTwo(out, inDay / 3600);
+        *out++ = ':';
+        out = LeanTwo(out, inDay / 60 % 60);
+        *out++ = ':';
+        return LeanTwo(out, inDay % 60);
+    }
+
+private:
+    qint64 m_dayOf = std::numeric_limits<qint64>::min();
+    struct tm m_parts {};
+};
+
 // Room for the lean loop's text, kept from run to run and never cleared.
 struct LeanBuffer
 {
@@ -40,47 +96,14 @@ inline bool leanExport(const loggerStruct& log, const QString& path, LeanBuffer&
         buffer.size = room;
     }
     char* out = buffer.data.get();
-    qint64 dayOf = std::numeric_limits<qint64>::min();
-    struct tm parts {};
-    auto two = [&out](int v) {
-        *out++ = char('0' + v / 10 % 10);
-        *out++ = char('0' + v % 10);
-    };
+    LeanCalendar calendar;
     for (int k = 0; k < rows && k < times.size(); ++k) {
         const qint64 at = qint64(times.at(k));
         out = std::to_chars(out, out + 16, k + 1).ptr;
         *out++ = '\t';
-        const qint64 elapsed = at - start;
-        const int day = int(elapsed / 86400 % 366);
-        *out++ = char('0' + day / 100);
-        two(day);
-        *out++ = ' ';
-        two(int(elapsed / 3600 % 24));
-        *out++ = ':';
-        two(int(elapsed / 60 % 60));
-        *out++ = ':';
-        two(int(elapsed % 60));
+        out = LeanElapsed(out, at - start);
         *out++ = '\t';
-        const qint64 calendarDay = at >= 0 ? at / 86400 : -((-at + 86399) / 86400);
-        if (calendarDay != dayOf) {
-            const time_t t = time_t(calendarDay * 86400);
-            gmtime_r(&t, &parts);
-            dayOf = calendarDay;
-        }
-        const int inDay = int(at - calendarDay * 86400);
-        two(parts.tm_mday);
-        *out++ = '/';
-        two(parts.tm_mon + 1);
-        *out++ = '/';
-        const int year = parts.tm_year + 1900;
-        two(year / 100);
-        two(year);
-        *out++ = '\t';
-        two(inDay / 3600);
-        *out++ = ':';
-        two(inDay / 60 % 60);
-        *out++ = ':';
-        two(inDay % 60);
+        out = calendar.write(out, at, '\t');
         for (int c = 0; c < series; ++c) {
             if (k < log.yData.at(c).size()) {
                 *out++ = '\t';
