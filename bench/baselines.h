@@ -9,6 +9,7 @@
 #include <QVector>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,4 +98,67 @@ inline void FillBareTable(QTableWidget* table, const QVector<QString>& cells, in
         QAbstractItemModel* model = table->model();
         emit model->dataChanged(model->index(0, 0), model->index(rows - 1, columns - 1));
     }
+}
+
+// What a lazy bare table's cells show, by row and column, made when asked.
+class LazyBareSource
+{
+public:
+    virtual ~LazyBareSource() = default;
+    virtual QString text(int row, int column) const = 0;
+};
+
+// A bare table whose cells hold nothing: each asks the table's source for its text when
+// the view asks for it (while painting), as the program's lazy cells do. The cells stay
+// from fill to fill; the table remembers how many rows have theirs, so that a fill
+// makes cells only for rows it has not made before and walks over no others.
+class LazyBareTable final : public QTableWidget
+{
+public:
+    const LazyBareSource* source() const { return m_source.get(); }
+
+    void fill(std::shared_ptr<const LazyBareSource> source, int rows, int columns);
+
+private:
+    std::shared_ptr<const LazyBareSource> m_source;
+    int m_madeRows = 0;
+};
+
+class LazyBareCell final : public QTableWidgetItem
+{
+public:
+    static constexpr int Type = QTableWidgetItem::UserType + 72;
+    LazyBareCell() : QTableWidgetItem(Type) {}
+    QVariant data(int role) const override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            const auto* table = static_cast<const LazyBareTable*>(tableWidget());
+            if (table && table->source())
+                return table->source()->text(table->row(this), table->column(this));
+        }
+        return QTableWidgetItem::data(role);
+    }
+};
+
+// The source given, cells made for the rows and columns none were made for before (the
+// model's signals blocked meanwhile), one dataChanged for the whole table.
+inline void LazyBareTable::fill(std::shared_ptr<const LazyBareSource> source, int rows, int columns)
+{
+    // A table of another width makes every row's cells anew.
+    if (columns != columnCount()) {
+        setColumnCount(columns);
+        m_madeRows = 0;
+    }
+    setRowCount(rows);
+    m_madeRows = qMin(m_madeRows, rows);
+    {
+        const QSignalBlocker quiet(model());
+        for (int r = m_madeRows; r < rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                setItem(r, c, new LazyBareCell);
+    }
+    m_madeRows = rows;
+    m_source = std::move(source);
+    if (rows > 0 && columns > 0)
+        emit model()->dataChanged(model()->index(0, 0), model()->index(rows - 1, columns - 1));
 }

@@ -6,7 +6,8 @@
 //     all), and the heap in use by the builds kept for showing again; offscreen without
 //     the home page's web engine, or with --webengine on the caller's X screen (e.g.
 //     xvfb-run) with it, as the installed program runs; the first line says which
-//   build/bench_datatab --rounds <model> [rounds]   interleaved with the bare table
+//   build/bench_datatab --rounds <model> [rounds]   interleaved with the bare and the
+//     lazy table
 //   build/bench_datatab --export-rounds <model> [rounds [day entries]] [users]
 //     the TXT export interleaved
 //     with the lean loop (below), plain and written as the program's door writes: after
@@ -22,6 +23,11 @@
 // BareTable/<model>: a bare QTableWidget of the same size, font and look given the
 // same strings with the program's technique (the model's signals blocked, one
 // dataChanged, cells that hold their text), then painted.
+// LazyTable/<model>: a bare table of the same size whose cells hold nothing and stay
+// from fill to fill (LazyBareTable: cells made only for rows that had none), given a
+// source, one dataChanged, then painted: the cells the view paints make their texts
+// then from the recording's numbers (the rows above the data section as the program
+// wrote them), as the program's lazy cells do.
 // Export/<model>/txt|csv: the File menu's TXT or CSV export of the selected
 // recording in the shown window, the graph tab in front, exported again.
 // FirstExport/<model>: the same TXT export right after another recording was selected
@@ -31,14 +37,16 @@
 // value) and writes them to a file of the same kind.
 // LeanExport/<model>: the same fields by the leanest loop (leanexport.h: std::to_chars,
 // gmtime_r, one buffer, one write): the loop the export is measured against.
-// --rounds: each round times, one after the other, the program and a bare table given
-// the strings the program shows, so that both meet the same load: a tab change and a
-// click to recordings 2 to 9 in turn (not shown for the last seven steps: built anew),
-// then a tab change and a click between recordings 0 and 1 (each shown two steps
-// before: the kept build). One round runs untimed first. Wall and GUI-thread CPU
-// time; per kind the medians, their ratio to the bare table, the mean of the last
-// three rounds over that of the first three (drift), and that drift of the rounds'
-// ratios, in which a load that slows both cancels.
+// --rounds: each round times, one after the other, the program, a bare table given
+// the strings the program shows and a lazy table given the numbers it shows, so that
+// all three meet the same load: a tab change and a click to recordings 2 to 9 in turn
+// (not shown for the last seven steps: built anew), then a tab change and a click
+// between recordings 0 and 1 (each shown two steps before: the kept build). One round
+// runs untimed first. Wall and CPU time of all the process's threads (the build makes
+// its rows on more than one); per kind the medians, their ratios to the bare and the
+// lazy table, the mean of the last three rounds over that of the first three (drift),
+// that drift of the rounds' ratios to the bare table, in which a load that slows both
+// cancels, and the medians of the rounds' ratios.
 #include "baselines.h"
 #include "leanexport.h"
 #include "chomewebview.h"
@@ -57,6 +65,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QHeaderView>
 #include <QSaveFile>
 #include <QTableWidget>
@@ -64,10 +73,12 @@
 #include <QTextStream>
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -198,7 +209,107 @@ void fillBare(QTableWidget* table, const QVector<QString>& cells, int rows, int 
     QApplication::processEvents();
 }
 
-void BareTable(benchmark::State& state, const QString& model)
+// What the program's data section shows of a recording, made from its numbers when a
+// cell asks, as the lean loops make them (two digits at a time, the calendar read once
+// a day, the values by std::to_chars); the rows above it (the other sections) and the
+// cells it marks (a bookmark's arrows) as the program wrote them.
+class RecordingSource final : public LazyBareSource
+{
+public:
+    RecordingSource(const loggerStruct& log, const QVector<QString>& shown, int rows, int columns, int from)
+        : m_log(log), m_from(from), m_columns(columns), m_above(shown.mid(0, from * columns)),
+          m_marked(size_t(qMax(0, rows - from)), false)
+    {
+        for (int r = from; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) {
+                const QString& program = shown.at(r * columns + c);
+                if (made(r - from, c) != program) {
+                    m_given.insert(qint64(r) * columns + c, program);
+                    m_marked[size_t(r - from)] = true;
+                }
+            }
+    }
+    QString text(int row, int column) const override
+    {
+        if (row < m_from)
+            return m_above.value(row * m_columns + column);
+        if (m_marked.at(size_t(row - m_from))) {
+            const auto given = m_given.constFind(qint64(row) * m_columns + column);
+            if (given != m_given.constEnd())
+                return *given;
+        }
+        return made(row - m_from, column);
+    }
+    // The cells given as the program wrote them below the rows above.
+    int given() const { return m_given.size(); }
+
+private:
+    QString made(int k, int column) const
+    {
+        const QList<double>& times = m_log.xData.value(0);
+        if (k >= times.size())
+            return QString();
+        char buffer[32];
+        char* out = buffer;
+        const qint64 at = qint64(times.at(k));
+        if (column == 0) {
+            out = std::to_chars(out, buffer + sizeof buffer, k + 1).ptr;
+        } else if (column == 1) {
+            out = LeanElapsed(out, at - qint64(times.at(0)));
+        } else if (column == 2) {
+            out = m_calendar.write(out, at, ' ');
+        } else {
+            const int series = column - 3;
+            if (series >= m_log.yData.size() || k >= m_log.yData.at(series).size())
+                return QString();
+            out = std::to_chars(out, buffer + sizeof buffer, m_log.yData.at(series).at(k), std::chars_format::fixed, 2)
+                      .ptr;
+        }
+        return QString::fromLatin1(buffer, int(out - buffer));
+    }
+
+    const loggerStruct& m_log;
+    int m_from;
+    int m_columns;
+    QVector<QString> m_above;
+    std::vector<bool> m_marked;  // per data row: whether a cell of it is given
+    QHash<qint64, QString> m_given;
+    mutable LeanCalendar m_calendar;
+};
+
+// Sources made where the table's last rows were not the recording's data section.
+int g_noDataSection = 0;
+
+// The source of what the window shows, given its texts: its selected recording's
+// numbers below the rows the program wrote above its data section, the table's last
+// rows, one per record (every row given as the program wrote it where they are not).
+std::shared_ptr<const RecordingSource> shownSource(MainWindow* w, const QVector<QString>& texts)
+{
+    const QTableWidget* shown = w->ui->m_tableWidgetTable;
+    const loggerStruct& log = w->mainApp->loggerList.at(w->mainApp->selectedLoggers.value(0));
+    const int rows = shown->rowCount();
+    const int columns = shown->columnCount();
+    const int records = log.xData.value(0).size();
+    int from = rows - records;
+    if (records == 0 || from < 0 || texts.value(from * columns) != QLatin1String("1")
+        || texts.value((rows - 1) * columns) != QString::number(records)) {
+        from = rows;
+        ++g_noDataSection;
+    }
+    return std::make_shared<RecordingSource>(log, texts, rows, columns, from);
+}
+
+// The lazy table given the source, then painted.
+void fillLazy(LazyBareTable* table, std::shared_ptr<const LazyBareSource> source, int rows, int columns)
+{
+    table->fill(std::move(source), rows, columns);
+    QApplication::processEvents();
+}
+
+// A baseline table of the Data tab's size and look, filled again and again with what
+// the tab shows (given: its texts, or a source of its numbers), painted each time.
+template <typename Table, typename Given, typename Fill>
+void FillAgain(benchmark::State& state, const QString& model, Given&& given, Fill&& fill)
 {
     MainWindow* w = window(model);
     w->ui->m_tabWidget->setCurrentWidget(w->ui->m_table);
@@ -206,12 +317,28 @@ void BareTable(benchmark::State& state, const QString& model)
     const QTableWidget* built = w->ui->m_tableWidgetTable;
     const int rows = built->rowCount();
     const int columns = built->columnCount();
-    const QVector<QString> cells = CellTexts(built);
-    QTableWidget table;
+    const auto shown = given(w);
+    Table table;
     showBare(&table, built);
     for (auto _ : state)
-        fillBare(&table, cells, rows, columns);
+        fill(&table, shown, rows, columns);
     state.counters["cells"] = double(rows) * columns;
+}
+
+void BareTable(benchmark::State& state, const QString& model)
+{
+    FillAgain<QTableWidget>(
+        state, model, [](MainWindow* w) { return CellTexts(w->ui->m_tableWidgetTable); }, fillBare);
+}
+
+void LazyTable(benchmark::State& state, const QString& model)
+{
+    FillAgain<LazyBareTable>(
+        state, model,
+        [](MainWindow* w) {
+            return std::shared_ptr<const LazyBareSource>(shownSource(w, CellTexts(w->ui->m_tableWidgetTable)));
+        },
+        fillLazy);
 }
 
 // Each export adds a line to the day's audit trail, and the audit view shows the whole
@@ -308,10 +435,11 @@ void LeanExport(benchmark::State& state, const QString& model)
 struct Cost
 {
     double wall = 0;  // ms
-    double cpu = 0;   // ms of the GUI thread
+    double cpu = 0;   // ms of all the process's threads
 };
 
-// CPU time of all the process's threads: the export makes its text on several.
+// CPU time of all the process's threads: the build makes its rows and the export its
+// text on several.
 double processCpuMs()
 {
     timespec t{};
@@ -319,22 +447,15 @@ double processCpuMs()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-double threadCpuMs()
+// Wall time and the process's CPU time.
+template <typename F> Cost timed(F&& work)
 {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// Wall time and the CPU time cpuMs counts (the GUI thread's, or every thread's).
-template <typename F> Cost timed(F&& work, double (*cpuMs)() = threadCpuMs)
-{
-    const double cpu = cpuMs();
+    const double cpu = processCpuMs();
     const auto start = std::chrono::steady_clock::now();
     work();
     Cost c;
     c.wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    c.cpu = cpuMs() - cpu;
+    c.cpu = processCpuMs() - cpu;
     return c;
 }
 
@@ -352,10 +473,24 @@ private:
     QTableWidget m_table;
 };
 
+// The lazy table of the rounds.
+class Lazy
+{
+public:
+    explicit Lazy(const QTableWidget* like) { showBare(&m_table, like); }
+    Cost fill(std::shared_ptr<const LazyBareSource> source, int rows, int columns)
+    {
+        return timed([&] { fillLazy(&m_table, std::move(source), rows, columns); });
+    }
+
+private:
+    LazyBareTable m_table;
+};
+
 struct Series
 {
     const char* name;
-    std::vector<Cost> program, bare;
+    std::vector<Cost> program, bare, lazy;
 };
 
 double median(std::vector<double> v)
@@ -401,19 +536,28 @@ int measureRounds(const QString& model, int rounds)
     tabs->setCurrentWidget(w->ui->m_table);
     QApplication::processEvents();
     Bare bare(shown);
-    auto bareOfShown = [&] {
-        return bare.fill(CellTexts(shown), shown->rowCount(), shown->columnCount());
+    Lazy lazy(shown);
+    // Each baseline given what the program shows, its texts or its numbers, made before
+    // its timing starts.
+    auto baselines = [&](Series* s) {
+        const int rows = shown->rowCount();
+        const int columns = shown->columnCount();
+        const QVector<QString> texts = CellTexts(shown);
+        s->bare.push_back(bare.fill(texts, rows, columns));
+        s->lazy.push_back(lazy.fill(shownSource(w, texts), rows, columns));
     };
-    Series tenTab{"tab change, new", {}, {}}, tenClick{"click, new", {}, {}};
-    Series twoTab{"tab change, kept", {}, {}}, twoClick{"click, kept", {}, {}};
+    Series tenTab{"tab change, new", {}, {}, {}}, tenClick{"click, new", {}, {}, {}};
+    Series twoTab{"tab change, kept", {}, {}, {}}, twoClick{"click, kept", {}, {}, {}};
+    const std::vector<Series*> all{&tenTab, &tenClick, &twoTab, &twoClick};
     int next = 1;
     auto advance = [&next] { next = next == kOpen - 1 ? 0 : next + 1; };
     const double loadBefore = loadAverage();
     for (int round = -1; round < rounds; ++round) {
         if (round == 0) {
-            for (Series* s : {&tenTab, &tenClick, &twoTab, &twoClick}) {
+            for (Series* s : all) {
                 s->program.clear();
                 s->bare.clear();
+                s->lazy.clear();
             }
         }
         // Two recordings not shown for the last six steps: the graph tab in front,
@@ -427,14 +571,14 @@ int measureRounds(const QString& model, int rounds)
             tabs->setCurrentWidget(w->ui->m_table);
             QApplication::processEvents();
         }));
-        tenTab.bare.push_back(bareOfShown());
+        baselines(&tenTab);
         advance();
         const int second = next;
         tenClick.program.push_back(timed([&] {
             select(w, second);
             QApplication::processEvents();
         }));
-        tenClick.bare.push_back(bareOfShown());
+        baselines(&tenClick);
         // The same two again, each shown two steps before: the kept builds.
         tabs->setCurrentWidget(w->ui->m_graph);
         select(w, first);
@@ -443,37 +587,59 @@ int measureRounds(const QString& model, int rounds)
             tabs->setCurrentWidget(w->ui->m_table);
             QApplication::processEvents();
         }));
-        twoTab.bare.push_back(bareOfShown());
+        baselines(&twoTab);
         twoClick.program.push_back(timed([&] {
             select(w, second);
             QApplication::processEvents();
         }));
-        twoClick.bare.push_back(bareOfShown());
+        baselines(&twoClick);
     }
     const double loadAfter = loadAverage();
-    std::printf("%s: %d rows x %d columns, %d rounds, load average %.1f -> %.1f\n", qPrintable(model),
-                shown->rowCount(), shown->columnCount(), rounds, loadBefore, loadAfter);
-    std::printf("%-16s %22s %22s %15s %23s %16s\n", "", "program wall / cpu ms", "bare wall / cpu ms",
-                "ratio wall/cpu", "drift wall / cpu (p|b)", "ratio drift w/c");
-    for (const Series* s : {&tenTab, &tenClick, &twoTab, &twoClick}) {
+    std::printf("%s: %d rows x %d columns, %d rounds, load average %.1f -> %.1f; CPU of all the process's threads\n",
+                qPrintable(model), shown->rowCount(), shown->columnCount(), rounds, loadBefore, loadAfter);
+    // What the lazy table shows against what the program shows, every cell.
+    {
+        const QVector<QString> texts = CellTexts(shown);
+        const std::shared_ptr<const RecordingSource> source = shownSource(w, texts);
+        int differ = 0;
+        for (int r = 0; r < shown->rowCount(); ++r)
+            for (int c = 0; c < shown->columnCount(); ++c)
+                differ += source->text(r, c) != texts.at(r * shown->columnCount() + c);
+        std::printf("lazy table: %d of %d cells differ from the program's; of the data section's, %d given as the "
+                    "program wrote them (marked), the rest made from the numbers; %d of its sources found no data "
+                    "section (given the program's texts)\n",
+                    differ, int(texts.size()), source->given(), g_noDataSection);
+    }
+    std::printf("%-16s %20s %20s %20s %15s %15s %23s %16s\n", "", "program wall / cpu", "bare wall / cpu",
+                "lazy wall / cpu", "to bare w/c", "to lazy w/c", "drift wall / cpu (p|b)", "to bare drift");
+    // The round's program over its baseline: what the load does to both cancels.
+    auto ratios = [](const std::vector<Cost>& a, const std::vector<Cost>& b, bool cpu) {
+        std::vector<double> r;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+            r.push_back(cpu ? a[i].cpu / b[i].cpu : a[i].wall / b[i].wall);
+        return r;
+    };
+    for (const Series* s : all) {
         const double pw = median(pick(s->program, false)), pc = median(pick(s->program, true));
         const double bw = median(pick(s->bare, false)), bc = median(pick(s->bare, true));
-        // The round's program over its bare table: what the load does to both cancels.
-        std::vector<double> rw, rc;
-        for (size_t i = 0; i < s->program.size(); ++i) {
-            rw.push_back(s->program[i].wall / s->bare[i].wall);
-            rc.push_back(s->program[i].cpu / s->bare[i].cpu);
-        }
-        std::printf("%-16s %10.1f / %9.1f %10.1f / %9.1f %7.2f / %5.2f  %4.2f|%4.2f / %4.2f|%4.2f %7.2f / %5.2f\n",
-                    s->name, pw, pc, bw, bc, pw / bw, pc / bc, drift(pick(s->program, false)),
-                    drift(pick(s->bare, false)), drift(pick(s->program, true)), drift(pick(s->bare, true)), drift(rw),
-                    drift(rc));
+        const double lw = median(pick(s->lazy, false)), lc = median(pick(s->lazy, true));
+        std::printf("%-16s %9.1f / %8.1f %9.1f / %8.1f %9.2f / %8.2f %7.2f / %5.2f %7.2f / %5.2f"
+                    "  %4.2f|%4.2f / %4.2f|%4.2f %7.2f / %5.2f\n",
+                    s->name, pw, pc, bw, bc, lw, lc, pw / bw, pc / bc, pw / lw, pc / lc, drift(pick(s->program, false)),
+                    drift(pick(s->bare, false)), drift(pick(s->program, true)), drift(pick(s->bare, true)),
+                    drift(ratios(s->program, s->bare, false)), drift(ratios(s->program, s->bare, true)));
     }
-    std::printf("per round, cpu ms (program | bare):\n");
+    std::printf("medians of the rounds' ratios, wall / cpu: ");
+    for (const Series* s : all)
+        std::printf("%s%s to bare %.2f / %.2f, to lazy %.2f / %.2f", s == all.front() ? "" : "; ", s->name,
+                    median(ratios(s->program, s->bare, false)), median(ratios(s->program, s->bare, true)),
+                    median(ratios(s->program, s->lazy, false)), median(ratios(s->program, s->lazy, true)));
+    std::printf("\nper round, cpu ms (program | bare | lazy):\n");
     for (int round = 0; round < rounds; ++round) {
         std::printf("%3d", round + 1);
-        for (const Series* s : {&tenTab, &tenClick, &twoTab, &twoClick})
-            std::printf("  %7.1f | %7.1f", s->program[size_t(round)].cpu, s->bare[size_t(round)].cpu);
+        for (const Series* s : all)
+            std::printf("  %6.1f | %6.1f | %5.2f", s->program[size_t(round)].cpu, s->bare[size_t(round)].cpu,
+                        s->lazy[size_t(round)].cpu);
         std::printf("\n");
     }
     return 0;
@@ -531,10 +697,10 @@ int measureExportRounds(const QString& model, int rounds, int dayEntries, bool u
         select(w, next);
         QApplication::processEvents();
         const loggerStruct& log = w->mainApp->loggerList.at(w->mainApp->selectedLoggers.value(0));
-        first.push_back(timed([&] { action->trigger(); }, processCpuMs));
-        lean.push_back(timed([&] { leanExport(log, leanPath, buffer, false); }, processCpuMs));
-        durable.push_back(timed([&] { leanExport(log, leanPath, buffer, true); }, processCpuMs));
-        again.push_back(timed([&] { action->trigger(); }, processCpuMs));
+        first.push_back(timed([&] { action->trigger(); }));
+        lean.push_back(timed([&] { leanExport(log, leanPath, buffer, false); }));
+        durable.push_back(timed([&] { leanExport(log, leanPath, buffer, true); }));
+        again.push_back(timed([&] { action->trigger(); }));
     }
     std::printf("%s: %d export rows, %d rounds, %s in front, audit day of %d entries, load average %.1f -> %.1f\n",
                 qPrintable(model), int(w->mainApp->table->exportRows.size()), rounds,
@@ -697,6 +863,7 @@ int main(int argc, char** argv)
         const std::string m = model.toStdString();
         benchmark::RegisterBenchmark(("TabChange/" + m).c_str(), TabChange, model)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BareTable/" + m).c_str(), BareTable, model)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("LazyTable/" + m).c_str(), LazyTable, model)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Export/" + m + "/txt").c_str(), Export, model, QStringLiteral(".txt"))
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Export/" + m + "/csv").c_str(), Export, model, QStringLiteral(".csv"))
