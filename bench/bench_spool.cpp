@@ -11,10 +11,12 @@
 // waiting (the goal: within 1.5); then the drain: a 20,000-entry spool replayed until
 // none waits, per entry, against the trail's own append (drain_ratio; the goal: about 1).
 // Last the audited act as the window makes it (AddMessageInAuditTrail, written into
-// today's file) while 10 and 20,000 entries wait behind a day that refuses them, the two
-// windows in turn round after round (each settled on its spool before its acts, as a
-// window is): act_ms and the median of the rounds' ratios against 10 waiting (the goal:
-// within 1.5).
+// today's file) while 10 and 20,000 entries wait behind a day that refuses them, and
+// the act when its own day refuses (today's entries waiting, 10 and 20,000 less the
+// room for the acts held: the act is held behind them), the four windows in turn round
+// after round (each settled on its spool before its acts, as a window is): act_ms and
+// the medians of the rounds' ratios against 10 waiting (the goal: within 1.5), and of
+// the held act against the written one at 10 waiting.
 #include "auditspool.h"
 #include "clock.h"
 #include "cuseradmin.h"
@@ -232,29 +234,42 @@ int main(int argc, char** argv)
             }
         }
     };
+    // The first two windows' entries wait for yesterday while today takes the acts; the
+    // last two wait for today, which refuses them and the acts too: each act is held
+    // behind them (room is left in the spool for the acts held).
+    constexpr int kActsPerTurn = 4;
+    const int heldActs = rounds * kActsPerTurn + 2;
+    struct Layout {
+        int waiting;
+        bool ownDay;
+    };
+    const Layout layouts[] = {{10, false},
+                              {AuditSpool::kMaxEntries, false},
+                              {10, true},
+                              {AuditSpool::kMaxEntries - heldActs, true}};
     std::vector<std::unique_ptr<Behind>> behind;
-    for (const int waiting : {10, AuditSpool::kMaxEntries}) {
+    for (const Layout& l : layouts) {
         behind.push_back(std::make_unique<Behind>());
         Behind& b = *behind.back();
-        b.waiting = waiting;
+        b.waiting = l.waiting;
         b.enter();
         b.store = std::make_unique<CUserAdmin>();
-        const QString refusing = b.store->AuditFilePath(Clock::now().date().addDays(-1));
+        const QString refusing = b.store->AuditFilePath(Clock::now().date().addDays(l.ownDay ? 0 : -1));
         QDir().mkdir(refusing);
-        if (!layOut(refusing, waiting)) {
-            std::fprintf(stderr, "cannot lay out %d entries\n", waiting);
+        if (!layOut(refusing, l.waiting)) {
+            std::fprintf(stderr, "cannot lay out %d entries\n", l.waiting);
             return 1;
         }
         b.settle();
         b.store->AddMessageInAuditTrail(QStringLiteral("first act"));
     }
-    std::vector<double> actRatios;
+    std::vector<double> actRatios, heldRatios, heldToWritten;
     for (int r = 0; r < rounds; ++r) {
         std::vector<double> turn;
         for (auto& b : behind) {
             b->settle();
             std::vector<double> some;
-            for (int i = 0; i < 4; ++i) {
+            for (int i = 0; i < kActsPerTurn; ++i) {
                 QElapsedTimer t;
                 t.start();
                 b->store->AddMessageInAuditTrail(QStringLiteral("Save file: a.vtd"));
@@ -264,14 +279,21 @@ int main(int argc, char** argv)
             turn.push_back(median(some));
         }
         actRatios.push_back(turn[1] / turn[0]);
+        heldRatios.push_back(turn[3] / turn[2]);
+        heldToWritten.push_back(turn[2] / turn[0]);
     }
-    for (auto& b : behind) {
-        b->enter();
+    for (size_t i = 0; i < behind.size(); ++i) {
+        Behind& b = *behind[i];
+        b.enter();
         const int left = AuditSpool::count();
-        std::printf("act behind a refusing day, %6d waiting: act_ms %.3f (%d still waiting)\n", b->waiting,
-                    median(b->acts), left);
+        std::printf("%s, %6d waiting: act_ms %.3f (%d still waiting)\n",
+                    layouts[i].ownDay ? "act on a day that refuses it (held)" : "act behind a refusing day",
+                    b.waiting, median(b.acts), left);
     }
     std::printf("act_ratio %.2f (20,000 waiting against 10)\n", median(actRatios));
+    std::printf("held_act_ratio %.2f (%d waiting against 10, the act's own day refusing); held against written, "
+                "10 waiting: %.2f\n",
+                median(heldRatios), layouts[3].waiting, median(heldToWritten));
     behind.clear();
     return 0;
 }
