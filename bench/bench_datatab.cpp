@@ -537,14 +537,15 @@ int measureRounds(const QString& model, int rounds)
     QApplication::processEvents();
     Bare bare(shown);
     Lazy lazy(shown);
-    // Each baseline given what the program shows, its texts or its numbers, made before
-    // its timing starts.
+    // Each baseline given what the program shows, its texts or its numbers, both made
+    // before the first timing starts.
     auto baselines = [&](Series* s) {
         const int rows = shown->rowCount();
         const int columns = shown->columnCount();
         const QVector<QString> texts = CellTexts(shown);
+        std::shared_ptr<const LazyBareSource> source = shownSource(w, texts);
         s->bare.push_back(bare.fill(texts, rows, columns));
-        s->lazy.push_back(lazy.fill(shownSource(w, texts), rows, columns));
+        s->lazy.push_back(lazy.fill(std::move(source), rows, columns));
     };
     Series tenTab{"tab change, new", {}, {}, {}}, tenClick{"click, new", {}, {}, {}};
     Series twoTab{"tab change, kept", {}, {}, {}}, twoClick{"click, kept", {}, {}, {}};
