@@ -6,10 +6,13 @@ namespace {
 
 const char* const kName = "drawWhenShown";
 
-// QCustomPlot lays out in a protected step of its replot; a pointer to it is taken
-// through a derived class, as the language allows.
-struct LayoutStep : QCustomPlot {
-    static void run(QCustomPlot* plot) { (plot->*(&LayoutStep::updateLayout))(); }
+// QCustomPlot's layout step and its layers' pictures are protected; pointers to them
+// are taken through a derived class, as the language allows.
+struct PlotAccess : QCustomPlot {
+    static void layOut(QCustomPlot* plot) { (plot->*(&PlotAccess::updateLayout))(); }
+    // The pictures of the last drawing, out of date once a drawing waits: the next
+    // replot makes them again at the widget's size.
+    static void dropPictures(QCustomPlot* plot) { (plot->*(&PlotAccess::mPaintBuffers)).clear(); }
 };
 
 class Gate : public QObject
@@ -78,7 +81,8 @@ void Replot(QCustomPlot* plot, QCustomPlot::RefreshPriority priority)
     // What a replot does before it draws: its own signal (the legend's size is set
     // there) and the layout.
     emit plot->beforeReplot();
-    LayoutStep::run(plot);
+    PlotAccess::layOut(plot);
+    PlotAccess::dropPictures(plot);
     gate->pending = true;
 }
 
