@@ -13,6 +13,7 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "drawwhenshown.h"
 #include "loggervolumes.h"
 #include "recordedtrip.h"
 #include "recordingdrivers.h"
@@ -37,6 +38,8 @@ const int kMessageSeconds = 10;
 void MainWindow::ConnectGraphSignals()
 {
     QCustomPlot* graph = ui->m_widgetGraph;
+    // A click in the tree while another tab is in front lays the graph out, drawn when shown.
+    PlotDrawing::DrawWhenShown(graph);
     connect(graph, &QCustomPlot::mousePress, this, &MainWindow::on_mousePressSignal);
     connect(graph, &QCustomPlot::mouseRelease, this, &MainWindow::on_mouseRelease);
     connect(graph, &QCustomPlot::beforeReplot, this, &MainWindow::on_beforeReplot);
@@ -107,7 +110,7 @@ void MainWindow::HideUnshownChannels(QCustomPlot* plot)
         }
     }
     if (hidden)
-        plot->replot();
+        PlotDrawing::Replot(plot);
 }
 
 CPlot* MainWindow::NewMainPlot()
@@ -263,7 +266,7 @@ void MainWindow::on_mouseMove(QMouseEvent* event)
         rect.moveTopLeft(axisFraction(plot, event->pos()) - m_legendDragOffset);
         mainApp->setting.plotLegendPositionCurrent = rect;
         inset->setInsetRect(0, rect);
-        plot->replot(QCustomPlot::rpRefreshHint);
+        PlotDrawing::Replot(plot, QCustomPlot::rpRefreshHint);
         return;
     }
     if (!HasCurrentRecording() || !m_plot)

@@ -3,6 +3,7 @@
 #include "cfile.h"
 #include "cmkt.h"
 #include "cplotimage.h"
+#include "drawwhenshown.h"
 
 #include <QFontMetrics>
 #include <cmath>
@@ -157,7 +158,7 @@ void CPlot::ClearPlot(QCustomPlot* plot)
     removeCursor(plot);
     graph1 = graph2 = nullptr;
     plot->clearGraphs();
-    plot->replot();
+    PlotDrawing::Replot(plot);
 }
 
 double CPlot::C2F(double value) const { return celsius ? value : value * 9.0 / 5.0 + 32.0; }

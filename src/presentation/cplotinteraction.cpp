@@ -3,6 +3,7 @@
 #include "cplot.h"
 
 #include "cplotimage.h"
+#include "drawwhenshown.h"
 #include "recordedtrip.h"
 #include "writtenfile.h"
 
@@ -29,7 +30,7 @@ void CPlot::UpdateCursor(QPoint pos, QCustomPlot* plot, QList<loggerStruct>* rec
     if (!selected || !recordings || recordings->isEmpty() || selected->isEmpty() || graphsPerRecording == 0) {
         if (cursorTracer || cursorText) {
             removeCursor(plot);
-            plot->replot(QCustomPlot::rpRefreshHint);
+            PlotDrawing::Replot(plot, QCustomPlot::rpRefreshHint);
         }
         if (selected && recordings && !recordings->isEmpty() && !selected->isEmpty())
             viewChanged = false;
@@ -43,7 +44,7 @@ void CPlot::UpdateCursor(QPoint pos, QCustomPlot* plot, QList<loggerStruct>* rec
     const double x = plot->xAxis->pixelToCoord(pos.x());
     const double y = plot->yAxis->pixelToCoord(pos.y());
     if (!plot->axisRect()->rect().contains(pos)) {
-        plot->replot(QCustomPlot::rpRefreshHint);
+        PlotDrawing::Replot(plot, QCustomPlot::rpRefreshHint);
         return;
     }
 
@@ -104,7 +105,7 @@ void CPlot::UpdateCursor(QPoint pos, QCustomPlot* plot, QList<loggerStruct>* rec
     if (!nearest) {
         plot->removeItem(cursorTracer);
         cursorTracer = nullptr;
-        plot->replot(QCustomPlot::rpRefreshHint);
+        PlotDrawing::Replot(plot, QCustomPlot::rpRefreshHint);
         return;
     }
 
@@ -184,7 +185,7 @@ void CPlot::UpdateCursor(QPoint pos, QCustomPlot* plot, QList<loggerStruct>* rec
     if (!celsius)
         text.replace(QStringLiteral("°C"), QStringLiteral("°F"));
     cursorText->setText(text);
-    plot->replot(QCustomPlot::rpRefreshHint);
+    PlotDrawing::Replot(plot, QCustomPlot::rpRefreshHint);
 }
 
 void CPlot::SortByColumnDescending(QString* text, int column)
@@ -300,7 +301,7 @@ bool CPlot::AddAnnotation(QPoint pos, QCustomPlot* plot, QList<loggerStruct>* re
     caretPosition = item->text().length();
     annotations << item;
     savedAnnotationText.clear();
-    plot->replot(QCustomPlot::rpRefreshHint);
+    PlotDrawing::Replot(plot, QCustomPlot::rpRefreshHint);
     return true;
 }
 
@@ -311,7 +312,7 @@ bool CPlot::MoveAnnotation(QPoint pos, QCustomPlot* plot)
     QCPItemText* item = annotations.at(currentAnnotation);
     if (item->selected()) {
         item->position->setCoords(plot->xAxis->pixelToCoord(pos.x()), plot->yAxis->pixelToCoord(pos.y()));
-        plot->replot(QCustomPlot::rpRefreshHint);
+        PlotDrawing::Replot(plot, QCustomPlot::rpRefreshHint);
         SetDragZoom(plot, false);
         return true;
     }
@@ -327,7 +328,7 @@ bool CPlot::ReleaseAnnotation(QCustomPlot* plot)
     if (!item->selected())
         return true;
     item->setSelected(false);
-    plot->replot(QCustomPlot::rpRefreshHint);
+    PlotDrawing::Replot(plot, QCustomPlot::rpRefreshHint);
     return false;
 }
 
@@ -356,14 +357,14 @@ void CPlot::RestoreAnnotationText(QCustomPlot* plot)
         return;
     annotations.at(currentAnnotation)->setText(savedAnnotationText);
     savedAnnotationText.clear();
-    plot->replot(QCustomPlot::rpRefreshHint);
+    PlotDrawing::Replot(plot, QCustomPlot::rpRefreshHint);
 }
 
 void CPlot::endEdit(QCustomPlot* plot)
 {
     ReleaseAnnotation(plot);
     savedAnnotationText.clear();
-    plot->replot(QCustomPlot::rpRefreshHint);
+    PlotDrawing::Replot(plot, QCustomPlot::rpRefreshHint);
     SetDragZoom(plot, true);
 }
 
@@ -407,7 +408,7 @@ bool CPlot::PlotKeyPressEvent(bool editing, QCustomPlot* plot, QKeyEvent* event)
         annotations.removeAt(index);
         savedAnnotationText.clear();
         currentAnnotation = -1;
-        plot->replot(QCustomPlot::rpRefreshHint);
+        PlotDrawing::Replot(plot, QCustomPlot::rpRefreshHint);
         SetDragZoom(plot, true);
         return false;
     }
@@ -444,7 +445,7 @@ bool CPlot::PlotKeyPressEvent(bool editing, QCustomPlot* plot, QKeyEvent* event)
 
     // 5.
     item->setText(working.left(caretPosition) + "|" + working.mid(caretPosition));
-    plot->replot(QCustomPlot::rpRefreshHint);
+    PlotDrawing::Replot(plot, QCustomPlot::rpRefreshHint);
     return editing;
 }
 

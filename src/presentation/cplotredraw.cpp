@@ -4,6 +4,7 @@
 #include "cfile.h"
 #include "cmainapp.h"
 #include "cplotimage.h"
+#include "drawwhenshown.h"
 #include "cv7lcdmu.h"
 #include "legendfit.h"
 #include "recordedtrip.h"
@@ -124,7 +125,7 @@ void CPlot::UpdatePlot(QList<loggerStruct>* recordings, QList<int>* selection, Q
     RemoveAllGraphs(plot);
     plot->setBackground(QBrush(settings->backgroundColor, Qt::SolidPattern));
     if (!recordings) {
-        plot->replot();
+        PlotDrawing::Replot(plot);
         return;
     }
     PlotPass pass;
@@ -140,7 +141,7 @@ void CPlot::UpdatePlot(QList<loggerStruct>* recordings, QList<int>* selection, Q
     selectedCount = pass.n;
     const int firstDrawn = noteEmptyRecordings(pass);
     if (firstDrawn < 0) {
-        plot->replot();
+        PlotDrawing::Replot(plot);
         return;
     }
     startTimeBase(pass, recordings->at(firstDrawn));
@@ -156,7 +157,7 @@ void CPlot::UpdatePlot(QList<loggerStruct>* recordings, QList<int>* selection, Q
     // range says nothing, and the statistics of the view would stay those of the last one.
     PlotxAxisChanged(plot->xAxis->range());
     PlotyAxisChanged(plot->yAxis->range());
-    plot->replot();
+    PlotDrawing::Replot(plot);
 }
 
 int CPlot::noteEmptyRecordings(const PlotPass& pass)

@@ -1,6 +1,7 @@
 // Graph interaction on the offscreen plot: legend drag, annotations typed into a
 // multi-sensor LCD recording, the kept view, the context menu and its switches, the
-// tree's channel boxes and the comment of the add-text mode.
+// tree's channel boxes, the comment of the add-text mode, and the graph behind another
+// tab, drawn when shown.
 #include "brelvanatest.h"
 #include "quietwindow.h"
 #include "cfile.h"
@@ -8,6 +9,7 @@
 #include "cplot.h"
 #include "cuseradmin.h"
 #include "cv7lcdmu.h"
+#include "drawwhenshown.h"
 #include "loggervolume.h"
 #include "mainwindow.h"
 #include "messageboxdriver.h"
@@ -25,23 +27,29 @@
 namespace {
 QString sources() { return testkit::root() + "/sources"; }
 
-LoggerVolume::Params params(const QString& model, const QString& serial)
+LoggerVolume::Params params(const QString& model, const QString& serial, double offset = 0)
 {
     LoggerVolume::Params p;
     p.label = model;
     p.model = model;
     p.serial = serial;
+    // An offset moves the values, the start (in hours) and the interval too.
+    if (offset != 0) {
+        p.start = p.start.addSecs(qint64(offset * 3600));
+        p.interval = 120;
+    }
     for (int i = 0; i < 60; ++i) {
-        p.temperatures << 20.0 + (i % 10) * 0.5;
+        p.temperatures << 20.0 + offset + (i % 10) * 0.5;
         p.humidities << 40.0 + (i % 7);
     }
     return p;
 }
 
 // A multi-sensor LCD recording saved on the computer.
-QString savedRecording(const QString& name, const QString& model = "v7LcdMuH")
+QString savedRecording(const QString& name, const QString& model = "v7LcdMuH", const QString& serial = "G0000001",
+                       double offset = 0)
 {
-    const QString data = LoggerVolume::layOut(sources(), params(model, "G0000001"));
+    const QString data = LoggerVolume::layOut(sources(), params(model, serial, offset));
     Cv7LcdMu d;
     const QString target = testkit::home() + "/" + name;
     return d.LoadFromLogger(data) && d.SaveLoggerFile(target) ? target : QString();
@@ -74,6 +82,23 @@ class TestMainWindowGraph : public QObject, protected QuietWindowFixture
         window->LoadFile({path});
         window->Timer();
         QVERIFY(window->m_plot);
+    }
+
+    // A click in the tree, and the dispatcher's tick that follows it.
+    void select(int index)
+    {
+        ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->topLevelItem(index));
+        window->Timer();
+        QCOMPARE(app->currentLogger, index);
+    }
+
+    // Two recordings of their own serials and values, the graph tab in front.
+    void openTwo()
+    {
+        open(savedRecording("first.vtd", "v7LcdMuH", "G0000001"));
+        open(savedRecording("second.vtd", "v7LcdMuH", "G0000002", 7.5));
+        QCOMPARE(app->loggerList.size(), 2);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
     }
 
 private slots:
@@ -462,6 +487,114 @@ private slots:
         QCOMPARE(app->selectedLoggers, QList<int>{0});
         QVERIFY(points() > 0);
         QCOMPARE(note(), QString());
+    }
+
+    // Behind the Data tab the graph is not drawn, whatever changes it; shown, it is
+    // drawn once.
+    void hiddenGraphIsDrawnOnceWhenShown_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("another recording selected") << "select";
+        QTest::newRow("redrawn") << "redraw";
+        QTest::newRow("channel unchecked") << "channel";
+        QTest::newRow("all closed") << "close all";
+    }
+    void hiddenGraphIsDrawnOnceWhenShown()
+    {
+        QFETCH(QString, change);
+        app->setting.showStatistics = true;
+        openTwo();
+        select(0);
+        ui->m_tabWidget->setCurrentWidget(ui->m_table);
+        QCoreApplication::processEvents();
+        int draws = 0;
+        QObject counter;
+        connect(plot, &QCustomPlot::afterReplot, &counter, [&draws] { ++draws; });
+        if (change == "select") {
+            select(1);
+        } else if (change == "redraw") {
+            window->RefreshCurrentPlot();
+        } else if (change == "channel") {
+            QTreeWidgetItem* humidity = ui->m_treeWidgetLogger->topLevelItem(0)->child(1);
+            humidity->setCheckState(0, Qt::Unchecked);
+            emit ui->m_treeWidgetLogger->itemClicked(humidity, 0);
+            QVERIFY(!app->loggerList.at(0).showChannel2);
+        } else {
+            ui->m_actionCloseAllFiles->trigger();
+            QVERIFY(!window->m_plot);
+        }
+        window->Timer();
+        QCoreApplication::processEvents();
+        QCOMPARE(draws, 0);
+        QVERIFY(PlotDrawing::IsPending(plot));
+        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+        QTRY_COMPARE(draws, 1);
+        QVERIFY(!PlotDrawing::IsPending(plot));
+        // Painted again (the drawing asks for it) without another drawing.
+        plot->repaint();
+        window->Timer();
+        QTest::qWait(50);
+        QCOMPARE(draws, 1);
+    }
+
+    // What is read from a graph behind the Data tab is the selected recording's, as it
+    // reads when the graph is shown: its picture saved or painted, its texts, legend and
+    // axes in place, the view range.
+    void hiddenGraphReadsAsShown_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::newRow("saved picture") << "jpg";
+        QTest::newRow("widget's picture") << "grab";
+        QTest::newRow("texts, legend and axes in place") << "layout";
+        QTest::newRow("view range") << "view";
+    }
+    void hiddenGraphReadsAsShown()
+    {
+        QFETCH(QString, reader);
+        app->setting.showStatistics = true;
+        app->setting.showLegends = true;
+        openTwo();
+        const QString jpg = testkit::home() + "/graph.jpg";
+        auto read = [&]() -> QByteArray {
+            QByteArray out;
+            QDataStream stream(&out, QIODevice::WriteOnly);
+            if (reader == "jpg") {
+                QFile::remove(jpg);
+                if (window->SavePlotJpg(jpg)) {
+                    QFile file(jpg);
+                    if (file.open(QIODevice::ReadOnly))
+                        out = file.readAll();
+                }
+            } else if (reader == "grab") {
+                stream << plot->grab().toImage();
+            } else if (reader == "layout") {
+                stream << plot->axisRect()->rect() << plot->legend->outerRect() << plot->xAxis->range().lower
+                       << plot->xAxis->range().upper << plot->yAxis->range().lower << plot->yAxis->range().upper
+                       << plot->xAxis->tickVector() << plot->yAxis->tickVectorLabels();
+                for (int i = 0; i < plot->itemCount(); ++i) {
+                    if (auto* text = qobject_cast<QCPItemText*>(plot->item(i)))
+                        stream << text->text() << text->position->pixelPosition();
+                }
+            } else {
+                stream << window->m_plot->visibleRange
+                       << window->m_plot->GetCurrentViewCoordinate(&app->loggerList[app->currentLogger]);
+            }
+            return out;
+        };
+        select(0);
+        const QByteArray first = read();
+        select(1);
+        const QByteArray shown = read();
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(shown != first);
+        // The same steps with the Data tab in front when the second is selected.
+        select(0);
+        QCOMPARE(read(), first);
+        ui->m_tabWidget->setCurrentWidget(ui->m_table);
+        select(1);
+        QVERIFY(PlotDrawing::IsPending(plot));
+        QVERIFY(!plot->isVisible());
+        QCOMPARE(read(), shown);
     }
 
     // With nothing current the graph is wiped and the statistics table emptied.
