@@ -173,7 +173,7 @@ bool evaluate(const Reading& r, Figures* f)
     return evaluate<Cv7LcdMu>(r, f);
 }
 
-// A wave through the alarm levels (18-32 degrees C, 10-90 %RH) in whole hundredths.
+// A wave in whole hundredths (the levels: 18-32 degrees C, 10-90 %RH).
 QVector<double> wave(int n, double mid, double amplitude, double period)
 {
     QVector<double> v;
@@ -196,7 +196,11 @@ private slots:
         QTest::addColumn<Reading>("reading");
         QTest::addColumn<bool>("takenTemp");
         QTest::addColumn<bool>("takenSecond");
-        const QVector<double> temps = wave(3000, 25.0, 9.0, 40.0);
+        // Below zero and back, after a stretch that steps a hundredth at a time across
+        // the high threshold (30.00), where every sample's hundredth counts.
+        QVector<double> temps = wave(3000, 5.0, 30.0, 40.0);
+        for (int i = 0; i < 210; ++i)
+            temps[i] = (2990 + i % 21) / 100.0;
         const QVector<double> hums = wave(3000, 50.0, 45.0, 55.0);
         // Probe words: 20.00, disconnected (-50.00), 30.00 and back, the rule's memory
         // of a warm sample before a cold one.
