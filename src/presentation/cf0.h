@@ -12,16 +12,25 @@ public:
     CF0(unsigned interval, double referenceTemperature, double z);
     void AddTempIntoF0(double temperature)
     {
-        const double lethality = lethalities.value(
-            temperature, [this](double t) { return std::pow(10.0, (t - referenceTemperature) / z); });
+        add(lethalities.value(temperature, [this](double t) { return lethalityOf(t); }));
+    }
+    // A temperature that key alone decides (its hundredths): the same sum, found by the key.
+    void AddTempIntoF0(double temperature, int key)
+    {
+        add(lethalities.value(key, temperature, [this](double t) { return lethalityOf(t); }));
+    }
+    double CalculateF0();
+
+private:
+    double lethalityOf(double t) const { return std::pow(10.0, (t - referenceTemperature) / z); }
+    void add(double lethality)
+    {
         if (count > 0)
             sum += ((lastLethality + lethality) * 0.5) * interval;
         lastLethality = lethality;
         ++count;
     }
-    double CalculateF0();
 
-private:
     double interval;
     double referenceTemperature;
     double z;

@@ -15,6 +15,12 @@ public:
         sum += weight(temperature);
         ++count;
     }
+    // A temperature that key alone decides (its hundredths): the same sum, found by the key.
+    void AddTempIntoMkt(double temperature, int key)
+    {
+        sum += weights.value(key, temperature, [this](double t) { return weightOf(t); });
+        ++count;
+    }
     // Not a number while no sample has been added.
     double CalculateMkt();
     // An MKT in hundredths of a degree as the images keep it and every report prints it:
@@ -27,8 +33,9 @@ private:
     // Recorded temperatures repeat: each weight is computed once per distinct value.
     double weight(double temperature)
     {
-        return weights.value(temperature, [this](double t) { return std::exp(-k / (t + KelvinOffset)); });
+        return weights.value(temperature, [this](double t) { return weightOf(t); });
     }
+    double weightOf(double t) const { return std::exp(-k / (t + KelvinOffset)); }
 
     static constexpr double GasConstant = 8.3144;
     // 273.15 as the single-precision constant the published figures were computed with.

@@ -32,6 +32,20 @@ public:
         return c.result;
     }
 
+    // The same for a temperature that a whole number decides, such as the hundredths
+    // a decoder read it from: the slot is that number's, with no rounding of t. A
+    // hundredth finds the slot the rounded t would, so both ways can mix.
+    template <typename Compute>
+    double value(int key, double t, Compute compute)
+    {
+        Cached& c = cache[static_cast<unsigned>(key) % Size];
+        if (c.temperature != t) {
+            c.temperature = t;
+            c.result = compute(t);
+        }
+        return c.result;
+    }
+
 private:
     static constexpr unsigned Size = 4096;
     struct Cached

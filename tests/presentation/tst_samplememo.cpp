@@ -56,6 +56,26 @@ private slots:
         const double n = static_cast<double>(static_cast<float>(temps.size()));
         QVERIFY(sameBits(mkt.CalculateMkt(), -kelvin - k / std::log(weights / n)));
         QVERIFY(sameBits(f0.CalculateF0(), lethalities));
+
+        // Found by the hundredths a decoder holds, alone or taking turns with the
+        // rounded value: the same figures.
+        for (int turns = 1; turns <= 2; ++turns) {
+            CMkt keyedMkt(energy);
+            CF0 keyedF0(60, 121.0, 10.0);
+            for (int i = 0; i < temps.size(); ++i) {
+                const double t = temps[i];
+                const int key = int(qBound(-2e9, std::round(t * 100.0), 2e9));
+                if (i % turns == 0) {
+                    keyedMkt.AddTempIntoMkt(t, key);
+                    keyedF0.AddTempIntoF0(t, key);
+                } else {
+                    keyedMkt.AddTempIntoMkt(t);
+                    keyedF0.AddTempIntoF0(t);
+                }
+            }
+            QVERIFY(sameBits(keyedMkt.CalculateMkt(), mkt.CalculateMkt()));
+            QVERIFY(sameBits(keyedF0.CalculateF0(), f0.CalculateF0()));
+        }
     }
 };
 BRELVANA_TEST(TestSampleMemo)

@@ -8,9 +8,9 @@
 
 namespace {
 // A 14-bit value whose sign is bit 13, in hundredths of a degree C.
-inline double fourteenBit(quint16 w)
+inline int fourteenBit(quint16 w)
 {
-    return (w & 0x2000) ? double(int(w) - 0x4000) : double(w);
+    return (w & 0x2000) ? int(w) - 0x4000 : int(w);
 }
 
 // A little-endian word of the records; bytes past the file read 0.
@@ -40,6 +40,9 @@ void CkPod::FillData(loggerStruct* log, bool fromStart)
     auto t = times.begin();
     auto yi = internal.begin();
     auto ye = external.begin();
+    // The hundredths for the alarm machine, where they are what it reads.
+    DecodedHundredths::clear();
+    qint16* hundredths = celsius ? DecodedHundredths::start(0, n) : nullptr;
     double sum = 0;
     // Records wholly inside the file are read straight from it; the rest word by word.
     const qint64 first = HeaderSize + RecordSize * s;
@@ -56,9 +59,12 @@ void CkPod::FillData(loggerStruct* log, bool fromStart)
             wi = recordWord(rawData, at);
             we = recordWord(rawData, at + 2);
         }
-        const double vi = fourteenBit(wi) / 100.0;
-        const double ve = fourteenBit(we) / 100.0;
-        mkt.AddTempIntoMkt(vi);
+        const int hi = fourteenBit(wi);
+        const double vi = double(hi) / 100.0;
+        const double ve = double(fourteenBit(we)) / 100.0;
+        if (hundredths)
+            *hundredths++ = qint16(hi);
+        mkt.AddTempIntoMkt(vi, hi);
         *yi++ = celsius ? vi : vi * 9.0 / 5.0 + 32.0;
         const double shownExt = celsius ? ve : ve * 9.0 / 5.0 + 32.0;
         *ye++ = shownExt;
@@ -82,6 +88,7 @@ void CkPod::FillData(loggerStruct* log, bool fromStart)
     }
     log->xData = {times};
     log->yData = {internal, external};
+    DecodedHundredths::keep(0, log->yData[0]);
     // A recording without records has no average: it reads 0.
     log->avgTemp = n > 0 ? sum / n : 0.0;
     kPodImage& target = log->m_kPod ? log->m_kPod->image : image;

@@ -46,6 +46,78 @@ bool runAlarmLevel(const qint16* values, int n, int threshold, quint32 delayCons
 }
 }  // namespace
 
+namespace DecodedHundredths
+{
+namespace {
+struct Channel
+{
+    QVector<qint16> values;
+    QList<double> series;  // shared with the series shown, so that no other one matches
+};
+struct Kept
+{
+    Channel channels[2];
+    int taken = 0;
+};
+Kept& kept()
+{
+    thread_local Kept k;
+    return k;
+}
+void drop(Channel& c)
+{
+    c.values = QVector<qint16>();
+    c.series = QList<double>();
+}
+}  // namespace
+
+void clear()
+{
+    for (Channel& c : kept().channels)
+        drop(c);
+}
+
+qint16* start(int channel, int n)
+{
+    Channel& c = kept().channels[channel];
+    c.series = QList<double>();
+    c.values.resize(qMax(0, n));
+    return c.values.data();
+}
+
+void keep(int channel, const QList<double>& shown)
+{
+    Channel& c = kept().channels[channel];
+    if (c.values.size() == 1 && shown.size() == 2 && shown.at(0) == shown.at(1))
+        c.values.append(c.values.first());
+    if (!c.values.isEmpty() && shown.size() == c.values.size())
+        c.series = shown;
+    else
+        drop(c);
+}
+
+QVector<qint16> take(const QList<double>* shown, bool shownInFahrenheit)
+{
+    QVector<qint16> out;
+    if (!shown || shown->isEmpty())
+        return out;
+    Kept& k = kept();
+    for (Channel& c : k.channels) {
+        if (c.values.isEmpty() || !shown->isSharedWith(c.series))
+            continue;
+        if (!shownInFahrenheit && shown->size() == c.values.size()) {
+            out.swap(c.values);
+            ++k.taken;
+        }
+        drop(c);
+        break;
+    }
+    return out;
+}
+
+int taken() { return kept().taken; }
+}  // namespace DecodedHundredths
+
 int AlarmMachine::hundredthsCelsius(double display, bool celsius)
 {
     if (celsius)
@@ -109,6 +181,11 @@ void AlarmMachine::run(Channel& c, const QList<double>* shown, bool shownInFahre
     reset(c, rules);
     if (!shown || shown->isEmpty())
         return;
+    const QVector<qint16> decoded = DecodedHundredths::take(shown, shownInFahrenheit);
+    if (!decoded.isEmpty()) {
+        evaluate(c, decoded, rules.rangeTestOnMin);
+        return;
+    }
     QVector<qint16> values(shown->size());
     qint16* out = values.data();
     if (!shownInFahrenheit) {

@@ -9,6 +9,27 @@
 #include <QVector>
 #include <cmath>
 
+// The hundredths a decoder read for the series it shows, kept for the alarm machine:
+// turning the shown doubles back into hundredths costs more than the machine's own
+// work. A decoder keeps them only where they are what the machine would compute from
+// the shown values (degrees C or %RH shown, not raw counts), and the machine takes
+// them only for that very series (one changed or replaced since is read as always).
+// Each thread keeps its last decoding's channels alone.
+namespace DecodedHundredths
+{
+// A decoding starts: nothing kept from the one before.
+void clear();
+// Room for a channel's n hundredths (channel 0 or 1), written in order.
+qint16* start(int channel, int n);
+// The channel's series as shown once decoding is done; one sample shown as two points
+// counts twice. A count that differs keeps nothing.
+void keep(int channel, const QList<double>& shown);
+// The hundredths kept for shown read in degrees C or %RH, handed over once; else none.
+QVector<qint16> take(const QList<double>* shown, bool shownInFahrenheit);
+// How many series this thread's alarm machine took from its decoders.
+int taken();
+}  // namespace DecodedHundredths
+
 class AlarmMachine
 {
 public:
@@ -53,7 +74,8 @@ public:
     template <typename Channel>
     static void evaluate(Channel& c, const QVector<qint16>& values, bool rangeTestOnMin);
     // Reset, then evaluate a shown series (none or empty: reset only). With
-    // shownInFahrenheit the series is converted to Celsius first.
+    // shownInFahrenheit the series is converted to Celsius first. A series just
+    // decoded is evaluated from its decoder's hundredths.
     template <typename Channel>
     static void run(Channel& c, const QList<double>* shown, bool shownInFahrenheit, const Rules& rules);
 };

@@ -27,17 +27,23 @@ void Cv7Lcd::FillData(loggerStruct* log, bool whole)
     QList<double> times = zeroSeries(n), values = zeroSeries(n);
     auto t = times.begin();
     auto y = values.begin();
+    // The hundredths for the alarm machine, where they are what it reads.
+    DecodedHundredths::clear();
+    qint16* hundredths = (celsius && !raw) ? DecodedHundredths::start(0, n) : nullptr;
     double sum = 0;
     for (int i = 0; i < n; ++i) {
         const quint16 w = RecordedWords::at(rawData, HeaderSize, offset + i);
-        double v;
+        int key;
         if (raw)
-            v = double(w);
+            key = w;
         else if (extended)
-            v = double(qint16(w)) / 100.0;
+            key = qint16(w);
         else  // 14-bit value, sign in bit 13; bits 14 and 15 are not masked
-            v = ((w & 0x2000) ? double(int(w) - 0x4000) : double(w)) / 100.0;
-        mkt.AddTempIntoMkt(v);
+            key = (w & 0x2000) ? int(w) - 0x4000 : int(w);
+        const double v = raw ? double(key) : double(key) / 100.0;
+        if (hundredths)
+            *hundredths++ = qint16(key);
+        mkt.AddTempIntoMkt(v, key);
         const double shown = celsius ? v : v * 9.0 / 5.0 + 32.0;
         *y++ = shown;
         *t++ = x0 + double(quint32(interval * i));
@@ -62,6 +68,7 @@ void Cv7Lcd::FillData(loggerStruct* log, bool whole)
         log->xData[0].append(x0 + double(interval));
         log->yData[0].append(log->yData[0].first());
     }
+    DecodedHundredths::keep(0, log->yData[0]);
 }
 
 void Cv7Lcd::AlarmManager(loggerStruct* log)

@@ -164,6 +164,7 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
     d.x0 = x0;
     resetExtremes(log);
     d.rule = ruleOf(name, recordsFifteenBit(name, log, reassess));
+    DecodedHundredths::clear();
 
     // Trips of the previous decoding go.
     log->tripData.clear();
@@ -218,6 +219,10 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
     }
     if ((status & v7LcdMuStatus::HumChannel) && log->yData.size() > 1 && log->yData[1].size() == 1)
         log->yData[1] << log->yData[1].first();
+    if (!log->yData.isEmpty())
+        DecodedHundredths::keep(0, log->yData[0]);
+    if ((status & v7LcdMuStatus::HumChannel) && log->yData.size() > 1)
+        DecodedHundredths::keep(1, log->yData[1]);
 
     // The alarm evaluation rewrites every figure that PatchValMinAvgMax would write
     // here, from the same series, so it alone runs.
@@ -292,6 +297,8 @@ void Cv7LcdMu::decodeTemperatureRecords(loggerStruct* log, DecodePass& d, const 
     if (d.light)
         d.lights = zeroSeries(samples);
     QList<double>::iterator timeOut = d.times.begin(), tempOut = d.temps.begin(), lightOut = d.lights.begin();
+    // The hundredths for the alarm machine, where they are what it reads.
+    qint16* hundredthsOut = (d.celsius && !d.raw && !d.tripMode) ? DecodedHundredths::start(0, samples) : nullptr;
     // Kept here, not in the record, while the lists are written.
     double maxTemp = log->maxTemp, minTemp = log->minTemp;
     int indexMaxTemp = -1, indexMinTemp = -1;
@@ -328,11 +335,14 @@ void Cv7LcdMu::decodeTemperatureRecords(loggerStruct* log, DecodePass& d, const 
             }
             w &= 0x7FFF;
         }
-        const double t = d.raw ? double(w) : temperatureHundredths(w, d.rule, previousWarm) / 100.0;
+        const int key = d.raw ? int(w) : temperatureHundredths(w, d.rule, previousWarm);
+        const double t = d.raw ? double(w) : key / 100.0;
         const double shown = d.celsius ? t : t * 9.0 / 5.0 + 32.0;
+        if (hundredthsOut)
+            *hundredthsOut++ = qint16(key);
         if (t > -300.0) {
-            d.mkt.AddTempIntoMkt(t);
-            d.f0.AddTempIntoF0(t);
+            d.mkt.AddTempIntoMkt(t, key);
+            d.f0.AddTempIntoF0(t, key);
             if (t > maxTemp) {
                 maxTemp = t;
                 indexMaxTemp = n;
@@ -374,6 +384,9 @@ void Cv7LcdMu::decodeHumidityRecords(loggerStruct* log, DecodePass& d)
     d.temps = zeroSeries(int(records));
     d.hums = zeroSeries(int(records));
     QList<double>::iterator timeOut = d.times.begin(), tempOut = d.temps.begin(), humOut = d.hums.begin();
+    qint16* tempHundredths =
+        (d.celsius && !d.raw && !d.tripMode) ? DecodedHundredths::start(0, int(records)) : nullptr;
+    qint16* humHundredths = (!d.raw && !d.tripMode) ? DecodedHundredths::start(1, int(records)) : nullptr;
     double maxTemp = log->maxTemp, minTemp = log->minTemp, maxHum = log->maxHum, minHum = log->minHum;
     int indexMaxTemp = -1, indexMinTemp = -1, indexMaxHum = -1, indexMinHum = -1;
     for (qint64 r = 0; r < records; ++r) {
@@ -387,8 +400,10 @@ void Cv7LcdMu::decodeHumidityRecords(loggerStruct* log, DecodePass& d)
         const quint16 hw = d.word(2 * p + 1);
         const int v = (tw & 0x2000) ? int(tw) - 0x4000 : int(tw);
         const double t = d.raw ? double(v) : v / 100.0;
-        d.mkt.AddTempIntoMkt(t);
-        d.f0.AddTempIntoF0(t);
+        d.mkt.AddTempIntoMkt(t, v);
+        d.f0.AddTempIntoF0(t, v);
+        if (tempHundredths)
+            *tempHundredths++ = qint16(v);
         if (t > maxTemp) {
             maxTemp = t;
             indexMaxTemp = int(r);
@@ -407,6 +422,9 @@ void Cv7LcdMu::decodeHumidityRecords(loggerStruct* log, DecodePass& d)
             if (h > 100.0)
                 h = 0.0;
         }
+        // Above 100.00 %RH reads 0.
+        if (humHundredths)
+            *humHundredths++ = qint16(hw > 10000 ? 0 : hw);
         *humOut++ = h;
         if (h > maxHum) {
             maxHum = h;

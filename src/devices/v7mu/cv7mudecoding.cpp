@@ -12,18 +12,18 @@ namespace {
 enum class Path { None, A, B, C, D, E };
 
 // Word decodings before the division by 100; raw counts keep the sign bits as data.
-inline double fourteenBit(quint16 w, bool raw)
+inline int fourteenBit(quint16 w, bool raw)
 {
-    return (!raw && (w & 0x2000)) ? double(int(w) - 0x4000) : double(w);
+    return (!raw && (w & 0x2000)) ? int(w) - 0x4000 : int(w);
 }
-inline double fifteenBit(quint16 w, bool raw)
+inline int fifteenBit(quint16 w, bool raw)
 {
-    return (!raw && (w & 0x4000)) ? double(int(w) - 0x8000) : double(w);
+    return (!raw && (w & 0x4000)) ? int(w) - 0x8000 : int(w);
 }
-inline double fifteenBitMasked(quint16 w, bool raw)
+inline int fifteenBitMasked(quint16 w, bool raw)
 {
     const int m = w & 0x7FFF;
-    return (!raw && (w & 0x4000)) ? double(m - 0x8000) : double(m);
+    return (!raw && (w & 0x4000)) ? m - 0x8000 : m;
 }
 }  // namespace
 
@@ -74,14 +74,22 @@ void Cv7Mu::FillData(loggerStruct* log, bool fromStart)
     auto t = times.begin();
     auto y1 = first.begin();
     auto y2 = other.begin();
+    // The hundredths for the alarm machine, where they are what it reads: degrees C shown
+    // (the ambient temperature too), %RH, not raw counts.
+    DecodedHundredths::clear();
+    qint16* hundredths1 = (celsius && !raw) ? DecodedHundredths::start(0, n) : nullptr;
+    qint16* hundredths2 = (second && !raw && (celsius || path != Path::C)) ? DecodedHundredths::start(1, n) : nullptr;
     for (int k = 0; k < n; ++k) {
         const qint64 at = (offset + k) * perRecord;
         const quint16 w1 = RecordedWords::at(rawData, HeaderSize, at);
-        const double v = (path == Path::A || path == Path::B) ? fourteenBit(w1, raw) / scale
-                         : path == Path::C                    ? fifteenBit(w1, raw) / scale
-                                                              : fifteenBitMasked(w1, raw) / scale;
-        mkt1.AddTempIntoMkt(v);
-        f0.AddTempIntoF0(v);
+        const int key = (path == Path::A || path == Path::B) ? fourteenBit(w1, raw)
+                        : path == Path::C                    ? fifteenBit(w1, raw)
+                                                             : fifteenBitMasked(w1, raw);
+        const double v = double(key) / scale;
+        if (hundredths1)
+            *hundredths1++ = qint16(key);
+        mkt1.AddTempIntoMkt(v, key);
+        f0.AddTempIntoF0(v, key);
         const double shown = celsius ? v : v * 9.0 / 5.0 + 32.0;
         *y1++ = shown;
         *t++ = x0 + double(interval * k);
@@ -97,9 +105,12 @@ void Cv7Mu::FillData(loggerStruct* log, bool fromStart)
         if (!second)
             continue;
         const quint16 w2 = RecordedWords::at(rawData, HeaderSize, at + 1);
-        const double u = (path == Path::B ? double(w2) : fifteenBit(w2, raw)) / scale;
+        const int key2 = path == Path::B ? int(w2) : fifteenBit(w2, raw);
+        const double u = double(key2) / scale;
+        if (hundredths2)
+            *hundredths2++ = qint16(key2);
         if (path == Path::C) {
-            mkt2.AddTempIntoMkt(u);
+            mkt2.AddTempIntoMkt(u, key2);
             *y2++ = celsius ? u : u * 9.0 / 5.0 + 32.0;
         } else {
             *y2++ = u;
@@ -139,6 +150,8 @@ void Cv7Mu::FillData(loggerStruct* log, bool fromStart)
     }
     if ((humidity || ht) && log->yData.size() > 1 && log->yData[1].size() == 1)
         log->yData[1].append(log->yData[1].first());
+    for (int c = 0; c < 2 && c < log->yData.size(); ++c)
+        DecodedHundredths::keep(c, log->yData[c]);
 
     if (flagRecalcAlarms) {
         flagRecalcAlarms = false;
