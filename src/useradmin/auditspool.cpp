@@ -16,7 +16,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-
 namespace {
 constexpr quint32 kMagic = 0x41535031;  // "ASP1"
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_5_15;
