@@ -37,8 +37,7 @@ AuditSpool::Status readEntry(const QString& name, AuditSpool::Entry* e)
     const SpoolFolder folder(false);
     if (!folder.isOpen())
         return AuditSpool::NotNow;
-    const Descriptor::Held held(::openat(folder.fd, SpoolFolder::native(name).constData(),
-                                         O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const Descriptor::Held held(::openat(folder.fd, SpoolFolder::native(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     const int fd = held.get();
     if (fd < 0) {
         const int code = errno;
