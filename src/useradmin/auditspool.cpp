@@ -1,18 +1,20 @@
-// The entries: each held as a file of its own, and read back.
+// The entries: each held as a file of its own, and read back; the spool's other parts
+// (its folder, the names it knows, the marks, the removals, the loss record) composed.
 #include "auditspool.h"
 #include "spoolfolder.h"
 #include "spoolindex.h"
+#include "spoolloss.h"
 #include "spoolnames.h"
+#include "spoolremover.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDateTime>
+#include <QDir>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
-
-using namespace Spool;
 
 namespace {
 constexpr quint32 kMagic = 0x41535031;  // "ASP1"
@@ -32,10 +34,11 @@ QByteArray entryBytes(const AuditSpool::Entry& e)
 // The entry's file read and parsed, as read() answers (the mark not looked at).
 AuditSpool::Status readEntry(const QString& name, AuditSpool::Entry* e)
 {
-    const OpenSpool folder(false);
+    const SpoolFolder folder(false);
     if (!folder.isOpen())
         return AuditSpool::NotNow;
-    const int fd = ::openat(folder.fd, native(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const Descriptor::Held held(::openat(folder.fd, SpoolFolder::native(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const int fd = held.get();
     if (fd < 0) {
         const int code = errno;
         if (code == ENOENT)
@@ -46,19 +49,13 @@ AuditSpool::Status readEntry(const QString& name, AuditSpool::Entry* e)
     }
     // Only a file of the spool's own, of an entry's size, is read.
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        ::close(fd);
+    if (::fstat(fd, &st) != 0)
         return AuditSpool::NotNow;
-    }
     // Replayed and removed by another window since the open.
-    if (st.st_nlink == 0) {
-        ::close(fd);
+    if (st.st_nlink == 0)
         return AuditSpool::Gone;
-    }
-    if (!DoorSteps::plainOf(st, folder.st, true) || st.st_size > AuditSpool::kMaxEntryBytes) {
-        ::close(fd);
+    if (!DoorSteps::plainOf(st, folder.st, true) || st.st_size > AuditSpool::kMaxEntryBytes)
         return AuditSpool::NotAnEntry;
-    }
     QByteArray bytes(int(st.st_size), Qt::Uninitialized);
     qint64 done = 0;
     bool failed = false;
@@ -71,7 +68,6 @@ AuditSpool::Status readEntry(const QString& name, AuditSpool::Entry* e)
             break;
         done += n > 0 ? n : 0;
     }
-    ::close(fd);
     if (failed)
         return AuditSpool::NotNow;
     bytes.truncate(int(done));
@@ -86,10 +82,10 @@ AuditSpool::Status readEntry(const QString& name, AuditSpool::Entry* e)
 
 AuditSpool::Status AuditSpool::read(const QString& name, Entry* e)
 {
-    if (!isEntryName(name))
+    if (!SpoolNames::isEntryName(name))
         return NotAnEntry;
     const Status status = readEntry(name, e);
-    Index& x = index();
+    SpoolIndex& x = SpoolIndex::instance();
     QMutexLocker lock(&x.mutex);
     if (status == NotAnEntry)
         x.learnStranger(name);
@@ -98,7 +94,7 @@ AuditSpool::Status AuditSpool::read(const QString& name, Entry* e)
     x.learn(name, e->path);
     // A write begun since it was held is marked in its name, or (by the version before)
     // in the marks' file.
-    const EntryName parts = parseName(name.toLatin1());
+    const SpoolNames::EntryName parts = SpoolNames::parseName(name.toLatin1());
     if (parts.marked) {
         e->device = parts.device;
         e->inode = parts.inode;
@@ -142,19 +138,19 @@ bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
     const QByteArray kept = entryBytes(e);
     if (kept.size() > kMaxEntryBytes)
         return false;
-    const OpenSpool folder(true);
+    const SpoolFolder folder(true);
     if (!folder.isOpen())
         return false;
     // Holds of every window one after the other, each naming its entry after the last
     // one given and putting it in place before the next is named: the names sort in
     // the order the entries were held. A replay takes another lock and is not waited for.
-    const int counter = folder.ownFile(kHoldLockName);
+    const Descriptor::Held closeCounter = folder.ownFile(kHoldLockName);
+    const int counter = closeCounter.get();
     if (counter < 0)
         return false;
-    const Descriptor::Held closeCounter(counter);
-    if (!lockFile(counter, kHoldLockWaitMs))
+    if (!SpoolFolder::lockFile(counter, SpoolFolder::kHoldLockWaitMs))
         return false;
-    Index& x = index();
+    SpoolIndex& x = SpoolIndex::instance();
     QMutexLocker lock(&x.mutex);
     x.refresh(AuditSpool::folder());
     if (int(x.names.size()) >= kMaxEntries)
@@ -201,3 +197,129 @@ bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
         qWarning("the audit spool's hold record could not be written");
     return true;
 }
+
+QString AuditSpool::parentFolder() { return SpoolFolder::parentPath(); }
+
+QString AuditSpool::folder() { return SpoolFolder::path(); }
+
+bool AuditSpool::make()
+{
+    const SpoolFolder folder(true, true);
+    if (!folder.isOpen())
+        return false;
+    // The loss record's room is taken now, while the disk has it.
+    SpoolLoss::makeRoom(folder);
+    return true;
+}
+
+QString AuditSpool::refusal()
+{
+    const QString level = SpoolFolder::refusedLevel();
+    if (level.isEmpty())
+        return QString();
+    return QCoreApplication::translate("AuditSpool",
+                                       "%1 is a link, a file or another account's folder: audit trail entries that "
+                                       "cannot be written are not kept there.")
+        .arg(QDir::toNativeSeparators(level));
+}
+
+void AuditSpool::removeStaleDrafts()
+{
+    {
+        // Drafts are followed as entries are: a folder without any is not listed.
+        SpoolIndex& x = SpoolIndex::instance();
+        QMutexLocker lock(&x.mutex);
+        x.refresh(AuditSpool::folder());
+        if (x.valid && x.watch >= 0 && x.drafts == 0)
+            return;
+    }
+    const SpoolFolder folder(false);
+    // Names in the spool are the program's only while no one else can give one there.
+    if (!folder.isOpen() || (folder.st.st_mode & 077) != 0)
+        return;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    QList<QByteArray> drafts;
+    folder.list([&drafts](const QByteArray& name) {
+        if (name.startsWith(SpoolFolder::kDraftPrefix))
+            drafts << name;
+    });
+    for (const QByteArray& name : drafts) {
+        struct stat st {};
+        if (::fstatat(folder.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+            && DoorSteps::plainOf(st, folder.st, true) && now - qint64(st.st_mtim.tv_sec) > 60)
+            ::unlinkat(folder.fd, name.constData(), 0);
+    }
+}
+
+bool AuditSpool::isEmpty() { return count() == 0; }
+
+int AuditSpool::count() { return SpoolIndex::instance().count(); }
+
+int AuditSpool::countAndGeneration(quint64* generation) { return SpoolIndex::instance().countAndGeneration(generation); }
+
+quint64 AuditSpool::generation()
+{
+    quint64 now = 0;
+    SpoolIndex::instance().countAndGeneration(&now);
+    return now;
+}
+
+QStringList AuditSpool::names() { return namesAfter(QString(), kMaxEntries * 2); }
+
+QStringList AuditSpool::namesAfter(const QString& after, int max) { return SpoolIndex::instance().namesAfter(after, max); }
+
+QStringList AuditSpool::namesAfter(const QString& after, int max, const QSet<QString>& skipDays)
+{
+    return SpoolIndex::instance().namesAfter(after, max, skipDays);
+}
+
+bool AuditSpool::mark(Entry* entry) { return SpoolMarks::mark(entry); }
+
+void AuditSpool::unmark(Entry* entry) { SpoolMarks::unmark(entry); }
+
+void AuditSpool::emptyOldMarksFile() { SpoolMarks::emptyOldFile(); }
+
+bool AuditSpool::remove(const Entry& entry)
+{
+    if (!SpoolNames::isEntryName(entry.name))
+        return false;
+    const SpoolFolder folder(false);
+    if (!folder.isOpen())
+        return false;
+    // The file as written, looked at now while the spool's lock keeps it so.
+    struct stat st {};
+    const bool there =
+        ::fstatat(folder.fd, SpoolFolder::native(entry.name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    {
+        // Waiting no more from now on, in this window; in another its mark tells it so.
+        SpoolIndex& x = SpoolIndex::instance();
+        QMutexLocker lock(&x.mutex);
+        if (there)
+            x.retired.insert(entry.name);
+        if (x.erase(entry.name))
+            ++x.generation;
+    }
+    if (there)
+        SpoolRemover::instance().add(folder.fd, entry.name, st.st_ino);
+    return true;
+}
+
+void AuditSpool::waitForRemovals()
+{
+    SpoolRemover::instance().waitUntilDone();
+    emptyOldMarksFile();
+}
+
+bool AuditSpool::noteUnkept(const Holder& holder, qint64 count, qint64 first, qint64 last)
+{
+    return SpoolLoss::noteUnkept(holder, count, first, last);
+}
+
+bool AuditSpool::noteLoss(const Holder& holder, qint64 count, qint64 first, qint64 last)
+{
+    return SpoolLoss::noteLoss(holder, count, first, last);
+}
+
+void AuditSpool::takeLoss(const std::function<bool(qint64, qint64, qint64)>& write) { SpoolLoss::takeLoss(write); }
+
+qint64 AuditSpool::lossCount(qint64* first, qint64* last) { return SpoolLoss::count(first, last); }

@@ -1,4 +1,8 @@
 #pragma once
+#include "spoolentry.h"
+#include "spoolholders.h"
+#include "spoolmarks.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QSet>
@@ -34,17 +38,8 @@
 class AuditSpool
 {
 public:
-    struct Entry {
-        QString name;  // the entry's file in the spool
-        QString path;  // its day file
-        QByteArray bytes;
-        // Where its write into the day file began, once begun: the day file's device,
-        // inode and length then. A kill after the write and before the entry's removal
-        // leaves the bytes there, and they are not written twice.
-        qint64 device = 0;
-        qint64 inode = 0;
-        qint64 offset = -1;
-    };
+    // An entry waiting, with where its write into its day began once begun.
+    using Entry = SpoolEntry;
 
     // The most entries the spool holds; a further entry is not held (and said).
     static constexpr int kMaxEntries = 20000;
@@ -69,18 +64,7 @@ public:
 
     // The replay's lock, taken once no other window holds it or waitMs is over. A lock
     // of a process that ended goes with it.
-    class Lock
-    {
-    public:
-        explicit Lock(int waitMs = 10000);
-        ~Lock();
-        Lock(const Lock&) = delete;
-        Lock& operator=(const Lock&) = delete;
-        bool isLocked() const { return m_fd >= 0; }
-
-    private:
-        int m_fd = -1;
-    };
+    using Lock = SpoolMarks::Lock;
 
     // Whether no entry waits.
     static bool isEmpty();
@@ -137,18 +121,7 @@ public:
     // the spool took them), in a file of the spool's folder that takes no entry's slot,
     // its room taken when the folder is made (a full disk still takes them). A window
     // changes only its own mark; the marks of holders that are gone are losses.
-    class Holder
-    {
-    public:
-        Holder();
-        ~Holder();
-        Holder(const Holder&) = delete;
-        Holder& operator=(const Holder&) = delete;
-        quint64 id() const { return m_id; }
-
-    private:
-        quint64 m_id;
-    };
+    using Holder = SpoolHolder;
     // The holder holds count entries only in its memory, made between first and last
     // (count 0: none any more). Where every mark is another live holder's, what it holds
     // is counted lost at once (the next entries it holds then too, none twice): a loss

@@ -1,15 +1,10 @@
-#include "auditspool.h"
+// The spool's folder: its path, opened level by level, and the files of its own in it.
 #include "spoolfolder.h"
-#include "spoolindex.h"
-#include "spoolloss.h"
 
 #include "appinfo.h"
 #include "pathwalk.h"
 
-#include <QCoreApplication>
-#include <QDateTime>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QMutex>
 #include <QStandardPaths>
 #include <QThread>
@@ -19,7 +14,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-namespace Spool {
 namespace {
 // The spool's own level below the program's local data folder.
 const QLatin1String kFolderName("audit-spool");
@@ -55,7 +49,7 @@ FolderCache& folderCache()
 }
 }  // namespace
 
-QString dataLocation()
+QString SpoolFolder::dataLocation()
 {
     static QMutex mutex;
     static QByteArray key;
@@ -69,7 +63,7 @@ QString dataLocation()
     return location;
 }
 
-bool lockFile(int fd, int waitMs)
+bool SpoolFolder::lockFile(int fd, int waitMs)
 {
     QDeadlineTimer deadline(waitMs);
     int pause = 1;
@@ -82,10 +76,10 @@ bool lockFile(int fd, int waitMs)
     return true;
 }
 
-OpenSpool::OpenSpool(bool create, bool fresh)
+SpoolFolder::SpoolFolder(bool create, bool fresh)
 {
     const QString data = dataLocation();
-    const QByteArray path = native(AuditSpool::folder());
+    const QByteArray path = native(SpoolFolder::path());
     FolderCache& cache = folderCache();
     if (!fresh) {
         QMutexLocker lock(&cache.mutex);
@@ -98,8 +92,8 @@ OpenSpool::OpenSpool(bool create, bool fresh)
         }
     }
     PathWalk::Walked walked;
-    int at = (create ? PathWalk::make(native(data), &walked) : PathWalk::folder(native(data), &walked)).release();
-    if (at < 0) {
+    Descriptor::Held at = create ? PathWalk::make(native(data), &walked) : PathWalk::folder(native(data), &walked);
+    if (!at.isOpen()) {
         // A link the walk refused on the way is named, as a link at the spool's own levels is.
         if (walked.code == ELOOP && !walked.link.isEmpty())
             noteRefusal(walked.link);
@@ -110,10 +104,10 @@ OpenSpool::OpenSpool(bool create, bool fresh)
         level += QLatin1Char('/') + step;
         const QByteArray name = native(step);
         // Made where missing and taken only as made, or found and this account's.
-        const int next = create ? DoorSteps::ownFolder(at, name.constData())
-                                : DoorSteps::openOwnFolder(at, name.constData());
+        const int next = create ? DoorSteps::ownFolder(at.get(), name.constData())
+                                : DoorSteps::openOwnFolder(at.get(), name.constData());
         const int code = errno;
-        ::close(at);
+        at.reset(next);
         if (next < 0) {
             // A link, a file or another account's folder where a folder of the program's own belongs.
             noteRefusal(code == ELOOP || code == ENOTDIR || code == EPERM ? level : QString());
@@ -121,11 +115,10 @@ OpenSpool::OpenSpool(bool create, bool fresh)
         }
         // Closed whatever the umask or an older version left.
         DoorSteps::closeFolder(next, false);
-        at = next;
     }
     noteRefusal(QString());
-    held = std::make_shared<Descriptor::Held>(at);
-    fd = at;
+    held = std::make_shared<Descriptor::Held>(std::move(at));
+    fd = held->get();
     if (::fstat(fd, &st) == 0) {
         QMutexLocker lock(&cache.mutex);
         cache.path = path;
@@ -135,20 +128,18 @@ OpenSpool::OpenSpool(bool create, bool fresh)
     }
 }
 
-int OpenSpool::ownFile(const char* name) const
+Descriptor::Held SpoolFolder::ownFile(const char* name) const
 {
-    const int file = ::openat(fd, name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
-    if (file < 0)
-        return -1;
+    Descriptor::Held file(::openat(fd, name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
+    if (!file.isOpen())
+        return file;
     struct stat own {};
-    if (::fstat(file, &own) != 0 || !DoorSteps::plainOf(own, st, true)) {
-        ::close(file);
-        return -1;
-    }
+    if (::fstat(file.get(), &own) != 0 || !DoorSteps::plainOf(own, st, true))
+        return Descriptor::Held();
     return file;
 }
 
-bool OpenSpool::write(const QString& name, const QByteArray& bytes, bool replace, bool sync) const
+bool SpoolFolder::write(const QString& name, const QByteArray& bytes, bool replace, bool sync) const
 {
     DoorSteps::Whole how;
     how.draftPrefix = kDraftPrefix;
@@ -158,63 +149,16 @@ bool OpenSpool::write(const QString& name, const QByteArray& bytes, bool replace
     return DoorSteps::writeWhole(fd, native(name), bytes, how, &code) == DoorSteps::Placed::Done;
 }
 
-}  // namespace Spool
-
-using namespace Spool;
-
-QString AuditSpool::parentFolder()
+QString SpoolFolder::parentPath()
 {
     return dataLocation() + QLatin1Char('/') + appinfo::kOrganisation + QLatin1Char('/') + appinfo::kStoreApplication;
 }
 
-QString AuditSpool::folder() { return parentFolder() + QLatin1Char('/') + kFolderName; }
+QString SpoolFolder::path() { return parentPath() + QLatin1Char('/') + kFolderName; }
 
-bool AuditSpool::make()
-{
-    const OpenSpool folder(true, true);
-    if (!folder.isOpen())
-        return false;
-    // The loss record's room is taken now, while the disk has it.
-    makeLossRoom(folder);
-    return true;
-}
-
-QString AuditSpool::refusal()
+QString SpoolFolder::refusedLevel()
 {
     Refusal& r = refusalOf();
     QMutexLocker lock(&r.mutex);
-    if (r.level.isEmpty())
-        return QString();
-    return QCoreApplication::translate("AuditSpool",
-                                       "%1 is a link, a file or another account's folder: audit trail entries that "
-                                       "cannot be written are not kept there.")
-        .arg(QDir::toNativeSeparators(r.level));
-}
-
-void AuditSpool::removeStaleDrafts()
-{
-    {
-        // Drafts are followed as entries are: a folder without any is not listed.
-        Index& x = index();
-        QMutexLocker lock(&x.mutex);
-        x.refresh(AuditSpool::folder());
-        if (x.valid && x.watch >= 0 && x.drafts == 0)
-            return;
-    }
-    const OpenSpool folder(false);
-    // Names in the spool are the program's only while no one else can give one there.
-    if (!folder.isOpen() || (folder.st.st_mode & 077) != 0)
-        return;
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
-    QList<QByteArray> drafts;
-    folder.list([&drafts](const QByteArray& name) {
-        if (name.startsWith(kDraftPrefix))
-            drafts << name;
-    });
-    for (const QByteArray& name : drafts) {
-        struct stat st {};
-        if (::fstatat(folder.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-            && DoorSteps::plainOf(st, folder.st, true) && now - qint64(st.st_mtim.tv_sec) > 60)
-            ::unlinkat(folder.fd, name.constData(), 0);
-    }
+    return r.level;
 }

@@ -1,6 +1,5 @@
 // The holders of entries held only in memory: each window of this process, counted
 // while it lives.
-#include "auditspool.h"
 #include "spoolholders.h"
 
 #include <QHash>
@@ -22,21 +21,21 @@ Holders& holders()
 }
 }  // namespace
 
-bool Spool::holderAlive(quint64 id)
+bool SpoolHolder::alive(quint64 id)
 {
     Holders& h = holders();
     QMutexLocker lock(&h.mutex);
     return h.alive.contains(id);
 }
 
-qint64 Spool::countedAtOnce(quint64 id)
+qint64 SpoolHolder::countedAtOnce(quint64 id)
 {
     Holders& h = holders();
     QMutexLocker lock(&h.mutex);
     return h.countedAtOnce.value(id);
 }
 
-void Spool::setCountedAtOnce(quint64 id, qint64 count)
+void SpoolHolder::setCountedAtOnce(quint64 id, qint64 count)
 {
     Holders& h = holders();
     QMutexLocker lock(&h.mutex);
@@ -46,7 +45,7 @@ void Spool::setCountedAtOnce(quint64 id, qint64 count)
         h.countedAtOnce.remove(id);
 }
 
-AuditSpool::Holder::Holder()
+SpoolHolder::SpoolHolder()
 {
     Holders& h = holders();
     QMutexLocker lock(&h.mutex);
@@ -54,7 +53,7 @@ AuditSpool::Holder::Holder()
     h.alive.insert(m_id);
 }
 
-AuditSpool::Holder::~Holder()
+SpoolHolder::~SpoolHolder()
 {
     Holders& h = holders();
     QMutexLocker lock(&h.mutex);

@@ -1,5 +1,5 @@
+// The spool's names as this process knows them, kept by the folder's inotify events.
 #include "spoolindex.h"
-#include "auditspool.h"
 #include "spoolfolder.h"
 #include "spoolnames.h"
 
@@ -11,7 +11,6 @@
 #include <unistd.h>
 #include <vector>
 
-namespace Spool {
 namespace {
 // A folder changed within this time may change again under the same coarse time.
 constexpr qint64 kGrainNs = 2000000000;
@@ -25,7 +24,7 @@ qint64 nowNs()
 qint64 nanoseconds(const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; }
 }  // namespace
 
-void Index::clear()
+void SpoolIndex::clear()
 {
     if (valid || !names.empty())
         ++generation;
@@ -38,7 +37,7 @@ void Index::clear()
     drafts = 0;
 }
 
-bool Index::insert(const QString& name)
+bool SpoolIndex::insert(const QString& name)
 {
     if (!names.insert(name).second)
         return false;
@@ -46,7 +45,7 @@ bool Index::insert(const QString& name)
     return true;
 }
 
-bool Index::erase(const QString& name)
+bool SpoolIndex::erase(const QString& name)
 {
     if (names.erase(name) == 0)
         return false;
@@ -62,7 +61,7 @@ bool Index::erase(const QString& name)
     return true;
 }
 
-void Index::learn(const QString& name, const QString& day)
+void SpoolIndex::learn(const QString& name, const QString& day)
 {
     if (!names.count(name) || dayOf.contains(name) || strangers.contains(name))
         return;
@@ -75,7 +74,7 @@ void Index::learn(const QString& name, const QString& day)
     named->insert(name);
 }
 
-void Index::learnStranger(const QString& name)
+void SpoolIndex::learnStranger(const QString& name)
 {
     if (!names.count(name) || dayOf.contains(name))
         return;
@@ -83,13 +82,13 @@ void Index::learnStranger(const QString& name)
     strangers.insert(name);
 }
 
-void Index::noteName(const QByteArray& name, bool present)
+void SpoolIndex::noteName(const QByteArray& name, bool present)
 {
-    if (name.startsWith(kDraftPrefix)) {
+    if (name.startsWith(SpoolFolder::kDraftPrefix)) {
         drafts = qMax(0, drafts + (present ? 1 : -1));
         return;
     }
-    if (!isEntryName(name))
+    if (!SpoolNames::isEntryName(name))
         return;
     const QString entry = QString::fromLatin1(name);
     if (present && retired.count(entry))
@@ -99,29 +98,29 @@ void Index::noteName(const QByteArray& name, bool present)
         ++generation;
 }
 
-void Index::rebuild(bool sameFolder)
+void SpoolIndex::rebuild(bool sameFolder)
 {
     const QHash<QString, QString> days = sameFolder ? dayOf : QHash<QString, QString>();
     const QSet<QString> known = sameFolder ? strangers : QSet<QString>();
     clear();
     ++generation;
     if (watch >= 0) {
-        ::inotify_rm_watch(notify, watch);
+        ::inotify_rm_watch(notify.get(), watch);
         watch = -1;
     }
-    const OpenSpool folder(false);
+    const SpoolFolder folder(false);
     if (!folder.isOpen())
         return;
     struct stat st {};
     if (::fstat(folder.fd, &st) != 0)
         return;
-    if (notify < 0)
-        notify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (notify >= 0) {
+    if (!notify.isOpen())
+        notify.reset(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    if (notify.isOpen()) {
         // The watch is set before the listing, on the very folder open: an entry
         // that comes meanwhile is in one or the other.
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(folder.fd);
-        watch = ::inotify_add_watch(notify, self.constData(),
+        watch = ::inotify_add_watch(notify.get(), self.constData(),
                                     IN_CREATE | IN_MOVED_TO | IN_DELETE | IN_MOVED_FROM | IN_DELETE_SELF |
                                         IN_MOVE_SELF | IN_ONLYDIR);
     }
@@ -137,10 +136,10 @@ void Index::rebuild(bool sameFolder)
     valid = true;
 }
 
-void Index::refresh(const QString& path)
+void SpoolIndex::refresh(const QString& path)
 {
     struct stat st {};
-    if (::lstat(native(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    if (::lstat(SpoolFolder::native(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         clear();
         return;
     }
@@ -155,7 +154,7 @@ void Index::refresh(const QString& path)
     }
     bool again = false;
     bool same = true;
-    takeInotifyEvents(notify, [&](const inotify_event& event) {
+    takeInotifyEvents(notify.get(), [&](const inotify_event& event) {
         if (event.mask & IN_Q_OVERFLOW) {
             again = true;
             return;
@@ -179,17 +178,15 @@ void Index::refresh(const QString& path)
         rebuild(same);
 }
 
-Index& index()
+SpoolIndex& SpoolIndex::instance()
 {
-    static Index x;
+    static SpoolIndex x;
     // A process forked from this one shares its inotify queue: were it to read from it,
     // the events it took would be lost to this one. The child lists the folder anew,
     // with a watch of its own.
     static const bool forkKept = ::pthread_atfork(nullptr, nullptr, [] {
-        Index& child = index();
-        if (child.notify >= 0)
-            ::close(child.notify);
-        child.notify = -1;
+        SpoolIndex& child = instance();
+        child.notify.reset();
         child.watch = -1;
         child.valid = false;
     }) == 0;
@@ -197,56 +194,36 @@ Index& index()
     return x;
 }
 
-}  // namespace Spool
-
-using namespace Spool;
-
-bool AuditSpool::isEmpty() { return count() == 0; }
-
-int AuditSpool::count()
+int SpoolIndex::count()
 {
-    Index& x = index();
-    QMutexLocker lock(&x.mutex);
-    x.refresh(AuditSpool::folder());
-    return int(x.names.size());
+    QMutexLocker lock(&mutex);
+    refresh(SpoolFolder::path());
+    return int(names.size());
 }
 
-int AuditSpool::countAndGeneration(quint64* generation)
+int SpoolIndex::countAndGeneration(quint64* generation)
 {
-    Index& x = index();
-    QMutexLocker lock(&x.mutex);
-    x.refresh(AuditSpool::folder());
-    *generation = x.generation;
-    return int(x.names.size());
+    QMutexLocker lock(&mutex);
+    refresh(SpoolFolder::path());
+    *generation = this->generation;
+    return int(names.size());
 }
 
-quint64 AuditSpool::generation()
+QStringList SpoolIndex::namesAfter(const QString& after, int max)
 {
-    Index& x = index();
-    QMutexLocker lock(&x.mutex);
-    x.refresh(AuditSpool::folder());
-    return x.generation;
-}
-
-QStringList AuditSpool::names() { return namesAfter(QString(), kMaxEntries * 2); }
-
-QStringList AuditSpool::namesAfter(const QString& after, int max)
-{
-    Index& x = index();
-    QMutexLocker lock(&x.mutex);
-    x.refresh(AuditSpool::folder());
+    QMutexLocker lock(&mutex);
+    refresh(SpoolFolder::path());
     QStringList found;
-    for (auto it = after.isEmpty() ? x.names.begin() : x.names.upper_bound(after);
-         it != x.names.end() && found.size() < max; ++it)
+    for (auto it = after.isEmpty() ? names.begin() : names.upper_bound(after); it != names.end() && found.size() < max;
+         ++it)
         found << *it;
     return found;
 }
 
-QStringList AuditSpool::namesAfter(const QString& after, int max, const QSet<QString>& skipDays)
+QStringList SpoolIndex::namesAfter(const QString& after, int max, const QSet<QString>& skipDays)
 {
-    Index& x = index();
-    QMutexLocker lock(&x.mutex);
-    x.refresh(AuditSpool::folder());
+    QMutexLocker lock(&mutex);
+    refresh(SpoolFolder::path());
     // The names of each day not passed over and those of no known day, merged in order:
     // a walk costs the days and the names it gives, not the names it passes.
     using Run = std::pair<std::set<QString>::const_iterator, std::set<QString>::const_iterator>;
@@ -254,8 +231,8 @@ QStringList AuditSpool::namesAfter(const QString& after, int max, const QSet<QSt
     auto from = [&after](const std::set<QString>& names) {
         return Run(after.isEmpty() ? names.cbegin() : names.upper_bound(after), names.cend());
     };
-    runs.push_back(from(x.unknown));
-    for (auto day = x.byDay.cbegin(); day != x.byDay.cend(); ++day)
+    runs.push_back(from(unknown));
+    for (auto day = byDay.cbegin(); day != byDay.cend(); ++day)
         if (!skipDays.contains(day.key()))
             runs.push_back(from(day.value()));
     QStringList found;

@@ -1,26 +1,39 @@
 #pragma once
+#include "descriptor.h"
+
 #include <QHash>
 #include <QMutex>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <set>
 #include <sys/types.h>
 #include <time.h>
-
-namespace Spool {
 
 // The names of the spool as this process knows them: listed once, then kept by the
 // folder's inotify events (or, without a watch, listed again when the folder's time
 // says it changed). The names sort in the order the entries were held. The day file of
 // each entry read (or held) here is kept beside its name, so that a walk passes over a
 // day's entries without looking at each.
-struct Index {
+class SpoolIndex
+{
+public:
+    // The index of this process.
+    static SpoolIndex& instance();
+
+    // Brought up to date under its lock, as AuditSpool answers them.
+    int count();
+    int countAndGeneration(quint64* generation);
+    QStringList namesAfter(const QString& after, int max);
+    QStringList namesAfter(const QString& after, int max, const QSet<QString>& skipDays);
+
+    // What follows is taken under mutex.
     QMutex mutex;
     bool valid = false;
     dev_t device = 0;
     ino_t inode = 0;
-    int notify = -1;
+    Descriptor::Held notify;
     int watch = -1;
     timespec modified {};
     qint64 listedAt = 0;
@@ -63,7 +76,3 @@ struct Index {
     // Brings the names up to date: a look at the folder, then what the watch saw.
     void refresh(const QString& path);
 };
-
-Index& index();
-
-}  // namespace Spool

@@ -1,9 +1,7 @@
 // The loss record: the entries that could not be kept, and a mark for each holder of
 // entries held only in its memory.
-#include "auditspool.h"
-#include "spoolfolder.h"
-#include "spoolholders.h"
 #include "spoolloss.h"
+#include "spoolfolder.h"
 
 #include "processstart.h"
 
@@ -13,8 +11,6 @@
 #include <fcntl.h>
 #include <limits>
 #include <unistd.h>
-
-using namespace Spool;
 
 namespace {
 const char kLossName[] = ".lost";
@@ -96,17 +92,15 @@ bool storeLoss(int fd, const LossTable& table)
     return ::pwrite(fd, bytes, sizeof bytes, 0) == ssize_t(sizeof bytes) && ::fdatasync(fd) == 0;
 }
 
-// The loss record's file, open and locked, or -1.
-int openLoss(const OpenSpool& folder, LossTable* table)
+// The loss record's file, open and locked, or none.
+Descriptor::Held openLoss(const SpoolFolder& folder, LossTable* table)
 {
-    const int fd = folder.ownFile(kLossName);
-    if (fd < 0)
-        return -1;
-    if (!lockFile(fd, kHoldLockWaitMs)) {
-        ::close(fd);
-        return -1;
-    }
-    *table = readLoss(fd);
+    Descriptor::Held fd = folder.ownFile(kLossName);
+    if (!fd.isOpen())
+        return fd;
+    if (!SpoolFolder::lockFile(fd.get(), SpoolFolder::kHoldLockWaitMs))
+        return Descriptor::Held();
+    *table = readLoss(fd.get());
     return fd;
 }
 
@@ -128,7 +122,7 @@ bool inUse(const HolderMark& mark) { return mark.magic == kHolderMagic && mark.c
 bool gone(const HolderMark& mark)
 {
     if (ownProcess(mark))
-        return !holderAlive(mark.holder);
+        return !SpoolHolder::alive(mark.holder);
     return !ProcessStart::runs(mark.pid, mark.start, mark.boot);
 }
 
@@ -158,26 +152,25 @@ LossRecord lostIn(const LossTable& table, QVector<int>* gone = nullptr)
 // stored; false when it cannot be opened, or what changed was not stored.
 bool changeLoss(bool create, const std::function<bool(LossTable& table)>& change)
 {
-    const OpenSpool folder(create);
+    const SpoolFolder folder(create);
     if (!folder.isOpen())
         return false;
     LossTable table;
-    const int fd = openLoss(folder, &table);
-    if (fd < 0)
+    const Descriptor::Held fd = openLoss(folder, &table);
+    if (!fd.isOpen())
         return false;
-    const bool stored = !change(table) || storeLoss(fd, table);
-    ::close(fd);
-    return stored;
+    return !change(table) || storeLoss(fd.get(), table);
 }
 }  // namespace
 
-void Spool::makeLossRoom(const OpenSpool& folder)
+void SpoolLoss::makeRoom(const SpoolFolder& folder)
 {
     struct stat st {};
-    const int fd = folder.ownFile(kLossName);
+    const Descriptor::Held held = folder.ownFile(kLossName);
+    const int fd = held.get();
     if (fd < 0)
         return;
-    if (::fstat(fd, &st) == 0 && st.st_size < kLossBytes && lockFile(fd, kHoldLockWaitMs)
+    if (::fstat(fd, &st) == 0 && st.st_size < kLossBytes && SpoolFolder::lockFile(fd, SpoolFolder::kHoldLockWaitMs)
         && ::fstat(fd, &st) == 0 && st.st_size < kLossBytes) {
         // Only what is not there yet: what an earlier version counted stays.
         const LossRecord none;
@@ -188,12 +181,11 @@ void Spool::makeLossRoom(const OpenSpool& folder)
         if (::pwrite(fd, room.constData(), size_t(room.size()), off_t(from)) == room.size())
             ::fdatasync(fd);
     }
-    ::close(fd);
 }
 
-bool AuditSpool::noteUnkept(const Holder& holder, qint64 count, qint64 first, qint64 last)
+bool SpoolLoss::noteUnkept(const SpoolHolder& holder, qint64 count, qint64 first, qint64 last)
 {
-    const qint64 atOnce = countedAtOnce(holder.id());
+    const qint64 atOnce = SpoolHolder::countedAtOnce(holder.id());
     qint64 nowAtOnce = atOnce;
     const bool stored = changeLoss(true, [&](LossTable& table) {
         int own = ownMark(table, holder.id());
@@ -238,13 +230,13 @@ bool AuditSpool::noteUnkept(const Holder& holder, qint64 count, qint64 first, qi
         return true;
     });
     if (stored)
-        setCountedAtOnce(holder.id(), nowAtOnce);
+        SpoolHolder::setCountedAtOnce(holder.id(), nowAtOnce);
     return stored;
 }
 
-bool AuditSpool::noteLoss(const Holder& holder, qint64 count, qint64 first, qint64 last)
+bool SpoolLoss::noteLoss(const SpoolHolder& holder, qint64 count, qint64 first, qint64 last)
 {
-    const qint64 atOnce = countedAtOnce(holder.id());
+    const qint64 atOnce = SpoolHolder::countedAtOnce(holder.id());
     const bool stored = changeLoss(true, [&](LossTable& table) {
         const int own = ownMark(table, holder.id());
         if (own >= 0)
@@ -254,23 +246,24 @@ bool AuditSpool::noteLoss(const Holder& holder, qint64 count, qint64 first, qint
         return true;
     });
     if (stored)
-        setCountedAtOnce(holder.id(), 0);
+        SpoolHolder::setCountedAtOnce(holder.id(), 0);
     return stored;
 }
 
-void AuditSpool::takeLoss(const std::function<bool(qint64, qint64, qint64)>& write)
+void SpoolLoss::takeLoss(const std::function<bool(qint64, qint64, qint64)>& write)
 {
     {
-        const OpenSpool folder(false);
+        const SpoolFolder folder(false);
         if (!folder.isOpen())
             return;
         // Most writes find nothing lost: a read of the record, no lock.
         struct stat st {};
-        const int look = ::openat(folder.fd, kLossName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (look < 0)
+        const Descriptor::Held look(
+            ::openat(folder.fd, kLossName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!look.isOpen())
             return;
-        const bool some = ::fstat(look, &st) == 0 && S_ISREG(st.st_mode) && lostIn(readLoss(look)).count > 0;
-        ::close(look);
+        const bool some =
+            ::fstat(look.get(), &st) == 0 && S_ISREG(st.st_mode) && lostIn(readLoss(look.get())).count > 0;
         if (!some)
             return;
     }
@@ -286,7 +279,7 @@ void AuditSpool::takeLoss(const std::function<bool(qint64, qint64, qint64)>& wri
     });
 }
 
-qint64 AuditSpool::lossCount(qint64* first, qint64* last)
+qint64 SpoolLoss::count(qint64* first, qint64* last)
 {
     LossRecord all;
     changeLoss(false, [&all](LossTable& table) {

@@ -1,7 +1,7 @@
 // The marks: where each entry's write into its day began, in the entry's name (or, as
 // the version before kept them, in the marks' file), and the replay's lock they are
 // written under.
-#include "auditspool.h"
+#include "spoolmarks.h"
 #include "spoolfolder.h"
 #include "spoolindex.h"
 #include "spoolnames.h"
@@ -10,8 +10,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
-
-using namespace Spool;
 
 namespace {
 const char kLockName[] = ".replay.lock";
@@ -42,7 +40,7 @@ struct MarkRecord {
 // Brings the marks known up to the file's: the records added since the last look, or all
 // again once the file was emptied. A torn or damaged record ends what is taken; the next
 // mark is written over it.
-void syncMarks(int fd, Index& x)
+void syncMarks(int fd, SpoolIndex& x)
 {
     struct stat st {};
     if (::fstat(fd, &st) != 0)
@@ -67,14 +65,14 @@ void syncMarks(int fd, Index& x)
         if (r.magic != kMarkMagic || r.nameLength > kMarkNameMax || at + qint64(sizeof r + r.nameLength) > n)
             break;
         x.marks.insert(QString::fromLatin1(bytes.constData() + at + sizeof r, int(r.nameLength)),
-                       Index::Mark {r.device, r.inode, r.offset});
+                       SpoolIndex::Mark {r.device, r.inode, r.offset});
         at += qint64(sizeof r + r.nameLength);
     }
     x.marksRead += at;
 }
 
 // The entry's file now goes by name: known so at once, with its day.
-void renamed(Index& x, AuditSpool::Entry* entry, const QString& name)
+void renamed(SpoolIndex& x, SpoolEntry* entry, const QString& name)
 {
     x.erase(entry->name);
     if (!x.retired.count(name) && x.insert(name))
@@ -84,74 +82,65 @@ void renamed(Index& x, AuditSpool::Entry* entry, const QString& name)
 }
 }  // namespace
 
-AuditSpool::Lock::Lock(int waitMs)
+SpoolMarks::Lock::Lock(int waitMs)
 {
-    const OpenSpool folder(true);
+    const SpoolFolder folder(true);
     if (!folder.isOpen())
         return;
     // A file of its own that stays: the lock is the open file's, and goes with its
     // process however that ends.
-    const int fd = folder.ownFile(kLockName);
-    if (fd < 0)
+    Descriptor::Held fd = folder.ownFile(kLockName);
+    if (!fd.isOpen())
         return;
-    if (!lockFile(fd, waitMs)) {
-        ::close(fd);
+    if (!SpoolFolder::lockFile(fd.get(), waitMs))
         return;
-    }
-    m_fd = fd;
+    m_fd = std::move(fd);
     // Marks are written under this lock: what other windows marked is known from here on.
-    const int marks = folder.ownFile(kMarksName);
-    if (marks >= 0) {
-        Index& x = index();
+    const Descriptor::Held marks = folder.ownFile(kMarksName);
+    if (marks.isOpen()) {
+        SpoolIndex& x = SpoolIndex::instance();
         QMutexLocker lock(&x.mutex);
-        syncMarks(marks, x);
-        ::close(marks);
+        syncMarks(marks.get(), x);
     }
 }
 
-AuditSpool::Lock::~Lock()
+bool SpoolMarks::mark(SpoolEntry* entry)
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
-
-bool AuditSpool::mark(Entry* entry)
-{
-    const OpenSpool folder(false);
-    if (!folder.isOpen() || !isEntryName(entry->name) || entry->offset < 0)
+    const SpoolFolder folder(false);
+    if (!folder.isOpen() || !SpoolNames::isEntryName(entry->name) || entry->offset < 0)
         return false;
     // The entry's file renamed, not rewritten: no file made or freed for it, and a kill
     // leaves it under one name or the other. Not synced: the mark guards against a kill
     // (the day file's append is not synced either), and the entry is on disk already.
-    const QString marked = markedName(*entry);
+    const QString marked = SpoolNames::markedName(*entry);
     if (marked == entry->name)
         return true;
-    if (!DoorSteps::moveToFreeName(folder.fd, native(entry->name).constData(), folder.fd, native(marked).constData()))
+    if (!DoorSteps::moveToFreeName(folder.fd, SpoolFolder::native(entry->name).constData(), folder.fd, SpoolFolder::native(marked).constData()))
         return false;
-    Index& x = index();
+    SpoolIndex& x = SpoolIndex::instance();
     QMutexLocker lock(&x.mutex);
     renamed(x, entry, marked);
     return true;
 }
 
-void AuditSpool::unmark(Entry* entry)
+void SpoolMarks::unmark(SpoolEntry* entry)
 {
-    const QString held = heldName(entry->name);
-    if (held == entry->name || !isEntryName(entry->name))
+    const QString held = SpoolNames::heldName(entry->name);
+    if (held == entry->name || !SpoolNames::isEntryName(entry->name))
         return;
-    const OpenSpool folder(false);
+    const SpoolFolder folder(false);
     if (!folder.isOpen()
-        || !DoorSteps::moveToFreeName(folder.fd, native(entry->name).constData(), folder.fd, native(held).constData()))
+        || !DoorSteps::moveToFreeName(folder.fd, SpoolFolder::native(entry->name).constData(), folder.fd, SpoolFolder::native(held).constData()))
         return;
-    Index& x = index();
+    SpoolIndex& x = SpoolIndex::instance();
     QMutexLocker lock(&x.mutex);
     renamed(x, entry, held);
 }
 
-void AuditSpool::emptyOldMarksFile()
+void SpoolMarks::emptyOldFile()
 {
     {
-        Index& x = index();
+        SpoolIndex& x = SpoolIndex::instance();
         QMutexLocker lock(&x.mutex);
         if (x.marks.isEmpty() || !x.retired.empty())
             return;
@@ -161,22 +150,23 @@ void AuditSpool::emptyOldMarksFile()
     const Lock replay(0);
     if (!replay.isLocked())
         return;
-    const OpenSpool folder(false);
+    const SpoolFolder folder(false);
     if (!folder.isOpen())
         return;
-    const int fd = folder.ownFile(kMarksName);
+    const Descriptor::Held marks = folder.ownFile(kMarksName);
+    const int fd = marks.get();
     if (fd < 0)
         return;
-    Index& x = index();
+    SpoolIndex& x = SpoolIndex::instance();
     QMutexLocker lock(&x.mutex);
     syncMarks(fd, x);
-    x.refresh(AuditSpool::folder());
+    x.refresh(SpoolFolder::path());
     bool left = !x.retired.empty();
     for (auto it = x.marks.cbegin(); !left && it != x.marks.cend(); ++it) {
         // Under its held name, or marked since (by this version, in its name).
         struct stat st {};
-        left = ::fstatat(folder.fd, native(it.key()).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
-        const EntryName parts = parseName(it.key().toLatin1());
+        left = ::fstatat(folder.fd, SpoolFolder::native(it.key()).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+        const SpoolNames::EntryName parts = SpoolNames::parseName(it.key().toLatin1());
         if (!left && parts.valid) {
             const QString stem = it.key().left(parts.stem + 1);
             const auto next = x.names.lower_bound(stem);
@@ -192,5 +182,4 @@ void AuditSpool::emptyOldMarksFile()
             x.marksRead = qint64(sizeof head);
         }
     }
-    ::close(fd);
 }

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-namespace Spool {
+namespace SpoolNames {
 
 EntryName parseName(const QByteArray& name)
 {
@@ -52,11 +52,11 @@ QString heldName(const QString& name)
     return parts.marked ? name.left(parts.stem) + kEntrySuffix : name;
 }
 
-QString markedName(const AuditSpool::Entry& entry)
+QString markedName(const SpoolEntry& entry)
 {
     const QString held = heldName(entry.name);
     return held.left(held.size() - kEntrySuffix.size())
          + QStringLiteral(".%1-%2-%3").arg(quint64(entry.device)).arg(quint64(entry.inode)).arg(entry.offset) + kMarkedSuffix;
 }
 
-}  // namespace Spool
+}  // namespace SpoolNames

@@ -100,17 +100,17 @@ const Allowed kAllowed[] = {
     {"src/reports/cpdflogos.cpp", R"(resource\.open\()", "the logo, a Qt resource"},
     {"src/reports/cpdftextruns.cpp", R"(HPDF_LoadTTFontFromFile\()",
      "the system's TrueType fonts, in folders only root writes: libharu loads them by path"},
-    {"src/useradmin/auditspool.cpp", R"(::openat\(folder\.fd, native\(name\)\.constData\(\), O_RDONLY \| O_NOFOLLOW)",
+    {"src/useradmin/auditspool.cpp", R"(::openat\(folder\.fd, SpoolFolder::native\(name\)\.constData\(\), O_RDONLY \| O_NOFOLLOW)",
      "a held entry read by the folder's descriptor, never through a link; only a regular file of the user's "
      "with one link and an entry's size is read"},
+    {"src/useradmin/auditspool.cpp", R"(::unlinkat\(folder\.fd, name\.constData\(\), 0\))",
+     "a stale draft's name removed within the folder's descriptor: unlink removes the name itself"},
     {"src/useradmin/cuseradmin.cpp", R"(QProcess::startDetached\()",
      "Windows only: hides the user folder (attrib +H); its path is one argument, no shell"},
     {"src/useradmin/spoolfolder.cpp", R"(::openat\(fd, name, O_RDWR \| O_CREAT \| O_NOFOLLOW)",
      "a file of the spool's own that stays (the replay's and the hold's locks, the record of lost entries) in the "
      "spool's folder, by its descriptor, never through a link; checked to be a regular file of the user's with "
      "one link"},
-    {"src/useradmin/spoolfolder.cpp", R"(::unlinkat\(folder\.fd, name\.constData\(\), 0\))",
-     "a stale draft's name removed within the folder's descriptor: unlink removes the name itself"},
     {"src/useradmin/spoolloss.cpp", R"(::openat\(folder\.fd, kLossName, O_RDONLY \| O_NOFOLLOW)",
      "a look at the record of lost entries by the folder's descriptor, never through a link, read only as a "
      "regular file and only its fixed size"},

@@ -1,0 +1,31 @@
+#pragma once
+#include "descriptor.h"
+#include "spoolentry.h"
+
+// The marks: where each entry's write into its day began, in the entry's name (or, as
+// the version before kept them, in the marks' file), and the replay's lock they are
+// written under.
+class SpoolMarks
+{
+public:
+    // The replay's lock, taken once no other window holds it or waitMs is over. A lock
+    // of a process that ended goes with it.
+    class Lock
+    {
+    public:
+        explicit Lock(int waitMs = 10000);
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+        bool isLocked() const { return m_fd.isOpen(); }
+
+    private:
+        Descriptor::Held m_fd;
+    };
+
+    // The entry's file renamed to the name that marks where its write begins.
+    static bool mark(SpoolEntry* entry);
+    // The entry's file renamed back to the name it was held under.
+    static void unmark(SpoolEntry* entry);
+    // The marks' file of the version before emptied once no entry it marks is left.
+    static void emptyOldFile();
+};
