@@ -1,12 +1,8 @@
 // Automatic saving of a downloaded recording.
 #include "cfile.h"
-#include "ckpod.h"
 #include "cmainapp.h"
 #include "cpdf.h"
 #include "ctable.h"
-#include "cv7lcd.h"
-#include "cv7lcdmu.h"
-#include "cv7mu.h"
 #include "mainwindow.h"
 #include "namedrecordingfile.h"
 #include "recordedtrip.h"

@@ -1,6 +1,6 @@
 #include "typednumber.h"
 
-#include "startup.h"
+#include "languages.h"
 
 #include <QAbstractSpinBox>
 #include <QCoreApplication>

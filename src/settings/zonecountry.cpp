@@ -1,6 +1,6 @@
 #include "zonecountry.h"
 
-#include "startup.h"
+#include "languages.h"
 
 #include <QLocale>
 #include <QTimeZone>

@@ -1,7 +1,7 @@
 #include "auditentry.h"
 
 #include "cuseradmin.h"
-#include "startup.h"
+#include "languages.h"
 
 #include <QTranslator>
 #include <QVector>

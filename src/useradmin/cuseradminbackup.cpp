@@ -25,6 +25,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -283,31 +284,39 @@ bool readCopy(const PickedFolder& folder, const Copy& copy, qint64 from, const s
     return true;
 }
 
-// The files of a backup that a restore takes, every one looked at before any is read:
-// plain files of the folder, each within the bound of the store it replaces, all within
-// the total bound, and nothing else a restore would once have taken. Then read and
-// summed against the check file. False with *refusal saying why.
-bool readBackup(const PickedFolder& folder, const QString& source, ReadBackup* backup, QString* refusal)
+bool refuseWith(QString* refusal, const QString& why)
 {
-    auto refuse = [&](const QString& why) {
-        if (refusal)
-            *refusal = why;
-        return false;
-    };
-    QStringList taken, extra;
+    if (refusal)
+        *refusal = why;
+    return false;
+}
+
+// The names of the backup folder that a restore takes: exactly as a backup names its
+// copies, no second spelling of one store. False where it holds names the old rule took
+// that no backup writes.
+bool takenNames(const PickedFolder& folder, const QString& source, QStringList* taken, QString* refusal)
+{
+    QStringList extra;
     for (const QString& n : folder.names()) {
         if (n == kCheckName)
             continue;
-        // Exactly as a backup names its copies: no second spelling of one store.
         const QString m = QLatin1Char('.') + n;
         if (CUserAdmin::IsBackedUpName(m) && CUserAdmin::BackupName(m) == n)
-            taken << n;
+            *taken << n;
         else if (looksBackedUp(m))
             extra << n;
     }
     if (!extra.isEmpty())
-        return refuse(CUserAdmin::tr("%1 holds files that no backup writes: %2. Nothing was restored.")
-                          .arg(QDir::toNativeSeparators(source), extra.join(QStringLiteral(", "))));
+        return refuseWith(refusal, CUserAdmin::tr("%1 holds files that no backup writes: %2. Nothing was restored.")
+                                       .arg(QDir::toNativeSeparators(source), extra.join(QStringLiteral(", "))));
+    return true;
+}
+
+// The files taken and the check file, every one looked at before any is read: plain
+// files of the folder, each within the bound of the store it replaces, all within the
+// total bound.
+bool withinBounds(const PickedFolder& folder, const QString& source, const QStringList& taken, QString* refusal)
+{
     QStringList refused;
     qint64 total = 0;
     for (const QString& n : taken + QStringList{kCheckName}) {
@@ -319,8 +328,9 @@ bool readBackup(const PickedFolder& folder, const QString& source, ReadBackup* b
                              : CUserAdmin::RestoredName(n) == kUsersFileName ? StoreFile::bound(StoreFile::UsersFile)
                                                                              : kRestoreTotal;
         if (kind == PickedFolder::Missing)
-            return refuse(CUserAdmin::tr("%1 holds no check file \"check.txt\": it is no backup. Nothing was restored.")
-                              .arg(QDir::toNativeSeparators(source)));
+            return refuseWith(refusal,
+                              CUserAdmin::tr("%1 holds no check file \"check.txt\": it is no backup. Nothing was restored.")
+                                  .arg(QDir::toNativeSeparators(source)));
         if (kind != PickedFolder::Plain)
             refused << folder.refusal(n, kind);
         else if (size > bound)
@@ -329,10 +339,18 @@ bool readBackup(const PickedFolder& folder, const QString& source, ReadBackup* b
             total += size;
     }
     if (!refused.isEmpty())
-        return refuse(refused.join(QLatin1Char('\n')));
+        return refuseWith(refusal, refused.join(QLatin1Char('\n')));
     if (total > kRestoreTotal)
-        return refuse(CUserAdmin::tr("The files of %1 hold more than a user folder can: nothing was restored.")
-                          .arg(QDir::toNativeSeparators(source)));
+        return refuseWith(refusal, CUserAdmin::tr("The files of %1 hold more than a user folder can: nothing was restored.")
+                                       .arg(QDir::toNativeSeparators(source)));
+    return true;
+}
+
+// The copies read, each known by its SHA-256 from then on, and summed against the check
+// file.
+bool readCopies(const PickedFolder& folder, const QString& source, const QStringList& taken, ReadBackup* backup,
+                QString* refusal)
+{
     quint32 sum = 0;
     QString why;
     for (const QString& n : taken) {
@@ -343,7 +361,7 @@ bool readBackup(const PickedFolder& folder, const QString& source, ReadBackup* b
         QCryptographicHash hash(QCryptographicHash::Sha256);
         if (copy.users()) {
             if (!folder.read(n, StoreFile::bound(StoreFile::UsersFile), &copy.bytes, &why))
-                return refuse(why);
+                return refuseWith(refusal, why);
             copy.size = copy.bytes.size();
             hash.addData(copy.bytes);
             sum = addSum(sum, copy.bytes);
@@ -351,7 +369,7 @@ bool readBackup(const PickedFolder& folder, const QString& source, ReadBackup* b
                        sum = addSum(sum, part);
                        return true;
                    }, &hash, &why)) {
-            return refuse(why);
+            return refuseWith(refusal, why);
         }
         copy.sha = hash.result();
         backup->copies << copy;
@@ -359,12 +377,22 @@ bool readBackup(const PickedFolder& folder, const QString& source, ReadBackup* b
     QByteArray head;
     quint32 check = 0;
     if (!folder.read(kCheckName, InputFile::bound(InputFile::RestoreFile), &head, &why, 4096))
-        return refuse(why);
+        return refuseWith(refusal, why);
     if (!checkValue(head, &check) || sum != ~check)
-        return refuse(CUserAdmin::tr("The files of %1 do not match its check file \"check.txt\": the backup is "
-                                     "damaged or was changed. Nothing was restored.")
-                          .arg(QDir::toNativeSeparators(source)));
+        return refuseWith(refusal, CUserAdmin::tr("The files of %1 do not match its check file \"check.txt\": the backup is "
+                                                  "damaged or was changed. Nothing was restored.")
+                                       .arg(QDir::toNativeSeparators(source)));
     return true;
+}
+
+// The files of a backup that a restore takes, every one looked at before any is read,
+// and nothing else a restore would once have taken; then read and summed against the
+// check file. False with *refusal saying why.
+bool readBackup(const PickedFolder& folder, const QString& source, ReadBackup* backup, QString* refusal)
+{
+    QStringList taken;
+    return takenNames(folder, source, &taken, refusal) && withinBounds(folder, source, taken, refusal)
+        && readCopies(folder, source, taken, backup, refusal);
 }
 
 QString rightsText(qint16 flags)
@@ -651,345 +679,532 @@ bool CUserAdmin::CheckRestoreIntegrity(const QString& source, QString* refusal)
     return readBackup(folder, source, &backup, refusal);
 }
 
-bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringList* kept, QString* refusal)
-{
-    QString why;
-    QStringList put, held;
-    QList<RecordItem> record;
-    qint64 named = 0;
-    bool intended = false;
-    auto refuse = [&](const QString& text) {
+namespace {
+// What a restore has to say, from its first step to its outcome.
+struct RestoreRecord {
+    explicit RestoreRecord(const QString& from) : source(from) {}
+    const QString source;
+    QString why;              // why it was refused, or failed
+    QStringList put, held;    // the stores put in place, the days kept as they are
+    QList<RecordItem> items;  // what its entries of intent and outcome say
+    qint64 named = 0;         // the header text its items name
+    bool intended = false;    // an entry of intent is on the record
+
+    bool refuse(const QString& text)
+    {
         why = text;
         return false;
-    };
-    auto tooLargeRecord = [&]() {
-        return tr("The restore from %1 would change more than one entry of the audit trail can name: "
-                  "restore it in parts. Nothing was restored.")
+    }
+    QString tooLarge() const
+    {
+        return CUserAdmin::tr("The restore from %1 would change more than one entry of the audit trail can name: "
+                              "restore it in parts. Nothing was restored.")
             .arg(QDir::toNativeSeparators(source));
-    };
-    // The record in entries that each fit the spool's bound (places filled at once: a
-    // folder's name may hold "%2").
-    const RecordForm intentForm = [&source](int part, int parts, const QString& body) {
-        return parts == 1 ? tr("Restore from %1 begins: %2").arg(source, body)
-                          : tr("Restore from %1 begins (part %2 of %3): %4")
+    }
+};
+
+// The record in entries that each fit the spool's bound (places filled at once: a
+// folder's name may hold "%2").
+RecordForm intentForm(const QString& source)
+{
+    return [source](int part, int parts, const QString& body) {
+        return parts == 1 ? CUserAdmin::tr("Restore from %1 begins: %2").arg(source, body)
+                          : CUserAdmin::tr("Restore from %1 begins (part %2 of %3): %4")
                                 .arg(source, QString::number(part), QString::number(parts), body);
     };
-    const RecordForm outcomeForm = [&source](int part, int parts, const QString& body) {
-        return parts == 1 ? tr("Restore from %1: %2").arg(source, body)
-                          : tr("Restore from %1 (part %2 of %3): %4")
+}
+
+RecordForm outcomeForm(const QString& source)
+{
+    return [source](int part, int parts, const QString& body) {
+        return parts == 1 ? CUserAdmin::tr("Restore from %1: %2").arg(source, body)
+                          : CUserAdmin::tr("Restore from %1 (part %2 of %3): %4")
                                 .arg(source, QString::number(part), QString::number(parts), body);
     };
-    RestoreNote note(userFolder, source);
-    auto run = [&]() -> bool {
-        // Everything is checked before the user folder changes, each copy read in parts and
-        // known by its SHA-256 from then on: what the backup folder holds later changes
-        // nothing, or refuses the restore.
-        PickedFolder folder(source);
-        if (!folder.open(&why))
-            return false;
-        ReadBackup backup;
-        if (!readBackup(folder, source, &backup, &why))
-            return false;
-        QList<userAdminStruct> newActive, newDisabled, newFormer;
-        QString usersCopy;
-        auto refuseUsers = [&](const QString& fault) {
-            return refuse(tr("%1 is refused as a users file, %2: nothing was restored.").arg(usersCopy, fault));
-        };
-        for (const Copy& copy : qAsConst(backup.copies)) {
-            if (!copy.users())
-                continue;
-            const QString path = QDir::toNativeSeparators(folder.pathOf(copy.source));
-            usersCopy = path;
-            // As a start reads the users file: parsed whole, nothing after its last record,
-            // every account obeying the rules the user tab keeps.
-            QString fault;
-            if (!ParseUsersFile(copy.bytes, &newActive, &newDisabled, &fault, &newFormer))
-                return refuseUsers(fault);
-            // As the user tab keeps it: someone can still administer the program.
-            if (!HasAnAdministrator(newActive))
-                return refuse(tr("%1 holds no active administrator who could log in: nothing was restored.").arg(path));
-        }
-        // The user folder is opened once; every lock and read below is checked to be of
-        // this very folder, and the files are put in place through it.
-        const QString moved = tr("The user folder %1 was moved or replaced while it was restored: nothing was "
-                                 "restored.")
-                                  .arg(QDir::toNativeSeparators(userFolder));
-        // A folder that lost its users file is away for every other write, not for this one.
-        const StoreFile::Restoring restoring(userFolder);
-        PathWalk::Walked walked;
-        const Descriptor::Held userDir = StoreFile::openFolder(userFolder, &walked);
-        if (!userDir.isOpen()) {
-            const int code = errno;
-            // Something else at its path (a file, another folder, a link, nothing): changed.
-            if (walked.refused == PathWalk::Rule::Followed
-                && (code == ENOENT || code == ENOTDIR || code == ELOOP || code == ESTALE))
-                return refuse(moved);
-            const QString refused = StoreFile::folderRefusal(usersFilePath, code, walked);
-            return refuse(!refused.isEmpty() ? refused
-                                             : tr("The user folder %1 cannot be opened (%2): nothing was restored.")
+}
+
+// What the steps of a restore hand on while they work in the user folder. Its members go
+// in the reverse order of their making (the commit, the locks, the folder) before the
+// outcome is said.
+struct RestoreRun {
+    RestoreRun(CUserAdmin& a, RestoreRecord& r, RestoreNote& n) : admin(a), record(r), note(n), folder(r.source) {}
+    CUserAdmin& admin;
+    RestoreRecord& record;
+    RestoreNote& note;
+    PickedFolder folder;
+    ReadBackup backup;
+    // The accounts of the users copy, and where it is (for the messages).
+    QList<userAdminStruct> newActive, newDisabled, newFormer;
+    QString usersCopy;
+    QString moved;  // the refusal of a user folder moved or replaced meanwhile
+    std::optional<StoreFile::Restoring> restoring;
+    Descriptor::Held userDir;
+    // When and by whom, and the entries that open a day created or extended.
+    QDateTime now;
+    QString who;
+    QByteArray mark, extendedMark;
+    std::vector<std::unique_ptr<StoreFile::Lock>> locks;
+    std::optional<StoreSet> set;
+
+    bool refuse(const QString& text) { return record.refuse(text); }
+};
+
+// A store of the user folder that a copy replaces, as it was found.
+struct ReplacedStore {
+    ReplacedStore(const Copy& c, const QString& path)
+        : copy(c), target(path), file(path, c.users() ? StoreFile::UsersFile : StoreFile::AuditDay)
+    {
+    }
+    const Copy& copy;
+    const QString target;
+    StoreFile file;
+    bool missing = false;
+};
+
+// Everything is checked before the user folder changes, each copy read in parts and
+// known by its SHA-256 from then on: what the backup folder holds later changes nothing,
+// or refuses the restore.
+bool readAndCheck(RestoreRun& run)
+{
+    return run.folder.open(&run.record.why) && readBackup(run.folder, run.record.source, &run.backup, &run.record.why);
+}
+
+bool refuseUsers(RestoreRun& run, const QString& fault)
+{
+    return run.refuse(
+        CUserAdmin::tr("%1 is refused as a users file, %2: nothing was restored.").arg(run.usersCopy, fault));
+}
+
+// The users copy as a start reads the users file: parsed whole, nothing after its last
+// record, every account obeying the rules the user tab keeps.
+bool checkUsersCopy(RestoreRun& run)
+{
+    for (const Copy& copy : qAsConst(run.backup.copies)) {
+        if (!copy.users())
+            continue;
+        const QString path = QDir::toNativeSeparators(run.folder.pathOf(copy.source));
+        run.usersCopy = path;
+        QString fault;
+        if (!CUserAdmin::ParseUsersFile(copy.bytes, &run.newActive, &run.newDisabled, &fault, &run.newFormer))
+            return refuseUsers(run, fault);
+        // As the user tab keeps it: someone can still administer the program.
+        if (!CUserAdmin::HasAnAdministrator(run.newActive))
+            return run.refuse(
+                CUserAdmin::tr("%1 holds no active administrator who could log in: nothing was restored.").arg(path));
+    }
+    return true;
+}
+
+// The user folder is opened once; every lock and read after is checked to be of this
+// very folder, and the files are put in place through it.
+bool openUserFolder(RestoreRun& run)
+{
+    const QString& userFolder = run.admin.userFolder;
+    run.moved = CUserAdmin::tr("The user folder %1 was moved or replaced while it was restored: nothing was "
+                               "restored.")
+                    .arg(QDir::toNativeSeparators(userFolder));
+    // A folder that lost its users file is away for every other write, not for this one.
+    run.restoring.emplace(userFolder);
+    PathWalk::Walked walked;
+    run.userDir = StoreFile::openFolder(userFolder, &walked);
+    if (!run.userDir.isOpen()) {
+        const int code = errno;
+        // Something else at its path (a file, another folder, a link, nothing): changed.
+        if (walked.refused == PathWalk::Rule::Followed
+            && (code == ENOENT || code == ENOTDIR || code == ELOOP || code == ESTALE))
+            return run.refuse(run.moved);
+        const QString refused = StoreFile::folderRefusal(run.admin.usersFilePath, code, walked);
+        return run.refuse(!refused.isEmpty() ? refused
+                                             : CUserAdmin::tr("The user folder %1 cannot be opened (%2): nothing was "
+                                                              "restored.")
                                                    .arg(QDir::toNativeSeparators(userFolder),
                                                         QString::fromLocal8Bit(std::strerror(code))));
-        }
-        // The folder the program started with, none put at its path since.
-        if (!StoreFile::keptAt(userFolder, userDir.get()))
-            return refuse(moved);
-        const QDateTime now = Clock::now();
-        const QString who = AuditUserName();
-        const QByteArray mark =
-            AuditEntry::make(now, who, tr("Day restored from the backup folder %1: the entries after this one are its copy there")
-                                           .arg(source));
-        // A day extended holds, before the entries the restore adds, an entry that says so.
-        const QByteArray extendedMark = AuditEntry::make(
-            now, who, tr("Entries restored from the backup folder %1: the entries after this one are from its copy there")
-                          .arg(source));
-        // Every store to be replaced is locked, as every change of the folder's files is,
-        // and looked at: never a link, never another account's file.
-        std::vector<std::unique_ptr<StoreFile::Lock>> locks;
-        StoreSet set(userDir.get(), userFolder);
-        for (const Copy& copy : qAsConst(backup.copies)) {
-            const QString& m = copy.name;
-            const QString target = userFolder + "/" + m;
-            // A restore is asked for by a person: another party holding a store is said.
-            locks.push_back(std::make_unique<StoreFile::Lock>(target, StoreFile::Lock::kPersonWaitMs));
-            if (!locks.back()->isLocked()) {
-                // Refused because the folder changed, not because a window holds the store.
-                if (!StoreFile::folderHere(userFolder))
-                    return refuse(moved);
-                const SaveFailure::Cause cause = SaveFailure::of(target);
-                return refuse(cause.reason == SaveFailure::Refused
-                                  ? cause.systemText
-                                  : tr("%1 is in use by another window and was not replaced: nothing was restored.")
-                                        .arg(QDir::toNativeSeparators(target)));
+    }
+    // The folder the program started with, none put at its path since.
+    return StoreFile::keptAt(userFolder, run.userDir.get()) || run.refuse(run.moved);
+}
+
+// When the restore runs and who asked for it, and the stores it replaces put in place
+// through the folder opened.
+void stampRun(RestoreRun& run)
+{
+    run.now = Clock::now();
+    run.who = run.admin.AuditUserName();
+    run.mark = AuditEntry::make(
+        run.now, run.who,
+        CUserAdmin::tr("Day restored from the backup folder %1: the entries after this one are its copy there")
+            .arg(run.record.source));
+    // A day extended holds, before the entries the restore adds, an entry that says so.
+    run.extendedMark = AuditEntry::make(
+        run.now, run.who,
+        CUserAdmin::tr("Entries restored from the backup folder %1: the entries after this one are from its copy there")
+            .arg(run.record.source));
+    run.set.emplace(run.userDir.get(), run.admin.userFolder);
+}
+
+// Every store to be replaced is locked, as every change of the folder's files is, and
+// looked at: never a link, never another account's file.
+bool lockStore(RestoreRun& run, const QString& target)
+{
+    // A restore is asked for by a person: another party holding a store is said.
+    run.locks.push_back(std::make_unique<StoreFile::Lock>(target, StoreFile::Lock::kPersonWaitMs));
+    if (!run.locks.back()->isLocked()) {
+        // Refused because the folder changed, not because a window holds the store.
+        if (!StoreFile::folderHere(run.admin.userFolder))
+            return run.refuse(run.moved);
+        const SaveFailure::Cause cause = SaveFailure::of(target);
+        return run.refuse(cause.reason == SaveFailure::Refused
+                              ? cause.systemText
+                              : CUserAdmin::tr("%1 is in use by another window and was not replaced: nothing was "
+                                               "restored.")
+                                    .arg(QDir::toNativeSeparators(target)));
+    }
+    return run.locks.back()->heldIn(run.userDir.get()) || run.refuse(run.moved);
+}
+
+// The store opened and known to be what the folder holds at its name, or known to be
+// missing there: anything else is the folder changed.
+bool identifyStore(RestoreRun& run, ReplacedStore* store)
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    const bool there = StoreSet::identity(run.userDir.get(), store->copy.name, &device, &inode);
+    const int thereCode = errno;
+    if (store->file.open(store->copy.users() ? StoreFile::Read : StoreFile::ReadPart, &run.record.why)) {
+        if (!there || device != store->file.device() || inode != store->file.inode())
+            return run.refuse(run.moved);
+    } else if (store->file.missing()) {
+        if (there || thereCode != ENOENT)
+            return run.refuse(run.moved);
+        store->missing = true;
+    } else {
+        return !StoreFile::folderHere(run.admin.userFolder) ? run.refuse(run.moved) : false;
+    }
+    run.record.why.clear();
+    return true;
+}
+
+// A store that cannot be read, said with errno as its read left it.
+bool unreadable(RestoreRun& run, const ReplacedStore& store)
+{
+    return run.refuse(errno == EFBIG ? StoreFile::tooLarge(store.target)
+                                     : CUserAdmin::tr("%1 cannot be read (%2): nothing was restored.")
+                                           .arg(QDir::toNativeSeparators(store.target),
+                                                QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+// The users copy against the file it replaces, said account by account, and added whole.
+bool planUsersFile(RestoreRun& run, const ReplacedStore& store)
+{
+    const Copy& copy = store.copy;
+    const QString& m = copy.name;
+    const QString hash = QString::fromLatin1(copy.sha.toHex());
+    QByteArray current;
+    QList<userAdminStruct> oldActive, oldDisabled, oldFormer;
+    if (!store.missing && !store.file.readAt(0, -1, &current))
+        return unreadable(run, store);
+    const bool readable =
+        store.missing || CUserAdmin::ParseUsersFile(current, &oldActive, &oldDisabled, nullptr, &oldFormer);
+    // A name the file in place gave before stays given, whatever the copy says.
+    const QString fault = CUserAdmin::AccountsFault(run.newActive, run.newDisabled, run.newFormer + oldFormer);
+    if (!fault.isEmpty())
+        return refuseUsers(run, fault);
+    const QString changes = readable ? accountChanges(oldActive + oldDisabled, run.newActive + run.newDisabled)
+                                     : CUserAdmin::tr("the users file it replaces could not be read");
+    run.record.items << listItem((store.missing ? CUserAdmin::tr("%1 created: %2 bytes, %3 accounts, SHA-256 %4; %5")
+                                                : CUserAdmin::tr("%1 replaced: %2 bytes, %3 accounts, SHA-256 %4; %5"))
+                                     .arg(m)
+                                     .arg(copy.size)
+                                     .arg(run.newActive.size() + run.newDisabled.size())
+                                     .arg(hash),
+                                 QStringLiteral("%5"), changes);
+    qDebug() << "copy:" << m;
+    const QByteArray bytes = copy.bytes;
+    run.set->add(m, bytes);
+    run.record.put << m;
+    return true;
+}
+
+// How an audit day stands against its copy, and what the copy would add to it.
+struct DayStand {
+    DayStand(DayPlan first, qint64 size) : plan(first), current(size), entries(size) {}
+    DayPlan plan;
+    const qint64 current;    // the day's size
+    qint64 differs = -1;     // the first byte at which it differs from its copy
+    QByteArray ending;       // the last two bytes of the day
+    AuditEntry::Reader entries;  // what follows the day's end in its copy
+};
+
+// The copy read again from the backup folder: the part the day holds too compared with
+// it, what follows read as entries.
+bool compareDay(RestoreRun& run, const ReplacedStore& store, DayStand* day)
+{
+    const Copy& copy = store.copy;
+    QCryptographicHash sha(QCryptographicHash::Sha256);
+    bool unread = false;
+    // Once the day differs from its copy, or the copy holds what no entry holds, the
+    // rest need not be read: nothing of it is placed.
+    bool stopped = false;
+    qint64 at = 0;
+    const bool readThrough = readCopy(run.folder, copy, 0, [&](const QByteArray& part) {
+        const qint64 start = at;
+        at += part.size();
+        // The part that the day holds too is compared with it; what follows the
+        // day's end is what it would gain.
+        const qint64 overlap = qBound<qint64>(0, day->current - start, part.size());
+        if (overlap > 0) {
+            QByteArray there;
+            if (!store.file.readAt(start, overlap, &there)) {
+                unread = true;
+                return false;
             }
-            if (!locks.back()->heldIn(userDir.get()))
-                return refuse(moved);
-            StoreFile file(target, copy.users() ? StoreFile::UsersFile : StoreFile::AuditDay);
-            dev_t device = 0;
-            ino_t inode = 0;
-            const bool there = StoreSet::identity(userDir.get(), m, &device, &inode);
-            const int thereCode = errno;
-            bool missing = false;
-            auto unreadable = [&] {
-                return refuse(errno == EFBIG ? StoreFile::tooLarge(target)
-                                             : tr("%1 cannot be read (%2): nothing was restored.")
-                                                   .arg(QDir::toNativeSeparators(target),
-                                                        QString::fromLocal8Bit(std::strerror(errno))));
-            };
-            if (file.open(copy.users() ? StoreFile::Read : StoreFile::ReadPart, &why)) {
-                if (!there || device != file.device() || inode != file.inode())
-                    return refuse(moved);
-            } else if (file.missing()) {
-                if (there || thereCode != ENOENT)
-                    return refuse(moved);
-                missing = true;
-            } else {
-                return !StoreFile::folderHere(userFolder) ? refuse(moved) : false;
-            }
-            why.clear();
-            const QString hash = QString::fromLatin1(copy.sha.toHex());
-            if (copy.users()) {
-                QByteArray current;
-                QList<userAdminStruct> oldActive, oldDisabled, oldFormer;
-                if (!missing && !file.readAt(0, -1, &current))
-                    return unreadable();
-                const bool readable = missing || ParseUsersFile(current, &oldActive, &oldDisabled, nullptr, &oldFormer);
-                // A name the file in place gave before stays given, whatever the copy says.
-                const QString fault = AccountsFault(newActive, newDisabled, newFormer + oldFormer);
-                if (!fault.isEmpty())
-                    return refuseUsers(fault);
-                const QString changes = readable ? accountChanges(oldActive + oldDisabled, newActive + newDisabled)
-                                                 : tr("the users file it replaces could not be read");
-                record << listItem((missing ? tr("%1 created: %2 bytes, %3 accounts, SHA-256 %4; %5")
-                                            : tr("%1 replaced: %2 bytes, %3 accounts, SHA-256 %4; %5"))
-                                       .arg(m)
-                                       .arg(copy.size)
-                                       .arg(newActive.size() + newDisabled.size())
-                                       .arg(hash),
-                                   QStringLiteral("%5"), changes);
-                qDebug() << "copy:" << m;
-                const QByteArray bytes = copy.bytes;
-                set.add(m, bytes);
-                put << m;
-                continue;
-            }
-            // An audit day: what the restore adds to it (or the whole day it creates) must
-            // be entries as the program writes them, each one; otherwise nothing is restored.
-            DayPlan plan = missing ? DayPlan::Create : DayPlan::Same;
-            const qint64 current = missing ? 0 : file.size();
-            qint64 differs = -1;
-            QByteArray ending;  // the last two bytes of the day
-            AuditEntry::Reader entries(current);
-            QCryptographicHash sha(QCryptographicHash::Sha256);
-            bool unread = false;
-            // Once the day differs from its copy, or the copy holds what no entry holds, the
-            // rest need not be read: nothing of it is placed.
-            bool stopped = false;
-            qint64 at = 0;
-            const bool readThrough = readCopy(folder, copy, 0, [&](const QByteArray& part) {
-                const qint64 start = at;
-                at += part.size();
-                // The part that the day holds too is compared with it; what follows the
-                // day's end is what it would gain.
-                const qint64 overlap = qBound<qint64>(0, current - start, part.size());
-                if (overlap > 0) {
-                    QByteArray there;
-                    if (!file.readAt(start, overlap, &there)) {
-                        unread = true;
-                        return false;
-                    }
-                    for (int i = 0; i < there.size(); ++i)
-                        if (there.at(i) != part.at(i)) {
-                            differs = start + i;
-                            stopped = true;
-                            return false;
-                        }
-                    ending = (ending + there).right(2);
-                }
-                if (overlap < part.size() && !entries.feed(part.constData() + overlap, part.size() - overlap)) {
+            for (int i = 0; i < there.size(); ++i)
+                if (there.at(i) != part.at(i)) {
+                    day->differs = start + i;
                     stopped = true;
                     return false;
                 }
-                return true;
-            }, &sha, &why);
-            if (unread)
-                return unreadable();
-            if (!readThrough && !stopped)
-                return false;
-            if (!stopped && sha.result() != copy.sha)
-                return refuse(changedCopy(folder, copy));
-            if (differs < 0 && current > copy.size)
-                differs = copy.size;
-            if (!missing && differs < 0 && current < copy.size)
-                plan = DayPlan::Extend;
-            if (differs >= 0)
-                plan = DayPlan::Kept;
-            if (plan == DayPlan::Kept) {
-                // Not changed: its lock is let go at once (a backup of years of days would
-                // hold more locks than a process has descriptors).
-                locks.pop_back();
-                held << m;
-                record << plainItem(differs == copy.size
-                               ? tr("%1 kept as it is: it holds more than its copy (%2 bytes more)").arg(m).arg(current - copy.size)
-                               : tr("%1 kept as it is: it differs from its copy from byte %2 on (it holds %3 bytes, its "
-                                    "copy %4)")
-                                     .arg(m)
-                                     .arg(differs)
-                                     .arg(current)
-                                     .arg(copy.size));
-                continue;
-            }
-            const QString path = QDir::toNativeSeparators(folder.pathOf(copy.source));
-            if (plan == DayPlan::Extend && current > 0 && ending != "\n\n")
-                return refuse(tr("%1 would add to %2, which does not end with a whole entry: nothing was restored.")
-                                  .arg(path, m));
-            if (plan != DayPlan::Same && !entries.finish())
-                return refuse(tr("%1 holds what no entry of the program holds, %2: nothing was restored.")
-                                  .arg(path, entries.fault()));
-            // Every entry added is named, however many, up to what the record holds in memory.
-            named += entries.named().size();
-            if (plan != DayPlan::Same && (!entries.allNamed() || named > kRecordNamed))
-                return refuse(tooLargeRecord());
-            if (plan == DayPlan::Create)
-                record << namedItem(tr("%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry "
-                                       "that says it was restored: %5")
-                                        .arg(m)
-                                        .arg(copy.size)
-                                        .arg(entries.entries())
-                                        .arg(hash),
-                                    QStringLiteral("%5"), entries.named());
-            else if (plan == DayPlan::Extend)
-                record << namedItem(tr("%1 extended from its copy (%2 bytes, SHA-256 %3) by %4 entries, after an entry "
-                                       "that says they were restored: %5")
-                                        .arg(m)
-                                        .arg(copy.size)
-                                        .arg(hash)
-                                        .arg(entries.entries()),
-                                    QStringLiteral("%5"), entries.named());
-            else
-                record << plainItem(
-                    tr("%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)").arg(m).arg(copy.size).arg(hash));
-            qDebug() << "copy:" << m;
-            // Written from the backup folder again, part by part, and taken only when the
-            // bytes are those checked; the entry that says so before those the restore adds.
-            const QByteArray said = plan == DayPlan::Create ? mark : plan == DayPlan::Extend ? extendedMark : QByteArray();
-            const qint64 saidAt = plan == DayPlan::Extend ? current : 0;
-            set.add(m, [&folder, copy, said, saidAt](int fd, QString* error) {
-                QCryptographicHash written(QCryptographicHash::Sha256);
-                qint64 at = 0;
-                bool placed = said.isEmpty();
-                auto put = [fd](const char* data, qint64 size) { return Descriptor::writeAll(fd, data, size); };
-                auto sayHere = [&]() {
-                    placed = true;
-                    return put(said.constData(), said.size());
-                };
-                const bool copied = readCopy(folder, copy, 0, [&](const QByteArray& part) {
-                    const qint64 before = placed ? part.size() : qBound<qint64>(0, saidAt - at, part.size());
-                    at += part.size();
-                    if (!put(part.constData(), before))
-                        return false;
-                    if (!placed && before < part.size() && !sayHere())
-                        return false;
-                    return put(part.constData() + before, part.size() - before);
-                }, &written, error);
-                if (copied && written.result() != copy.sha) {
-                    *error = changedCopy(folder, copy);
-                    return false;
-                }
-                // A day made from an empty copy holds that entry alone.
-                return copied && (placed || sayHere());
-            });
-            put << m;
+            day->ending = (day->ending + there).right(2);
         }
-        if (put.isEmpty())
-            return true;
-        // Said in as many entries as it takes, each within what the spool holds; a record
-        // that cannot be said so is refused before anything changes.
-        const QString day = AuditFilePath(now.date());
-        if (!packRecord(record, day, who, now, intentForm, [](const QString&) { return true; }))
-            return refuse(tooLargeRecord());
-        // On the record before anything changes: once every new file is written, the
-        // entries of intent naming each and what it changes go on the disk (held as
-        // entries their day cannot take yet, and written into the trail in order), with a
-        // note kept until the outcome is on the record; the outcome follows. A kill after
-        // them leaves the intent, and the next start says the files stayed; one before the
-        // files are all in place, the next start's putting back, said then.
-        return set.commit(UsersFileMode(), &why, [&](QString* error) {
-            const bool held = packRecord(record, day, who, now, intentForm, [&](const QString& message) {
-                if (!AuditSpool::hold(day, AuditEntry::make(now, who, message)))
-                    return false;
-                intended = true;
-                return true;
-            });
-            if (!held || !note.keep(set.staging())) {
-                *error = tr("The restore's entry in the audit trail could not be kept on disk: nothing was restored.");
+        if (overlap < part.size() && !day->entries.feed(part.constData() + overlap, part.size() - overlap)) {
+            stopped = true;
+            return false;
+        }
+        return true;
+    }, &sha, &run.record.why);
+    if (unread)
+        return unreadable(run, store);
+    if (!readThrough && !stopped)
+        return false;
+    if (!stopped && sha.result() != copy.sha)
+        return run.refuse(changedCopy(run.folder, copy));
+    if (day->differs < 0 && day->current > copy.size)
+        day->differs = copy.size;
+    if (!store.missing && day->differs < 0 && day->current < copy.size)
+        day->plan = DayPlan::Extend;
+    if (day->differs >= 0)
+        day->plan = DayPlan::Kept;
+    return true;
+}
+
+// A day not changed: its lock is let go at once (a backup of years of days would hold
+// more locks than a process has descriptors).
+void keepDay(RestoreRun& run, const ReplacedStore& store, const DayStand& day)
+{
+    const Copy& copy = store.copy;
+    const QString& m = copy.name;
+    run.locks.pop_back();
+    run.record.held << m;
+    run.record.items << plainItem(
+        day.differs == copy.size
+            ? CUserAdmin::tr("%1 kept as it is: it holds more than its copy (%2 bytes more)").arg(m).arg(day.current - copy.size)
+            : CUserAdmin::tr("%1 kept as it is: it differs from its copy from byte %2 on (it holds %3 bytes, its "
+                             "copy %4)")
+                  .arg(m)
+                  .arg(day.differs)
+                  .arg(day.current)
+                  .arg(copy.size));
+}
+
+// What a day created, extended or replaced gains, each entry named; refused where it is
+// not whole entries or names more than the record holds.
+bool sayDay(RestoreRun& run, const ReplacedStore& store, DayStand& day)
+{
+    const Copy& copy = store.copy;
+    const QString& m = copy.name;
+    const QString hash = QString::fromLatin1(copy.sha.toHex());
+    const QString path = QDir::toNativeSeparators(run.folder.pathOf(copy.source));
+    if (day.plan == DayPlan::Extend && day.current > 0 && day.ending != "\n\n")
+        return run.refuse(
+            CUserAdmin::tr("%1 would add to %2, which does not end with a whole entry: nothing was restored.").arg(path, m));
+    if (day.plan != DayPlan::Same && !day.entries.finish())
+        return run.refuse(CUserAdmin::tr("%1 holds what no entry of the program holds, %2: nothing was restored.")
+                              .arg(path, day.entries.fault()));
+    // Every entry added is named, however many, up to what the record holds in memory.
+    run.record.named += day.entries.named().size();
+    if (day.plan != DayPlan::Same && (!day.entries.allNamed() || run.record.named > kRecordNamed))
+        return run.refuse(run.record.tooLarge());
+    if (day.plan == DayPlan::Create)
+        run.record.items << namedItem(
+            CUserAdmin::tr("%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry "
+                           "that says it was restored: %5")
+                .arg(m)
+                .arg(copy.size)
+                .arg(day.entries.entries())
+                .arg(hash),
+            QStringLiteral("%5"), day.entries.named());
+    else if (day.plan == DayPlan::Extend)
+        run.record.items << namedItem(
+            CUserAdmin::tr("%1 extended from its copy (%2 bytes, SHA-256 %3) by %4 entries, after an entry "
+                           "that says they were restored: %5")
+                .arg(m)
+                .arg(copy.size)
+                .arg(hash)
+                .arg(day.entries.entries()),
+            QStringLiteral("%5"), day.entries.named());
+    else
+        run.record.items << plainItem(CUserAdmin::tr("%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)")
+                                          .arg(m)
+                                          .arg(copy.size)
+                                          .arg(hash));
+    return true;
+}
+
+// The day written from the backup folder again, part by part, and taken only when the
+// bytes are those checked; the entry said (none for a day replaced) at saidAt, before
+// those the restore adds.
+StoreSet::Writer dayWriter(const PickedFolder& folder, const Copy& copy, const QByteArray& said, qint64 saidAt)
+{
+    return [&folder, copy, said, saidAt](int fd, QString* error) {
+        QCryptographicHash written(QCryptographicHash::Sha256);
+        qint64 at = 0;
+        bool placed = said.isEmpty();
+        auto put = [fd](const char* data, qint64 size) { return Descriptor::writeAll(fd, data, size); };
+        auto sayHere = [&]() {
+            placed = true;
+            return put(said.constData(), said.size());
+        };
+        const bool copied = readCopy(folder, copy, 0, [&](const QByteArray& part) {
+            const qint64 before = placed ? part.size() : qBound<qint64>(0, saidAt - at, part.size());
+            at += part.size();
+            if (!put(part.constData(), before))
                 return false;
-            }
+            if (!placed && before < part.size() && !sayHere())
+                return false;
+            return put(part.constData() + before, part.size() - before);
+        }, &written, error);
+        if (copied && written.result() != copy.sha) {
+            *error = changedCopy(folder, copy);
+            return false;
+        }
+        // A day made from an empty copy holds that entry alone.
+        return copied && (placed || sayHere());
+    };
+}
+
+// An audit day: what the restore adds to it (or the whole day it creates) must be
+// entries as the program writes them, each one; otherwise nothing is restored.
+bool planDay(RestoreRun& run, const ReplacedStore& store)
+{
+    DayStand day(store.missing ? DayPlan::Create : DayPlan::Same, store.missing ? 0 : store.file.size());
+    if (!compareDay(run, store, &day))
+        return false;
+    if (day.plan == DayPlan::Kept) {
+        keepDay(run, store, day);
+        return true;
+    }
+    if (!sayDay(run, store, day))
+        return false;
+    const QString& m = store.copy.name;
+    qDebug() << "copy:" << m;
+    const QByteArray said = day.plan == DayPlan::Create   ? run.mark
+                            : day.plan == DayPlan::Extend ? run.extendedMark
+                                                          : QByteArray();
+    const qint64 saidAt = day.plan == DayPlan::Extend ? day.current : 0;
+    run.set->add(m, dayWriter(run.folder, store.copy, said, saidAt));
+    run.record.put << m;
+    return true;
+}
+
+// Each store locked, identified and planned, one after the other.
+bool planStores(RestoreRun& run)
+{
+    for (const Copy& copy : qAsConst(run.backup.copies)) {
+        const QString target = run.admin.userFolder + "/" + copy.name;
+        if (!lockStore(run, target))
+            return false;
+        ReplacedStore store(copy, target);
+        if (!identifyStore(run, &store))
+            return false;
+        if (!(copy.users() ? planUsersFile(run, store) : planDay(run, store)))
+            return false;
+    }
+    return true;
+}
+
+// Once every new file is written: the entries of intent naming each and what it changes
+// go on the disk (held as entries their day cannot take yet, and written into the trail
+// in order), with a note kept until the outcome is on the record.
+bool holdIntent(RestoreRun& run, const QString& day, QString* error)
+{
+    const bool held =
+        packRecord(run.record.items, day, run.who, run.now, intentForm(run.record.source), [&](const QString& message) {
+            if (!AuditSpool::hold(day, AuditEntry::make(run.now, run.who, message)))
+                return false;
+            run.record.intended = true;
             return true;
         });
-    };
-    const bool done = run();
-    // The outcome on the record, whatever came of it.
-    if (done && record.isEmpty())
-        AddMessageInAuditTrail(tr("Restore from %1: %2").arg(source, tr("nothing was restored")));
+    if (!held || !run.note.keep(run.set->staging())) {
+        *error = CUserAdmin::tr("The restore's entry in the audit trail could not be kept on disk: nothing was restored.");
+        return false;
+    }
+    return true;
+}
+
+// On the record before anything changes, then put in place. A kill after the entries of
+// intent leaves them, and the next start says the files stayed; one before the files
+// are all in place, the next start's putting back, said then.
+bool intendAndPlace(RestoreRun& run)
+{
+    // Said in as many entries as it takes, each within what the spool holds; a record
+    // that cannot be said so is refused before anything changes.
+    const QString day = run.admin.AuditFilePath(run.now.date());
+    if (!packRecord(run.record.items, day, run.who, run.now, intentForm(run.record.source),
+                    [](const QString&) { return true; }))
+        return run.refuse(run.record.tooLarge());
+    return run.set->commit(run.admin.UsersFileMode(), &run.record.why,
+                           [&](QString* error) { return holdIntent(run, day, error); });
+}
+
+// The steps up to the files in place, in the order they run; what they held (the commit,
+// the locks, the user folder) is let go when this returns.
+bool runRestore(CUserAdmin& admin, RestoreRecord& record, RestoreNote& note)
+{
+    RestoreRun run(admin, record, note);
+    if (!readAndCheck(run) || !checkUsersCopy(run) || !openUserFolder(run))
+        return false;
+    stampRun(run);
+    if (!planStores(run))
+        return false;
+    return record.put.isEmpty() || intendAndPlace(run);
+}
+
+// The outcome on the record, whatever came of it.
+void recordOutcome(CUserAdmin& admin, const RestoreRecord& record, bool done)
+{
+    const QString& source = record.source;
+    if (done && record.items.isEmpty())
+        admin.AddMessageInAuditTrail(
+            CUserAdmin::tr("Restore from %1: %2").arg(source, CUserAdmin::tr("nothing was restored")));
     else if (done)
-        packRecord(record, AuditFilePath(Clock::now().date()), AuditUserName(), Clock::now(), outcomeForm,
-                   [this](const QString& message) {
-                       AddMessageInAuditTrail(message);
+        packRecord(record.items, admin.AuditFilePath(Clock::now().date()), admin.AuditUserName(), Clock::now(),
+                   outcomeForm(source), [&admin](const QString& message) {
+                       admin.AddMessageInAuditTrail(message);
                        return true;
                    });
     else
-        AddMessageInAuditTrail((intended ? tr("Restore from %1 failed: %2") : tr("Restore from %1 refused: %2"))
-                                   .arg(source, why));
+        admin.AddMessageInAuditTrail((record.intended ? CUserAdmin::tr("Restore from %1 failed: %2")
+                                                      : CUserAdmin::tr("Restore from %1 refused: %2"))
+                                         .arg(source, record.why));
+}
+}  // namespace
+
+bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringList* kept, QString* refusal)
+{
+    RestoreRecord record(source);
+    RestoreNote note(userFolder, source);
+    const bool done = runRestore(*this, record, note);
+    recordOutcome(*this, record, done);
     // The outcome is on the record (or held): the next start has nothing to say of it.
     note.drop();
     if (!done) {
         if (refusal)
-            *refusal = why;
+            *refusal = record.why;
         return false;
     }
     if (restored)
-        *restored << put;
+        *restored << record.put;
     if (kept)
-        *kept << held;
+        *kept << record.held;
     return true;
 }
