@@ -162,11 +162,6 @@ struct Out
         *at++ = char('0' + v % 10);
     }
     void putNumber(qint64 v) { at = std::to_chars(at, at + 24, v).ptr; }
-    void putBytes(const QByteArray& bytes)
-    {
-        std::memcpy(at, bytes.constData(), size_t(bytes.size()));
-        at += bytes.size();
-    }
     void putText(const QString& text)
     {
         const QChar* c = text.constData();
@@ -323,7 +318,7 @@ private:
 };
 
 // The lines of one recording's rows held as numbers: each distinct text made into bytes
-// once, in either encoding, and the calendar read once a day.
+// once, in either encoding, all into one buffer, and the calendar read once a day.
 class NumberLines
 {
 public:
@@ -331,47 +326,58 @@ public:
         : m_rows(rows), m_layout{separator, txt, several}
     {
         const QVector<QString>& texts = rows.texts();
-        m_texts.resize(size_t(texts.size()));
-        int longest[2] = {0, 0};
-        for (int t = 0; t < texts.size(); ++t) {
-            Text& made = m_texts[size_t(t)];
-            for (const bool utf8 : {false, true}) {
-                QByteArray& bytes = made.bytes[utf8 ? 1 : 0];
-                bytes.resize(texts.at(t).size() * 3);
-                Out out;
-                out.at = bytes.data();
-                out.utf8 = utf8;
-                out.decimalComma = decimalComma;
-                out.wide = &made.wide;
+        size_t units = 0;
+        for (const QString& text : texts)
+            units += size_t(text.size());
+        m_wide.assign(size_t(texts.size()), 0);
+        for (int e = 0; e < 2; ++e) {
+            Encoded& to = m_encoded[e];
+            // A UTF-16 unit never takes more than three UTF-8 bytes.
+            to.bytes.reset(new char[units * (e ? 3 : 1) + 1]);
+            to.at.reserve(size_t(texts.size()) + 1);
+            Out out;
+            out.at = to.bytes.get();
+            out.utf8 = e == 1;
+            out.decimalComma = decimalComma;
+            bool wide = false;
+            out.wide = &wide;
+            int longest = 0;
+            for (int t = 0; t < texts.size(); ++t) {
+                const char* const from = out.at;
+                to.at.push_back(size_t(from - to.bytes.get()));
+                wide = false;
                 out.putText(texts.at(t));
-                bytes.resize(int(out.at - bytes.data()));
-                longest[utf8 ? 1 : 0] = qMax(longest[utf8 ? 1 : 0], bytes.size());
+                if (wide)
+                    m_wide[size_t(t)] = 1;
+                longest = qMax(longest, int(out.at - from));
             }
+            to.at.push_back(size_t(out.at - to.bytes.get()));
+            m_room[e] = 96 + 2 * (longest + 4);
         }
-        for (int e = 0; e < 2; ++e)
-            m_room[e] = 96 + 2 * (longest[e] + 4);
     }
     void make(int from, int to, bool utf8, Bytes* buffer, bool* wide) const
     {
         Out out;
         Day elapsedDay, dateDay;
-        const int encoding = utf8 ? 1 : 0;
+        const Encoded& encoded = m_encoded[utf8 ? 1 : 0];
         const bool second = m_rows.hasSecond();
         for (int k = from; k < to; ++k) {
-            out.at = buffer->room(size_t(m_room[encoding]), size_t(to - k));
+            out.at = buffer->room(size_t(m_room[utf8 ? 1 : 0]), size_t(to - k));
             Parts elapsed, time;
             if (!partsOfLocal(m_rows.elapsedMsecs(k), &elapsed, &elapsedDay))
                 elapsed = slowPartsOf(m_rows.elapsed(k));
             if (!partsOfLocal(m_rows.msecs(k) + qint64(m_rows.offset(k)) * 1000, &time, &dateDay))
                 time = slowPartsOf(m_rows.dateTime(k));
             putTimes(out, m_layout.separator, k, elapsed, time);
-            auto textOf = [&](int column) -> const Text& { return m_texts[size_t(m_rows.textIndex(k, 0, column))]; };
+            const size_t first = size_t(m_rows.textIndex(k, 0, 0));
+            const size_t other = second ? size_t(m_rows.textIndex(k, 0, 1)) : 0;
             m_layout.write(
-                out, 1, [&](int) { return second && !textOf(1).bytes[encoding].isEmpty(); },
+                out, 1, [&](int) { return second && encoded.size(other) > 0; },
                 [&](int, int column) {
-                    const Text& text = textOf(column);
-                    *wide = *wide || (!utf8 && text.wide);
-                    out.putBytes(text.bytes[encoding]);
+                    const size_t t = column == 0 ? first : other;
+                    *wide = *wide || (!utf8 && m_wide[t]);
+                    std::memcpy(out.at, encoded.bytes.get() + encoded.at[t], encoded.size(t));
+                    out.at += encoded.size(t);
                 });
             out.put('\r');
             out.put('\n');
@@ -380,14 +386,17 @@ public:
     }
 
 private:
-    struct Text
+    // The distinct texts' bytes one after the other: text t from at[t] to at[t + 1].
+    struct Encoded
     {
-        QByteArray bytes[2];  // Latin-1 (with '?' for what it does not hold), UTF-8
-        bool wide = false;    // not held by Latin-1
+        std::unique_ptr<char[]> bytes;
+        std::vector<size_t> at;
+        size_t size(size_t t) const { return at[t + 1] - at[t]; }
     };
     const CompactRows& m_rows;
     const ValueLayout m_layout;
-    std::vector<Text> m_texts;
+    Encoded m_encoded[2];   // Latin-1 (with '?' for what it does not hold), UTF-8
+    std::vector<char> m_wide;  // per text: not held by Latin-1
     int m_room[2] = {0, 0};
 };
 
