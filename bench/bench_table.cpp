@@ -15,6 +15,7 @@
 // ExportOnly: the TXT file alone from lists already built (an export again).
 #include "baselines.h"
 #include "cfile.h"
+#include "tableexport.h"
 #include "cmainapp.h"
 #include "csettings.h"
 #include "ctable.h"
@@ -131,7 +132,7 @@ void Export(benchmark::State& state, const QString& name)
     for (auto _ : state) {
         r.app->table->InitTable(nullptr, &r.selection);
         r.app->table->FillTable(nullptr, &r.selection);
-        r.app->file->SaveLoggerTxtFile(path, &r.selection, &r.app->table->exportRows, &identRows, 1, 1);
+        TableExport::save(path, &r.selection, r.app->table->exportRows, &identRows, 1, 1);
     }
 }
 
@@ -142,7 +143,7 @@ void ExportOnly(benchmark::State& state, const QString& name)
     const QString path = scratch->filePath(name);
     QList<specStruct> identRows;
     for (auto _ : state)
-        r.app->file->SaveLoggerTxtFile(path, &r.selection, &r.app->table->exportRows, &identRows, 1, 1);
+        TableExport::save(path, &r.selection, r.app->table->exportRows, &identRows, 1, 1);
 }
 }  // namespace
 

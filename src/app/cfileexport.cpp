@@ -1,12 +1,17 @@
 // TXT and CSV export of the data table.
 #include "cfile.h"
 #include "clock.h"
+#include "compactrows.h"
+#include "exportrowlist.h"
 #include "inparts.h"
+#include "tableexport.h"
 #include "tablerecords.h"
 #include "writtenfile.h"
 
+#include <QCoreApplication>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -33,17 +38,10 @@ qint64 daysBeforeYear(qint64 year)
     return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + 306 - 719468;
 }
 
-// False where the fast reading does not apply (an invalid time, a year outside 1 to
-// 9999, where QDate counts no year 0): the caller asks QDateTime then.
-bool partsOf(const QDateTime& dt, Parts* p)
+// The date of a day count since 1970-01-01 (Hinnant's algorithm); false for a year
+// outside 1 to 9999.
+bool civilDate(qint64 days, Parts* p)
 {
-    if (!dt.isValid())
-        return false;
-    const qint64 local = dt.toMSecsSinceEpoch() + qint64(dt.offsetFromUtc()) * 1000;
-    const qint64 seconds = local >= 0 ? local / 1000 : -((-local + 999) / 1000);
-    const qint64 days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
-    const qint64 rest = seconds - days * 86400;
-    // Civil date from a day count (Hinnant's algorithm).
     const qint64 z = days + 719468;
     const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
     const qint64 doe = z - era * 146097;
@@ -58,10 +56,43 @@ bool partsOf(const QDateTime& dt, Parts* p)
     p->month = month;
     p->day = int(doy - (153 * mp + 2) / 5 + 1);
     p->dayOfYear = int(days - daysBeforeYear(year));
+    return true;
+}
+
+// The calendar of the day last read, so that rows of one day read it once.
+struct Day
+{
+    qint64 days = std::numeric_limits<qint64>::min();
+    Parts parts;
+};
+
+// From the wall clock in msecs since 1970-01-01. False where the fast reading does not
+// apply (a year outside 1 to 9999, where QDate counts no year 0): the caller asks
+// QDateTime then. day: the day last read, read again only for another day.
+bool partsOfLocal(qint64 local, Parts* p, Day* day = nullptr)
+{
+    const qint64 seconds = local >= 0 ? local / 1000 : -((-local + 999) / 1000);
+    const qint64 days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+    const qint64 rest = seconds - days * 86400;
+    if (day && day->days == days) {
+        *p = day->parts;
+    } else if (!civilDate(days, p)) {
+        return false;
+    } else if (day) {
+        day->days = days;
+        day->parts = *p;
+    }
     p->hour = int(rest / 3600);
     p->minute = int(rest / 60 % 60);
     p->second = int(rest % 60);
     return true;
+}
+
+// False where the fast reading does not apply (an invalid time, a year outside 1 to
+// 9999): the caller asks QDateTime then.
+bool partsOf(const QDateTime& dt, Parts* p)
+{
+    return dt.isValid() && partsOfLocal(dt.toMSecsSinceEpoch() + qint64(dt.offsetFromUtc()) * 1000, p);
 }
 
 Parts slowPartsOf(const QDateTime& dt)
@@ -168,13 +199,82 @@ struct Out
     }
 };
 
+// The row number, the elapsed time, the date and the time.
+void putTimes(Out& out, char separator, int k, const Parts& elapsed, const Parts& time)
+{
+    out.putNumber(k + 1);
+    out.put(separator);
+    const int day = elapsed.dayOfYear;
+    if (day < 100)
+        out.put('0');
+    if (day < 10)
+        out.put('0');
+    out.putNumber(day);
+    out.put(' ');
+    out.putTwo(elapsed.hour);
+    out.put(':');
+    out.putTwo(elapsed.minute);
+    out.put(':');
+    out.putTwo(elapsed.second);
+    out.put(separator);
+    out.putTwo(time.day);
+    out.put('/');
+    out.putTwo(time.month);
+    out.put('/');
+    const int year = time.year;
+    if (year >= 0 && year <= 9999) {
+        for (int d = 1000; d >= 1; d /= 10)
+            out.put(char('0' + year / d % 10));
+    } else {
+        out.putText(QString::number(year).rightJustified(4, QLatin1Char('0')));
+    }
+    out.put(separator);
+    out.putTwo(time.hour);
+    out.put(':');
+    out.putTwo(time.minute);
+    out.put(':');
+    out.putTwo(time.second);
+    out.put(separator);
+}
+
+// How a row's values are laid out: per recording its first value, and its second when
+// it has one.
+struct ValueLayout
+{
+    char separator;
+    bool txt, several;
+
+    // hasSecond(i): whether recording i has a second value; put(i, column) writes one.
+    template <class HasSecond, class Put>
+    void write(Out& out, int recordings, HasSecond hasSecond, Put put) const
+    {
+        for (int i = 0; i < recordings; ++i) {
+            put(i, 0);
+            out.put(separator);
+            if (txt && several)
+                out.put(separator);
+            // A second value only for a recording that has a second channel.
+            if (hasSecond(i)) {
+                if (txt) {
+                    out.put(separator);
+                    out.put(separator);
+                }
+                put(i, 1);
+                out.put(separator);
+                if (txt && several)
+                    out.put(separator);
+            }
+        }
+    }
+};
+
 // The lines of the export's rows, made into bytes a part of the rows at a time (parts
 // at once on several threads: the lines hold nothing that changes).
 class RowLines
 {
 public:
     RowLines(const QList<tableListMultiStruct>& rows, char separator, bool txt, bool several, bool decimalComma)
-        : m_rows(rows), m_separator(separator), m_txt(txt), m_several(several), m_decimalComma(decimalComma)
+        : m_rows(rows), m_layout{separator, txt, several}, m_decimalComma(decimalComma)
     {
     }
     // The rows from to to into buffer; wide: a text met that Latin-1 does not hold.
@@ -188,8 +288,10 @@ public:
             const tableListMultiStruct& row = m_rows.at(k);
             // Room for the rest of the part at the first row's length, grown as needed.
             out.at = buffer->room(size_t(roomFor(row, utf8)), size_t(to - k));
-            putTimes(out, k, row);
-            putValues(out, row);
+            putTimes(out, m_layout.separator, k, exportParts(row.elapsed), exportParts(row.dateTime));
+            m_layout.write(
+                out, row.texts.size(), [&row](int i) { return i < row.texts2.size() && !row.texts2.at(i).isEmpty(); },
+                [&out, &row](int i, int column) { out.putText((column == 0 ? row.texts : row.texts2).at(i)); });
             out.put('\r');
             out.put('\n');
             buffer->used = size_t(out.at - buffer->data.get());
@@ -209,76 +311,123 @@ private:
             room += t.size() * perUnit + 4;
         return room;
     }
-    // The row number, the elapsed time, the date and the time.
-    void putTimes(Out& out, int k, const tableListMultiStruct& row) const
+
+    const QList<tableListMultiStruct>& m_rows;
+    const ValueLayout m_layout;
+    const bool m_decimalComma;
+};
+
+// The lines of one recording's rows held as numbers: each distinct text made into bytes
+// once, in either encoding, all into one buffer, and the calendar read once a day.
+class NumberLines
+{
+public:
+    NumberLines(const CompactRows& rows, char separator, bool txt, bool several, bool decimalComma)
+        : m_rows(rows), m_layout{separator, txt, several}
     {
-        out.putNumber(k + 1);
-        out.put(m_separator);
-        const Parts elapsed = exportParts(row.elapsed);
-        const int day = elapsed.dayOfYear;
-        if (day < 100)
-            out.put('0');
-        if (day < 10)
-            out.put('0');
-        out.putNumber(day);
-        out.put(' ');
-        out.putTwo(elapsed.hour);
-        out.put(':');
-        out.putTwo(elapsed.minute);
-        out.put(':');
-        out.putTwo(elapsed.second);
-        out.put(m_separator);
-        const Parts time = exportParts(row.dateTime);
-        out.putTwo(time.day);
-        out.put('/');
-        out.putTwo(time.month);
-        out.put('/');
-        const int year = time.year;
-        if (year >= 0 && year <= 9999) {
-            for (int d = 1000; d >= 1; d /= 10)
-                out.put(char('0' + year / d % 10));
-        } else {
-            out.putText(QString::number(year).rightJustified(4, QLatin1Char('0')));
-        }
-        out.put(m_separator);
-        out.putTwo(time.hour);
-        out.put(':');
-        out.putTwo(time.minute);
-        out.put(':');
-        out.putTwo(time.second);
-        out.put(m_separator);
-    }
-    void putValues(Out& out, const tableListMultiStruct& row) const
-    {
-        for (int i = 0; i < row.texts.size(); ++i) {
-            out.putText(row.texts.at(i));
-            out.put(m_separator);
-            if (m_txt && m_several)
-                out.put(m_separator);
-            // A second value only for a recording that has a second channel.
-            if (i < row.texts2.size() && !row.texts2.at(i).isEmpty()) {
-                if (m_txt) {
-                    out.put(m_separator);
-                    out.put(m_separator);
-                }
-                out.putText(row.texts2.at(i));
-                out.put(m_separator);
-                if (m_txt && m_several)
-                    out.put(m_separator);
+        const QVector<QString>& texts = rows.texts();
+        size_t units = 0;
+        for (const QString& text : texts)
+            units += size_t(text.size());
+        m_wide.assign(size_t(texts.size()), 0);
+        for (int e = 0; e < 2; ++e) {
+            Encoded& to = m_encoded[e];
+            // A UTF-16 unit never takes more than three UTF-8 bytes.
+            to.bytes.reset(new char[units * (e ? 3 : 1) + 1]);
+            to.at.reserve(size_t(texts.size()) + 1);
+            Out out;
+            out.at = to.bytes.get();
+            out.utf8 = e == 1;
+            out.decimalComma = decimalComma;
+            bool wide = false;
+            out.wide = &wide;
+            int longest = 0;
+            for (int t = 0; t < texts.size(); ++t) {
+                const char* const from = out.at;
+                to.at.push_back(size_t(from - to.bytes.get()));
+                wide = false;
+                out.putText(texts.at(t));
+                if (wide)
+                    m_wide[size_t(t)] = 1;
+                longest = qMax(longest, int(out.at - from));
             }
+            to.at.push_back(size_t(out.at - to.bytes.get()));
+            m_room[e] = 96 + 2 * (longest + 4);
+        }
+    }
+    void make(int from, int to, bool utf8, Bytes* buffer, bool* wide) const
+    {
+        Out out;
+        Day elapsedDay, dateDay;
+        const Encoded& encoded = m_encoded[utf8 ? 1 : 0];
+        const bool second = m_rows.hasSecond();
+        for (int k = from; k < to; ++k) {
+            out.at = buffer->room(size_t(m_room[utf8 ? 1 : 0]), size_t(to - k));
+            Parts elapsed, time;
+            if (!partsOfLocal(m_rows.elapsedMsecs(k), &elapsed, &elapsedDay))
+                elapsed = slowPartsOf(m_rows.elapsed(k));
+            if (!partsOfLocal(m_rows.msecs(k) + qint64(m_rows.offset(k)) * 1000, &time, &dateDay))
+                time = slowPartsOf(m_rows.dateTime(k));
+            putTimes(out, m_layout.separator, k, elapsed, time);
+            const size_t first = size_t(m_rows.textIndex(k, 0, 0));
+            const size_t other = second ? size_t(m_rows.textIndex(k, 0, 1)) : 0;
+            m_layout.write(
+                out, 1, [&](int) { return second && encoded.size(other) > 0; },
+                [&](int, int column) {
+                    const size_t t = column == 0 ? first : other;
+                    *wide = *wide || (!utf8 && m_wide[t]);
+                    std::memcpy(out.at, encoded.bytes.get() + encoded.at[t], encoded.size(t));
+                    out.at += encoded.size(t);
+                });
+            out.put('\r');
+            out.put('\n');
+            buffer->used = size_t(out.at - buffer->data.get());
         }
     }
 
-    const QList<tableListMultiStruct>& m_rows;
-    const char m_separator;
-    const bool m_txt, m_several, m_decimalComma;
+private:
+    // The distinct texts' bytes one after the other: text t from at[t] to at[t + 1].
+    struct Encoded
+    {
+        std::unique_ptr<char[]> bytes;
+        std::vector<size_t> at;
+        size_t size(size_t t) const { return at[t + 1] - at[t]; }
+    };
+    const CompactRows& m_rows;
+    const ValueLayout m_layout;
+    Encoded m_encoded[2];   // Latin-1 (with '?' for what it does not hold), UTF-8
+    std::vector<char> m_wide;  // per text: not held by Latin-1
+    int m_room[2] = {0, 0};
+};
+
+// The file's settings as its name and the indexes say.
+struct TextFormat
+{
+    QChar sep;
+    bool txt = false;
+    bool decimalComma = false;
+    bool several = false;
+
+    TextFormat(const QString& path, const QList<int>* selected, int separatorIndex, int decimalIndex)
+    {
+        // The mode follows the file's suffix, whatever folder it lies in.
+        const bool csv = path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+        txt = path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
+        sep = csv ? CFile::CsvSeparator(separatorIndex) : QChar(QLatin1Char('\t'));
+        // A decimal comma beside a comma separator would make the numbers unreadable.
+        decimalComma = csv && decimalIndex == 1 && sep != QLatin1Char(',');
+        several = selected && selected->size() >= 2;
+    }
 };
 
 // The file's lines before the rows: when it was made, the recording's name, serial
 // number and description or trip number (one recording), and the column titles.
-QString headerOf(const QList<int>* selected, const QList<tableListMultiStruct>* rows,
-                 const QList<specStruct>* specRows, QChar sep, bool txt, const QString& dateTitle)
+QString headerOf(const QList<int>* selected, bool anyRow, const QStringList& titles,
+                 const QList<specStruct>* specRows, const TextFormat& f)
 {
+    const QChar sep = f.sep;
+    const bool txt = f.txt;
+    const QString dateTitle = QCoreApplication::translate("CFile", "Date");
     const int count = selected ? selected->size() : 0;
     QString header = QStringLiteral("File Created at:\t") +
                      Clock::now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")) + kLineEnd;
@@ -291,9 +440,8 @@ QString headerOf(const QList<int>* selected, const QList<tableListMultiStruct>* 
             header += row.label + sep + row.firstValues.value(0) + kLineEnd;
         }
     }
-    if (!rows || rows->isEmpty())
+    if (!anyRow)
         return header + QStringLiteral("No data...") + kLineEnd;
-    const QStringList& titles = rows->first().titles;
     for (int i = 0; i < titles.size(); ++i) {
         // The date column comes before the third title, the time.
         if (i == 2) {
@@ -315,7 +463,8 @@ QString headerOf(const QList<int>* selected, const QList<tableListMultiStruct>* 
 // in order: a window of rows at a time, so that a long export holds no more than a
 // window's text. wide: a text met that the encoding does not hold (nothing more is
 // written then).
-bool writeRows(WrittenFile* file, const QString& header, int total, const RowLines& lines, bool utf8, bool* wide)
+template <class Lines>
+bool writeRows(WrittenFile* file, const QString& header, int total, const Lines& lines, bool utf8, bool* wide)
 {
     const QByteArray head = utf8 ? QByteArray("\xEF\xBB\xBF") + header.toUtf8() : header.toLatin1();
     bool ok = file->write(head.constData(), head.size());
@@ -347,6 +496,44 @@ bool writeRows(WrittenFile* file, const QString& header, int total, const RowLin
     return ok;
 }
 
+// The header and the lines written through the door of kind at path.
+template <class Lines>
+bool saveText(const QString& path, const QString& header, int total, const Lines& lines, WrittenFile::Kind kind)
+{
+    const std::unique_ptr<WrittenFile> file = WrittenFile::of(kind, path);
+    if (!file->open(nullptr))
+        return false;
+    // Latin-1 while every text fits it, as the files have always been; otherwise UTF-8
+    // with a byte-order mark, which spreadsheets and editors read without being told. A
+    // text that does not fit is met as the rows are made into text: the file is then
+    // made again from its start.
+    bool utf8 = !fitsLatin1(header);
+    bool ok = true;
+    for (;;) {
+        bool wide = false;
+        ok = writeRows(file.get(), header, total, lines, utf8, &wide);
+        if (!wide || !ok)
+            break;
+        utf8 = true;
+        ok = file->restart();
+        if (!ok)
+            break;
+    }
+    // Without a commit nothing is put in place.
+    return ok && file->commit(nullptr);
+}
+
+// The rows of a list as the file at path.
+bool saveList(const QString& path, const QList<int>* selected, const QList<tableListMultiStruct>* rows,
+              const QList<specStruct>* specRows, int separatorIndex, int decimalIndex, WrittenFile::Kind kind)
+{
+    const TextFormat f(path, selected, separatorIndex, decimalIndex);
+    const bool anyRow = rows && !rows->isEmpty();
+    const QString header = headerOf(selected, anyRow, anyRow ? rows->first().titles : QStringList(), specRows, f);
+    const QList<tableListMultiStruct> none;
+    const RowLines lines(rows ? *rows : none, char(f.sep.unicode()), f.txt, f.several, f.decimalComma);
+    return saveText(path, header, anyRow ? rows->size() : 0, lines, kind);
+}
 }  // namespace
 
 QChar CFile::CsvSeparator(int index)
@@ -367,38 +554,17 @@ bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<t
                               QList<specStruct>* specRows, int separatorIndex, int decimalIndex,
                               WrittenFile::Kind kind)
 {
-    const std::unique_ptr<WrittenFile> file = WrittenFile::of(kind, path);
-    if (!file->open(nullptr))
-        return false;
+    return saveList(path, selected, rows, specRows, separatorIndex, decimalIndex, kind);
+}
 
-    // The mode follows the file's suffix, whatever folder it lies in.
-    const bool csv = path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
-    const bool txt = path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
-    const QChar sep = csv ? CsvSeparator(separatorIndex) : QChar(QLatin1Char('\t'));
-    // A decimal comma beside a comma separator would make the numbers unreadable.
-    const bool decimalComma = csv && decimalIndex == 1 && sep != QLatin1Char(',');
-    const bool several = selected && selected->size() >= 2;
-    const QString header = headerOf(selected, rows, specRows, sep, txt, tr("Date"));
-    const int total = !rows || rows->isEmpty() ? 0 : rows->size();
-    const QList<tableListMultiStruct> none;
-    RowLines lines(rows ? *rows : none, char(sep.unicode()), txt, several, decimalComma);
-
-    // Latin-1 while every text fits it, as the files have always been; otherwise UTF-8
-    // with a byte-order mark, which spreadsheets and editors read without being told. A
-    // text that does not fit is met as the rows are made into text: the file is then
-    // made again from its start.
-    bool utf8 = !fitsLatin1(header);
-    bool ok = true;
-    for (;;) {
-        bool wide = false;
-        ok = writeRows(file.get(), header, total, lines, utf8, &wide);
-        if (!wide || !ok)
-            break;
-        utf8 = true;
-        ok = file->restart();
-        if (!ok)
-            break;
-    }
-    // Without a commit nothing is put in place.
-    return ok && file->commit(nullptr);
+bool TableExport::save(const QString& path, QList<int>* selected, const ExportRowList& rows,
+                       QList<specStruct>* specRows, int separatorIndex, int decimalIndex, WrittenFile::Kind kind)
+{
+    const CompactRows* numbers = rows.numbers().get();
+    if (!numbers || !numbers->ofNumbers())
+        return saveList(path, selected, &rows.list(), specRows, separatorIndex, decimalIndex, kind);
+    const TextFormat f(path, selected, separatorIndex, decimalIndex);
+    const QString header = headerOf(selected, numbers->size() > 0, rows.titles(), specRows, f);
+    const NumberLines lines(*numbers, char(f.sep.unicode()), f.txt, f.several, f.decimalComma);
+    return saveText(path, header, numbers->size(), lines, kind);
 }

@@ -8,6 +8,7 @@
 #include "recordedtrip.h"
 #include "recordingdrivers.h"
 #include "savefailuretext.h"
+#include "tableexport.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -176,8 +177,8 @@ void CMainApp::SaveFileAutomation()
         if (!wanted(kind.first, path))
             continue;
         refreshTable();
-        if (!file->SaveLoggerTxtFile(path, &exported, &table->exportRows, &table->specRows, setting.csvSepIndex,
-                                     setting.csvDecIndex))
+        if (!TableExport::save(path, &exported, table->exportRows, &table->specRows, setting.csvSepIndex,
+                               setting.csvDecIndex))
             failed(path);
         else if (!leftOut.isEmpty())
             show(LeftOutOfExport(leftOut));

@@ -17,6 +17,7 @@
 #include "recordingdrivers.h"
 #include "savefailuretext.h"
 #include "ui_mainwindow.h"
+#include "tableexport.h"
 
 #include <QDebug>
 #include <QDir>
@@ -101,8 +102,8 @@ bool MainWindow::SaveTextExport(const QString& path, QList<int>* selection, bool
     // The rows of the selection; the table widget is left as the user sees it.
     mainApp->table->PrepareLists(selection, batch);
     CTable* t = mainApp->table;
-    return mainApp->file->SaveLoggerTxtFile(path, selection, &t->exportRows, batch ? &t->alarmStatRows : &t->specRows,
-                                            mainApp->setting.csvSepIndex, mainApp->setting.csvDecIndex, kind);
+    return TableExport::save(path, selection, t->exportRows, batch ? &t->alarmStatRows : &t->specRows,
+                             mainApp->setting.csvSepIndex, mainApp->setting.csvDecIndex, kind);
 }
 
 void MainWindow::ReportSaved(const QString& path, bool audit, const NamedRecordingFile::Plan* plan)

@@ -7,13 +7,13 @@ namespace {
 constexpr int kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 }  // namespace
 
-bool CTable::CompactRows::take(const QList<tableListMultiStruct>& rows, const DataLayout& layout)
+bool CompactRows::take(const QList<tableListMultiStruct>& rows, const QVector<int>& valueColumns)
 {
-    const int n = layout.valueColumns.size();
+    const int n = valueColumns.size();
     m_first.clear();
     for (int j = 0; j < n; ++j) {
         m_first << m_cells;
-        m_cells += layout.valueColumns.at(j) == 2 ? 2 : 1;
+        m_cells += valueColumns.at(j) == 2 ? 2 : 1;
     }
     m_count = rows.size();
     m_text.reserve(m_count * m_cells);
@@ -69,7 +69,7 @@ bool CTable::CompactRows::take(const QList<tableListMultiStruct>& rows, const Da
         for (int j = 0; j < n; ++j) {
             if (!cell(m_first.at(j), row.texts.at(j), row.colors.at(j)))
                 return false;
-            if (layout.valueColumns.at(j) == 2 && (row.texts2.size() <= j || row.colors2.size() <= j ||
+            if (valueColumns.at(j) == 2 && (row.texts2.size() <= j || row.colors2.size() <= j ||
                                                    !cell(m_first.at(j) + 1, row.texts2.at(j), row.colors2.at(j))))
                 return false;
         }
@@ -79,6 +79,66 @@ bool CTable::CompactRows::take(const QList<tableListMultiStruct>& rows, const Da
     m_offset.squeeze();
     m_texts.squeeze();
     return true;
+}
+
+std::shared_ptr<CompactRows> CompactRows::fromNumbers(const QVector<tableStruct>& rows, Numbers&& numbers)
+{
+    auto out = std::make_shared<CompactRows>();
+    out->m_ofNumbers = true;
+    out->m_second = numbers.second;
+    out->m_light = numbers.light;
+    out->m_count = rows.size();
+    out->m_cells = 1 + (numbers.second ? 1 : 0) + (numbers.light ? 1 : 0);
+    out->m_first = QVector<int>{0};
+    for (const tableStruct& row : rows) {
+        out->m_elapsed.append(Q_INT64_C(946684800000) + row.elapsedSecs * 1000);
+        out->m_dateTime.append(row.msecs);
+        out->m_offset.append(row.offset);
+    }
+    out->m_elapsed.squeeze();
+    out->m_dateTime.squeeze();
+    out->m_offset.squeeze();
+    out->m_texts = std::move(numbers.texts);
+    out->m_colours = std::move(numbers.colours);
+    out->m_text = std::move(numbers.text);
+    out->m_colour = std::move(numbers.colour);
+    return out;
+}
+
+void CompactRows::toExportRows(QList<tableListMultiStruct>* out, const QStringList& titles) const
+{
+    out->clear();
+    out->reserve(m_count);
+    // Rows share the lists of one text and of one colour, as the build's rows do.
+    QVector<QStringList> textLists(m_texts.size());
+    QVector<bool> listed(m_texts.size(), false);
+    auto listOf = [&](int row, int cell) -> const QStringList& {
+        const int t = int(m_text.at(row * m_cells + cell));
+        if (!listed.at(t)) {
+            textLists[t] = QStringList{m_texts.at(t)};
+            listed[t] = true;
+        }
+        return textLists.at(t);
+    };
+    QVector<QList<QColor>> colourLists;
+    for (const QColor& c : m_colours)
+        colourLists.append(QList<QColor>{c});
+    for (int i = 0; i < m_count; ++i) {
+        tableListMultiStruct row;
+        if (i == 0)
+            row.titles = titles;
+        row.dateTime = dateTime(i);
+        row.elapsed = elapsed(i);
+        row.texts = listOf(i, 0);
+        row.colors = colourLists.at(m_colour.at(i * m_cells));
+        if (m_second) {
+            row.texts2 = listOf(i, 1);
+            row.colors2 = colourLists.at(m_colour.at(i * m_cells + 1));
+        }
+        if (m_light)
+            row.texts3 = listOf(i, m_cells - 1);
+        out->append(row);
+    }
 }
 
 QVariant CTable::DataSource::data(int row, int column, int role) const

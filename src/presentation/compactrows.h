@@ -37,13 +37,37 @@ private:
     const QList<tableListMultiStruct>& m_rows;
 };
 
-class CTable::CompactRows
+class CompactRows
 {
 public:
-    // False when the rows do not read so (the build is then not kept).
-    bool take(const QList<tableListMultiStruct>& rows, const DataLayout& layout);
+    // The rows of a merge: false when the rows do not read so (the build is then not
+    // kept). valueColumns: per selected recording, its value cells in a row (1 or 2).
+    bool take(const QList<tableListMultiStruct>& rows, const QVector<int>& valueColumns);
+
+    // One recording's rows made from the numbers of its build: per row its times, per
+    // cell its text's and colour's places in texts and colours. A row's cells: the first
+    // value, then the second value column when second, then the light when light.
+    // rows: the channel-1 rows, whose times the rows take.
+    struct Numbers
+    {
+        bool second = false;
+        bool light = false;
+        QVector<QString> texts;
+        QVector<QColor> colours;
+        QVector<quint32> text;  // per row and cell
+        QVector<quint8> colour;
+    };
+    static std::shared_ptr<CompactRows> fromNumbers(const QVector<tableStruct>& rows, Numbers&& numbers);
+    // Made from numbers: the export rows they stand for, the titles on the first.
+    bool ofNumbers() const { return m_ofNumbers; }
+    bool hasSecond() const { return m_second; }
+    void toExportRows(QList<tableListMultiStruct>* out, const QStringList& titles) const;
 
     int size() const { return m_count; }
+    int cells() const { return m_cells; }
+    qint64 elapsedMsecs(int row) const { return m_elapsed.at(row); }
+    qint64 msecs(int row) const { return m_dateTime.at(row); }
+    int offset(int row) const { return int(m_offset.at(row)); }
     QDateTime elapsed(int row) const { return QDateTime::fromMSecsSinceEpoch(m_elapsed.at(row), Qt::UTC); }
     QDateTime dateTime(int row) const
     {
@@ -127,6 +151,8 @@ private:
     QVector<QColor> m_colours;
     QVector<quint32> m_text;  // per row and value cell
     QVector<quint8> m_colour;
+    bool m_ofNumbers = false;
+    bool m_second = false, m_light = false;
 };
 
 // What the lazy cells of the data section show: a build's compact rows in the looks

@@ -340,24 +340,40 @@ bool CTable::IsUpToDate(const QTableWidget* table, const QList<int>* selected) c
 
 void CTable::ForgetShown(const QTableWidget* table)
 {
+    ForgetShownBuild(table);
+    if (m_lazy.table == table)
+        m_lazy = LazyRange();
+}
+
+void CTable::ForgetShownBuild(const QTableWidget* table)
+{
     if (m_shown == table) {
         m_shown = nullptr;
         m_shownFrom.reset();
     }
 }
 
+void CTable::LimitLazyRange(const QTableWidget* table, int rows)
+{
+    if (m_lazy.table != table)
+        return;
+    m_lazy.to = qMin(m_lazy.to, rows);
+    if (m_lazy.to <= m_lazy.from)
+        m_lazy = LazyRange();
+}
+
 void CTable::SectionStarts(const QTableWidget* table)
 {
     m_listsFrom.reset();
     if (table)
-        ForgetShown(table);
+        ForgetShownBuild(table);
 }
 
 void CTable::InitTable(QTableWidget* table, QList<int>* selected)
 {
     m_listsFrom.reset();
     if (table)
-        ForgetShown(table);
+        ForgetShownBuild(table);
     if (!selected || selected->isEmpty() || selected->first() == -1) {
         // Nothing selected: no rows are kept for the exports and reports either.
         dataList.clear();
@@ -365,6 +381,7 @@ void CTable::InitTable(QTableWidget* table, QList<int>* selected)
         specRows.clear();
         alarmStatRows.clear();
         if (table) {
+            LimitLazyRange(table, 0);
             table->clearContents();
             table->clear();
             table->setColumnCount(0);
@@ -465,8 +482,10 @@ void CTable::InitTable(QTableWidget* table, QList<int>* selected)
     const QStringList& header = dataList.first().titles;
     // Rows first: columns added to or taken from every row of a long table one row at a
     // time cost the square of its cells.
-    if (table->columnCount() != header.size())
+    if (table->columnCount() != header.size()) {
+        LimitLazyRange(table, 0);
         table->setRowCount(0);
+    }
     table->setColumnCount(header.size());
     table->setHorizontalHeaderLabels(header);
     table->setColumnWidth(0, 65);
@@ -483,8 +502,10 @@ void CTable::InitTable(QTableWidget* table, QList<int>* selected)
 void CTable::SetSectionRows(QTableWidget* table, int count, bool exact)
 {
     m_sectionRows = count;
-    if (exact ? table->rowCount() != count : table->rowCount() < count)
+    if (exact ? table->rowCount() != count : table->rowCount() < count) {
+        LimitLazyRange(table, count);
         table->setRowCount(count);
+    }
 }
 
 void CTable::Empty(QTableWidget* table)
@@ -518,6 +539,10 @@ void CTable::Empty(QTableWidget* table)
 void CTable::DropCellsAbove(QTableWidget* table, int end)
 {
     const int rows = end < 0 ? table->rowCount() : qMin(end, table->rowCount());
+    if (m_lazy.table == table && m_lazy.from < rows) {
+        m_lazy.from = rows;
+        LimitLazyRange(table, m_lazy.to);
+    }
     const int columns = table->columnCount();
     bool dropped = false;
     {
@@ -543,7 +568,7 @@ int CTable::FillTable(QTableWidget* table, QList<int>* selected)
         return 0;
     m_listsFrom.reset();
     if (table) {
-        ForgetShown(table);
+        ForgetShownBuild(table);
         table->clearSpans();
     }
     m_dataNeeds.reset();
@@ -561,8 +586,10 @@ int CTable::FillTable(QTableWidget* table, QList<int>* selected)
     row = FillData(table, selected, row);
     if (table) {
         DropCellsAbove(table, m_dataLayout.from);
-        if (m_sectionRows >= 0 && table->rowCount() != m_sectionRows)
+        if (m_sectionRows >= 0 && table->rowCount() != m_sectionRows) {
+            LimitLazyRange(table, m_sectionRows);
             table->setRowCount(m_sectionRows);
+        }
     }
     // The widths set above are the least; a longer text (a date and time in a wide
     // font, a translated label) widens its column.

@@ -4,6 +4,7 @@
 // export and the PDF reports read. Reads the open recordings and the settings
 // through the application object, its parent.
 #include "ctablecell.h"
+#include "exportrowlist.h"
 #include "imageblocks.h"
 #include "tablerecords.h"
 
@@ -11,6 +12,7 @@
 #include <QFont>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 
@@ -20,6 +22,7 @@
 
 class CMainApp;
 class ColumnNeeds;
+class CompactRows;
 class ImageFields;
 class LocalTime;
 class TableInputs;
@@ -64,7 +67,8 @@ public:
     void ShowTable(QTableWidget* table, QList<int>* selected);
     // Whether table shows the selection as it stands, as FillTable built it.
     bool IsUpToDate(const QTableWidget* table, const QList<int>* selected) const;
-    // The widget was emptied or changed outside FillTable.
+    // The widget was emptied or changed outside FillTable: nothing of it is taken as
+    // shown or as holding the data section's cells.
     void ForgetShown(const QTableWidget* table);
 
     static QString FormatDelay(int seconds, int factor);
@@ -75,7 +79,7 @@ public:
     double C2F(double value) const;
 
     QList<tableListStruct> dataList;         // one per selected recording
-    QList<tableListMultiStruct> exportRows;  // rows of the data section
+    ExportRowList exportRows;                // rows of the data section
     QList<specStruct> specRows;              // configuration section
     QList<specStruct> alarmStatRows;         // alarm, statistics or graph statistics rows
     spotStruct spot1;                        // channel-1 extremes
@@ -158,7 +162,7 @@ private:
     // exportRows, when given, take the recording's export rows as the data section makes
     // them for it alone.
     bool BuildRows(const loggerStruct& recording, int type, bool firstAmbient, tableListStruct* entry,
-                   DataEntry* context, QList<tableListMultiStruct>* exportRows = nullptr) const;
+                   DataEntry* context, ExportRowList* exportRows = nullptr) const;
     // Where the data section's rows stand and which cells each row has.
     struct DataLayout
     {
@@ -183,17 +187,28 @@ private:
         virtual QColor colour(int row, int recording, int column) const = 0;
     };
     class ExportRows;
-    // The data section's rows held compactly: per row its times, per value cell an index
-    // into the build's distinct texts and one into its distinct colours. What the shown
-    // table's cells read and what a kept build keeps.
-    class CompactRows;
     class DataSource;
     // The data section's rows from layout.from on as cells holding their contents;
     // needs, when given, takes the widths their texts need.
     void WriteDataRows(QTableWidget* table, const DataLayout& layout, const DataRows& rows, ColumnNeeds* needs) const;
     // The same as lazy cells that read rows when they are shown.
     void WriteLazyRows(QTableWidget* table, const DataLayout& layout, const std::shared_ptr<const CompactRows>& rows,
-                       ColumnNeeds* needs) const;
+                       ColumnNeeds* needs);
+    // The rows of a table whose every written column holds a lazy cell (none with roles
+    // of its own but those the cells' own-value list names) and whose other columns
+    // hold none: what the next build need not touch again.
+    struct LazyRange
+    {
+        QPointer<const QTableWidget> table;  // null once the table is gone
+        int from = 0;
+        int to = 0;
+        QVector<bool> written;
+    };
+    LazyRange m_lazy;
+    // The range no longer goes beyond rows of table, or is empty.
+    void LimitLazyRange(const QTableWidget* table, int rows);
+    // What ForgetShown does but for the lazy cells' range, which a build keeps.
+    void ForgetShownBuild(const QTableWidget* table);
     // The rows of the data section FillTable last wrote into a table; null when it wrote
     // none or could not hold them compactly.
     std::shared_ptr<const CompactRows> m_dataRows;
@@ -208,7 +223,7 @@ private:
     // which the next build shows its values in.
     static void Empty(QTableWidget* table);
     // Drops the data-section cells an earlier build left above row end (all: -1).
-    static void DropCellsAbove(QTableWidget* table, int end);
+    void DropCellsAbove(QTableWidget* table, int end);
     int m_sectionRows = -1;  // the rows the sections of the build under way need; -1: none
 
     // What the row lists and the shown widget were last built from; null when unknown

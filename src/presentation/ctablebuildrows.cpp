@@ -3,6 +3,7 @@
 #include "cfile.h"
 #include "cmainapp.h"
 #include "colourlists.h"
+#include "compactrows.h"
 #include "ctable.h"
 #include "ctabledata.h"
 #include "cv7lcdmu.h"
@@ -147,6 +148,41 @@ struct ExportColumns
     bool light = false;        // a light column of its own
 };
 
+// The text of the second value column of a row: what the exports write beside the
+// first, the light of a recording without humidity included; null when the row has none.
+const CellText* secondText(const RowCells& cells, const ExportColumns& columns)
+{
+    if (columns.lightColumn)
+        return cells.hasLight ? &cells.light : nullptr;
+    return cells.hasSecond ? &cells.second : nullptr;
+}
+
+// The colour's place in the palette of the second value column: a box logger's external
+// column is black.
+int secondColour(const RowCells& cells, const ExportColumns& columns)
+{
+    if (columns.lightColumn)
+        return cells.hasLight ? cells.lightColour : 0;
+    return columns.ext ? 0 : (cells.hasSecond ? cells.secondColour : 0);
+}
+
+// Where a cell's text stands before the texts of the halves are made one list: the top
+// two bits tell the half's values, its counts, a text of the half's own or none.
+constexpr quint32 kValues = 0u << 30, kCounts = 1u << 30, kOwn = 2u << 30, kNone = 3u << 30, kPlace = (1u << 30) - 1;
+
+quint32 codeOf(const CellText& text, const HalfTexts& texts, std::vector<QString>* own)
+{
+    if (!text.own)
+        return (text.from == &texts.values ? kValues : kCounts) | quint32(text.at);
+    // A half's own texts are few: the dashes and bookmarked values.
+    for (size_t k = 0; k < own->size(); ++k) {
+        if ((*own)[k] == *text.own)
+            return kOwn | quint32(k);
+    }
+    own->push_back(*text.own);
+    return kOwn | quint32(own->size() - 1);
+}
+
 // The export row of one row of a recording selected alone, as the merge of several
 // recordings makes a row: the second value column's text is what the exports write
 // beside the first, the light of a recording without humidity included. ownList: room
@@ -179,13 +215,9 @@ void fillExportRow(tableListMultiStruct& out, int i, qint64 ms, qint32 offset, q
     out.texts = listOf(cells.first);
     out.colors = colourLists[cells.firstColour];
     if (columns.second) {
-        const bool there = columns.lightColumn ? cells.hasLight : cells.hasSecond;
-        out.texts2 = there ? listOf(columns.lightColumn ? cells.light : cells.second) : noText;
-        // A box logger's external column is black.
-        const int colour = columns.lightColumn ? (cells.hasLight ? cells.lightColour : 0)
-                           : columns.ext       ? 0
-                                               : (cells.hasSecond ? cells.secondColour : 0);
-        out.colors2 = colourLists[colour];
+        const CellText* second = secondText(cells, columns);
+        out.texts2 = second ? listOf(*second) : noText;
+        out.colors2 = colourLists[secondColour(cells, columns)];
     } else {
         out.texts2 = QStringList();
         out.colors2 = QList<QColor>();
@@ -217,7 +249,7 @@ bool CTable::FillDataLists(const QList<int>* selected, DataContext* context, boo
             }
         }
         const loggerStruct* rec = Recording(selected->at(j));
-        QList<tableListMultiStruct>* rows = exportRowsToo && selected->size() == 1 ? &exportRows : nullptr;
+        ExportRowList* rows = exportRowsToo && selected->size() == 1 ? &exportRows : nullptr;
         if (!rec || !BuildRows(*rec, type, firstAmbient, &entry, &context->entries[j], rows)) {
             for (QVector<tableStruct>* list : {&entry.rows, &entry.rows2, &entry.rowsLight, &entry.rowsExt})
                 list->clear();
@@ -244,7 +276,7 @@ tableListStruct CTable::RecordingRows(int index) const
 }
 
 bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbient, tableListStruct* entry, DataEntry* context,
-                       QList<tableListMultiStruct>* exportRows) const
+                       ExportRowList* exportRows) const
 {
     const loggerStruct* rec = &recording;
     DataEntry& ctx = *context;
@@ -301,33 +333,56 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
     const int countLight = entry->rowsLight.size();
     const int countExt = entry->rowsExt.size();
     const qint64 interval = ctx.interval;
-    // The export rows of this recording alone, made beside its rows: each export row
-    // takes the lists its texts and colours share.
-    tableListMultiStruct* const* nodes = nullptr;
-    std::vector<tableListMultiStruct*> exportNodes;
-    if (exportRows) {
-        if (exportRows->size() > rows)
-            exportRows->erase(exportRows->begin() + rows, exportRows->end());
-        exportRows->reserve(rows);
-        while (exportRows->size() < rows)
-            exportRows->append(tableListMultiStruct());
-        exportNodes.reserve(size_t(rows));
-        for (tableListMultiStruct& node : *exportRows)
-            exportNodes.push_back(&node);
-        nodes = exportNodes.data();
-        // The first row carries the header of the whole table (that of this recording).
-        if (rows > 0)
-            exportRows->first().titles = entry->titles;
-    }
     ExportColumns columns;
     columns.second = ctx.second || ctx.ext || ctx.lightColumn;
     columns.lightColumn = ctx.lightColumn;
     columns.ext = ctx.ext;
     columns.light = ctx.light;
+    // The export rows of this recording alone, made beside its rows: held as numbers,
+    // the places of each cell's text and colour, where every row's times read back as
+    // the export rows would hold them (the first and the last tell: the times grow by
+    // one step); else as a list, each row taking the lists its texts and colours share.
+    bool asNumbers = exportRows && rows > 0;
+    for (const int i : {0, rows - 1}) {
+        if (!asNumbers)
+            break;
+        const qint64 ms = startMs + i * stepMs;
+        const qint32 offset = LocalTime().offset(ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000));
+        asNumbers = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, offset).isValid() &&
+                    QDateTime::fromMSecsSinceEpoch(Q_INT64_C(946684800000) + i * interval * 1000, Qt::UTC).isValid();
+    }
+    const int perRow = 1 + (columns.second ? 1 : 0) + (columns.light ? 1 : 0);
+    CompactRows::Numbers numbers;
+    std::vector<QString> ownTexts[kHalves];
+    if (asNumbers) {
+        numbers.second = columns.second;
+        numbers.light = columns.light;
+        numbers.text.resize(rows * perRow);
+        numbers.colour.resize(rows * perRow);
+    }
+    quint32* const textCodes = asNumbers ? numbers.text.data() : nullptr;
+    quint8* const colourCodes = asNumbers ? numbers.colour.data() : nullptr;
+    QList<tableListMultiStruct>* const list = exportRows && !asNumbers ? &exportRows->rows() : nullptr;
+    tableListMultiStruct* const* nodes = nullptr;
+    std::vector<tableListMultiStruct*> exportNodes;
+    if (list) {
+        if (list->size() > rows)
+            list->erase(list->begin() + rows, list->end());
+        list->reserve(rows);
+        while (list->size() < rows)
+            list->append(tableListMultiStruct());
+        exportNodes.reserve(size_t(rows));
+        for (tableListMultiStruct& node : *list)
+            exportNodes.push_back(&node);
+        nodes = exportNodes.data();
+        // The first row carries the header of the whole table (that of this recording).
+        if (rows > 0)
+            list->first().titles = entry->titles;
+    }
     HalfTexts texts[kHalves];
     ColourLists colours;
     QList<QColor> colourLists[5];
-    if (exportRows) {
+    if (list) {
         for (size_t k = 0; k < 5; ++k)
             colourLists[k] = colours.of(*palette[k]);
     }
@@ -335,7 +390,7 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
     // The rows from from to to: their data lists' rows, and their export rows where those
     // are made. Each part reads the readings with texts of its own, so that two parts
     // run at once on two threads without counting references to one text.
-    auto half = [&](int from, int to, HalfTexts& texts) {
+    auto half = [&](int from, int to, HalfTexts& texts, std::vector<QString>& own) {
         QString scratch[4];
         LocalTime zone;
         // The cell of one channel, made in its row of the channel's list.
@@ -372,13 +427,85 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
             }
             if (nodes)
                 fillExportRow(*nodes[i], i, ms, offset, elapsed, zone, cells, columns, colourLists, noText, &ownList);
+            if (textCodes) {
+                quint32* const t = textCodes + qint64(i) * perRow;
+                quint8* const c = colourCodes + qint64(i) * perRow;
+                t[0] = codeOf(cells.first, texts, &own);
+                c[0] = quint8(cells.firstColour);
+                int w = 1;
+                if (columns.second) {
+                    const CellText* second = secondText(cells, columns);
+                    t[w] = second ? codeOf(*second, texts, &own) : kNone;
+                    c[w++] = quint8(secondColour(cells, columns));
+                }
+                if (columns.light) {
+                    t[w] = cells.hasLight ? codeOf(cells.light, texts, &own) : kNone;
+                    c[w] = 0;
+                }
+            }
         }
     };
     // The rows in two halves at once, each with texts of its own.
     const int halves = rows >= 2 * kLeastRows ? kHalves : 1;
     InParts::run(halves, 1, [&](int first, int last) {
         for (int p = first; p < last; ++p)
-            half(int(qint64(rows) * p / halves), int(qint64(rows) * (p + 1) / halves), texts[p]);
+            half(int(qint64(rows) * p / halves), int(qint64(rows) * (p + 1) / halves), texts[p], ownTexts[p]);
     });
+    if (asNumbers) {
+        // The halves' texts made one list, each distinct text once; the cells then read
+        // their places in it.
+        QHash<QString, quint32> known;
+        auto place = [&](const QString& text) {
+            const auto at = known.constFind(text);
+            if (at != known.cend())
+                return at.value();
+            const quint32 made = quint32(numbers.texts.size());
+            known.insert(text, made);
+            numbers.texts.append(text);
+            return made;
+        };
+        const quint32 none = place(QString());
+        for (int p = 0; p < halves; ++p) {
+            std::vector<quint32> values, counts, own;
+            for (int at = 0; at < texts[p].values.size(); ++at)
+                values.push_back(place(texts[p].values.text(at)));
+            for (int at = 0; at < texts[p].counts.size(); ++at)
+                counts.push_back(place(texts[p].counts.text(at)));
+            for (const QString& text : ownTexts[p])
+                own.push_back(place(text));
+            const qint64 end = qint64(rows) * (p + 1) / halves * perRow;
+            for (qint64 k = qint64(rows) * p / halves * perRow; k < end; ++k) {
+                const quint32 code = textCodes[k];
+                const quint32 at = code & kPlace;
+                switch (code & ~kPlace) {
+                case kValues:
+                    textCodes[k] = values[at];
+                    break;
+                case kCounts:
+                    textCodes[k] = counts[at];
+                    break;
+                case kOwn:
+                    textCodes[k] = own[at];
+                    break;
+                default:
+                    textCodes[k] = none;
+                    break;
+                }
+            }
+        }
+        // The palette's colours once each.
+        quint8 colourAt[5];
+        for (size_t k = 0; k < 5; ++k) {
+            int at = numbers.colours.indexOf(*palette[k]);
+            if (at < 0) {
+                at = numbers.colours.size();
+                numbers.colours.append(*palette[k]);
+            }
+            colourAt[k] = quint8(at);
+        }
+        for (quint8& c : numbers.colour)
+            c = colourAt[c];
+        exportRows->setNumbers(CompactRows::fromNumbers(entry->rows, std::move(numbers)), entry->titles);
+    }
     return true;
 }

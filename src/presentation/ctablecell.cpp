@@ -31,6 +31,16 @@ bool CTableCell::HasOwnValues(const QTableWidgetItem* cell)
     return !ownValues().isEmpty() && ownValues().contains(cell);
 }
 
+QVector<QTableWidgetItem*> CTableCell::CellsWithOwnValues(const QTableWidget* table)
+{
+    QVector<QTableWidgetItem*> cells;
+    for (const QTableWidgetItem* cell : ownValues()) {
+        if (cell->tableWidget() == table)
+            cells.append(const_cast<QTableWidgetItem*>(cell));
+    }
+    return cells;
+}
+
 CTableCell::~CTableCell()
 {
     forget(this);

@@ -11,6 +11,7 @@
 #include <QSharedData>
 #include <QTableWidgetItem>
 #include <QVariant>
+#include <QVector>
 
 #include <memory>
 
@@ -56,6 +57,8 @@ public:
     // Whether a role was set on a data cell itself: such a cell is not shown again
     // with another build's contents, which it would cover.
     static bool HasOwnValues(const QTableWidgetItem* cell);
+    // The data cells of table a role was set on.
+    static QVector<QTableWidgetItem*> CellsWithOwnValues(const QTableWidget* table);
 
     static QString ElapsedText(const QDateTime& elapsed);
     static QString DateTimeText(const QDateTime& dateTime);

@@ -50,6 +50,7 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
 
 void CTable::MergeExportRows(const DataContext& context, bool linked)
 {
+    QList<tableListMultiStruct>& merged = exportRows.rows();
     // The rows of the build before are made again in their place, not freed and made anew.
     int used = 0;
 
@@ -60,7 +61,7 @@ void CTable::MergeExportRows(const DataContext& context, bool linked)
     int longest = 0;
     for (const DataContext::Entry& e : context.entries)
         longest = qMax(longest, e.size());
-    exportRows.reserve(int(longest));
+    merged.reserve(int(longest));
     qint64 earliest = std::numeric_limits<qint64>::max();
     LocalTime local;
     const QColor black(Qt::black);
@@ -91,11 +92,11 @@ void CTable::MergeExportRows(const DataContext& context, bool linked)
             break;
         earliest = qMin(earliest, current);
         // Made in its place in the list: a row copied in would be copied member by member.
-        if (used < exportRows.size())
-            exportRows[used] = tableListMultiStruct();
+        if (used < merged.size())
+            merged[used] = tableListMultiStruct();
         else
-            exportRows.append(tableListMultiStruct());
-        tableListMultiStruct& out = exportRows[used++];
+            merged.append(tableListMultiStruct());
+        tableListMultiStruct& out = merged[used++];
         for (int j = 0; j < n; ++j) {
             const DataContext::Entry& ctx = context.entries[j];
             int& at = cursor[size_t(j)];
@@ -149,9 +150,9 @@ void CTable::MergeExportRows(const DataContext& context, bool linked)
         if (!out.dateTime.isValid())
             out.dateTime = local.at(current);
     }
-    exportRows.erase(exportRows.begin() + used, exportRows.end());
-    if (!exportRows.isEmpty())
-        exportRows.first().titles = dataList.first().titles;
+    merged.erase(merged.begin() + used, merged.end());
+    if (!merged.isEmpty())
+        merged.first().titles = dataList.first().titles;
 }
 
 void CTable::WriteDataSection(QTableWidget* table, const QList<int>* selected, const DataContext& context, int row,
@@ -174,12 +175,21 @@ void CTable::WriteDataSection(QTableWidget* table, const QList<int>* selected, c
     }
     // The widths the section's texts need are taken as they are written.
     m_dataNeeds.reset(new ColumnNeeds(table));
+    // One recording's rows are numbers already; the merge of several is read into them.
+    const std::shared_ptr<const CompactRows>& numbers = exportRows.numbers();
+    if (numbers && n == 1 && (layout.valueColumns.first() == 1 || numbers->hasSecond())) {
+        m_dataRows = numbers;
+        WriteLazyRows(table, layout, m_dataRows, m_dataNeeds.get());
+        return;
+    }
     auto compact = std::make_shared<CompactRows>();
-    if (compact->take(exportRows, layout)) {
+    if (compact->take(exportRows.list(), layout.valueColumns)) {
         m_dataRows = std::move(compact);
         WriteLazyRows(table, layout, m_dataRows, m_dataNeeds.get());
     } else {
-        WriteDataRows(table, layout, ExportRows(exportRows), m_dataNeeds.get());
+        // Cells holding their contents take the places of the lazy ones.
+        LimitLazyRange(table, 0);
+        WriteDataRows(table, layout, ExportRows(exportRows.list()), m_dataNeeds.get());
     }
 }
 
@@ -300,7 +310,7 @@ void CTable::WriteDataRows(QTableWidget* table, const DataLayout& layout, const 
 }
 
 void CTable::WriteLazyRows(QTableWidget* table, const DataLayout& layout, const std::shared_ptr<const CompactRows>& rows,
-                           ColumnNeeds* needs) const
+                           ColumnNeeds* needs)
 {
     QFont bookmarkFont(QStringLiteral("Courier New"), 11);
     bookmarkFont.setWeight(QFont::Bold);
@@ -316,12 +326,33 @@ void CTable::WriteLazyRows(QTableWidget* table, const DataLayout& layout, const 
     const int count = rows->size();
     const int columns = table->columnCount();
     const QVector<bool> written = layout.written(columns);
+    // The rows the build before made lazy in these columns hold their cells still: only
+    // the rows beside them are looked at, and the cells given roles of their own.
+    int keptFrom = layout.from, keptTo = layout.from;
+    if (m_lazy.table == table && m_lazy.written == written) {
+        keptFrom = qBound(layout.from, m_lazy.from, layout.from + count);
+        keptTo = qBound(keptFrom, m_lazy.to, layout.from + count);
+        // A table emptied without a word (clear, no rows) shows at either end.
+        auto lazyRow = [&](int r) {
+            for (int c = 0; c < columns; ++c) {
+                const QTableWidgetItem* item = table->item(r, c);
+                if (written.at(c) ? !item || item->type() != CTableLazyCell::Type : item != nullptr)
+                    return false;
+            }
+            return true;
+        };
+        if (keptTo > keptFrom && (!lazyRow(keptFrom) || !lazyRow(keptTo - 1)))
+            keptTo = keptFrom;
+    }
     // The cells an earlier build left in place show these rows; only missing ones are
     // made. The table signals once for the whole section instead of once per cell.
     {
         const QSignalBlocker quiet(table->model());
-        for (int i = 0; i < count; ++i) {
-            const int r = layout.from + i;
+        for (int r = layout.from; r < layout.from + count; ++r) {
+            if (r == keptFrom && keptTo > keptFrom)
+                r = keptTo;
+            if (r >= layout.from + count)
+                break;
             for (int c = 0; c < columns; ++c) {
                 const QTableWidgetItem* item = table->item(r, c);
                 if (!written.at(c)) {
@@ -332,7 +363,19 @@ void CTable::WriteLazyRows(QTableWidget* table, const DataLayout& layout, const 
                 }
             }
         }
+        for (QTableWidgetItem* own : CTableCell::CellsWithOwnValues(table)) {
+            const int r = table->row(own);
+            const int c = table->column(own);
+            if (r >= keptFrom && r < keptTo && c >= 0 && written.value(c))
+                table->setItem(r, c, new CTableLazyCell);
+        }
     }
+    m_lazy.table = table;
+    m_lazy.from = layout.from;
+    m_lazy.to = layout.from + count;
+    m_lazy.written = written;
+    if (count <= 0)
+        m_lazy = LazyRange();
     CTableLazyCell::setSource(table, source);
     if (needs) {
         const QFont* fontOf[2] = {nullptr, &bookmarkFont};

@@ -128,8 +128,10 @@ void CTable::ShowKeptBuild(QTableWidget* table, const KeptBuild& kept)
     table->clearSpans();
     // Rows first: columns added to or taken from every row of a long table one row at a
     // time cost the square of its cells.
-    if (table->columnCount() != kept.columns)
+    if (table->columnCount() != kept.columns) {
+        LimitLazyRange(table, 0);
         table->setRowCount(0);
+    }
     table->setColumnCount(kept.columns);
     if (kept.columns > 0)
         table->setHorizontalHeaderLabels(kept.header);
@@ -137,6 +139,7 @@ void CTable::ShowKeptBuild(QTableWidget* table, const KeptBuild& kept)
     table->setFont(kept.font);
     if (table->verticalHeader()->defaultSectionSize() != kept.rowHeight)
         table->verticalHeader()->setDefaultSectionSize(kept.rowHeight);
+    LimitLazyRange(table, kept.rows);
     table->setRowCount(kept.rows);
     for (const KeptBuild::Span& s : kept.spans)
         table->setSpan(s.row, s.column, s.rows, s.columns);

@@ -40,6 +40,7 @@ public:
     }
     // Valid until the next text is made.
     const QString& text(int at) const { return m_texts[size_t(at)].text; }
+    int size() const { return int(m_texts.size()); }
     // A list of that one text, shared by every export row that holds it.
     const QStringList& listOf(int at)
     {

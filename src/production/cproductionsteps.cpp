@@ -20,6 +20,7 @@
 #include "typednumber.h"
 #include "ui_mainwindow.h"
 #include "v7driver.h"
+#include "tableexport.h"
 
 #include <QDebug>
 #include <QDir>
@@ -383,8 +384,8 @@ void CProduction::StepSaveFiles(loggerStruct* rec, quint32 status, MainWindow* w
         CTable* table = mainApp->table;
         table->PrepareLists(&mainApp->selectedLoggers);
         const QString path = RunFileName(text ? QStringLiteral(".txt") : QStringLiteral(".csv"));
-        saved(mainApp->file->SaveLoggerTxtFile(path, &mainApp->selectedLoggers, &table->exportRows, &table->specRows,
-                                               settings->csvSepIndex, settings->csvDecIndex),
+        saved(TableExport::save(path, &mainApp->selectedLoggers, table->exportRows, &table->specRows,
+                                settings->csvSepIndex, settings->csvDecIndex),
               text ? QStringLiteral("TXT") : QStringLiteral("CSV"), path);
         break;
     }

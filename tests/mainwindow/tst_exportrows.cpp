@@ -6,6 +6,7 @@
 #include "quietwindow.h"
 #include "boxvolume.h"
 #include "cfile.h"
+#include "tableexport.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "ctable.h"
@@ -170,7 +171,7 @@ protected:
         table.InitTable(nullptr, &selection);
         table.FillTable(nullptr, &selection);
         const QString path = testkit::home() + "/fresh" + extension;
-        if (!app->file->SaveLoggerTxtFile(path, &selection, &table.exportRows,
+        if (!TableExport::save(path, &selection, table.exportRows,
                                           batchOf == -1 ? &table.specRows : &table.alarmStatRows,
                                           app->setting.csvSepIndex, app->setting.csvDecIndex))
             return QByteArray("not written");

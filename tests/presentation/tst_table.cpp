@@ -86,6 +86,28 @@ QStringList cutTexts(const QTableWidget& table)
     }
     return cut;
 }
+
+// Every cell of a table as it shows: text, colours, font, alignment, span.
+QStringList shown(const QTableWidget& table)
+{
+    QStringList cells;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        for (int c = 0; c < table.columnCount(); ++c) {
+            const QTableWidgetItem* item = table.item(r, c);
+            QString cell = QString("%1,%2:").arg(r).arg(c);
+            if (item) {
+                cell += item->text() + "|" + item->data(Qt::ForegroundRole).value<QBrush>().color().name() + "|" +
+                        item->data(Qt::BackgroundRole).value<QBrush>().color().name() + "|" +
+                        item->data(Qt::FontRole).value<QFont>().toString() + "|" +
+                        QString::number(item->data(Qt::TextAlignmentRole).toInt());
+            }
+            if (table.rowSpan(r, c) != 1 || table.columnSpan(r, c) != 1)
+                cell += QString(" span %1x%2").arg(table.rowSpan(r, c)).arg(table.columnSpan(r, c));
+            cells << cell;
+        }
+    }
+    return cells;
+}
 }  // namespace
 
 class TestTable : public QObject
@@ -533,6 +555,73 @@ private slots:
         QCOMPARE(copy->text(), QString("22.00"));
         QCOMPARE(copy->foreground().color(), QColor(Qt::blue));
         QCOMPARE(copy->textAlignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
+    }
+
+    // A new build shows its rows in the cells the builds before left, touching only
+    // the rows beside them: whatever came before (a longer or shorter recording, the
+    // data section further up or down, a kept build, the table emptied or a cell
+    // changed outside), the table shows what a table built anew shows.
+    void aBuildShowsWhatANewTableShows_data()
+    {
+        QTest::addColumn<QString>("steps");
+        // Digits: the recording shown; s: every section, d: the data alone; r: the rows
+        // taken outside, c: the table cleared outside, t: a data cell's text set outside.
+        QTest::newRow("longer after shorter") << "10";
+        QTest::newRow("shorter after longer") << "01";
+        QTest::newRow("the data section lower") << "d0s2";
+        QTest::newRow("the data section higher") << "s0d2";
+        QTest::newRow("back to a kept build") << "0102";
+        QTest::newRow("rows taken outside") << "0r2";
+        QTest::newRow("cleared outside") << "0c2";
+        QTest::newRow("a cell changed outside") << "0t2t0";
+        QTest::newRow("several recordings between") << "0a2";
+    }
+    void aBuildShowsWhatANewTableShows()
+    {
+        QFETCH(QString, steps);
+        TableFixture f;
+        LoggerVolume::Params p = TableFixture::recording("v7LcdMuH", {}, kTen, "H1");
+        for (int i = 0; i < 40; ++i) {
+            p.temperatures << 18.0 + i * 0.25;
+            p.humidities << 40.0 + i;
+        }
+        p.levels[0] = 0x3;
+        p.bookmarks = {2, 39};
+        QVERIFY(f.add(p) >= 0);
+        QVERIFY(f.add(temps({21.0, 22.5, 23.0, 24.5, 19.0, 18.5, 17.0}, kTen, "T2")) >= 0);
+        p.serial = "H3";
+        p.temperatures = p.temperatures.mid(5, 25);
+        p.humidities = p.humidities.mid(5, 25);
+        QVERIFY(f.add(p) >= 0);
+        f.app.setting.dataStatus = 0x0F;
+        QList<int> selection;
+        for (const QChar step : steps) {
+            if (step.isDigit()) {
+                selection = QList<int>{step.digitValue()};
+            } else if (step == 'a') {
+                selection = QList<int>{0, 2};
+            } else if (step == 's' || step == 'd') {
+                f.app.setting.dataStatus = step == 's' ? 0x0F : 0x08;
+                continue;
+            } else if (step == 'r') {
+                f.table.setRowCount(0);
+                continue;
+            } else if (step == 'c') {
+                f.table.clear();
+                continue;
+            } else if (step == 't') {
+                QTableWidgetItem* last = f.table.item(f.table.rowCount() - 1, 3);
+                QVERIFY(last);
+                last->setText("99.99");
+                continue;
+            }
+            f.app.table->ShowTable(&f.table, &selection);
+            QTableWidget anew;
+            CTable built(&f.app);
+            built.InitTable(&anew, &selection);
+            built.FillTable(&anew, &selection);
+            QCOMPARE(shown(f.table), shown(anew));
+        }
     }
 
     void rawCounts_data()

@@ -1,4 +1,5 @@
 #include "cfile.h"
+#include "tableexport.h"
 #include "clock.h"
 #include "tablefixture.h"
 #include "pdfreadback.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <cmath>
 
 namespace {
 const QDateTime kFirst(QDate(2024, 2, 1), QTime(10, 0));
@@ -95,7 +97,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
         QDir().mkpath(QFileInfo(path).absolutePath());
-        QVERIFY(f.app.file->SaveLoggerTxtFile(path, &selection, &f.app.table->exportRows, &identRows, separator, decimal));
+        QVERIFY(TableExport::save(path, &selection, f.app.table->exportRows, &identRows, separator, decimal));
         const QByteArray sep(1, idSeparator);
         const QByteArray expected = "File Created at:\t02/02/24 08:09:10\r\n"
                                     "Device Name:" + sep + "v7LcdMuH\r\n"
@@ -153,7 +155,7 @@ private slots:
         expected << titles;
         QTemporaryDir dir;
         for (const QString name : {"out.txt", "out.csv"}) {
-            QVERIFY(f.app.file->SaveLoggerTxtFile(dir.filePath(name), &selection, &f.app.table->exportRows,
+            QVERIFY(TableExport::save(dir.filePath(name), &selection, f.app.table->exportRows,
                                                   &identRows, 1, 1));
             const QByteArray written = readAll(dir.filePath(name));
             const QByteArray mark("\xEF\xBB\xBF");
@@ -190,14 +192,14 @@ private slots:
         QList<int> one{0};
         f.fill(one);
         QList<specStruct> identRows = identification();
-        QVERIFY(f.app.file->SaveLoggerTxtFile(dir.filePath("one.csv"), &one, &f.app.table->exportRows, &identRows, 1, 0));
+        QVERIFY(TableExport::save(dir.filePath("one.csv"), &one, f.app.table->exportRows, &identRows, 1, 0));
         QVERIFY(readAll(dir.filePath("one.csv"))
                     .endsWith("#;Elapsed;Date;Time;Internal T.\xB0" "C;Internal Lux;\r\n"
                               "1;000 00:00:00;01/02/2024;10:00:00;23.45; 1234;\r\n"
                               "2;000 00:01:00;01/02/2024;10:01:00;24.00;56;\r\n"));
         QList<int> both{0, 1};
         f.fill(both);
-        QVERIFY(f.app.file->SaveLoggerTxtFile(dir.filePath("two.csv"), &both, &f.app.table->exportRows, &identRows, 1, 0));
+        QVERIFY(TableExport::save(dir.filePath("two.csv"), &both, f.app.table->exportRows, &identRows, 1, 0));
         QVERIFY(readAll(dir.filePath("two.csv"))
                     .endsWith("#;Elapsed;Date;Time;L1 T.\xB0" "C;L1 Lux;L2 T.\xB0" "C;L2 Lux;\r\n"
                               "1;000 00:00:00;01/02/2024;10:00:00;23.45; 1234;  -  ;  -  ;\r\n"
@@ -213,13 +215,13 @@ private slots:
         f.fill(selection);
         QList<specStruct> identRows = identification().mid(0, 2);
         QTemporaryDir dir;
-        QVERIFY(f.app.file->SaveLoggerTxtFile(dir.filePath("a.csv"), &selection, &f.app.table->exportRows, &identRows, 1, 0));
+        QVERIFY(TableExport::save(dir.filePath("a.csv"), &selection, f.app.table->exportRows, &identRows, 1, 0));
         QVERIFY(readAll(dir.filePath("a.csv")).startsWith("File Created at:\t02/02/24 08:09:10\r\n"
                                                            "Device Name:;v7LcdMuH\r\n"
                                                            "Serial Number:;H1\r\n"
                                                            "#;"));
         QList<specStruct> none;
-        QVERIFY(f.app.file->SaveLoggerTxtFile(dir.filePath("b.csv"), &selection, &f.app.table->exportRows, &none, 1, 0));
+        QVERIFY(TableExport::save(dir.filePath("b.csv"), &selection, f.app.table->exportRows, &none, 1, 0));
         QVERIFY(readAll(dir.filePath("b.csv")).startsWith("File Created at:\t02/02/24 08:09:10\r\n#;"));
     }
 
@@ -234,7 +236,7 @@ private slots:
         f.fill(selection);
         QList<specStruct> identRows = identification();
         QTemporaryDir dir;
-        QVERIFY(f.app.file->SaveLoggerTxtFile(dir.filePath("two.txt"), &selection, &f.app.table->exportRows, &identRows, 1, 1));
+        QVERIFY(TableExport::save(dir.filePath("two.txt"), &selection, f.app.table->exportRows, &identRows, 1, 1));
         QCOMPARE(readAll(dir.filePath("two.txt")), QByteArray("File Created at:\t02/02/24 08:09:10\r\n"
                                                               "#\tElapsed\t\t\tDate\t\tTime\t\tA\tB\t\r\n"
                                                               "1\t000 00:00:00\t01/02/2024\t10:00:00\t21.00\t\t  -  \t\t\r\n"
@@ -317,14 +319,14 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write(QByteArray(10000, 'x'));
         }
-        QVERIFY(f.app.file->SaveLoggerTxtFile(path, &selection, &f.app.table->exportRows, &identRows, 0, 0));
+        QVERIFY(TableExport::save(path, &selection, f.app.table->exportRows, &identRows, 0, 0));
         QVERIFY(!readAll(path).contains('x'));
         // A target that cannot be written: false, nothing created.
-        QVERIFY(!f.app.file->SaveLoggerTxtFile(dir.filePath("missing/out.txt"), &selection, &f.app.table->exportRows,
+        QVERIFY(!TableExport::save(dir.filePath("missing/out.txt"), &selection, f.app.table->exportRows,
                                                &identRows, 0, 0));
         QVERIFY(!QFile::exists(dir.filePath("missing/out.txt")));
         QVERIFY(QDir().mkpath(dir.filePath("folder.txt")));
-        QVERIFY(!f.app.file->SaveLoggerTxtFile(dir.filePath("folder.txt"), &selection, &f.app.table->exportRows, &identRows,
+        QVERIFY(!TableExport::save(dir.filePath("folder.txt"), &selection, f.app.table->exportRows, &identRows,
                                                0, 0));
         QVERIFY(QFileInfo(dir.filePath("folder.txt")).isDir());
     }
@@ -453,6 +455,94 @@ private slots:
             // Two report rows on a data page behind the report page.
             QVERIFY(pdfreadback::info(path).contains(QRegularExpression("Pages:\\s+2\n")));
             QVERIFY(pdfreadback::text(path).contains("00002"));
+        }
+    }
+
+    // One recording's rows are held as numbers and written from them: what they write
+    // is what the rows they stand for write, byte for byte, in every layout and unit.
+    void numbersWriteWhatTheirRowsWrite_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<bool>("raw");
+        QTest::newRow("humidity, alarms and bookmarks") << "v7LcdMuH" << 300 << true << false;
+        QTest::newRow("humidity in Fahrenheit") << "v7LcdMuH" << 300 << false << false;
+        QTest::newRow("light without humidity") << "v7LcdMuL" << 120 << true << false;
+        QTest::newRow("low limit: dashes below it") << "v7LcdMuE" << 90 << true << false;
+        QTest::newRow("raw counts") << "v7LcdMu" << 60 << true << true;
+        QTest::newRow("multi-use with humidity") << "v7MuH" << 80 << false << false;
+        QTest::newRow("single sensor, over a year end and in halves") << "v7Lcd" << 9000 << true << false;
+        QTest::newRow("box logger") << "kPod" << 150 << true << false;
+    }
+    void numbersWriteWhatTheirRowsWrite()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, count);
+        QFETCH(bool, celsius);
+        QFETCH(bool, raw);
+        TableFixture f;
+        f.app.setting.modeCelsius = celsius;
+        QVector<double> first, second;
+        for (int i = 0; i < count; ++i) {
+            first << std::round(((model.endsWith('E') ? -48.0 : 10.0) + 9.0 * std::sin(i * 0.3)) * 100) / 100;
+            second << std::round((50.0 + 30.0 * std::cos(i * 0.2)) * 10) / 10;
+        }
+        const QDateTime start(QDate(2023, 12, 31), QTime(21, 0));
+        int added = -1;
+        if (model == "kPod") {
+            BoxVolume::Params b;
+            b.model = b.label = "kPod";
+            b.start = start;
+            b.internal = first;
+            b.external = second;
+            added = f.addBox(b);
+        } else {
+            LoggerVolume::Params p = TableFixture::recording(model, first, start, "N1");
+            p.interval = 3600;
+            p.capacityWords = 4 * count + 64;
+            p.bookmarks = {0, 3, quint16(count - 1)};
+            p.levels[0] = 0xF;
+            p.levels[1] = 0x5;
+            p.levels[2] = 0x3;
+            if (model.endsWith('H'))
+                p.humidities = second;
+            if (model.endsWith('L'))
+                for (int i = 0; i < count; ++i)
+                    p.lights << (i * 37) % 2000;
+            if (LoggerVolume::isMultiUse(model))
+                p.hardware = p.firmware = 1;
+            if (LoggerVolume::isSingleSensorLcd(model))
+                p.hardware = 4;
+            auto rawCounts = [raw](auto& driver) {
+                if (raw)
+                    driver.image.intTemp.alarm |= 0x4000;
+            };
+            added = LoggerVolume::isMultiUse(model)         ? f.addMultiUse(p, rawCounts)
+                    : LoggerVolume::isSingleSensorLcd(model) ? f.addSingleSensor(p, rawCounts)
+                                                            : f.add(p, rawCounts);
+        }
+        QVERIFY(added >= 0);
+        QList<int> selection{0};
+        f.app.table->PrepareLists(&selection);
+        QVERIFY(f.app.table->exportRows.numbers());
+        QCOMPARE(f.app.table->exportRows.size(), count);
+        QList<tableListMultiStruct> rows = f.app.table->exportRows;
+        QList<specStruct> identRows = identification();
+        QTemporaryDir dir;
+        // TXT; CSV by tab, semicolon with a decimal comma, comma (which keeps the point), blank.
+        const struct
+        {
+            const char* name;
+            int separator, decimal;
+        } files[] = {{"a.txt", 1, 1}, {"a.csv", 0, 0}, {"a.csv", 1, 1}, {"a.csv", 2, 1}, {"a.csv", 3, 0}};
+        for (const auto& file : files) {
+            const QString fromNumbers = dir.filePath(QString("n") + file.name);
+            const QString fromRows = dir.filePath(QString("r") + file.name);
+            QVERIFY(TableExport::save(fromNumbers, &selection, f.app.table->exportRows, &identRows, file.separator,
+                                      file.decimal));
+            QVERIFY(f.app.file->SaveLoggerTxtFile(fromRows, &selection, &rows, &identRows, file.separator, file.decimal));
+            QCOMPARE(readAll(fromNumbers), readAll(fromRows));
         }
     }
 
