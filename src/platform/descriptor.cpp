@@ -1,6 +1,7 @@
 #include "descriptor.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Descriptor {
@@ -13,6 +14,12 @@ void Held::reset(int fd)
         errno = code;
     }
     m_fd = fd;
+}
+
+bool Held::close()
+{
+    const int fd = release();
+    return fd < 0 || ::close(fd) == 0;
 }
 
 bool writeAll(int fd, const char* data, qint64 size, qint64* start)
@@ -32,6 +39,37 @@ bool writeAll(int fd, const char* data, qint64 size, qint64* start)
         if (start && *start < 0)
             *start = qint64(::lseek(fd, 0, SEEK_CUR)) - n;
         done += n;
+    }
+    return true;
+}
+
+bool writeAll(int fd, const QByteArray& bytes, off_t* start)
+{
+    qint64 first = -1;
+    const bool written = writeAll(fd, bytes.constData(), bytes.size(), start ? &first : nullptr);
+    if (start)
+        *start = off_t(first);
+    return written;
+}
+
+bool readAt(int fd, qint64 offset, qint64 size, QByteArray* out, bool toEnd)
+{
+    out->clear();
+    // Room for what the file holds now, no more than asked for: no growth by doubling.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > offset)
+        out->reserve(int(qMin(size, qint64(st.st_size) - offset)));
+    char buffer[65536];
+    while (out->size() < size) {
+        const qint64 want = qMin(qint64(sizeof buffer), size - out->size());
+        const ssize_t n = ::pread(fd, buffer, size_t(want), off_t(offset + out->size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return toEnd;
+        out->append(buffer, int(n));
     }
     return true;
 }

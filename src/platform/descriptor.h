@@ -1,5 +1,7 @@
 #pragma once
+#include <QByteArray>
 #include <QtGlobal>
+#include <sys/types.h>
 
 // Open file descriptors: the one holder every door and store keeps them in, and writes
 // on them.
@@ -34,6 +36,9 @@ public:
     // Closes what is held (its close's result unasked: a folder or a file only read) and
     // holds fd instead. errno is kept as it was.
     void reset(int fd = -1);
+    // Closes what is held, its close's result asked (a late write error shows there):
+    // false with errno set where it failed. Holds none after; none held is no failure.
+    bool close();
 
 private:
     int m_fd = -1;
@@ -44,5 +49,11 @@ private:
 // asked for, is where the first byte went (an append lands at the end as it is then),
 // -1 while none did.
 bool writeAll(int fd, const char* data, qint64 size, qint64* start = nullptr);
+// The same for bytes, *start as the file's offset.
+bool writeAll(int fd, const QByteArray& bytes, off_t* start = nullptr);
+
+// size bytes from offset; with toEnd, at most size, the end of the file ending it
+// sooner. False with errno set.
+bool readAt(int fd, qint64 offset, qint64 size, QByteArray* out, bool toEnd = false);
 
 }  // namespace Descriptor

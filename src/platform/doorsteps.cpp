@@ -78,18 +78,19 @@ int makeOwnFolder(int dir, const char* name, bool closed)
         return -1;
     // The one place a folder is opened by the name just made: it is taken only as what
     // was made, an empty folder no one else could have placed.
-    const int fd = ::openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    Descriptor::Held fd(::openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {}, parent {};
-    if (fd < 0)
+    if (!fd.isOpen())
         return -1;
-    const bool statted = ::fstat(fd, &st) == 0 && ::fstat(dir, &parent) == 0;
+    const bool statted = ::fstat(fd.get(), &st) == 0 && ::fstat(dir, &parent) == 0;
     const bool closedToOthers = st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
-    if (!statted || (closed && !closedToOthers) || st.st_dev != parent.st_dev || !names(fd).isEmpty()) {
-        ::close(fd);
+    if (!statted || (closed && !closedToOthers) || st.st_dev != parent.st_dev || !names(fd.get()).isEmpty()) {
+        fd.reset();
         errno = EAGAIN;
         return -1;
     }
-    return fd;
+    // Handed to the caller, who owns it from now on.
+    return fd.release();
 }
 
 int ownFolder(int dir, const char* name, bool* made)
@@ -102,30 +103,30 @@ int ownFolder(int dir, const char* name, bool* made)
 
 int openOwnFolder(int dir, const char* name)
 {
-    const int fd = ::openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    Descriptor::Held fd(::openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid())) {
-        ::close(fd);
+    if (fd.isOpen() && (::fstat(fd.get(), &st) != 0 || st.st_uid != ::geteuid())) {
+        fd.reset();
         errno = EPERM;
         return -1;
     }
-    return fd;
+    return fd.release();
 }
 
 int createNew(int dir, const char* name, mode_t mode, int access, ModeRule rule)
 {
-    const int fd = ::openat(dir, name, access | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
-                            rule == ModeRule::Exact ? 0600 : mode);
-    if (fd < 0 || rule == ModeRule::Umask)
-        return fd;
-    if (::fchmod(fd, mode) != 0 && rule == ModeRule::Exact) {
+    Descriptor::Held fd(::openat(dir, name, access | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                                 rule == ModeRule::Exact ? 0600 : mode));
+    if (!fd.isOpen() || rule == ModeRule::Umask)
+        return fd.release();
+    if (::fchmod(fd.get(), mode) != 0 && rule == ModeRule::Exact) {
         const int code = errno;
-        removeIfHolds(dir, name, fd);
-        ::close(fd);
+        removeIfHolds(dir, name, fd.get());
+        fd.reset();
         errno = code;
         return -1;
     }
-    return fd;
+    return fd.release();
 }
 
 int createDraft(int dir, const QByteArray& prefix, mode_t mode, QByteArray* name, int access, ModeRule rule)
@@ -144,11 +145,12 @@ int createDraft(int dir, const QByteArray& prefix, mode_t mode, QByteArray* name
     return -1;
 }
 
-bool syncAndClose(int fd)
+bool syncAndClose(int taken)
 {
-    bool done = ::fdatasync(fd) == 0;
+    Descriptor::Held fd(taken);
+    bool done = ::fdatasync(fd.get()) == 0;
     const int code = errno;
-    if (::close(fd) != 0)
+    if (!fd.close())
         done = false;
     else if (!done)
         errno = code;
@@ -157,19 +159,17 @@ bool syncAndClose(int fd)
 
 bool writeNew(int dir, const char* name, const QByteArray& bytes, mode_t mode, struct stat* status)
 {
-    const int fd = createNew(dir, name, mode, O_WRONLY);
-    if (fd < 0)
+    Descriptor::Held fd(createNew(dir, name, mode, O_WRONLY));
+    if (!fd.isOpen())
         return false;
     struct stat st {};
-    if (!Descriptor::writeAll(fd, bytes.constData(), bytes.size()) || ::fstat(fd, &st) != 0) {
-        const int code = errno;
-        ::close(fd);
-        errno = code;
+    if (!Descriptor::writeAll(fd.get(), bytes.constData(), bytes.size()) || ::fstat(fd.get(), &st) != 0) {
+        fd.reset();
         return false;
     }
     if (status)
         *status = st;
-    return syncAndClose(fd);
+    return syncAndClose(fd.release());
 }
 
 bool holds(int dir, const char* entry, int fd)
@@ -238,57 +238,55 @@ Placed writeWhole(int dir, const QByteArray& name, const QByteArray& bytes, cons
 {
     *code = 0;
     QByteArray draft;
-    const int fd = createDraft(dir, how.draftPrefix, how.mode, &draft);
-    if (fd < 0) {
+    Descriptor::Held fd(createDraft(dir, how.draftPrefix, how.mode, &draft));
+    if (!fd.isOpen()) {
         *code = errno;
         return Placed::Failed;
     }
     if (draftName)
         *draftName = draft;
-    bool written = Descriptor::writeAll(fd, bytes.constData(), bytes.size()) && (!how.sync || ::fdatasync(fd) == 0);
+    bool written =
+        Descriptor::writeAll(fd.get(), bytes.constData(), bytes.size()) && (!how.sync || ::fdatasync(fd.get()) == 0);
     *code = written ? 0 : errno;
     // What is put in place is what was meant, not what a failing disk kept of it.
-    if (written && how.readBack && !holdsBytes(fd, bytes)) {
+    if (written && how.readBack && !holdsBytes(fd.get(), bytes)) {
         written = false;
         *code = EIO;
     }
     // A second descriptor keeps the file (and its number) while the names are looked at;
     // the first one's close still reports a write the disk refused late.
-    const int kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (written && kept < 0) {
+    const Descriptor::Held kept(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
+    if (written && !kept.isOpen()) {
         written = false;
         *code = errno;
     }
-    if (::close(fd) != 0 && written) {
+    if (!fd.close() && written) {
         written = false;
         *code = errno;
     }
     if (!written) {
         // Only the draft goes, never what another account renamed to its name meanwhile
         // (a draft no descriptor is left of stays).
-        if (kept >= 0) {
-            removeIfHolds(dir, draft.constData(), kept);
-            ::close(kept);
-        }
+        if (kept.isOpen())
+            removeIfHolds(dir, draft.constData(), kept.get());
         return Placed::Failed;
     }
     Placed placed = Placed::Done;
-    if (!holds(dir, draft.constData(), kept)) {
+    if (!holds(dir, draft.constData(), kept.get())) {
         // Whatever stands under the draft's name now is none of the program's: it stays.
         placed = Placed::DraftSwapped;
     } else if (how.replace ? DoorSteps::rename(dir, draft.constData(), dir, name.constData(), 0) != 0
                            : !moveToFreeName(dir, draft.constData(), dir, name.constData())) {
         *code = errno;
-        removeIfHolds(dir, draft.constData(), kept);
+        removeIfHolds(dir, draft.constData(), kept.get());
         placed = Placed::Failed;
     } else if (how.sync && !syncFolder(dir)) {
         *code = errno;
-        placed = holds(dir, name.constData(), kept) ? Placed::Unsynced : Placed::NameSwapped;
-    } else if (!holds(dir, name.constData(), kept)) {
+        placed = holds(dir, name.constData(), kept.get()) ? Placed::Unsynced : Placed::NameSwapped;
+    } else if (!holds(dir, name.constData(), kept.get())) {
         // Swapped between the look and the rename: what went into place is not the file.
         placed = Placed::NameSwapped;
     }
-    ::close(kept);
     return placed;
 }
 
@@ -306,6 +304,31 @@ bool removeIfIs(int dir, const char* entry, dev_t device, ino_t inode)
 }
 
 bool syncFolder(int dir) { return ::fsync(dir) == 0; }
+
+void emptyFolder(int dir, int depth)
+{
+    for (const QByteArray& entry : names(dir)) {
+        const Descriptor::Held sub(::openat(dir, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!sub.isOpen()) {
+            ::unlinkat(dir, entry.constData(), 0);
+            continue;
+        }
+        if (depth > 1)
+            emptyFolder(sub.get(), depth - 1);
+        ::unlinkat(dir, entry.constData(), AT_REMOVEDIR);
+    }
+}
+
+int probeCode(int dir)
+{
+    QByteArray probe;
+    const Descriptor::Held fd(createDraft(dir, ".probe.", 0600, &probe));
+    if (!fd.isOpen())
+        return errno;
+    const int code = Descriptor::writeAll(fd.get(), QByteArray(4096, '\0')) ? 0 : errno;
+    removeIfHolds(dir, probe.constData(), fd.get());
+    return code;
+}
 
 }  // namespace DoorSteps
 

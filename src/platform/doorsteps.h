@@ -60,8 +60,9 @@ int createNew(int dir, const char* name, mode_t mode, int access = O_RDWR, ModeR
 // The same under a fresh name: prefix and randomSuffix(); *name set.
 int createDraft(int dir, const QByteArray& prefix, mode_t mode, QByteArray* name, int access = O_RDWR,
                 ModeRule rule = ModeRule::Exact);
-// Syncs the data of a file written whole and closes it: false with errno set where
-// either failed (a late write error shows at the close).
+// Syncs the data of a file written whole and closes it (fd is handed over: a holder
+// gives it with release()): false with errno set where either failed (a late write
+// error shows at the close).
 bool syncAndClose(int fd);
 // A new file under name (createNew, its mode exact) holding bytes, synced and closed;
 // *status, when asked for, as the written file's descriptor showed it. False with errno
@@ -114,5 +115,13 @@ bool removeIfIs(int dir, const char* entry, dev_t device, ino_t inode);
 
 // Syncs the folder open as dir, so that a rename in it outlives a power cut.
 bool syncFolder(int dir);
+
+// Empties the folder open as dir and what it holds, two levels down, nothing followed:
+// each entry is opened as a folder or else removed as a name.
+void emptyFolder(int dir, int depth = 2);
+
+// Why a write into the folder open as dir fails now: a probe file of one page written
+// and removed; 0 when it is taken.
+int probeCode(int dir);
 
 }  // namespace DoorSteps

@@ -1,5 +1,7 @@
 #include "externalcommand.h"
 
+#include "descriptor.h"
+
 #include <QProcess>
 
 #include <fcntl.h>
@@ -65,16 +67,14 @@ bool ExternalCommand::runWithFile(const QString& program, const QStringList& arg
 {
     // A copy without close-on-exec is the one descriptor the program inherits of ours;
     // "/dev/fd/N" then opens the file it designates, not a name.
-    const int inherited = ::fcntl(descriptor, F_DUPFD, 3);
-    if (inherited < 0) {
+    const Descriptor::Held inherited(::fcntl(descriptor, F_DUPFD, 3));
+    if (!inherited.isOpen()) {
         if (error)
             *error = QStringLiteral("cannot hand the open file to %1").arg(program);
         return false;
     }
     QStringList handed = arguments;
     for (QString& argument : handed)
-        argument.replace(QLatin1String(kOpenFile), QStringLiteral("/dev/fd/%1").arg(inherited));
-    const bool ok = run(program, handed, timeoutMs, error);
-    ::close(inherited);
-    return ok;
+        argument.replace(QLatin1String(kOpenFile), QStringLiteral("/dev/fd/%1").arg(inherited.get()));
+    return run(program, handed, timeoutMs, error);
 }

@@ -25,9 +25,7 @@ FolderFile::~FolderFile() { discard(); }
 
 void FolderFile::discard()
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
+    m_fd.reset();
     if (m_dir.isOpen() && !m_draft.isEmpty())
         DoorSteps::removeIfIs(m_dir.get(), m_draft.constData(), m_draftDevice, m_draftInode);
     m_draft.clear();
@@ -148,14 +146,14 @@ bool FolderFile::open(QString* error)
     // A hidden draft beside the name, so that no listing shows it. The mode asked for, or
     // that of the file replaced, whatever the umask; a file system without modes keeps
     // its own.
-    m_fd = DoorSteps::createDraft(m_dir.get(), '.' + m_name + '.', mode, &m_draft, O_WRONLY,
-                                  m_mode || existing ? DoorSteps::ModeRule::Tried : DoorSteps::ModeRule::Umask);
+    m_fd.reset(DoorSteps::createDraft(m_dir.get(), '.' + m_name + '.', mode, &m_draft, O_WRONLY,
+                                      m_mode || existing ? DoorSteps::ModeRule::Tried : DoorSteps::ModeRule::Umask));
     struct stat st {};
-    if (m_fd >= 0 && ::fstat(m_fd, &st) == 0) {
+    if (m_fd.isOpen() && ::fstat(m_fd.get(), &st) == 0) {
         m_draftDevice = st.st_dev;
         m_draftInode = st.st_ino;
     }
-    if (m_fd < 0) {
+    if (!m_fd.isOpen()) {
         const int code = errno;
         discard();
         return fail(code, error);
@@ -165,14 +163,14 @@ bool FolderFile::open(QString* error)
 
 bool FolderFile::write(const char* data, qint64 size)
 {
-    if (m_fd < 0 || m_failed)
+    if (!m_fd.isOpen() || m_failed)
         return false;
-    if (Descriptor::writeAll(m_fd, data, size)) {
+    if (Descriptor::writeAll(m_fd.get(), data, size)) {
         m_size += size;
         // A long draft goes to the disk as it is written, so that the sync at the commit
         // waits for its last part only. A hint: its result changes nothing.
         if (m_size - m_flushed >= kWriteBackStep) {
-            ::sync_file_range(m_fd, m_flushed, m_size - m_flushed, SYNC_FILE_RANGE_WRITE);
+            ::sync_file_range(m_fd.get(), m_flushed, m_size - m_flushed, SYNC_FILE_RANGE_WRITE);
             m_flushed = m_size;
         }
         return true;
@@ -184,9 +182,9 @@ bool FolderFile::write(const char* data, qint64 size)
 
 bool FolderFile::restart()
 {
-    if (m_fd < 0 || m_failed)
+    if (!m_fd.isOpen() || m_failed)
         return false;
-    if (::ftruncate(m_fd, 0) == 0 && ::lseek(m_fd, 0, SEEK_SET) == 0) {
+    if (::ftruncate(m_fd.get(), 0) == 0 && ::lseek(m_fd.get(), 0, SEEK_SET) == 0) {
         m_size = 0;
         m_flushed = 0;
         return true;
@@ -198,16 +196,15 @@ bool FolderFile::restart()
 
 bool FolderFile::commit(QString* error)
 {
-    if (m_fd < 0 || m_failed) {
+    if (!m_fd.isOpen() || m_failed) {
         discard();
         return false;
     }
     struct stat st {};
-    if (::fstat(m_fd, &st) == 0)
-        m_written = FileIdentity::of(m_path, st, m_fd);
+    if (::fstat(m_fd.get(), &st) == 0)
+        m_written = FileIdentity::of(m_path, st, m_fd.get());
     // The draft is on the disk before the name points at it.
-    const bool closed = DoorSteps::syncAndClose(m_fd);
-    m_fd = -1;
+    const bool closed = DoorSteps::syncAndClose(m_fd.release());
     if (closed && m_holds.holds == NameHolds::TheFile && !holdsWhatWasSeen(lookUp())) {
         discard();
         return refuseChanged(notTheFileOpened(m_path), error);
@@ -240,48 +237,47 @@ bool FolderFile::append(const QString& path, const QByteArray& bytes, QFileDevic
     mode_t existing = 0;
     if (!file.openFolder(error, &existing))
         return false;
-    int fd = -1;
+    Descriptor::Held fd;
     struct stat st {};
     bool statted = false;
     for (int tries = 0; tries < 8; ++tries) {
         // Non-blocking, so that a pipe put there meanwhile cannot hold the open; checked below.
-        fd = ::openat(file.m_dir.get(), file.m_name.constData(),
-                      O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                      DoorSteps::modeOf(mode));
-        if (fd < 0)
+        fd.reset(::openat(file.m_dir.get(), file.m_name.constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                          DoorSteps::modeOf(mode)));
+        if (!fd.isOpen())
             break;
-        statted = ::fstat(fd, &st) == 0;
+        statted = ::fstat(fd.get(), &st) == 0;
         // Replaced or removed by another writer since the open: what is appended to a
         // file with no name is lost, so the name is opened again.
         if (!statted || st.st_nlink != 0)
             break;
-        ::close(fd);
-        fd = -1;
+        fd.reset();
         errno = EAGAIN;
     }
-    if (fd < 0) {
+    if (!fd.isOpen()) {
         const int code = errno;
         if (code == ELOOP || code == ENXIO)
             return file.refuse(notAFile(path), error);
         return file.fail(code, error);
     }
     if (!statted || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
-        ::close(fd);
+        fd.reset();
         return file.refuse(notAFile(path), error);
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
     if (!existing && st.st_size == 0 && st.st_uid == ::geteuid())
-        ::fchmod(fd, DoorSteps::modeOf(mode));
+        ::fchmod(fd.get(), DoorSteps::modeOf(mode));
     const off_t before = st.st_size;
-    if (!Descriptor::writeAll(fd, bytes.constData(), bytes.size())) {
+    if (!Descriptor::writeAll(fd.get(), bytes.constData(), bytes.size())) {
         const int code = errno;
         // No part of the refused write stays to be glued to the next one.
-        if (::ftruncate(fd, before) != 0)
+        if (::ftruncate(fd.get(), before) != 0)
             qWarning("%s: a failed append could not be cut back", qPrintable(path));
-        ::close(fd);
+        fd.reset();
         return file.fail(code, error);
     }
-    if (::close(fd) != 0)
+    if (!fd.close())
         return file.fail(errno, error);
     return true;
 }

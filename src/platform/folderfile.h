@@ -71,7 +71,7 @@ private:
 
     NameHolds m_holds;
     QFileDevice::Permissions m_mode;
-    int m_fd = -1;
+    Descriptor::Held m_fd;
     QByteArray m_draft;
     // The draft as made: only it is removed by its name, never what replaced it there.
     dev_t m_draftDevice = 0;

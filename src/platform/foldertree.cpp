@@ -1,5 +1,6 @@
 #include "foldertree.h"
 
+#include "descriptor.h"
 #include "doorsteps.h"
 #include "pathwalk.h"
 
@@ -54,21 +55,20 @@ void walk(int dir, const QString& path, const QRegularExpression& filter, QList<
             out->append(FileIdentity::of(at, e.st, dir, e.raw));
             continue;
         }
-        const int below = ::openat(dir, e.raw.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (below < 0)
+        const Descriptor::Held below(::openat(dir, e.raw.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!below.isOpen())
             continue;
-        walk(below, at, filter, out);
-        ::close(below);
+        walk(below.get(), at, filter, out);
     }
 }
 
 // The folder as the user named it, opened once (a link on the way followed only under the
 // owner rule); everything below is reached from this descriptor.
-int openNamed(const QString& folder)
+Descriptor::Held openNamed(const QString& folder)
 {
     if (folder.isEmpty())
-        return -1;
-    return PathWalk::folder(QFile::encodeName(folder)).release();
+        return Descriptor::Held();
+    return PathWalk::folder(QFile::encodeName(folder));
 }
 
 QRegularExpression wildcard(const QString& filter)
@@ -81,11 +81,10 @@ QRegularExpression wildcard(const QString& filter)
 QList<FileIdentity> FolderTree::found(const QString& folder, const QString& filter)
 {
     QList<FileIdentity> out;
-    const int dir = openNamed(folder);
-    if (dir < 0)
+    const Descriptor::Held dir = openNamed(folder);
+    if (!dir.isOpen())
         return out;
-    walk(dir, folder, wildcard(filter), &out);
-    ::close(dir);
+    walk(dir.get(), folder, wildcard(filter), &out);
     listed();
     return out;
 }
@@ -122,15 +121,13 @@ QList<FolderTree::Entry> FolderTree::entries(const QString& folder, FileIdentity
 {
     if (folderIdentity)
         *folderIdentity = FileIdentity{folder, 0, 0, QByteArray()};
-    const int dir = openNamed(folder);
-    if (dir < 0)
+    const Descriptor::Held dir = openNamed(folder);
+    if (!dir.isOpen())
         return {};
     struct stat st {};
-    if (folderIdentity && ::fstat(dir, &st) == 0)
-        *folderIdentity = FileIdentity::of(folder, st, dir);
-    const QList<Entry> out = entriesIn(dir, folder);
-    ::close(dir);
-    return out;
+    if (folderIdentity && ::fstat(dir.get(), &st) == 0)
+        *folderIdentity = FileIdentity::of(folder, st, dir.get());
+    return entriesIn(dir.get(), folder);
 }
 
 QStringList FolderTree::namesOf(const QList<Entry>& entries, const QStringList& filters, bool withFolders)

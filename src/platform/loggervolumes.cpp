@@ -1,5 +1,7 @@
 #include "loggervolumes.h"
 
+#include "descriptor.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
@@ -23,15 +25,15 @@ public:
     {
         QMutexLocker lock(&m_mutex);
         bool stale = !m_read;
-        if (m_fd < 0) {
+        if (!m_fd.isOpen()) {
             // Opened before the table is read, so that a change after the read is told.
-            m_fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+            m_fd.reset(::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC));
             stale = true;
         }
-        if (m_fd < 0) {
+        if (!m_fd.isOpen()) {
             stale = true;
         } else if (!stale) {
-            pollfd p{m_fd, POLLPRI, 0};
+            pollfd p{m_fd.get(), POLLPRI, 0};
             stale = ::poll(&p, 1, 0) != 0;
         }
         if (stale) {
@@ -49,7 +51,7 @@ public:
 
 private:
     QMutex m_mutex;
-    int m_fd = -1;
+    Descriptor::Held m_fd;
     bool m_read = false;
     quint64 m_reads = 0;
     QList<QStorageInfo> m_volumes;

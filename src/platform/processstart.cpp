@@ -1,5 +1,7 @@
 #include "processstart.h"
 
+#include "descriptor.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QSysInfo>
@@ -18,8 +20,8 @@ qint64 of(qint64 pid)
     if (pid <= 0)
         return -1;
     const QByteArray path = "/proc/" + QByteArray::number(pid) + "/stat";
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
+    Descriptor::Held fd(::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    if (!fd.isOpen()) {
         const int code = errno;
         // Without /proc the system cannot say; with it, the process does not run.
         return code == ENOENT && ::access("/proc/self/stat", R_OK) == 0 ? -1 : 0;
@@ -27,8 +29,8 @@ qint64 of(qint64 pid)
     // "pid (name) state ppid ...": the name may hold blanks and parentheses, so the
     // fields are counted from its last ")"; the start is the 22nd field.
     char text[1024];
-    const ssize_t n = ::read(fd, text, sizeof text - 1);
-    ::close(fd);
+    const ssize_t n = ::read(fd.get(), text, sizeof text - 1);
+    fd.reset();
     if (n <= 0)
         return -1;
     text[n] = '\0';

@@ -1,5 +1,7 @@
 #include "protectedfolders.h"
 
+#include "descriptor.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -188,9 +190,10 @@ bool holds(int fd)
     if (identities.isEmpty() || fd < 0)
         return false;
     // Upwards by "..", each step opened from the last: no name is looked up twice.
-    int at = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    Descriptor::Held held(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
     bool found = false;
-    while (at >= 0) {
+    while (held.isOpen()) {
+        const int at = held.get();
         struct stat here {}, above {};
         if (::fstat(at, &here) != 0)
             break;
@@ -198,15 +201,12 @@ bool holds(int fd)
             found = true;
             break;
         }
-        const int up = ::openat(at, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
-        const bool root = up < 0 || ::fstat(up, &above) != 0 || (above.st_dev == here.st_dev && above.st_ino == here.st_ino);
-        ::close(at);
-        at = root ? -1 : up;
-        if (root && up >= 0)
-            ::close(up);
+        Descriptor::Held up(::openat(at, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        const bool root = !up.isOpen() || ::fstat(up.get(), &above) != 0
+                       || (above.st_dev == here.st_dev && above.st_ino == here.st_ino);
+        // The step below goes; the one above is held in its place, where there is one.
+        held = root ? Descriptor::Held() : std::move(up);
     }
-    if (at >= 0)
-        ::close(at);
     return found;
 }
 

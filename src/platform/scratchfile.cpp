@@ -153,9 +153,10 @@ bool ScratchFolder::put(const QString& name, const QByteArray& bytes) const
     if (!isValid() || name.contains(QLatin1Char('/')))
         return false;
     const Descriptor::Held dir = PathWalk::folder(QFile::encodeName(path()));
-    const int fd = dir.isOpen() ? DoorSteps::createNew(dir.get(), QFile::encodeName(name).constData(), 0600, O_WRONLY) : -1;
-    if (fd < 0)
+    Descriptor::Held fd(
+        dir.isOpen() ? DoorSteps::createNew(dir.get(), QFile::encodeName(name).constData(), 0600, O_WRONLY) : -1);
+    if (!fd.isOpen())
         return false;
-    const bool written = Descriptor::writeAll(fd, bytes.constData(), bytes.size());
-    return ::close(fd) == 0 && written;
+    const bool written = Descriptor::writeAll(fd.get(), bytes.constData(), bytes.size());
+    return fd.close() && written;
 }

@@ -2,17 +2,18 @@
 
 #include "descriptor.h"
 #include "doorsteps.h"
-#include "keptfolder.h"
+#include "failurecode.h"
+#include "leftdrafts.h"
 #include "pathwalk.h"
 #include "savefailure.h"
+#include "sharedfolders.h"
 #include "storefolder.h"
-#include "storesteps.h"
+#include "storepaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -20,7 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace StoreSteps;
+using namespace StorePaths;
 
 namespace {
 constexpr qint64 MiB = 1024 * 1024;
@@ -51,15 +52,6 @@ QString systemError(const char* what, const QString& path, int err)
 // ---- the door ----
 
 StoreFile::~StoreFile() { close(); }
-
-QString StoreFile::unexpectedFile(const QString& path)
-{
-    return QCoreApplication::translate("StoreFile",
-                                       "%1 is not a plain file of the program's own (a link, a special file, a file "
-                                       "with a second name or another account's file): it was neither read nor "
-                                       "written.")
-        .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath())));
-}
 
 QString StoreFile::tooLarge(const QString& path)
 {
@@ -99,11 +91,11 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
         if (!refused.isEmpty())
             SaveFailure::refuse(m_path, refused);
         else
-            noteCode(m_path, code);
+            FailureCode::note(m_path, code);
         errno = code;
         return false;
     };
-    Folder folder;
+    StoreFolder folder;
     if (!folder.open(m_path)) {
         const int code = errno;
         m_missing = code == ENOENT;
@@ -111,7 +103,7 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
     }
     // Non-blocking, so that a FIFO cannot hold the open; fstat refuses it then.
     const int flags = (access == Append ? O_WRONLY | O_APPEND : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int fd = -1;
+    Descriptor::Held fd;
     bool created = false;
     struct stat st {};
     bool statted = false;
@@ -123,53 +115,52 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
         const Descriptor::Held at(::openat(folder.fd(), folder.name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (at.isOpen() && ::fstat(at.get(), &look) == 0 && !S_ISREG(look.st_mode) && !S_ISDIR(look.st_mode))
             return fail(S_ISLNK(look.st_mode) ? ELOOP : ENXIO, unexpectedFile(m_path));
-        fd = ::openat(folder.fd(), folder.name.constData(), flags);
-        if (fd < 0 && errno == ENOENT && access == Append) {
-            fd = ::openat(folder.fd(), folder.name.constData(), flags | O_CREAT | O_EXCL, 0600);
-            created = fd >= 0;
-            if (fd < 0 && errno == EEXIST)
+        fd.reset(::openat(folder.fd(), folder.name.constData(), flags));
+        if (!fd.isOpen() && errno == ENOENT && access == Append) {
+            fd.reset(::openat(folder.fd(), folder.name.constData(), flags | O_CREAT | O_EXCL, 0600));
+            created = fd.isOpen();
+            if (!fd.isOpen() && errno == EEXIST)
                 continue;
         }
-        if (fd < 0)
+        if (!fd.isOpen())
             break;
-        statted = ::fstat(fd, &st) == 0;
+        statted = ::fstat(fd.get(), &st) == 0;
         // Replaced or removed by another window between the open and now (its writer's
         // doing, not a file with a second name): read as it was, a whole version of the
         // store; an append would land in no file, so the name is opened again.
         if (!statted || st.st_nlink != 0 || access != Append)
             break;
-        ::close(fd);
-        fd = -1;
+        fd.reset();
         created = false;
         errno = EAGAIN;
     }
-    if (fd < 0) {
+    if (!fd.isOpen()) {
         const int code = errno;
         m_missing = code == ENOENT;
-        return fail(code, refusedCode(code) ? unexpectedFile(m_path) : QString());
+        return fail(code, FailureCode::isRefusal(code) ? unexpectedFile(m_path) : QString());
     }
     const int code = statted ? (S_ISDIR(st.st_mode) ? EISDIR : 0) : errno;
     struct stat seen = st;
     if (access == Read && seen.st_nlink == 0)
         seen.st_nlink = 1;
     if (code != 0 || !folder.holdsPlain(seen)) {
-        ::close(fd);
+        fd.reset();
         return fail(code, code == 0 ? unexpectedFile(m_path) : QString());
     }
     // Looked at before a byte is read: a sparse file takes no memory for its size.
     if (access == Read && qint64(st.st_size) > bound(m_kind)) {
-        ::close(fd);
+        fd.reset();
         return fail(EFBIG, tooLarge(m_path));
     }
     // Mode before the first byte, as the folder's stores have it.
-    if (created && mode && ::fchmod(fd, DoorSteps::modeOf(mode)) != 0) {
+    if (created && mode && ::fchmod(fd.get(), DoorSteps::modeOf(mode)) != 0) {
         const int err = errno;
-        ::close(fd);
+        fd.reset();
         ::unlinkat(folder.fd(), folder.name.constData(), 0);
         return fail(err, QString());
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    m_fd = fd;
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+    m_fd = std::move(fd);
     m_device = st.st_dev;
     m_inode = st.st_ino;
     return true;
@@ -178,38 +169,38 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
 qint64 StoreFile::size() const
 {
     struct stat st {};
-    return m_fd >= 0 && ::fstat(m_fd, &st) == 0 ? qint64(st.st_size) : -1;
+    return m_fd.isOpen() && ::fstat(m_fd.get(), &st) == 0 ? qint64(st.st_size) : -1;
 }
 
 bool StoreFile::write(const QByteArray& bytes)
 {
     off_t start = -1;
-    if (writeAll(m_fd, bytes, &start))
+    if (Descriptor::writeAll(m_fd.get(), bytes, &start))
         return true;
     const int code = errno;
     // A part of the entry would be glued to the next one: it is taken back, and only
     // it; where another writer added after it, nothing of theirs is cut.
     if (start >= 0) {
         struct stat st {};
-        const off_t end = ::lseek(m_fd, 0, SEEK_CUR);
-        if (::fstat(m_fd, &st) != 0 || st.st_size != end || ::ftruncate(m_fd, start) != 0)
+        const off_t end = ::lseek(m_fd.get(), 0, SEEK_CUR);
+        if (::fstat(m_fd.get(), &st) != 0 || st.st_size != end || ::ftruncate(m_fd.get(), start) != 0)
             qWarning("%s: a cut entry could not be taken back", native(m_path).constData());
     }
-    noteCode(m_path, code);
+    FailureCode::note(m_path, code);
     errno = code;
     return false;
 }
 
 bool StoreFile::readAt(qint64 offset, qint64 size, QByteArray* out) const
 {
-    if (m_fd < 0)
+    if (!m_fd.isOpen())
         return false;
     if (size >= 0)
-        return readFd(m_fd, offset, size, out);
+        return Descriptor::readAt(m_fd.get(), offset, size, out);
     // To the end, one byte past the bound asked for: a file grown past it since its
     // open is seen.
     const qint64 room = qMax<qint64>(0, bound(m_kind) - offset);
-    if (!readFd(m_fd, offset, room + 1, out, true))
+    if (!Descriptor::readAt(m_fd.get(), offset, room + 1, out, true))
         return false;
     if (out->size() > room) {
         out->clear();
@@ -219,13 +210,11 @@ bool StoreFile::readAt(qint64 offset, qint64 size, QByteArray* out) const
     return true;
 }
 
-bool StoreFile::truncate(qint64 size) { return m_fd >= 0 && ::ftruncate(m_fd, off_t(size)) == 0; }
+bool StoreFile::truncate(qint64 size) { return m_fd.isOpen() && ::ftruncate(m_fd.get(), off_t(size)) == 0; }
 
 bool StoreFile::close(QString* error)
 {
-    const int fd = m_fd;
-    m_fd = -1;
-    if (fd >= 0 && ::close(fd) != 0) {
+    if (!m_fd.close()) {
         if (error)
             *error = systemError("cannot close", m_path, errno);
         return false;
@@ -260,11 +249,11 @@ bool StoreFile::read(const QString& path, Kind kind, QByteArray* bytes, QString*
 
 bool StoreFile::remove(const QString& path)
 {
-    Folder folder;
+    StoreFolder folder;
     if (!folder.open(path)) {
         const int code = errno;
         if (code == ELOOP || code == ESTALE)
-            noteFolderCode(path, code, folder.walked, folder.markGone);
+            StoreFolder::noteFolderCode(path, code, folder.walked, folder.markGone);
         return code == ENOENT;
     }
     struct stat st {};
@@ -275,7 +264,7 @@ bool StoreFile::remove(const QString& path)
         return false;
     }
     if (::unlinkat(folder.fd(), folder.name.constData(), 0) != 0) {
-        noteCode(path, errno);
+        FailureCode::note(path, errno);
         return errno == ENOENT;
     }
     ::fsync(folder.fd());
@@ -284,18 +273,18 @@ bool StoreFile::remove(const QString& path)
 
 bool StoreFile::setMode(const QString& path, QFileDevice::Permissions mode)
 {
-    Folder folder;
+    StoreFolder folder;
     if (!folder.open(path))
         return false;
-    const int fd = ::openat(folder.fd(), folder.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
+    const Descriptor::Held fd(
+        ::openat(folder.fd(), folder.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.isOpen())
         return false;
     // A second name of another file, or another account's file, keeps its mode.
     struct stat st {};
-    bool set = ::fstat(fd, &st) == 0 && folder.holdsPlain(st);
+    bool set = ::fstat(fd.get(), &st) == 0 && folder.holdsPlain(st);
     if (set && (st.st_mode & 07777) != DoorSteps::modeOf(mode))
-        set = ::fchmod(fd, DoorSteps::modeOf(mode)) == 0;
-    ::close(fd);
+        set = ::fchmod(fd.get(), DoorSteps::modeOf(mode)) == 0;
     return set;
 }
 
@@ -303,7 +292,7 @@ bool StoreFile::renameAside(const QString& from, const QString& to)
 {
     // Both names in the one folder, opened once: the rename works from its descriptor.
     const QFileInfo target(to);
-    Folder folder;
+    StoreFolder folder;
     if (cleanFolder(QFileInfo(from).absolutePath()) != cleanFolder(target.absolutePath()) || !folder.open(from))
         return false;
     const QByteArray aside = native(target.fileName());
@@ -323,7 +312,7 @@ bool StoreFile::renameAside(const QString& from, const QString& to)
 namespace {
 // What stands under the store's name may be replaced: nothing, or a store of its own
 // within its kind's bound.
-bool replaceable(const Folder& folder, const QString& path, StoreFile::Kind kind)
+bool replaceable(const StoreFolder& folder, const QString& path, StoreFile::Kind kind)
 {
     struct stat st {};
     if (::fstatat(folder.fd(), folder.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode))
@@ -340,60 +329,30 @@ bool replaceable(const Folder& folder, const QString& path, StoreFile::Kind kind
 }
 }  // namespace
 
-namespace StoreSteps {
-
-bool putInPlace(const Folder& folder, const QString& path, const QByteArray& bytes, mode_t mode, bool replace)
-{
-    DoorSteps::Whole how;
-    how.draftPrefix = '.' + folder.name + '.';
-    how.mode = mode;
-    how.readBack = true;
-    how.replace = replace;
-    int code = 0;
-    QByteArray draft;
-    switch (DoorSteps::writeWhole(folder.fd(), folder.name, bytes, how, &code, &draft)) {
-    case DoorSteps::Placed::Done:
-    case DoorSteps::Placed::Unsynced:
-        return true;
-    case DoorSteps::Placed::Failed:
-        noteCode(path, code);
-        return false;
-    case DoorSteps::Placed::DraftSwapped:
-        SaveFailure::refuse(path, StoreFile::unexpectedFile(folder.pathOf(draft)));
-        return false;
-    case DoorSteps::Placed::NameSwapped:
-        SaveFailure::refuse(path, StoreFile::unexpectedFile(path));
-        return false;
-    }
-    return false;
-}
-
-}  // namespace StoreSteps
-
 bool StoreFile::replace(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode, Kind kind)
 {
     SaveFailure::forget(path);
-    Folder folder;
+    StoreFolder folder;
     if (!folder.open(path)) {
-        noteFolderCode(path, errno, folder.walked, folder.markGone);
+        StoreFolder::noteFolderCode(path, errno, folder.walked, folder.markGone);
         return false;
     }
-    if (!replaceable(folder, path, kind) || !putInPlace(folder, path, bytes, DoorSteps::modeOf(mode)))
+    if (!replaceable(folder, path, kind) || !StoreFolder::putInPlace(folder, path, bytes, DoorSteps::modeOf(mode)))
         return false;
     // A users file written where there was none is the folder's mark from now on.
-    noteMark(folder.path, folder.fd(), folder.st);
+    StartFolders::noteMark(folder.path, folder.fd(), folder.st);
     return true;
 }
 
 bool StoreFile::place(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode)
 {
     SaveFailure::forget(path);
-    Folder folder;
+    StoreFolder folder;
     if (!folder.open(path)) {
-        noteFolderCode(path, errno, folder.walked, folder.markGone);
+        StoreFolder::noteFolderCode(path, errno, folder.walked, folder.markGone);
         return false;
     }
-    return putInPlace(folder, path, bytes, DoorSteps::modeOf(mode), false);
+    return StoreFolder::putInPlace(folder, path, bytes, DoorSteps::modeOf(mode), false);
 }
 
 QStringList StoreFile::names(const QString& folder, const QString& prefix)
@@ -403,7 +362,7 @@ QStringList StoreFile::names(const QString& folder, const QString& prefix)
     if (!dir.isOpen())
         return found;
     struct stat st {};
-    if (::fstat(dir.get(), &st) == 0 && keptHere(folder, dir.get(), st))
+    if (::fstat(dir.get(), &st) == 0 && StartFolders::keptHere(folder, dir.get(), st))
         for (const QByteArray& entry : DoorSteps::names(dir.get())) {
             const QString name = QFile::decodeName(entry);
             if (name.startsWith(prefix))
@@ -419,97 +378,53 @@ bool StoreFile::append(const QString& path, const QByteArray& bytes, QFileDevice
     return file.open(Append, nullptr, mode) && file.write(bytes);
 }
 
-namespace {
-// Whether no account but this one (and root) can give a name in the folder whose status
-// is home: its owner's alone to change, or sticky (where a name can be given to a file
-// only by its owner). There a name like a draft's was given by the user's own processes.
-bool namesAreOurs(const struct stat& home)
+// ---- its parts' own ----
+
+QString StoreFile::unexpectedFile(const QString& path) { return StoreFolder::unexpectedFile(path); }
+
+QString StoreFile::linkedFolder(const QString& path) { return StoreFolder::linkedFolder(path); }
+
+QString StoreFile::foreignLinkOnTheWay(const QString& path, const QString& link, PathWalk::Rule failed,
+                                       const QString& through)
 {
-    return (home.st_uid == ::geteuid() || home.st_uid == 0) && ((home.st_mode & 022) == 0 || (home.st_mode & S_ISVTX));
+    return StoreFolder::foreignLinkOnTheWay(path, link, failed, through);
 }
 
-// A folder, open as fd, that is this account's, closed to others and on the device of
-// the folder whose status is home.
-bool closedFolderOfOurs(int fd, const struct stat& home)
+QString StoreFile::folderRefusal(const QString& path, int code, const PathWalk::Walked& walked, bool markGone)
 {
-    struct stat st {};
-    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0
-        && st.st_dev == home.st_dev;
+    return StoreFolder::folderRefusal(path, code, walked, markGone);
 }
 
-// Whether the folder open as work is a work folder the settings form left for store:
-// closed to others and holding nothing but what the form makes there (folders named
-// "settings-<pid>-<n>", closed too, holding the store's copy, its lock and its Qt save
-// file's draft, plain files of this account's). A folder of the user's that someone
-// renamed to a work folder's name holds anything else.
-bool leftWorkFolder(int work, const struct stat& home, const QString& store)
+QString StoreFile::heldElsewhere(const QString& path) { return StoreLock::heldElsewhere(path); }
+
+QString StoreFile::oddLock(const QString& path) { return StoreLock::oddLock(path); }
+
+QString StoreFile::strangeLockText(const QString& path) { return StoreLock::strangeLockText(path); }
+
+Descriptor::Held StoreFile::openFolder(const QString& folder, PathWalk::Walked* walked)
 {
-    static const QRegularExpression session(QStringLiteral("^settings-[0-9]+-[0-9]+$"));
-    const QRegularExpression copy(QStringLiteral("^") + QRegularExpression::escape(store)
-                                  + QStringLiteral("(\\.lock|\\.[A-Za-z0-9]{6})?$"));
-    if (!closedFolderOfOurs(work, home))
-        return false;
-    const QList<QByteArray> sessions = DoorSteps::names(work);
-    if (sessions.isEmpty())
-        return false;
-    for (const QByteArray& entry : sessions) {
-        const Descriptor::Held sub(::openat(work, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!session.match(QFile::decodeName(entry)).hasMatch() || !sub.isOpen() || !closedFolderOfOurs(sub.get(), home))
-            return false;
-        for (const QByteArray& name : DoorSteps::names(sub.get())) {
-            struct stat st {};
-            if (!copy.match(QFile::decodeName(name)).hasMatch()
-                || ::fstatat(sub.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0
-                || !DoorSteps::plainOf(st, home, true))
-                return false;
-        }
-    }
-    return true;
+    return StorePaths::openFolder(folder, walked);
 }
 
-// The work folder entry of dir, where it is one the settings form left for store: its
-// contents are shown the form's and no one else can change them; the folder, empty
-// then, is removed by its name, which removes no folder holding anything.
-bool removeLeftWorkFolder(int dir, const QByteArray& entry, const struct stat& home, const QString& store)
-{
-    const Descriptor::Held work(::openat(dir, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!work.isOpen() || !leftWorkFolder(work.get(), home, store))
-        return false;
-    emptyFolder(work.get());
-    return ::unlinkat(dir, entry.constData(), AT_REMOVEDIR) == 0;
-}
-}  // namespace
+void StoreFile::setShared(const QString& folder, bool shared) { SharedFolders::setShared(folder, shared); }
 
-void StoreFile::removeDrafts(const QString& path, const Lock& lock)
+bool StoreFile::keepFolder(const QString& folder, const QString& mark) { return StartFolders::keepFolder(folder, mark); }
+
+void StoreFile::markWritten(const QString& folder) { StartFolders::markWritten(folder); }
+
+bool StoreFile::folderHere(const QString& folder, bool* usersFileGone)
 {
-    // In the folder the lock was taken in, never in what its path names by now.
-    const int dir = lock.folder();
-    struct stat home {};
-    if (dir < 0 || ::fstat(dir, &home) != 0)
-        return;
-    // Only what the program can show it made goes. A name proves that only where no one
-    // else can give one: in a shared folder without the sticky bit another account may
-    // rename a file or folder of the user's to a draft's name, and that stays.
-    const bool ours = namesAreOurs(home);
-    // "<name>.XXXXXX" (a QSaveFile's), ".<name>.XXXXXX" (ours), each perhaps with the
-    // ".lock" or the draft of a settings object opened on it.
-    const QString store = QFileInfo(path).fileName();
-    const QString name = QRegularExpression::escape(store);
-    const QRegularExpression draft(QStringLiteral("^\\.?") + name +
-                                   QStringLiteral("\\.[A-Za-z0-9]{6}(\\.lock|\\.[A-Za-z0-9]{6})*$"));
-    // ".<name>.XXXXXX.work": a work folder of the settings form.
-    const QRegularExpression work(QStringLiteral("^\\.") + name + QStringLiteral("\\.[A-Za-z0-9]{6}\\.work$"));
-    bool removed = false;
-    for (const QByteArray& entry : DoorSteps::names(dir)) {
-        const QString name = QFile::decodeName(entry);
-        struct stat st {};
-        // A plain file of the user's with one name, in a folder whose names are the user's.
-        if (ours && draft.match(name).hasMatch() && name != store + QStringLiteral(".lock")
-            && ::fstatat(dir, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && DoorSteps::plainOf(st, home, true))
-            removed = ::unlinkat(dir, entry.constData(), 0) == 0 || removed;
-        if (work.match(name).hasMatch())
-            removed = removeLeftWorkFolder(dir, entry, home, store) || removed;
-    }
-    if (removed)
-        ::fsync(dir);
+    return StartFolders::folderHere(folder, usersFileGone);
 }
+
+bool StoreFile::keptAt(const QString& folder, int fd) { return StartFolders::keptAt(folder, fd); }
+
+QString StoreFile::folderAway(const QString& path) { return StartFolders::folderAway(path); }
+
+QString StoreFile::usersFileMissing(const QString& path) { return StartFolders::usersFileMissing(path); }
+
+void StoreFile::noteWhyNot(const QString& path) { StoreFolder::noteWhyNot(path); }
+
+bool StoreFile::syncFolder(const QString& folder) { return StoreFolder::syncFolder(folder); }
+
+void StoreFile::removeDrafts(const QString& path, const StoreLock& lock) { LeftDrafts::remove(path, lock); }

@@ -1,6 +1,8 @@
 #pragma once
 #include "descriptor.h"
 #include "pathwalk.h"
+#include "startfolders.h"
+#include "storelock.h"
 
 #include <QByteArray>
 #include <QFileDevice>
@@ -26,6 +28,10 @@
 // beside it through the draft's own descriptor, read back, renamed into place and the
 // folder synced. A failure is noted for SaveFailure::of(path) and leaves the stored
 // file as it was.
+// Its parts, each a class of its own that the door composes: the folder of a store
+// (StoreFolder), the user folders kept at the start (StartFolders), the folders shared by
+// several accounts (SharedFolders), the lock beside a store (StoreLock) and the drafts
+// an interrupted write left (LeftDrafts).
 class StoreFile
 {
 public:
@@ -54,7 +60,7 @@ public:
     // file with mode, whatever the umask; missing() then tells a Read of no file.
     bool open(Access access, QString* error, QFileDevice::Permissions mode = {});
     bool missing() const { return m_missing; }
-    int descriptor() const { return m_fd; }
+    int descriptor() const { return m_fd.get(); }
     // As the descriptor shows the file now.
     qint64 size() const;
     dev_t device() const { return m_device; }
@@ -67,74 +73,41 @@ public:
     bool truncate(qint64 size);
     bool close(QString* error = nullptr);
 
-    static QString unexpectedFile(const QString& path);
     static QString tooLarge(const QString& path);
-    // The store's folder is a link (a "Remote path" may have links above its last step,
-    // never at it: another account could point it at a folder of the user's).
+    // error when it is one of the refusals said of path (tooLarge() and those of the
+    // parts below), else empty: a refusal is said to the user.
+    static QString refusal(const QString& path, const QString& error);
+
+    // What the door's parts do, for its callers (each told in the part's own header).
+    // The folder of a store (StorePaths, StoreFolder):
+    static Descriptor::Held openFolder(const QString& folder, PathWalk::Walked* walked = nullptr);
+    static QString unexpectedFile(const QString& path);
     static QString linkedFolder(const QString& path);
-    // A link on the way to the store's folder that the owner rule refused (link: its path).
     static QString foreignLinkOnTheWay(const QString& path, const QString& link, PathWalk::Rule failed,
                                        const QString& through = QString());
-    // The refusal of a store at path whose folder could not be opened (code, how the walk
-    // to it went, and whether it is the one kept without its users file): a link at its
-    // last step or refused on the way, a folder away; empty for a failure of the system's.
     static QString folderRefusal(const QString& path, int code, const PathWalk::Walked& walked,
                                  bool markGone = false);
-    // error when it is one of the refusals above for path, else empty: a refusal is said
-    // to the user.
-    static QString refusal(const QString& path, const QString& error);
-    // The lock beside the store is held by another window, program or account.
+    static void noteWhyNot(const QString& path);
+    static bool syncFolder(const QString& folder);
+    // The lock beside a store (StoreLock), and what it says:
+    using Lock = StoreLock;
     static QString heldElsewhere(const QString& path);
-    // Something that is no lock file of the program's own (a link, a FIFO, a folder)
-    // has the name of the store's lock: named, with what to do.
     static QString oddLock(const QString& path);
-    // A plain file of text that no lock of the program's holds, and that no one holds,
-    // has the name of the store's lock: named at once, with what to do.
     static QString strangeLockText(const QString& path);
-
-    // A folder of stores, walked by PathWalk: links on the way under the owner rule, none
-    // at its last step. Not open where it fails, with errno set (ELOOP for a link there or
-    // one refused on the way, ENOTDIR for something else than a folder) and *walked, when
-    // asked for, saying how.
-    static Descriptor::Held openFolder(const QString& folder, PathWalk::Walked* walked = nullptr);
-
-    // A folder shared by several accounts (the "Remote path" user folder): its stores
-    // may be anyone's. Other folders' stores must be the user's where the folder is.
+    // The folders shared by several accounts (SharedFolders):
     static void setShared(const QString& folder, bool shared);
-
-    // The user folder the program read at its start: its stores are opened from then on
-    // only while the folder at that path is that very folder (device and inode, checked on
-    // the descriptor every open works from) and, where it held a file named mark, holds
-    // one still. An empty folder left at its path (a share unmounted under the program, a
-    // folder renamed away and made anew) is a folder away, refused with folderAway(). A
-    // new keep of the path (a new start) takes the folder as it is then; false, keeping
-    // nothing, where there is no folder there.
+    // The user folders kept at the start (StartFolders); a replace of the mark's own name
+    // notes it by itself:
     static bool keepFolder(const QString& folder, const QString& mark = QString());
-    // The folder holds its mark from now on, where it holds it now (the program wrote it
-    // there). A replace of the mark's own name notes it by itself.
     static void markWritten(const QString& folder);
-    // While one lives, the folder kept at that path is worked in without its mark (it must
-    // still be the very folder): a restore puts back the file whose absence makes it away.
-    class Restoring
-    {
-    public:
-        explicit Restoring(const QString& folder);
-        ~Restoring();
-        Restoring(const Restoring&) = delete;
-        Restoring& operator=(const Restoring&) = delete;
-
-    private:
-        QString m_folder;
-    };
-    // Whether the folder at that path is there and, if kept, the one kept with its users
-    // file (*usersFileGone: the one kept, without it).
+    using Restoring = StartFolders::Restoring;
     static bool folderHere(const QString& folder, bool* usersFileGone = nullptr);
-    // Whether the folder open as fd may be worked in as folder: none kept at that path,
-    // or it is the one kept (checked on the descriptor, never by opening the path again).
     static bool keptAt(const QString& folder, int fd);
     static QString folderAway(const QString& path);
-    // The kept folder of path is there, but not the users file it held (its mark).
     static QString usersFileMissing(const QString& path);
+    // The drafts an interrupted write left beside the store (LeftDrafts): call at start,
+    // with the store's Lock held, so that no running write owns one.
+    static void removeDrafts(const QString& path, const StoreLock& lock);
 
     // The whole store, up to its kind's bound; false with *error set when it cannot be
     // read or is refused, and *missing set when there is no such file.
@@ -169,41 +142,6 @@ public:
     // Renames a store within its folder, neither name followed; false when to exists.
     static bool renameAside(const QString& from, const QString& to);
 
-    // The lock beside a store ("<path>.lock"), held while it lives; a lock left by a
-    // process that ended is taken over. Created relative to the folder like a store;
-    // one that is a link or special file is refused.
-    class Lock
-    {
-    public:
-        // What a person waits for an act without noticing: every store's lock is taken
-        // on the window's own thread, and another party holding it longer makes the act
-        // held (an audit entry), refused and said (a save, a login attempt) or left for
-        // later (a sweep), never a frozen window.
-        static constexpr int kPersonWaitMs = 250;
-        // Waits at most waitMs for another holder. One that holds it past the wait is
-        // noted for SaveFailure::of(path) with heldElsewhere().
-        explicit Lock(const QString& path, int waitMs = kPersonWaitMs);
-        ~Lock();
-        Lock(const Lock&) = delete;
-        Lock& operator=(const Lock&) = delete;
-        bool isLocked() const { return m_fd >= 0; }
-        // Not locked because the folder takes no lock file (write-protected, full),
-        // rather than because another holds it or it is refused.
-        bool unavailable() const { return m_unavailable; }
-        // The lock file is the one named in the folder open as folder (a folder swapped
-        // at its path since is not the one locked).
-        bool heldIn(int folder) const;
-        // The folder the lock was taken in, open (-1 when not locked): what is changed
-        // under the lock is changed there, or in the same folder opened again.
-        int folder() const { return m_dir; }
-
-    private:
-        QString m_path;
-        int m_dir = -1;
-        int m_fd = -1;
-        bool m_unavailable = false;
-    };
-
     // Replaces the file with bytes (mode for the replacement). Call with the store's
     // Lock held. An existing file that is no store of its own, or larger than its kind's
     // bound, is refused.
@@ -222,26 +160,10 @@ public:
     // no part of it stays. A new file gets mode.
     static bool append(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode);
 
-    // Notes for SaveFailure::of(path) why a write into its folder fails now (a write that
-    // failed without a code of its own, as a lock refused).
-    static void noteWhyNot(const QString& path);
-
-    // Syncs the folder, so that a rename in it outlives a power cut.
-    static bool syncFolder(const QString& folder);
-
-    // Drafts of the store an interrupted write left beside it (with the locks of their
-    // settings objects): removed from the folder lock holds, only where the program can
-    // show it made them: a work folder of the settings form by what it holds (closed to
-    // others, nothing but the form's entries), a plain draft only in a folder where no
-    // other account can give a name (another account may rename a file or folder of the
-    // user's to a draft's name in a shared folder without the sticky bit: it stays).
-    // Call at start, with the store's Lock held, so that no running write owns one.
-    static void removeDrafts(const QString& path, const Lock& lock);
-
 private:
     QString m_path;
     Kind m_kind = AnyStore;
-    int m_fd = -1;
+    Descriptor::Held m_fd;
     bool m_missing = false;
     dev_t m_device = 0;
     ino_t m_inode = 0;

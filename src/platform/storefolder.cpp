@@ -1,62 +1,30 @@
 #include "storefolder.h"
 
-#include "fileidentity.h"
-#include "keptfolder.h"
+#include "failurecode.h"
 #include "savefailure.h"
-#include "storefile.h"
-#include "storesteps.h"
+#include "sharedfolders.h"
+#include "startfolders.h"
+#include "storepaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QList>
-#include <QMutex>
-#include <QStringList>
 
-#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
-using namespace StoreSteps;
+using namespace StorePaths;
 
 namespace {
 // Why the folder of path is not the one kept: its users file is gone (markGone), or
 // another folder stands at its path.
 QString awayText(const QString& path, bool markGone)
 {
-    return markGone ? StoreFile::usersFileMissing(path) : StoreFile::folderAway(path);
-}
-
-// The folders shared by several accounts (setShared): their stores may be anyone's.
-struct SharedFolders {
-    QMutex mutex;
-    QStringList paths;
-    // The folders themselves, wherever they are moved.
-    QList<FileIdentity> ids;
-};
-SharedFolders& sharedFolders()
-{
-    static SharedFolders s;
-    return s;
-}
-
-// The folder at path, open as fd with status st.
-bool isShared(const QString& folder, int fd, const struct stat& st)
-{
-    SharedFolders& s = sharedFolders();
-    QMutexLocker lock(&s.mutex);
-    if (s.paths.contains(cleanFolder(folder)))
-        return true;
-    for (const FileIdentity& id : qAsConst(s.ids))
-        if (id.sameAs(st, fd))
-            return true;
-    return false;
+    return markGone ? StartFolders::usersFileMissing(path) : StartFolders::folderAway(path);
 }
 }  // namespace
 
-namespace StoreSteps {
-
-bool Folder::open(const QString& store)
+bool StoreFolder::open(const QString& store)
 {
     const QFileInfo info(store);
     path = info.absolutePath();
@@ -67,32 +35,39 @@ bool Folder::open(const QString& store)
     }
     // The folder is where the settings or the user put it: a link above it is taken
     // under the owner rule, a link at its last step is not; nor is the store below it.
-    held = StoreFile::openFolder(path, &walked);
+    held = openFolder(path, &walked);
     if (!held.isOpen())
         return false;
     if (::fstat(fd(), &st) != 0)
         return false;
     // Checked on this descriptor, which every later step works from.
-    if (!keptHere(path, fd(), st, &markGone)) {
+    if (!StartFolders::keptHere(path, fd(), st, &markGone)) {
         errno = ESTALE;
         return false;
     }
-    ownerCheck = st.st_uid == ::geteuid() && !isShared(path, fd(), st);
+    ownerCheck = st.st_uid == ::geteuid() && !SharedFolders::isShared(path, fd(), st);
     return true;
 }
 
-void noteFolderCode(const QString& path, int code, const PathWalk::Walked& walked, bool markGone)
+void StoreFolder::noteFolderCode(const QString& path, int code, const PathWalk::Walked& walked, bool markGone)
 {
-    const QString refused = StoreFile::folderRefusal(path, code, walked, markGone);
+    const QString refused = folderRefusal(path, code, walked, markGone);
     if (!refused.isEmpty())
         SaveFailure::refuse(path, refused);
     else
-        noteCode(path, code);
+        FailureCode::note(path, code);
 }
 
-}  // namespace StoreSteps
+QString StoreFolder::unexpectedFile(const QString& path)
+{
+    return QCoreApplication::translate("StoreFile",
+                                       "%1 is not a plain file of the program's own (a link, a special file, a file "
+                                       "with a second name or another account's file): it was neither read nor "
+                                       "written.")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath())));
+}
 
-QString StoreFile::linkedFolder(const QString& path)
+QString StoreFolder::linkedFolder(const QString& path)
 {
     return QCoreApplication::translate("StoreFile",
                                        "The folder %1 is a link to another folder: %2 was neither read nor written "
@@ -101,8 +76,8 @@ QString StoreFile::linkedFolder(const QString& path)
              QDir::toNativeSeparators(QFileInfo(path).fileName()));
 }
 
-QString StoreFile::foreignLinkOnTheWay(const QString& path, const QString& link, PathWalk::Rule failed,
-                                       const QString& through)
+QString StoreFolder::foreignLinkOnTheWay(const QString& path, const QString& link, PathWalk::Rule failed,
+                                         const QString& through)
 {
     const QString store = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     if (failed == PathWalk::Rule::UnsafeWay)
@@ -124,12 +99,7 @@ QString StoreFile::foreignLinkOnTheWay(const QString& path, const QString& link,
         .arg(store, QDir::toNativeSeparators(link));
 }
 
-Descriptor::Held StoreFile::openFolder(const QString& folder, PathWalk::Walked* walked)
-{
-    return PathWalk::folder(native(cleanFolder(folder)), walked, PathWalk::Last::Refused);
-}
-
-QString StoreFile::folderRefusal(const QString& path, int code, const PathWalk::Walked& walked, bool markGone)
+QString StoreFolder::folderRefusal(const QString& path, int code, const PathWalk::Walked& walked, bool markGone)
 {
     if (walked.refused != PathWalk::Rule::Followed)
         return foreignLinkOnTheWay(path, walked.link, walked.refused, walked.unsafeAt);
@@ -140,46 +110,49 @@ QString StoreFile::folderRefusal(const QString& path, int code, const PathWalk::
     return QString();
 }
 
-void StoreFile::setShared(const QString& folder, bool isShared)
-{
-    if (folder.isEmpty())
-        return;
-    SharedFolders& s = sharedFolders();
-    QMutexLocker lock(&s.mutex);
-    const QString clean = cleanFolder(folder);
-    // The folder itself: a link there leads nowhere the stores are taken from (such a
-    // folder is refused), so it is known by its path alone.
-    const Descriptor::Held fd = openFolder(clean);
-    struct stat st {};
-    const bool known = fd.isOpen() && ::fstat(fd.get(), &st) == 0;
-    const FileIdentity id = known ? FileIdentity::of(clean, st, fd.get()) : FileIdentity();
-    s.paths.removeAll(clean);
-    if (known)
-        s.ids.erase(std::remove_if(s.ids.begin(), s.ids.end(), [&id](const FileIdentity& other) { return other.sameAs(id); }),
-                    s.ids.end());
-    if (isShared) {
-        s.paths.append(clean);
-        if (known)
-            s.ids.append(id);
-    }
-}
-
 // Why a write into the folder fails now, where the failing call left no code of its
 // own (a lock refused, QSettings keeps none).
-void StoreFile::noteWhyNot(const QString& path)
+void StoreFolder::noteWhyNot(const QString& path)
 {
-    Folder folder;
+    StoreFolder folder;
     if (!folder.open(path)) {
         noteFolderCode(path, errno, folder.walked, folder.markGone);
         return;
     }
-    const int code = probeCode(folder.fd());
+    const int code = DoorSteps::probeCode(folder.fd());
     if (code != 0)
-        noteCode(path, code);
+        FailureCode::note(path, code);
 }
 
-bool StoreFile::syncFolder(const QString& folder)
+bool StoreFolder::syncFolder(const QString& folder)
 {
     const Descriptor::Held fd = openFolder(folder);
     return fd.isOpen() && DoorSteps::syncFolder(fd.get());
+}
+
+bool StoreFolder::putInPlace(const StoreFolder& folder, const QString& path, const QByteArray& bytes, mode_t mode,
+                             bool replace)
+{
+    DoorSteps::Whole how;
+    how.draftPrefix = '.' + folder.name + '.';
+    how.mode = mode;
+    how.readBack = true;
+    how.replace = replace;
+    int code = 0;
+    QByteArray draft;
+    switch (DoorSteps::writeWhole(folder.fd(), folder.name, bytes, how, &code, &draft)) {
+    case DoorSteps::Placed::Done:
+    case DoorSteps::Placed::Unsynced:
+        return true;
+    case DoorSteps::Placed::Failed:
+        FailureCode::note(path, code);
+        return false;
+    case DoorSteps::Placed::DraftSwapped:
+        SaveFailure::refuse(path, unexpectedFile(folder.pathOf(draft)));
+        return false;
+    case DoorSteps::Placed::NameSwapped:
+        SaveFailure::refuse(path, unexpectedFile(path));
+        return false;
+    }
+    return false;
 }

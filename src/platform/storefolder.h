@@ -8,12 +8,13 @@
 #include <QString>
 #include <sys/stat.h>
 
-// The folder of a store, open, and what the store door's parts do in it: for
-// StoreFile's own sources, not its callers.
-namespace StoreSteps {
-
-// The folder of a store, open; the store's name in it.
-struct Folder {
+// The folder of a store, open, and the store's name in it: every open, change and
+// removal of a store works from this one descriptor. A link at its last step, a link
+// on the way that the owner rule refuses, a folder not the one kept (StartFolders) is
+// refused and said.
+class StoreFolder
+{
+public:
     Descriptor::Held held;
     struct stat st {};
     bool ownerCheck = false;
@@ -32,17 +33,35 @@ struct Folder {
     QString pathOf(const QByteArray& entry) const { return path + QLatin1Char('/') + QFile::decodeName(entry); }
     // Whether entry is still the file open as fd (a name another account may swap).
     bool names(const QByteArray& entry, int file) const { return DoorSteps::holds(fd(), entry.constData(), file); }
+
+    // Writes bytes as a draft beside the store through the draft's own descriptor, synced
+    // and read back, and renames it into place while its name is still the draft (another
+    // account of a shared folder may swap a link in for it): checked before the rename and
+    // after it. False with the failure noted.
+    static bool putInPlace(const StoreFolder& folder, const QString& path, const QByteArray& bytes, mode_t mode,
+                           bool replace = true);
+
+    // Why the folder of path could not be opened (code, how its walk went, and whether it
+    // is the one kept without its users file): a link there or on the way, a folder away,
+    // is refused and said.
+    static void noteFolderCode(const QString& path, int code, const PathWalk::Walked& walked, bool markGone);
+    // Notes for SaveFailure::of(path) why a write into its folder fails now (a write that
+    // failed without a code of its own, as a lock refused).
+    static void noteWhyNot(const QString& path);
+    // Syncs the folder, so that a rename in it outlives a power cut.
+    static bool syncFolder(const QString& folder);
+
+    // What is no plain file of the program's own stands under the store's name.
+    static QString unexpectedFile(const QString& path);
+    // The store's folder is a link (a "Remote path" may have links above its last step,
+    // never at it: another account could point it at a folder of the user's).
+    static QString linkedFolder(const QString& path);
+    // A link on the way to the store's folder that the owner rule refused (link: its path).
+    static QString foreignLinkOnTheWay(const QString& path, const QString& link, PathWalk::Rule failed,
+                                       const QString& through = QString());
+    // The refusal of a store at path whose folder could not be opened (code, how the walk
+    // to it went, and whether it is the one kept without its users file): a link at its
+    // last step or refused on the way, a folder away; empty for a failure of the system's.
+    static QString folderRefusal(const QString& path, int code, const PathWalk::Walked& walked,
+                                 bool markGone = false);
 };
-
-// Why the folder of path could not be opened (code, how its walk went, and whether it
-// is the one kept without its users file): a link there or on the way, a folder away,
-// is refused and said.
-void noteFolderCode(const QString& path, int code, const PathWalk::Walked& walked, bool markGone);
-
-// Writes bytes as a draft beside the store through the draft's own descriptor, synced
-// and read back, and renames it into place while its name is still the draft (another
-// account of a shared folder may swap a link in for it): checked before the rename and
-// after it. False with the failure noted.
-bool putInPlace(const Folder& folder, const QString& path, const QByteArray& bytes, mode_t mode, bool replace = true);
-
-}  // namespace StoreSteps

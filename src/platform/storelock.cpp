@@ -1,10 +1,10 @@
-#include "storefile.h"
+#include "storelock.h"
 
-#include "descriptor.h"
 #include "doorsteps.h"
+#include "failurecode.h"
 #include "savefailure.h"
 #include "storefolder.h"
-#include "storesteps.h"
+#include "storepaths.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -21,7 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace StoreSteps;
+using StorePaths::native;
 
 namespace {
 // A lock of another computer untouched for that long is taken over, as QLockFile does.
@@ -110,7 +110,7 @@ bool strangeLock(int fd)
 }
 }  // namespace
 
-QString StoreFile::heldElsewhere(const QString& path)
+QString StoreLock::heldElsewhere(const QString& path)
 {
     return QCoreApplication::translate("StoreFile",
                                        "%1 is being written by another window, program or account: it was not "
@@ -118,7 +118,7 @@ QString StoreFile::heldElsewhere(const QString& path)
         .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath())));
 }
 
-QString StoreFile::oddLock(const QString& path)
+QString StoreLock::oddLock(const QString& path)
 {
     const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     return QCoreApplication::translate("StoreFile",
@@ -128,7 +128,7 @@ QString StoreFile::oddLock(const QString& path)
         .arg(QDir::toNativeSeparators(clean + QStringLiteral(".lock")), QDir::toNativeSeparators(QFileInfo(clean).fileName()));
 }
 
-QString StoreFile::strangeLockText(const QString& path)
+QString StoreLock::strangeLockText(const QString& path)
 {
     const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     return QCoreApplication::translate("StoreFile",
@@ -137,13 +137,13 @@ QString StoreFile::strangeLockText(const QString& path)
         .arg(QDir::toNativeSeparators(clean + QStringLiteral(".lock")), QDir::toNativeSeparators(QFileInfo(clean).fileName()));
 }
 
-StoreFile::Lock::Lock(const QString& path, int waitMs) : m_path(path + QStringLiteral(".lock"))
+StoreLock::StoreLock(const QString& path, int waitMs) : m_path(path + QStringLiteral(".lock"))
 {
-    Folder folder;
+    StoreFolder folder;
     if (!folder.open(m_path)) {
         // A folder that is a link, or not the one kept, is refused, not waited for.
         m_unavailable = errno != ELOOP && errno != ESTALE;
-        noteFolderCode(path, errno, folder.walked, folder.markGone);
+        StoreFolder::noteFolderCode(path, errno, folder.walked, folder.markGone);
         return;
     }
     const mode_t mode = folder.ownerCheck ? 0600 : 0660;
@@ -151,61 +151,60 @@ StoreFile::Lock::Lock(const QString& path, int waitMs) : m_path(path + QStringLi
     QDeadlineTimer deadline(waitMs);
     int pause = 5;
     for (;;) {
-        const int fd = DoorSteps::createNew(folder.fd(), folder.name.constData(), mode, O_RDWR, DoorSteps::ModeRule::Tried);
-        if (fd >= 0) {
-            ::flock(fd, LOCK_EX | LOCK_NB);
+        Descriptor::Held fd(
+            DoorSteps::createNew(folder.fd(), folder.name.constData(), mode, O_RDWR, DoorSteps::ModeRule::Tried));
+        if (fd.isOpen()) {
+            ::flock(fd.get(), LOCK_EX | LOCK_NB);
             if (contents.isEmpty())
                 contents = lockContents();
-            if (!writeAll(fd, contents)) {
+            if (!Descriptor::writeAll(fd.get(), contents)) {
                 const int code = errno;
-                DoorSteps::removeIfHolds(folder.fd(), folder.name.constData(), fd);
-                ::close(fd);
+                DoorSteps::removeIfHolds(folder.fd(), folder.name.constData(), fd.get());
+                fd.reset();
                 m_unavailable = true;
-                noteCode(path, code);
+                FailureCode::note(path, code);
                 return;
             }
-            m_fd = fd;
-            m_dir = folder.held.release();
+            m_fd = std::move(fd);
+            m_dir = std::move(folder.held);
             return;
         }
         if (errno != EEXIST) {
             const int code = errno;
-            m_unavailable = !refusedCode(code);
+            m_unavailable = !FailureCode::isRefusal(code);
             if (m_unavailable)
-                noteCode(path, code);
+                FailureCode::note(path, code);
             else
                 SaveFailure::refuse(path, oddLock(path));
             return;
         }
         // Another holds it, or held it and ended: its lock file is looked at, never followed.
-        const int held = ::openat(folder.fd(), folder.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (held < 0 && errno == ENOENT)
+        Descriptor::Held held(
+            ::openat(folder.fd(), folder.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!held.isOpen() && errno == ENOENT)
             continue;
         struct stat st {};
-        const bool statted = held >= 0 && ::fstat(held, &st) == 0;
+        const bool statted = held.isOpen() && ::fstat(held.get(), &st) == 0;
         // Its holder let it go between the try and the open: tried again.
-        if (statted && st.st_nlink == 0) {
-            ::close(held);
+        if (statted && st.st_nlink == 0)
             continue;
-        }
         if (!statted || !folder.holdsPlain(st)) {
-            if (held >= 0)
-                ::close(held);
+            held.reset();
             SaveFailure::refuse(path, oddLock(path));
             return;
         }
-        if (staleLock(held)) {
+        if (staleLock(held.get())) {
             // Removed only while it is still the file looked at.
-            DoorSteps::removeIfHolds(folder.fd(), folder.name.constData(), held);
-            ::close(held);
+            DoorSteps::removeIfHolds(folder.fd(), folder.name.constData(), held.get());
             continue;
         }
-        if (strangeLock(held)) {
-            ::close(held);
+        if (strangeLock(held.get())) {
+            held.reset();
             SaveFailure::refuse(path, strangeLockText(path));
             return;
         }
-        ::close(held);
+        // Not held while waiting.
+        held.reset();
         if (deadline.hasExpired()) {
             SaveFailure::refuse(path, heldElsewhere(path));
             return;
@@ -215,21 +214,18 @@ StoreFile::Lock::Lock(const QString& path, int waitMs) : m_path(path + QStringLi
     }
 }
 
-bool StoreFile::Lock::heldIn(int folder) const
+bool StoreLock::heldIn(int folder) const
 {
     const QByteArray file = native(QFileInfo(m_path).fileName());
     struct stat mine {}, there {};
-    return m_fd >= 0 && ::fstat(m_fd, &mine) == 0
+    return m_fd.isOpen() && ::fstat(m_fd.get(), &mine) == 0
         && ::fstatat(folder, file.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 && mine.st_ino == there.st_ino
         && mine.st_dev == there.st_dev;
 }
 
-StoreFile::Lock::~Lock()
+StoreLock::~StoreLock()
 {
-    if (m_fd >= 0) {
-        DoorSteps::removeIfHolds(m_dir, native(QFileInfo(m_path).fileName()).constData(), m_fd);
-        ::close(m_fd);
-    }
-    if (m_dir >= 0)
-        ::close(m_dir);
+    // The lock file goes, then its descriptor and the folder's (the members' own).
+    if (m_fd.isOpen())
+        DoorSteps::removeIfHolds(m_dir.get(), native(QFileInfo(m_path).fileName()).constData(), m_fd.get());
 }

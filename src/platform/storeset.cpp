@@ -141,17 +141,17 @@ bool writeJournal(int staging, const QList<Staged>& files)
 // The journal's files; false when it is not one this program wrote.
 bool readJournal(int staging, QList<Staged>* files)
 {
-    const int fd = ::openat(staging, kJournal, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    Descriptor::Held fd(::openat(staging, kJournal, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.isOpen())
         return false;
     struct stat st {};
     QByteArray text;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kJournalBound;
+    bool ok = ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kJournalBound;
     if (ok) {
         text.resize(int(st.st_size));
-        ok = ::pread(fd, text.data(), size_t(text.size()), 0) == ssize_t(text.size());
+        ok = ::pread(fd.get(), text.data(), size_t(text.size()), 0) == ssize_t(text.size());
     }
-    ::close(fd);
+    fd.reset();
     if (!ok || (!text.isEmpty() && !text.endsWith('\n')))
         return false;
     for (const QByteArray& line : text.split('\n')) {

@@ -1,10 +1,12 @@
 #include "storefile.h"
 
+#include "descriptor.h"
 #include "doorsteps.h"
+#include "failurecode.h"
 #include "savefailure.h"
 #include "settingstext.h"
 #include "storefolder.h"
-#include "storesteps.h"
+#include "storepaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,7 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace StoreSteps;
+using StorePaths::native;
 
 namespace {
 // A name never handed to QSettings before in this process. QSettings keeps every file
@@ -42,48 +44,48 @@ public:
     // stem: the name it is made under, with a part of its own added (".<stem>.XXXXXX.work").
     WorkFolder(int parent, const QByteArray& stem) : m_parent(parent)
     {
-        for (int tries = 0; tries < 100 && m_fd < 0; ++tries) {
+        for (int tries = 0; tries < 100 && !m_fd.isOpen(); ++tries) {
             const QByteArray name = '.' + stem + '.' + DoorSteps::randomSuffix() + ".work";
-            m_fd = DoorSteps::makeOwnFolder(parent, name.constData());
-            if (m_fd >= 0)
+            m_fd.reset(DoorSteps::makeOwnFolder(parent, name.constData()));
+            if (m_fd.isOpen())
                 m_name = name;
             else if (errno != EEXIST && errno != EAGAIN)
                 break;
         }
-        if (m_fd < 0)
+        if (!m_fd.isOpen())
             m_code = errno;
     }
     ~WorkFolder()
     {
-        if (m_fd < 0)
+        if (!m_fd.isOpen())
             return;
         // Empty when made and no one else's to enter: all it holds is the program's.
-        emptyFolder(m_fd);
-        ::close(m_fd);
+        DoorSteps::emptyFolder(m_fd.get());
+        m_fd.reset();
         // Only an empty folder goes: whatever was swapped in at the name meanwhile stays.
         ::unlinkat(m_parent, m_name.constData(), AT_REMOVEDIR);
     }
     WorkFolder(const WorkFolder&) = delete;
     WorkFolder& operator=(const WorkFolder&) = delete;
 
-    int fd() const { return m_fd; }
+    int fd() const { return m_fd.get(); }
     // Why it could not be made.
     int code() const { return m_code; }
-    // A new sub-folder under a fresh name, open as *fd, and its name as QSettings reaches
-    // it; empty with errno set when it cannot be made.
-    QString freshFolder(int* fd) const
+    // A new sub-folder under a fresh name, held open in *fd, and its name as QSettings
+    // reaches it; empty with errno set when it cannot be made.
+    QString freshFolder(Descriptor::Held* fd) const
     {
         const QByteArray name = freshName();
-        *fd = DoorSteps::makeOwnFolder(m_fd, name.constData());
-        if (*fd < 0)
+        fd->reset(DoorSteps::makeOwnFolder(m_fd.get(), name.constData()));
+        if (!fd->isOpen())
             return QString();
-        return QStringLiteral("/proc/self/fd/%1/").arg(m_fd) + QFile::decodeName(name);
+        return QStringLiteral("/proc/self/fd/%1/").arg(m_fd.get()) + QFile::decodeName(name);
     }
 
 private:
     int m_parent;
     QByteArray m_name;
-    int m_fd = -1;
+    Descriptor::Held m_fd;
     int m_code = 0;
 };
 }  // namespace
@@ -133,23 +135,23 @@ namespace {
 // Qt 5's QSettings::sync() also misses a failed last flush and reports no error on a
 // full disk: the text is read back and taken only when it holds every key whole. False
 // with the failure noted for path.
-bool settingsText(const Folder& folder, const QString& path, const QByteArray& before, QSettings::Format format,
+bool settingsText(const StoreFolder& folder, const QString& path, const QByteArray& before, QSettings::Format format,
                   const std::function<void(QSettings&)>& fill, QByteArray* text)
 {
     const WorkFolder work(folder.fd(), folder.name);
-    int dir = -1;
+    Descriptor::Held dir;
     const QString named = work.fd() >= 0 ? work.freshFolder(&dir) : QString();
     struct stat st {};
-    if (dir < 0) {
-        noteCode(path, work.fd() < 0 ? work.code() : errno);
+    if (!dir.isOpen()) {
+        FailureCode::note(path, work.fd() < 0 ? work.code() : errno);
         return false;
     }
     // The store's own name, so that QSettings takes it as the same kind of file.
     const QByteArray name = native(QFileInfo(path).fileName());
-    const int fd = DoorSteps::createNew(dir, name.constData(), 0600, O_WRONLY);
-    bool made = fd >= 0 && writeAll(fd, before);
+    Descriptor::Held fd(DoorSteps::createNew(dir.get(), name.constData(), 0600, O_WRONLY));
+    bool made = fd.isOpen() && Descriptor::writeAll(fd.get(), before);
     int code = errno;
-    if (fd >= 0 && ::close(fd) != 0 && made) {
+    if (fd.isOpen() && !fd.close() && made) {
         made = false;
         code = errno;
     }
@@ -163,13 +165,11 @@ bool settingsText(const Folder& folder, const QString& path, const QByteArray& b
         keys = written.allKeys();
     }
     if (made) {
-        const int back = ::openat(dir, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        made = back >= 0 && ::fstat(back, &st) == 0 && S_ISREG(st.st_mode)
-            && readFd(back, 0, StoreFile::bound(StoreFile::SettingsFile) + 1, text, true)
+        const Descriptor::Held back(::openat(dir.get(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        made = back.isOpen() && ::fstat(back.get(), &st) == 0 && S_ISREG(st.st_mode)
+            && Descriptor::readAt(back.get(), 0, StoreFile::bound(StoreFile::SettingsFile) + 1, text, true)
             && text->size() <= StoreFile::bound(StoreFile::SettingsFile);
         code = errno;
-        if (back >= 0)
-            ::close(back);
     }
     if (made) {
         QStringList readBack;
@@ -182,16 +182,15 @@ bool settingsText(const Folder& folder, const QString& path, const QByteArray& b
     }
     if (!made) {
         // Where the work folder's disk gives no reason, the store's folder may.
-        const int probed = probeCode(dir);
+        const int probed = DoorSteps::probeCode(dir.get());
         if (probed != 0)
-            noteCode(path, probed);
+            FailureCode::note(path, probed);
         else
-            StoreFile::noteWhyNot(path);
+            StoreFolder::noteWhyNot(path);
         if (SaveFailure::of(path).reason == SaveFailure::Unknown)
-            noteCode(path, code ? code : EIO);
+            FailureCode::note(path, code ? code : EIO);
         text->clear();
     }
-    ::close(dir);
     return made;
 }
 }  // namespace
@@ -208,15 +207,15 @@ bool StoreFile::rewriteSettings(const QString& path, QSettings::Format format,
             noteWhyNot(path);
         return false;
     }
-    Folder folder;
+    StoreFolder folder;
     if (!folder.open(path)) {
-        noteFolderCode(path, errno, folder.walked, folder.markGone);
+        StoreFolder::noteFolderCode(path, errno, folder.walked, folder.markGone);
         return false;
     }
     // The folder is opened again by its path: written only where it is the lock's.
     struct stat locked {};
     if (::fstat(lock.folder(), &locked) != 0 || locked.st_dev != folder.st.st_dev || locked.st_ino != folder.st.st_ino) {
-        noteCode(path, ESTALE);
+        FailureCode::note(path, ESTALE);
         return false;
     }
     QByteArray before;
@@ -228,14 +227,14 @@ bool StoreFile::rewriteSettings(const QString& path, QSettings::Format format,
             struct stat st {};
             // What is changed is the store of that folder, not one another folder held then.
             if (!folder.names(folder.name, stored.descriptor())) {
-                noteCode(path, ESTALE);
+                FailureCode::note(path, ESTALE);
                 return false;
             }
             if (!stored.readAt(0, -1, &before) || ::fstat(stored.descriptor(), &st) != 0) {
                 if (errno == EFBIG)
                     SaveFailure::refuse(path, tooLarge(path));
                 else
-                    noteCode(path, errno);
+                    FailureCode::note(path, errno);
                 return false;
             }
             // Readable by those who could read the store before (a shared copy is read by
@@ -248,5 +247,6 @@ bool StoreFile::rewriteSettings(const QString& path, QSettings::Format format,
         }
     }
     QByteArray text;
-    return settingsText(folder, path, before, format, fill, &text) && putInPlace(folder, path, text, newMode);
+    return settingsText(folder, path, before, format, fill, &text)
+        && StoreFolder::putInPlace(folder, path, text, newMode);
 }

@@ -28,29 +28,28 @@ bool refused(int err)
 thread_local VolumeFile::Download* downloads = nullptr;
 }  // namespace
 
-int VolumeFile::openVolume(const QString& folder)
+Descriptor::Held VolumeFile::openVolume(const QString& folder)
 {
     const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     const QString root = LoggerVolumes::rootOf(clean + QStringLiteral("/file"));
     // The root where the system mounts volumes (or BRELVANA_VOLUMES names), links on the
     // way under the owner rule; below it none is followed.
-    int dir = PathWalk::folder(QFile::encodeName(root)).release();
-    if (dir < 0 || clean == root)
+    Descriptor::Held dir = PathWalk::folder(QFile::encodeName(root));
+    if (!dir.isOpen() || clean == root)
         return dir;
     const QStringList steps = QDir(root).relativeFilePath(clean).split(QLatin1Char('/'));
     if (steps.contains(QStringLiteral(".."))) {
-        ::close(dir);
+        dir.reset();
         errno = EINVAL;
-        return -1;
+        return Descriptor::Held();
     }
     for (const QString& step : steps) {
-        const int next = ::openat(dir, QFile::encodeName(step).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        const int err = errno;
-        ::close(dir);
-        errno = err;
-        if (next < 0)
-            return -1;
-        dir = next;
+        Descriptor::Held next(
+            ::openat(dir.get(), QFile::encodeName(step).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        // The step before goes, errno kept.
+        dir = std::move(next);
+        if (!dir.isOpen())
+            return Descriptor::Held();
     }
     return dir;
 }
@@ -79,11 +78,7 @@ void VolumeFile::keepVolume(const QString& folder, int fd)
         keptVolume(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()), st, fd);
 }
 
-VolumeFile::~VolumeFile()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
+VolumeFile::~VolumeFile() = default;
 
 QString VolumeFile::volumeOf(const QString& path)
 {
@@ -122,86 +117,81 @@ bool VolumeFile::open(Access access, QString* error)
     const QStringList steps = QDir(root).relativeFilePath(clean).split(QLatin1Char('/'));
     // The root where the system mounts volumes (or BRELVANA_VOLUMES names), links on the
     // way under the owner rule; below it none is followed.
-    int dir = PathWalk::folder(QFile::encodeName(root)).release();
-    if (dir < 0) {
+    Descriptor::Held dir = PathWalk::folder(QFile::encodeName(root));
+    if (!dir.isOpen()) {
         if (error)
             *error = systemError("cannot open", m_path, errno);
         return false;
     }
     struct stat volumeStat {};
     bool unexpected = steps.contains(QStringLiteral("..")) || steps.size() <= volumeSteps
-                      || (volumeSteps == 0 && ::fstat(dir, &volumeStat) != 0);
-    bool replaced = !unexpected && volumeSteps == 0 && !keptVolume(volumeOf(clean), volumeStat, dir);
+                      || (volumeSteps == 0 && ::fstat(dir.get(), &volumeStat) != 0);
+    bool replaced = !unexpected && volumeSteps == 0 && !keptVolume(volumeOf(clean), volumeStat, dir.get());
     for (int i = 0; !unexpected && !replaced && i + 1 < steps.size(); ++i) {
-        const int next = ::openat(dir, QFile::encodeName(steps[i]).constData(),
-                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        Descriptor::Held next(::openat(dir.get(), QFile::encodeName(steps[i]).constData(),
+                                       O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         const int err = errno;
-        ::close(dir);
-        dir = next;
-        if (next < 0) {
+        dir = std::move(next);
+        if (!dir.isOpen()) {
             unexpected = refused(err);
             if (!unexpected && error)
                 *error = systemError("cannot open", m_path, err);
             if (!unexpected)
                 return false;
-        } else if (i + 1 == volumeSteps && ::fstat(dir, &volumeStat) != 0) {
+        } else if (i + 1 == volumeSteps && ::fstat(dir.get(), &volumeStat) != 0) {
             unexpected = true;
         } else if (i + 1 == volumeSteps) {
-            replaced = !keptVolume(volumeOf(clean), volumeStat, dir);
+            replaced = !keptVolume(volumeOf(clean), volumeStat, dir.get());
         }
     }
     // The volume folder put at its path since the download listed it: another volume's
     // file is none of this one's, and no refusal of what this volume holds either.
     if (replaced) {
-        ::close(dir);
+        dir.reset();
         if (error)
             *error = systemError("cannot open", m_path, ESTALE);
         return false;
     }
-    int fd = -1;
+    Descriptor::Held fd;
     if (!unexpected) {
         // Non-blocking, so that a FIFO or a device cannot hold the open; fstat refuses them.
         int flags = (access == Read ? O_RDONLY : O_RDWR) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
         if (access == Create)
             flags |= O_CREAT;
-        fd = ::openat(dir, QFile::encodeName(steps.last()).constData(), flags, 0644);
+        fd.reset(::openat(dir.get(), QFile::encodeName(steps.last()).constData(), flags, 0644));
         const int err = errno;
-        if (fd < 0) {
+        if (!fd.isOpen()) {
             unexpected = refused(err);
             if (!unexpected) {
-                ::close(dir);
+                dir.reset();
                 if (error)
                     *error = systemError("cannot open", m_path, err);
                 return false;
             }
         }
     }
-    if (dir >= 0)
-        ::close(dir);
+    dir.reset();
     // A second name of the file may lie outside the volume (a hard link to a file of
     // the user's where the volume shares its file system): no logger file has one.
     struct stat st {};
     if (!unexpected
-        && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != volumeStat.st_dev || st.st_nlink > 1))
+        && (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != volumeStat.st_dev || st.st_nlink > 1))
         unexpected = true;
     if (unexpected) {
-        if (fd >= 0)
-            ::close(fd);
+        fd.reset();
         if (error)
             *error = unexpectedFile(m_path);
         return false;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    m_fd = fd;
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+    m_fd = std::move(fd);
     m_size = st.st_size;
     return true;
 }
 
 bool VolumeFile::close(QString* error)
 {
-    const int fd = m_fd;
-    m_fd = -1;
-    if (fd >= 0 && ::close(fd) != 0) {
+    if (!m_fd.close()) {
         if (error)
             *error = systemError("cannot close", m_path, errno);
         return false;

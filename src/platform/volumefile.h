@@ -1,4 +1,5 @@
 #pragma once
+#include "descriptor.h"
 #include "fileidentity.h"
 
 #include <QHash>
@@ -25,13 +26,13 @@ public:
     // its volume, a hard link included (then the error is unexpectedFile()'s text). Create makes a missing
     // file; it truncates nothing.
     bool open(Access access, QString* error);
-    int descriptor() const { return m_fd; }
+    int descriptor() const { return m_fd.get(); }
     qint64 size() const { return m_size; }
     bool close(QString* error);
 
     // A volume folder, opened as open() reaches it (no link followed below the root of
-    // the volumes); -1 with errno set.
-    static int openVolume(const QString& folder);
+    // the volumes); not open, with errno set, where it fails.
+    static Descriptor::Held openVolume(const QString& folder);
 
     // While one lives (on this thread), the files of one download come from one volume
     // folder each: the one its listing kept (keepVolume), else the one first met. Another
@@ -68,6 +69,6 @@ private:
     static bool keptVolume(const QString& volume, const struct stat& st, int fd);
 
     QString m_path;
-    int m_fd = -1;
+    Descriptor::Held m_fd;
     qint64 m_size = 0;
 };

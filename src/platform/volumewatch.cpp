@@ -47,17 +47,11 @@ VolumeWatch::VolumeWatch()
 {
 }
 
-VolumeWatch::~VolumeWatch()
-{
-    if (m_events >= 0)
-        ::close(m_events);
-    if (m_mounts >= 0)
-        ::close(m_mounts);
-}
+VolumeWatch::~VolumeWatch() = default;
 
 bool VolumeWatch::changed()
 {
-    if (m_events < 0 || m_mounts < 0)
+    if (!m_events.isOpen() || !m_mounts.isOpen())
         return true;
     bool any = m_first;
     m_first = false;
@@ -93,7 +87,7 @@ bool VolumeWatch::changed()
 
 bool VolumeWatch::follow(const QString& folder)
 {
-    if (m_events < 0)
+    if (!m_events.isOpen())
         return true;
     const QString path = QDir::cleanPath(folder);
     auto it = m_watches.find(path);
@@ -109,7 +103,7 @@ bool VolumeWatch::follow(const QString& folder)
 
 int VolumeWatch::watch(const QString& path, int* wd)
 {
-    *wd = ::inotify_add_watch(m_events, QFile::encodeName(path).constData(), kMask);
+    *wd = ::inotify_add_watch(m_events.get(), QFile::encodeName(path).constData(), kMask);
     return *wd >= 0 ? 0 : errno;
 }
 
@@ -119,14 +113,12 @@ bool VolumeWatch::mountsChanged()
     if (ns != m_namespace) {
         // Another mount namespace (a test's own) has a table of its own.
         m_namespace = ns;
-        const int table = ::open(kMountTable, O_RDONLY | O_CLOEXEC);
-        if (table >= 0) {
-            ::close(m_mounts);
-            m_mounts = table;
-        }
+        Descriptor::Held table(::open(kMountTable, O_RDONLY | O_CLOEXEC));
+        if (table.isOpen())
+            m_mounts = std::move(table);
         return true;
     }
-    pollfd p{m_mounts, POLLPRI, 0};
+    pollfd p{m_mounts.get(), POLLPRI, 0};
     return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLPRI | POLLERR)) != 0;
 }
 
@@ -150,7 +142,7 @@ bool VolumeWatch::rootsMoved(const QStringList& roots)
 bool VolumeWatch::readEvents()
 {
     bool lost = false;
-    const bool any = takeInotifyEvents(m_events, [&](const inotify_event& e) {
+    const bool any = takeInotifyEvents(m_events.get(), [&](const inotify_event& e) {
         lost |= (e.mask & IN_Q_OVERFLOW) != 0;
         if (e.mask & IN_IGNORED) {
             for (int& wd : m_watches)
@@ -176,7 +168,7 @@ bool VolumeWatch::placeRoots()
         const int wd = m_watches.value(old, -1);
         m_watches.remove(old);
         if (wd >= 0)
-            ::inotify_rm_watch(m_events, wd);
+            ::inotify_rm_watch(m_events.get(), wd);
         moved = true;
     }
     for (const QString& path : qAsConst(wanted)) {
@@ -194,7 +186,7 @@ void VolumeWatch::renewWatches()
     // A mount may now cover a followed folder: its watch is set on what is seen now.
     for (int& wd : m_watches) {
         if (wd >= 0)
-            ::inotify_rm_watch(m_events, wd);
+            ::inotify_rm_watch(m_events.get(), wd);
         wd = -1;
     }
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "descriptor.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -38,8 +40,8 @@ private:
     int watch(const QString& path, int* wd);
     void renewWatches();
 
-    int m_events = -1;  // inotify descriptor
-    int m_mounts = -1;  // the mount table, for its change signal
+    Descriptor::Held m_events;  // inotify descriptor
+    Descriptor::Held m_mounts;  // the mount table, for its change signal
     quint64 m_namespace = 0;
     bool m_first = true;
     int m_foundTaken = 0;

@@ -125,7 +125,7 @@ const Allowed kAllowed[] = {
     {"src/platform/loggervolumes.cpp", R"(fi\.isDir\(\)|QStorageInfo)",
      "finds where logger volumes are mounted; nothing is opened here: VolumeFile opens each file from the root "
      "by descriptor, without following links"},
-    {"src/platform/loggervolumes.cpp", R"(m_fd = ::open\("", O_RDONLY)",
+    {"src/platform/loggervolumes.cpp", R"(m_fd\.reset\(::open\("", O_RDONLY)",
      "the kernel's mount table of this process (procfs), held open only to be told of a mount or an unmount; "
      "nothing is read or written through it"},
     {"src/platform/pathwalk.cpp", R"(::open\(fromRoot \? "" : "", O_PATH \| O_DIRECTORY \| O_NOFOLLOW \| O_CLOEXEC\))",
@@ -180,7 +180,7 @@ const Allowed kAllowedAgain[] = {
     {"src/platform/doorsteps.cpp", R"(::openat\(dir, name, O_RDONLY \| O_DIRECTORY \| O_NOFOLLOW \| O_CLOEXEC\))",
      "makeOwnFolder, the one place a folder made is opened by its name: taken only where its descriptor shows a "
      "folder no one else could have put there (this account's, closed, on the parent's device, empty)"},
-    {"src/platform/loggervolumes.cpp", R"(m_fd = ::open\("", O_RDONLY)", "the kernel's mount table (/proc)"},
+    {"src/platform/loggervolumes.cpp", R"(m_fd\.reset\(::open\("", O_RDONLY)", "the kernel's mount table (/proc)"},
     {"src/platform/pathwalk.cpp", R"(next\.reset\(::openat\(dir\.get\(\), step\.constData\(\), O_PATH \| O_NOFOLLOW)",
      "a step the walk makes where none was: what it then opens at the name is judged as every step found is (a "
      "link, its owner, who may write it), never taken for the folder made; nothing is emptied or removed there"},

@@ -2,6 +2,7 @@
 
 #include "cmainapp.h"
 #include "cpdffieldlocator.h"
+#include "descriptor.h"
 #include "foldertree.h"
 #include "loggerstruct.h"
 #include "loggervolumes.h"
@@ -38,7 +39,8 @@ QString LoggerFiles::findDataFile(const QList<Folder>& folders, bool firstExisti
             continue;
         // The volume folder opened once, as its files are reached, and listed through that
         // descriptor; the files of this download are then read only from this very folder.
-        const int dir = VolumeFile::openVolume(folder);
+        Descriptor::Held volume = VolumeFile::openVolume(folder);
+        const int dir = volume.get();
         QStringList entries;
         if (dir >= 0) {
             VolumeFile::keepVolume(folder, dir);
@@ -56,7 +58,7 @@ QString LoggerFiles::findDataFile(const QList<Folder>& folders, bool firstExisti
                                                         || !S_ISREG(st.st_mode)));
                                         }),
                          listed.end());
-            ::close(dir);
+            volume.reset();
             entries = FolderTree::namesOf(listed, {QString::fromLatin1(f.filter)});
             if (order & QDir::IgnoreCase)
                 std::sort(entries.begin(), entries.end(),

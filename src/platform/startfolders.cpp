@@ -1,9 +1,8 @@
-#include "keptfolder.h"
+#include "startfolders.h"
 
 #include "descriptor.h"
 #include "fileidentity.h"
-#include "storefile.h"
-#include "storesteps.h"
+#include "storepaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +15,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-using namespace StoreSteps;
+using namespace StorePaths;
 
 // The user folder the program read at its start is the one its stores are written in:
 // its identity (device, inode, handle) is kept and checked again on the descriptor
@@ -44,9 +43,7 @@ KeptFolders& keptFolders()
 }
 }  // namespace
 
-namespace StoreSteps {
-
-bool keptHere(const QString& path, int fd, const struct stat& st, bool* markGone)
+bool StartFolders::keptHere(const QString& path, int fd, const struct stat& st, bool* markGone)
 {
     KeptFolders& k = keptFolders();
     QMutexLocker lock(&k.mutex);
@@ -68,7 +65,7 @@ bool keptHere(const QString& path, int fd, const struct stat& st, bool* markGone
     return true;
 }
 
-void noteMark(const QString& path, int fd, const struct stat& st)
+void StartFolders::noteMark(const QString& path, int fd, const struct stat& st)
 {
     KeptFolders& k = keptFolders();
     QMutexLocker lock(&k.mutex);
@@ -81,9 +78,7 @@ void noteMark(const QString& path, int fd, const struct stat& st)
     }
 }
 
-}  // namespace StoreSteps
-
-QString StoreFile::usersFileMissing(const QString& path)
+QString StartFolders::usersFileMissing(const QString& path)
 {
     const QString folder = cleanFolder(QFileInfo(path).absolutePath());
     QString mark;
@@ -101,7 +96,7 @@ QString StoreFile::usersFileMissing(const QString& path)
              QDir::toNativeSeparators(QFileInfo(path).fileName()));
 }
 
-QString StoreFile::folderAway(const QString& path)
+QString StartFolders::folderAway(const QString& path)
 {
     return QCoreApplication::translate("StoreFile",
                                        "The folder %1 is not the user folder the program started with (its share or "
@@ -111,7 +106,7 @@ QString StoreFile::folderAway(const QString& path)
              QDir::toNativeSeparators(QFileInfo(path).fileName()));
 }
 
-bool StoreFile::keepFolder(const QString& folder, const QString& mark)
+bool StartFolders::keepFolder(const QString& folder, const QString& mark)
 {
     if (folder.isEmpty())
         return false;
@@ -147,7 +142,7 @@ bool StoreFile::keepFolder(const QString& folder, const QString& mark)
     return true;
 }
 
-void StoreFile::markWritten(const QString& folder)
+void StartFolders::markWritten(const QString& folder)
 {
     const Descriptor::Held fd = openFolder(cleanFolder(folder));
     struct stat st {};
@@ -155,7 +150,7 @@ void StoreFile::markWritten(const QString& folder)
         noteMark(folder, fd.get(), st);
 }
 
-StoreFile::Restoring::Restoring(const QString& folder) : m_folder(cleanFolder(folder))
+StartFolders::Restoring::Restoring(const QString& folder) : m_folder(cleanFolder(folder))
 {
     KeptFolders& k = keptFolders();
     QMutexLocker lock(&k.mutex);
@@ -164,7 +159,7 @@ StoreFile::Restoring::Restoring(const QString& folder) : m_folder(cleanFolder(fo
             ++kept.restoring;
 }
 
-StoreFile::Restoring::~Restoring()
+StartFolders::Restoring::~Restoring()
 {
     {
         KeptFolders& k = keptFolders();
@@ -177,7 +172,7 @@ StoreFile::Restoring::~Restoring()
     markWritten(m_folder);
 }
 
-bool StoreFile::folderHere(const QString& folder, bool* usersFileGone)
+bool StartFolders::folderHere(const QString& folder, bool* usersFileGone)
 {
     if (usersFileGone)
         *usersFileGone = false;
@@ -189,7 +184,7 @@ bool StoreFile::folderHere(const QString& folder, bool* usersFileGone)
     return fd.isOpen() && ::fstat(fd.get(), &st) == 0 && keptHere(folder, fd.get(), st, usersFileGone);
 }
 
-bool StoreFile::keptAt(const QString& folder, int fd)
+bool StartFolders::keptAt(const QString& folder, int fd)
 {
     struct stat st {};
     return fd >= 0 && ::fstat(fd, &st) == 0 && keptHere(folder, fd, st);
