@@ -17,6 +17,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 class QTimer;
 class QProgressBar;
@@ -193,6 +194,9 @@ public:
     RequestFlag m_cursorResetRequest;
     bool m_annotationEditing = false;
     RequestFlag m_annotationReleaseRequest;
+    // Where the last click on the graph was (the pointer released where it was pressed).
+    QPoint m_graphPressPos;
+    std::optional<QPoint> m_graphClick;
     RequestFlag m_annotationCommitRequest;
     // Seconds until the calibration dates are fetched; 0 is idle.
     int m_calDatesCountdown = 0;

@@ -235,6 +235,7 @@ bool MainWindow::HasCurrentRecording() const
 void MainWindow::on_mousePressSignal(QMouseEvent* event)
 {
     QCustomPlot* plot = ui->m_widgetGraph;
+    m_graphPressPos = event->pos();
     if (plot->legend->visible() && plot->legend->selectTest(event->pos(), false) > 0) {
         // The place is stored at the program's end, where it may be.
         if (!m_legendDragging)
@@ -290,8 +291,12 @@ void MainWindow::on_mouseMove(QMouseEvent* event)
     }
 }
 
-void MainWindow::on_mouseRelease(QMouseEvent*)
+void MainWindow::on_mouseRelease(QMouseEvent* event)
 {
+    // As the plot tells a click from a drag.
+    m_graphClick.reset();
+    if ((event->pos() - m_graphPressPos).manhattanLength() <= 3)
+        m_graphClick = event->pos();
     if (m_legendDragging && m_plot)
         m_plot->SetDragZoom(ui->m_widgetGraph, true);
     m_legendDragging = false;
