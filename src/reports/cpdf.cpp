@@ -67,10 +67,9 @@ void HPDF_STDCALL CPdf::RecordError(HPDF_STATUS error, HPDF_STATUS detail, void*
     }
 }
 
-bool CPdf::NewDocument(bool compressed, bool rewriteProducer)
+bool CPdf::NewDocument(bool compressed)
 {
     FreeDocument();
-    rewrites = rewriteProducer && !compressed;
     titleSize = 10;
     lineSize = 8;
     haruError = haruErrorDetail = 0;
@@ -89,10 +88,7 @@ HPDF_Page CPdf::NewPage()
     if (!reservedPages.isEmpty()) {
         page = reservedPages.takeFirst();
     } else {
-        NoteObjects();
         page = HPDF_AddPage(pdf);
-        if (page)
-            NotePage(page);
         HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
     }
     ++pageCount;
@@ -104,10 +100,7 @@ HPDF_Page CPdf::NewPage()
 void CPdf::ReservePages(int count)
 {
     for (int i = 0; pdf && i < count; ++i) {
-        NoteObjects();
         HPDF_Page reserved = HPDF_AddPage(pdf);
-        if (reserved)
-            NotePage(reserved);
         HPDF_Page_SetSize(reserved, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
         reservedPages << reserved;
     }
@@ -134,12 +127,8 @@ void CPdf::FreeDocument()
     textRuns.reset();
     pageCount = 0;
     reservedPages.clear();
-    rewrites = false;
-    rewrittenPages.clear();
-    rewrittenContents.clear();
-    contentStreams.clear();
-    objectsSeen = 0;
-    binarySeen = false;
+    // Its fonts went with the document: a handle may come back as another font.
+    digitFonts.clear();
 }
 
 bool CPdf::SaveDocument(const QString& path, bool rewriteProducer, WrittenFile::Kind kind)
@@ -149,12 +138,9 @@ bool CPdf::SaveDocument(const QString& path, bool rewriteProducer, WrittenFile::
     constexpr HPDF_UINT32 kPiece = 64 * 1024;
     bool ok = pdf && haruError == 0 && HPDF_SaveToStream(pdf) == HPDF_OK && haruError == 0;
     const std::unique_ptr<WrittenFile> file = WrittenFile::of(kind, path);
-    // A document drawn for the rewrite had its pages' texts rewritten as they were
-    // shown: the rest is rewritten in libharu's buffer, without reading the file through.
-    const bool rewritten = ok && rewriteProducer && rewrites && RewriteSaved();
     if (ok) {
         const HPDF_UINT32 size = HPDF_GetStreamSize(pdf);
-        ProducerRewriter rewriter(rewriteProducer && !rewritten);
+        ProducerRewriter rewriter(rewriteProducer);
         QByteArray piece(int(kPiece), '\0');
         HPDF_UINT32 done = 0;
         ok = size > 0 && file->open(nullptr);

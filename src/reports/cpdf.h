@@ -23,7 +23,6 @@
 #include <QColor>
 #include <QDateTime>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -82,9 +81,7 @@ public:
 
     // ---- document frame ----
     // New document (sizes 10 and 8, libharu errors recorded); compressed: all streams.
-    // rewriteProducer: the document is saved with the Producer rewrite (SaveDocument),
-    // which its texts then take as they are drawn.
-    bool NewDocument(bool compressed, bool rewriteProducer = false);
+    bool NewDocument(bool compressed);
     // A standard font in WinAnsiEncoding.
     HPDF_Font LoadFont(const char* name);
     // Adds a Letter landscape page (or takes the next reserved one), reads its size back
@@ -420,28 +417,6 @@ public:
 
 private:
     static void HPDF_STDCALL RecordError(HPDF_STATUS error, HPDF_STATUS detail, void* writer);
-    // The Producer rewrite made as the document is drawn (cpdfproducer.cpp): the pages
-    // whose content lies before every stream that may hold a zero byte (a picture, a
-    // font file) have what they show rewritten as it is written.
-    bool rewrites = false;
-    QSet<HPDF_Page> rewrittenPages;
-    QSet<const void*> rewrittenContents;
-    QSet<const void*> contentStreams;
-    int objectsSeen = 0;
-    bool binarySeen = false;
-    // Looks at the objects made since the last call.
-    void NoteObjects();
-    void NotePage(HPDF_Page added);
-    // The size of a page's content so far.
-    HPDF_UINT ContentSize(HPDF_Page target) const;
-    // What the page's content took from `from` on, rewritten when the page is one of those.
-    void RewriteShown(HPDF_Page target, HPDF_UINT from);
-    // CPdfTextRuns::Show, then that rewrite.
-    void ShowRuns(HPDF_Page target, const CPdfTextRuns::Runs& runs);
-    // After HPDF_SaveToStream: the rewrite of the saved objects other than those pages'
-    // content, up to the first zero byte. False when the saved file is not laid out as
-    // expected (the whole file is then rewritten as it is written out).
-    bool RewriteSaved();
     // The text runs of the current document, made again for a new one.
     CPdfTextRuns& TextRuns() const;
     mutable std::unique_ptr<CPdfTextRuns> textRuns;
@@ -485,7 +460,6 @@ private:
         int bytes = -1;      // plain: where its bytes start in boxCellBytes, else -1
         QString text;        // otherwise drawn through ShowLatin1 or PageShowText
         bool latin1 = false;
-        bool sought = false;  // plain bytes holding a text the Producer rewrite changes
     };
     CellPen PagePen() const;
     // Sets the pen's size smaller as FitTextSize does the page's; returns whether it did.
@@ -508,9 +482,8 @@ private:
     HPDF_UINT BytesUnits(HPDF_Font font, const char* bytes, int size, ShapeUnits* cache);
     bool UniformDigits(HPDF_Font font);
     std::vector<std::pair<HPDF_Font, bool>> digitFonts;
-    // A cell read: plain bytes (kept until the box is drawn), or a text. sought: the
-    // bytes hold a text the Producer rewrite changes.
-    void AddPlainCell(int column, double x, double y, const CellPen& pen, const char* bytes, int size, bool sought);
+    // A cell read: plain bytes (kept until the box is drawn), or a text.
+    void AddPlainCell(int column, double x, double y, const CellPen& pen, const char* bytes, int size);
     void AddTextCell(int column, double x, double y, const CellPen& pen, const QString& text, bool latin1);
     // Draws the cells read, in the open text object, column by column (rows line
     // apart), then leaves the page's pen as last: as after the last cell read.
@@ -532,8 +505,6 @@ private:
         int size[3];
     };
     static void DataFixedCells(int index, const tableStruct& row, FixedCells* cells);
-    // Whether bytes hold a text the Producer rewrite changes.
-    static bool SoughtBytes(const char* bytes, int size);
     // Whether PlainLatin1 can hold a text in font.
     bool PlainFont(HPDF_Font font) const;
 
@@ -560,7 +531,7 @@ private:
     void AddColourLine(ColourBox* box, int i, QString line);
     void AddColourRow(ColourBox* box, int i, const DataRow& row);
     void AddColourCell(ColourBox* box, int i, int j, const QStringRef& cell, bool* bold);
-    void AddColourBytes(ColourBox* box, int i, int j, const char* bytes, int size, bool bold, bool sought);
+    void AddColourBytes(ColourBox* box, int i, int j, const char* bytes, int size, bool bold);
     // The same for the multi-column box (DrawGroupBoxMultiCol).
     struct ColumnBox {
         static constexpr int kShapes = 6;
@@ -580,7 +551,7 @@ private:
                         int deviceType);
     void AddColumnRow(ColumnBox* box, int i, const DataRow& row);
     void AddColumnCell(ColumnBox* box, int i, int k, const QStringRef& cell, bool* bold);
-    void AddColumnBytes(ColumnBox* box, int i, int k, const char* bytes, int size, bool bold, bool sought);
+    void AddColumnBytes(ColumnBox* box, int i, int k, const char* bytes, int size, bool bold);
     // The language the text primitive draws in: English in WinAnsi-only templates.
     int TextLanguage() const;
     // One text object at (x, y): through PageShowText, or through ShowLatin1.

@@ -76,16 +76,16 @@ HPDF_UINT CPdf::BytesUnits(HPDF_Font font, const char* bytes, int size, ShapeUni
     return units;
 }
 
-void CPdf::AddPlainCell(int column, double x, double y, const CellPen& pen, const char* bytes, int size, bool sought)
+void CPdf::AddPlainCell(int column, double x, double y, const CellPen& pen, const char* bytes, int size)
 {
-    boxCells.push_back({column, x, y, pen, int(boxCellBytes.size()), QString(), false, sought});
+    boxCells.push_back({column, x, y, pen, int(boxCellBytes.size()), QString(), false});
     // Each ends with its zero, so that it is shown from where it starts.
     boxCellBytes.append(bytes, size_t(size)).push_back('\0');
 }
 
 void CPdf::AddTextCell(int column, double x, double y, const CellPen& pen, const QString& text, bool latin1)
 {
-    boxCells.push_back({column, x, y, pen, -1, text, latin1, false});
+    boxCells.push_back({column, x, y, pen, -1, text, latin1});
 }
 
 void CPdf::ShowBoxCells(int line, const CellPen& last)
@@ -125,13 +125,10 @@ void CPdf::ShowBoxCells(int line, const CellPen& last)
             const bool nextLine = *bytes && cell.x == double(start.x) && cell.y == double(start.y) - line;
             if (!nextLine)
                 MoveTextTo(cell.x, cell.y);
-            const HPDF_UINT from = cell.sought ? ContentSize(page) : 0;
             if (nextLine)
                 HPDF_Page_ShowTextNextLine(page, bytes);
             else
                 HPDF_Page_ShowText(page, bytes);
-            if (cell.sought)
-                RewriteShown(page, from);
         }
     }
     if (!boxCells.empty()) {

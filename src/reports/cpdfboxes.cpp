@@ -140,7 +140,7 @@ bool CPdf::ShowCellText(double x, double y, const QString& text, double room, bo
     const QList<CPdfTextRuns::Run> runs = PageRuns(text);
     const bool smaller = FitTextSize(CPdfTextRuns::Width(runs, HPDF_Page_GetCurrentFontSize(page)), room);
     MoveTextTo(x, y);
-    ShowRuns(page, runs);
+    CPdfTextRuns::Show(page, runs);
     return smaller;
 }
 
@@ -312,7 +312,7 @@ void CPdf::AddColumnRow(ColumnBox* box, int i, const DataRow& row)
     bool bold = false;
     for (int k = 0; k < 3; ++k) {
         if (box->plain[0]) {
-            AddColumnBytes(box, i, k, fixed.text[k], fixed.size[k], false, false);
+            AddColumnBytes(box, i, k, fixed.text[k], fixed.size[k], false);
         } else {
             const QString text = QString::fromLatin1(fixed.text[k], fixed.size[k]);
             AddColumnCell(box, i, k, QStringRef(&text), &bold);
@@ -333,8 +333,7 @@ void CPdf::AddColumnCell(ColumnBox* box, int i, int k, const QStringRef& cell, b
         pen.size = HPDF_REAL(box->ls);
     };
     if (!cell.contains(QLatin1Char('[')) && PlainLatin1(cell, &box->bytes, *bold ? fontBold : font))
-        return AddColumnBytes(box, i, k, box->bytes.constData(), box->bytes.size(), *bold,
-                              SoughtBytes(box->bytes.constData(), box->bytes.size()));
+        return AddColumnBytes(box, i, k, box->bytes.constData(), box->bytes.size(), *bold);
     QString text = cell.toString();
     // As SetCellFont does the page's.
     if (text.startsWith(kBold))
@@ -357,7 +356,7 @@ void CPdf::AddColumnCell(ColumnBox* box, int i, int k, const QStringRef& cell, b
     AddTextCell(k, start, box->Baseline(i), pen, text, true);
 }
 
-void CPdf::AddColumnBytes(ColumnBox* box, int i, int k, const char* bytes, int size, bool bold, bool sought)
+void CPdf::AddColumnBytes(ColumnBox* box, int i, int k, const char* bytes, int size, bool bold)
 {
     CellPen& pen = box->pen;
     pen.font = bold ? fontBold : font;
@@ -373,5 +372,5 @@ void CPdf::AddColumnBytes(ColumnBox* box, int i, int k, const char* bytes, int s
     }
     const HPDF_UINT units = BytesUnits(pen.font, bytes, size, &box->shapes[slot]);
     FitPenSize(&pen, double(units) * pen.size / 1000.0, box->roomOf[slot]);
-    AddPlainCell(k, start, box->Baseline(i), pen, bytes, size, sought);
+    AddPlainCell(k, start, box->Baseline(i), pen, bytes, size);
 }

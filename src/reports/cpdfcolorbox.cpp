@@ -155,7 +155,7 @@ void CPdf::AddColourRow(ColourBox* box, int i, const DataRow& row)
     bool bold = bookmarked;
     for (int j = 0; j < 3; ++j) {
         if (box->plain[bold ? 1 : 0]) {
-            AddColourBytes(box, i, j, fixed.text[j], fixed.size[j], bold, false);
+            AddColourBytes(box, i, j, fixed.text[j], fixed.size[j], bold);
         } else {
             const QString text = QString::fromLatin1(fixed.text[j], fixed.size[j]);
             AddColourCell(box, i, j, QStringRef(&text), &bold);
@@ -186,8 +186,7 @@ void CPdf::AddColourCell(ColourBox* box, int i, int j, const QStringRef& cell, b
             marked.remove(kBold);
     }
     if (!markup && PlainLatin1(cell, &box->bytes, *bold ? fontBold : font))
-        return AddColourBytes(box, i, j, box->bytes.constData(), box->bytes.size(), *bold,
-                              SoughtBytes(box->bytes.constData(), box->bytes.size()));
+        return AddColourBytes(box, i, j, box->bytes.constData(), box->bytes.size(), *bold);
     CellPen& pen = box->pen;
     HPDF_Font cellFont = *bold ? fontBold : font;
     if (cellFont != box->current) {
@@ -211,7 +210,7 @@ void CPdf::AddColourCell(ColourBox* box, int i, int j, const QStringRef& cell, b
         pen.fill = {0, 0, 0};
 }
 
-void CPdf::AddColourBytes(ColourBox* box, int i, int j, const char* bytes, int size, bool bold, bool sought)
+void CPdf::AddColourBytes(ColourBox* box, int i, int j, const char* bytes, int size, bool bold)
 {
     CellPen& pen = box->pen;
     HPDF_Font cellFont = bold ? fontBold : font;
@@ -226,7 +225,7 @@ void CPdf::AddColourBytes(ColourBox* box, int i, int j, const char* bytes, int s
     const HPDF_UINT units = BytesUnits(pen.font, bytes, size, &box->shapes[qMin(j, ColourBox::kColumns - 1)]);
     if (FitPenSize(&pen, PenUnitsWidth(pen, units), box->RoomOf(j)))
         box->current = nullptr;
-    AddPlainCell(j, box->StartOf(j), box->Baseline(i), pen, bytes, size, sought);
+    AddPlainCell(j, box->StartOf(j), box->Baseline(i), pen, bytes, size);
     if (coloured)
         pen.fill = {0, 0, 0};
 }

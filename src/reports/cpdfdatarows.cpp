@@ -6,7 +6,6 @@
 #include "cpdffieldlocator.h"
 #include "tablerecords.h"
 
-#include <QByteArrayMatcher>
 #include <cstdio>
 #include <cstring>
 
@@ -145,13 +144,6 @@ QString CPdf::DataRowLine(const DataRow& row, bool colour)
     if (row.second)
         AppendDataCell(&s, *row.second, colour);
     return s;
-}
-
-bool CPdf::SoughtBytes(const char* bytes, int size)
-{
-    static const QByteArrayMatcher elapsed(QByteArrayLiteral("Elapsed"));
-    static const QByteArrayMatcher haru(QByteArrayLiteral(BRELVANA_HARU_PRODUCER));
-    return elapsed.indexIn(bytes, size) >= 0 || haru.indexIn(bytes, size) >= 0;
 }
 
 void CPdf::AppendDataCell(QString* text, const tableStruct& row, bool colour)

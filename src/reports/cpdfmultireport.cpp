@@ -166,7 +166,7 @@ bool CPdf::Create_v7LcdMuFullMultiPdf(QTableWidget*, QList<int>* selection, QLis
     const multiCycleStruct cycle = GetCycle(selected);
     if (!cycle.valid())
         return false;
-    if (!NewDocument(false, true))
+    if (!NewDocument(false))
         return false;
     titleSize = 10;
     lineSize = 8;

@@ -59,7 +59,7 @@ bool CPdf::WriteSensorReport(loggerStruct* logger, const QVector<tableStruct>& r
                              const QString& path, WrittenFile::Kind kind)
 {
     const SensorReport r = SensorReportOf(logger);
-    if (!r.valid || !NewDocument(false, true))
+    if (!r.valid || !NewDocument(false))
         return false;
     auto label = [](const char* source) { return tr(source); };
     const int deviceType = r.box ? 33 : 17;

@@ -251,10 +251,10 @@ void CPdf::PageShowText(HPDF_Page target, QString text)
     if (templateCodes) {
         // Each piece its own string, so no located label, placeholder or marker can be
         // found inside a guarded user text.
-        ShowRuns(target, TemplateRuns(HPDF_Page_GetCurrentFont(target), text, true));
+        CPdfTextRuns::Show(target, TemplateRuns(HPDF_Page_GetCurrentFont(target), text, true));
         return;
     }
-    ShowRuns(target, TextRuns().Split(HPDF_Page_GetCurrentFont(target), text));
+    CPdfTextRuns::Show(target, TextRuns().Split(HPDF_Page_GetCurrentFont(target), text));
 }
 
 double CPdf::PageTextWidth(HPDF_Page target, const QString& text) const
@@ -334,7 +334,7 @@ void CPdf::ShowLatin1(const QString& text)
         PageShowText(page, text);
         return;
     }
-    ShowRuns(page, TemplateRuns(HPDF_Page_GetCurrentFont(page), text, false));
+    CPdfTextRuns::Show(page, TemplateRuns(HPDF_Page_GetCurrentFont(page), text, false));
 }
 
 QString CPdf::GuardFieldText(QString text, const QStringList& sought)

@@ -95,7 +95,7 @@ bool CPdf::Create_v7LcdMuFullPdf(loggerStruct* logger, tableListStruct* tableLis
 {
     if (!logger || !logger->m_v7LcdMu)
         return false;
-    if (!NewDocument(false, true))
+    if (!NewDocument(false))
         return false;
     const v7LcdMuImage& image = logger->m_v7LcdMu->image;
     LoadFullReportFonts(true);

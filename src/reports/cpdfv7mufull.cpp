@@ -95,7 +95,7 @@ bool CPdf::Create_v7MuFullPdf(loggerStruct* logger, tableListStruct* tableList, 
     const bool flagHTFull = Cv7Mu::IsHighTemperature(textOf(ReadImageText(image.strName)));
     const bool flagV6Full = !flagHTFull && image.hardware >= 6;
     const bool flagHum = image.status & v7MuStatus::HumChannel;
-    if (!NewDocument(false, true))
+    if (!NewDocument(false))
         return false;
     pageSecond = nullptr;
     LoadMuFullFonts(true);

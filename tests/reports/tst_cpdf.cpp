@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <array>
 
 namespace {
 
@@ -283,65 +282,6 @@ private slots:
         QCOMPARE(bytes.indexOf('\0'), -1);
         QCOMPARE(bytes.count("(ELAPSED) Tj"), 2);
         QVERIFY(!bytes.contains("Elapsed"));
-        QCOMPARE(pdfreadback::qpdfCheck(path), 0);
-    }
-
-    // A full report's rewrite is made as it is drawn: its bytes are those the rewrite
-    // of the whole saved file gives, on pages before and after a picture, drawn early
-    // or late, in text runs and in box cells, with the sought texts in user texts too.
-    void producerRewriteAsDrawn_data()
-    {
-        QTest::addColumn<int>("picture");  // on page n (0: none)
-        QTest::newRow("no picture") << 0;
-        QTest::newRow("picture on the first page") << 1;
-        QTest::newRow("picture on the third page") << 3;
-    }
-    void producerRewriteAsDrawn()
-    {
-        QFETCH(int, picture);
-        const auto draw = [picture](CPdf& pdf, bool rewrite) {
-            if (!pdf.NewDocument(false, rewrite))
-                return false;
-            pdf.fontBold = pdf.LoadFont("Courier-Bold");
-            pdf.font = pdf.LoadFont("Helvetica");
-            HPDF_Page first = nullptr;
-            for (int p = 1; p <= 3; ++p) {
-                pdf.NewPage();
-                if (!first)
-                    first = pdf.page;
-                pdf.DrawGroupBox(20, 580, 300, 100, "Elapsed " BRELVANA_HARU_PRODUCER,
-                                 {"Elapsed:|ElapsedElapsed|x", "Kho l\u1EA1nh Elapsed|[B]Elapsed"}, 90, 60, 0, 0, 17);
-                pdf.DrawGroupBoxMultiCol(20, 400, 100, "Elapsed", {"00001|Elapsed|" BRELVANA_HARU_PRODUCER, "Elaps|ed"},
-                                         std::array<int, 3>{40, 80, 160}.data(), 3, 17);
-                pdf.DrawGroupBoxColor(340, 580, 200, 100, " #    Elapsed", {"00001\t|\tElapsed\t|\tx\t|\t20.00\t|\tFF0000"},
-                                      25, 50, 75, 28, 17);
-                if (p == picture)
-                    pdf.DrawLogo_kPod(300, 300, 0, 0, false);
-            }
-            // The first page drawn again after the pages (and the picture) behind it.
-            pdf.page = first;
-            HPDF_Page_BeginText(first);
-            HPDF_Page_SetFontAndSize(first, pdf.font, 8);
-            HPDF_Page_MoveTextPos(first, 50, 50);
-            pdf.PageShowText(first, "Elapsed late");
-            HPDF_Page_EndText(first);
-            return true;
-        };
-        CPdf drawn;
-        QVERIFY(draw(drawn, true));
-        const QString path = pdfPath("asdrawn");
-        QVERIFY(drawn.SaveDocument(path, true));
-        CPdf plain;
-        QVERIFY(draw(plain, false));
-        const QString plainPath = pdfPath("plain");
-        QVERIFY(plain.SaveDocument(plainPath));
-        QByteArray expected = readFile(plainPath);
-        QVERIFY(expected.contains("Elapsed"));
-        CPdf::RewriteProducer(&expected);
-        const QByteArray bytes = readFile(path);
-        QCOMPARE(bytes.size(), expected.size());
-        QVERIFY(bytes == expected);
-        QVERIFY(bytes.contains("(ELAPSED late) Tj"));
         QCOMPARE(pdfreadback::qpdfCheck(path), 0);
     }
 
