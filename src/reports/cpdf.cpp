@@ -127,6 +127,8 @@ void CPdf::FreeDocument()
     textRuns.reset();
     pageCount = 0;
     reservedPages.clear();
+    // Its fonts went with the document: a handle may come back as another font.
+    digitFonts.clear();
 }
 
 bool CPdf::SaveDocument(const QString& path, bool rewriteProducer, WrittenFile::Kind kind)

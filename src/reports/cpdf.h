@@ -468,14 +468,90 @@ private:
     double PenTextWidth(const CellPen& pen, const QString& text) const;
     // The width HPDF_Page_TextWidth would give bytes with the pen's font and size.
     static double PenBytesWidth(const CellPen& pen, const QByteArray& bytes);
+    // The same of a width in the font's units.
+    static double PenUnitsWidth(const CellPen& pen, HPDF_UINT units);
+    // A cell's width in its font's units, measured once for a column of one shape: in a
+    // font whose digits are all as wide, texts that differ only in their digits are as
+    // wide too.
+    struct ShapeUnits {
+        HPDF_Font font = nullptr;
+        int size = -1;
+        char shape[24];
+        HPDF_UINT units = 0;
+    };
+    HPDF_UINT BytesUnits(HPDF_Font font, const char* bytes, int size, ShapeUnits* cache);
+    bool UniformDigits(HPDF_Font font);
+    std::vector<std::pair<HPDF_Font, bool>> digitFonts;
     // A cell read: plain bytes (kept until the box is drawn), or a text.
-    void AddPlainCell(int column, double x, double y, const CellPen& pen, const QByteArray& bytes);
+    void AddPlainCell(int column, double x, double y, const CellPen& pen, const char* bytes, int size);
     void AddTextCell(int column, double x, double y, const CellPen& pen, const QString& text, bool latin1);
     // Draws the cells read, in the open text object, column by column (rows line
     // apart), then leaves the page's pen as last: as after the last cell read.
     void ShowBoxCells(int line, const CellPen& last);
     std::vector<BoxCell> boxCells;
     std::string boxCellBytes;
+
+    // A sample's row of a data page: its value, and a second one when the row has it.
+    struct DataRow {
+        int index = 0;
+        const tableStruct* first = nullptr;  // none: an empty line
+        const tableStruct* second = nullptr;
+    };
+    // The row as one line of cells ("\t|\t" between them), with colour cells when asked.
+    static QString DataRowLine(const DataRow& row, bool colour);
+    // Number, elapsed time, date and time of a sample as Latin-1 cells.
+    struct FixedCells {
+        char text[3][48];
+        int size[3];
+    };
+    static void DataFixedCells(int index, const tableStruct& row, FixedCells* cells);
+    // Whether PlainLatin1 can hold a text in font.
+    bool PlainFont(HPDF_Font font) const;
+
+    // The colour box (DrawGroupBoxColor) read line by line, or row by row from the
+    // samples' numbers: its cells are the ones the row's line splits into.
+    struct ColourBox {
+        static constexpr int kColumns = 5;
+        int x = 0, y = 0, ts = 0, ls = 0;
+        int start[kColumns] = {};
+        double room[kColumns] = {};
+        int first[3] = {0, 0, 0};   // the colours of the value cells
+        int second[3] = {0, 0, 0};
+        CellPen pen;
+        HPDF_Font current = nullptr;
+        QByteArray bytes;
+        bool plain[2] = {false, false};  // regular, bold
+        ShapeUnits shapes[kColumns];
+        int StartOf(int j) const { return start[j < kColumns ? j : kColumns - 1]; }
+        double RoomOf(int j) const { return room[j < kColumns ? j : kColumns - 1]; }
+        int Baseline(int i) const { return y + 2 - 2 * ts - ls * i; }
+    };
+    void BeginColourBox(ColourBox* box, int x, int y, int w, int h, const QString& title, int c1, int c2, int c3,
+                        int c4);
+    void AddColourLine(ColourBox* box, int i, QString line);
+    void AddColourRow(ColourBox* box, int i, const DataRow& row);
+    void AddColourCell(ColourBox* box, int i, int j, const QStringRef& cell, bool* bold);
+    void AddColourBytes(ColourBox* box, int i, int j, const char* bytes, int size, bool bold);
+    // The same for the multi-column box (DrawGroupBoxMultiCol).
+    struct ColumnBox {
+        static constexpr int kShapes = 6;
+        int x = 0, y = 0, ts = 0, ls = 0, total = 0;
+        QVector<int> edge;
+        CellPen pen;
+        QByteArray bytes;
+        bool plain[2] = {false, false};
+        ShapeUnits shapes[kShapes];
+        bool roomKnown[kShapes] = {};
+        double roomStart[kShapes] = {};
+        double roomOf[kShapes] = {};
+        double StartOf(int k) const;
+        int Baseline(int i) const { return y + 2 - 2 * ts - ls * i; }
+    };
+    void BeginColumnBox(ColumnBox* box, int x, int y, int h, const QString& title, const int* widths, int count,
+                        int deviceType);
+    void AddColumnRow(ColumnBox* box, int i, const DataRow& row);
+    void AddColumnCell(ColumnBox* box, int i, int k, const QStringRef& cell, bool* bold);
+    void AddColumnBytes(ColumnBox* box, int i, int k, const char* bytes, int size, bool bold);
     // The language the text primitive draws in: English in WinAnsi-only templates.
     int TextLanguage() const;
     // One text object at (x, y): through PageShowText, or through ShowLatin1.
@@ -610,7 +686,7 @@ private:
             widths[3] = boxWidth - widths[0] - widths[1] - widths[2];
         }
     };
-    void DrawDataPages(const DataPages& layout, const std::function<QString(int)>& row);
+    void DrawDataPages(const DataPages& layout, const std::function<DataRow(int)>& row);
     // The statements' shared parts.
     bool StartStatement();
     void StatementText(double x, double y, const QString& text);

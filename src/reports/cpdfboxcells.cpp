@@ -6,6 +6,7 @@
 #include "cpdftextruns.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -31,11 +32,55 @@ bool CPdf::FitPenSize(CellPen* pen, double wide, double room)
     return true;
 }
 
-void CPdf::AddPlainCell(int column, double x, double y, const CellPen& pen, const QByteArray& bytes)
+double CPdf::PenUnitsWidth(const CellPen& pen, HPDF_UINT units)
+{
+    // HPDF_Page_TextWidth's product, in its single precision.
+    return HPDF_REAL(HPDF_REAL(units) * pen.size / 1000);
+}
+
+bool CPdf::UniformDigits(HPDF_Font font)
+{
+    for (const auto& known : digitFonts)
+        if (known.first == font)
+            return known.second;
+    bool uniform = true;
+    HPDF_UINT zero = 0;
+    for (char d = '0'; d <= '9'; ++d) {
+        const HPDF_UINT w = HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(&d), 1).width;
+        if (d == '0')
+            zero = w;
+        uniform = uniform && w == zero;
+    }
+    digitFonts.emplace_back(font, uniform);
+    return uniform;
+}
+
+HPDF_UINT CPdf::BytesUnits(HPDF_Font font, const char* bytes, int size, ShapeUnits* cache)
+{
+    char shape[sizeof cache->shape];
+    const bool shaped = size <= int(sizeof shape) && UniformDigits(font);
+    if (shaped) {
+        for (int i = 0; i < size; ++i)
+            shape[i] = bytes[i] >= '0' && bytes[i] <= '9' ? '0' : bytes[i];
+        if (cache->font == font && cache->size == size && std::memcmp(cache->shape, shape, size_t(size)) == 0)
+            return cache->units;
+    }
+    const HPDF_UINT units =
+        HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(bytes), HPDF_UINT(size)).width;
+    if (shaped) {
+        cache->font = font;
+        cache->size = size;
+        std::memcpy(cache->shape, shape, size_t(size));
+        cache->units = units;
+    }
+    return units;
+}
+
+void CPdf::AddPlainCell(int column, double x, double y, const CellPen& pen, const char* bytes, int size)
 {
     boxCells.push_back({column, x, y, pen, int(boxCellBytes.size()), QString(), false});
     // Each ends with its zero, so that it is shown from where it starts.
-    boxCellBytes.append(bytes.constData(), size_t(bytes.size())).push_back('\0');
+    boxCellBytes.append(bytes, size_t(size)).push_back('\0');
 }
 
 void CPdf::AddTextCell(int column, double x, double y, const CellPen& pen, const QString& text, bool latin1)
@@ -77,12 +122,13 @@ void CPdf::ShowBoxCells(int line, const CellPen& last)
             }
             const char* const bytes = boxCellBytes.data() + cell.bytes;
             const HPDF_TransMatrix start = HPDF_Page_GetTextMatrix(page);
-            if (*bytes && cell.x == double(start.x) && cell.y == double(start.y) - line) {
-                HPDF_Page_ShowTextNextLine(page, bytes);
-            } else {
+            const bool nextLine = *bytes && cell.x == double(start.x) && cell.y == double(start.y) - line;
+            if (!nextLine)
                 MoveTextTo(cell.x, cell.y);
+            if (nextLine)
+                HPDF_Page_ShowTextNextLine(page, bytes);
+            else
                 HPDF_Page_ShowText(page, bytes);
-            }
         }
     }
     if (!boxCells.empty()) {

@@ -230,26 +230,41 @@ void CPdf::DrawGroupBox(int x, int y, int w, int h, QString title, QStringList l
 void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, QString title, QStringList lines, int* widths, int count,
                                 int deviceType)
 {
+    ColumnBox box;
+    BeginColumnBox(&box, x, y, h, title, widths, count, deviceType);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QVector<QStringRef> cells = lines.at(i).splitRef(QLatin1Char('|'));
+        bool bold = false;
+        for (int k = 0; k < cells.size(); ++k)
+            AddColumnCell(&box, i, k, cells.at(k).trimmed(), &bold);
+    }
+    ShowBoxCells(box.ls, box.pen);
+    HPDF_Page_EndText(page);
+}
+
+void CPdf::BeginColumnBox(ColumnBox* box, int x, int y, int h, const QString& title, const int* widths, int count,
+                          int deviceType)
+{
     const int ts = titleSize;
-    const int ls = lineSize;
+    box->x = x;
+    box->y = y;
+    box->ts = ts;
+    box->ls = lineSize;
     // Column edges: edge[k] is the right edge of column k. Rules and cell starts run
     // over the first eleven widths only, and never past the widths given.
     const int n = std::max(count, 0);
-    QVector<int> edge(n);
+    box->edge.resize(n);
     int total = 0;
     for (int k = 0; k < n; ++k) {
         total += widths[k];
-        edge[k] = k < 11 ? total : edge[10];
+        box->edge[k] = k < 11 ? total : box->edge[10];
     }
-    auto cellStart = [&](int k) {
-        const int column = std::min({k, n - 1, 10});
-        return x + 4 + (column <= 0 ? 0 : edge[column - 1]);
-    };
+    box->total = total;
 
     DrawBoxFrame(x, y, total, h, title, 9);
     for (int k = 0; k < n; ++k)
-        if (edge[k] != 0)
-            DrawBoxRule(x + edge[k], y - ts - 1, y - h);
+        if (box->edge[k] != 0)
+            DrawBoxRule(x + box->edge[k], y - ts - 1, y - h);
 
     // Graphics first: the title and the cells then share one text object, not one
     // each (a data page of a box logger holds some 1,400 cells).
@@ -265,57 +280,97 @@ void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, QString title, QStringList 
         DrawBoxLegend(x, y, {0.51, 0.01, 0.51, 2.9}, {0.01, 0.61, 0.01, 2.9});
         HPDF_Page_BeginText(page);
     }
+    box->pen = PagePen();
+    box->plain[0] = PlainFont(font);
+    box->plain[1] = PlainFont(fontBold);
+}
 
-    // A box logger's full memory fills some 330,000 cells: they are read in place, and a
-    // cell without markup that the page's font holds is measured and drawn as its bytes.
-    // A bold cell keeps the fill the cell before left.
-    CellPen pen = PagePen();
-    const auto penFont = [&](HPDF_Font f) {
-        pen.font = f;
-        pen.size = HPDF_REAL(lineSize);
-    };
-    QByteArray bytes;
-    for (int i = 0; i < lines.size(); ++i) {
-        const int baseline = y + 2 - 2 * ts - ls * i;
-        const QVector<QStringRef> cells = lines.at(i).splitRef(QLatin1Char('|'));
-        bool bold = false;
-        for (int k = 0; k < cells.size(); ++k) {
-            const QStringRef cell = cells.at(k).trimmed();
-            const double start = cellStart(k);
-            const double room = CellRoom(x, total, edge.constData(), n, start);
-            if (!cell.contains(QLatin1Char('['))) {
-                penFont(bold ? fontBold : font);
-                if (!bold)
-                    pen.fill = {0, 0, 0};
-                if (PlainLatin1(cell, &bytes, pen.font)) {
-                    const HPDF_TextWidth w = HPDF_Font_TextWidth(
-                        pen.font, reinterpret_cast<const HPDF_BYTE*>(bytes.constData()), HPDF_UINT(bytes.size()));
-                    FitPenSize(&pen, double(w.width) * pen.size / 1000.0, room);
-                    AddPlainCell(k, start, baseline, pen, bytes);
-                    continue;
-                }
-            }
-            QString text = cell.toString();
-            // As SetCellFont does the page's.
-            if (text.startsWith(kBold))
-                bold = true;
-            if (bold) {
-                text.remove(kBold);
-                penFont(fontBold);
-            } else {
-                penFont(font);
-                pen.fill = {0, 0, 0};
-            }
-            if (text.startsWith(kColor) && text.contains(QLatin1Char(']'))) {
-                text = ReadColorPrefix(text, &pen.fill);
-                for (int blanks = 0; blanks < 3 && text.startsWith(QLatin1Char(' ')); ++blanks)
-                    text.remove(0, 1);
-                bold = false;
-            }
-            FitPenSize(&pen, PenTextWidth(pen, text), room);
-            AddTextCell(k, start, baseline, pen, text, true);
+double CPdf::ColumnBox::StartOf(int k) const
+{
+    const int n = edge.size();
+    const int column = std::min({k, n - 1, 10});
+    return x + 4 + (column <= 0 ? 0 : edge[column - 1]);
+}
+
+void CPdf::AddColumnRow(ColumnBox* box, int i, const DataRow& row)
+{
+    if (!row.first)
+        return;
+    const tableStruct* const values[2] = {row.first, row.second};
+    const int count = row.second ? 2 : 1;
+    for (int v = 0; v < count; ++v)
+        if (values[v]->text.contains(QLatin1Char('|'))) {
+            const QString line = DataRowLine(row, false);
+            const QVector<QStringRef> cells = line.splitRef(QLatin1Char('|'));
+            bool bold = false;
+            for (int k = 0; k < cells.size(); ++k)
+                AddColumnCell(box, i, k, cells.at(k).trimmed(), &bold);
+            return;
+        }
+    FixedCells fixed;
+    DataFixedCells(row.index, *row.first, &fixed);
+    bool bold = false;
+    for (int k = 0; k < 3; ++k) {
+        if (box->plain[0]) {
+            AddColumnBytes(box, i, k, fixed.text[k], fixed.size[k], false);
+        } else {
+            const QString text = QString::fromLatin1(fixed.text[k], fixed.size[k]);
+            AddColumnCell(box, i, k, QStringRef(&text), &bold);
         }
     }
-    ShowBoxCells(ls, pen);
-    HPDF_Page_EndText(page);
+    for (int v = 0; v < count; ++v)
+        AddColumnCell(box, i, 3 + v, values[v]->text.midRef(0).trimmed(), &bold);
+}
+
+void CPdf::AddColumnCell(ColumnBox* box, int i, int k, const QStringRef& cell, bool* bold)
+{
+    // A box logger's full memory fills some 330,000 cells: a cell without markup that
+    // the page's font holds is measured and drawn as its bytes. A bold cell keeps the
+    // fill the cell before left.
+    CellPen& pen = box->pen;
+    const auto penFont = [&](HPDF_Font f) {
+        pen.font = f;
+        pen.size = HPDF_REAL(box->ls);
+    };
+    if (!cell.contains(QLatin1Char('[')) && PlainLatin1(cell, &box->bytes, *bold ? fontBold : font))
+        return AddColumnBytes(box, i, k, box->bytes.constData(), box->bytes.size(), *bold);
+    QString text = cell.toString();
+    // As SetCellFont does the page's.
+    if (text.startsWith(kBold))
+        *bold = true;
+    if (*bold) {
+        text.remove(kBold);
+        penFont(fontBold);
+    } else {
+        penFont(font);
+        pen.fill = {0, 0, 0};
+    }
+    if (text.startsWith(kColor) && text.contains(QLatin1Char(']'))) {
+        text = ReadColorPrefix(text, &pen.fill);
+        for (int blanks = 0; blanks < 3 && text.startsWith(QLatin1Char(' ')); ++blanks)
+            text.remove(0, 1);
+        *bold = false;
+    }
+    const double start = box->StartOf(k);
+    FitPenSize(&pen, PenTextWidth(pen, text), CellRoom(box->x, box->total, box->edge.constData(), box->edge.size(), start));
+    AddTextCell(k, start, box->Baseline(i), pen, text, true);
+}
+
+void CPdf::AddColumnBytes(ColumnBox* box, int i, int k, const char* bytes, int size, bool bold)
+{
+    CellPen& pen = box->pen;
+    pen.font = bold ? fontBold : font;
+    pen.size = HPDF_REAL(box->ls);
+    if (!bold)
+        pen.fill = {0, 0, 0};
+    const double start = box->StartOf(k);
+    const int slot = qMin(k, ColumnBox::kShapes - 1);
+    if (!box->roomKnown[slot] || box->roomStart[slot] != start) {
+        box->roomStart[slot] = start;
+        box->roomOf[slot] = CellRoom(box->x, box->total, box->edge.constData(), box->edge.size(), start);
+        box->roomKnown[slot] = true;
+    }
+    const HPDF_UINT units = BytesUnits(pen.font, bytes, size, &box->shapes[slot]);
+    FitPenSize(&pen, double(units) * pen.size / 1000.0, box->roomOf[slot]);
+    AddPlainCell(k, start, box->Baseline(i), pen, bytes, size);
 }

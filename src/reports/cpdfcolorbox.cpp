@@ -62,13 +62,31 @@ void CPdf::DrawBookmark(int x, int y, int size)
 void CPdf::DrawGroupBoxColor(int x, int y, int w, int h, QString title, QStringList lines, int c1, int c2, int c3,
                              int c4, int)
 {
+    ColourBox box;
+    BeginColourBox(&box, x, y, w, h, title, c1, c2, c3, c4);
+    for (int i = 0; i < lines.size(); ++i)
+        AddColourLine(&box, i, lines.at(i));
+    ShowBoxCells(box.ls, box.pen);
+    HPDF_Page_EndText(page);
+}
+
+void CPdf::BeginColourBox(ColourBox* box, int x, int y, int w, int h, const QString& title, int c1, int c2, int c3,
+                          int c4)
+{
     const int ts = titleSize;
-    const int ls = lineSize;
+    box->x = x;
+    box->y = y;
+    box->ts = ts;
+    box->ls = lineSize;
     DrawBoxFrame(x, y, w, h, title, ts + 1);
     const int offsets[4] = {c1, c1 + c2, c1 + c2 + c3, c1 + c2 + c3 + c4};
     for (int offset : offsets)
         if (offset != 0)
             DrawBoxRule(x + offset, y - ts - 1, y - h);
+    for (int j = 0; j < ColourBox::kColumns; ++j) {
+        box->start[j] = x + 4 + (j >= 1 ? c1 : 0) + (j >= 2 ? c2 : 0) + (j >= 3 ? c3 : 0) + (j >= 4 ? c4 : 0);
+        box->room[j] = CellRoom(x, w, offsets, 4, box->start[j]);
+    }
 
     // The frame and rules first: the title and every cell then share one text object.
     HPDF_Page_BeginText(page);
@@ -79,91 +97,150 @@ void CPdf::DrawGroupBoxColor(int x, int y, int w, int h, QString title, QStringL
         MoveTextTo(x + 4, y + 1 - ts);
         PageShowText(page, title);
     }
+    // Every cell ends black, and a font once set stays until a cell needs another or
+    // a wide cell was set smaller.
+    HPDF_Page_SetRGBFill(page, 0, 0, 0);
+    box->pen = PagePen();
+    box->plain[0] = PlainFont(font);
+    box->plain[1] = PlainFont(fontBold);
+}
 
+void CPdf::AddColourLine(ColourBox* box, int i, QString line)
+{
+    if (line.isEmpty())
+        return;
+    const bool bookmarked = line.contains(QLatin1String("--> "));
+    if (bookmarked) {
+        line.remove(kArrow);
+        line.remove(kArrowBack);
+    }
+    QVector<QStringRef> cells = line.splitRef(QLatin1Char('|'));
     // A line whose colour cell does not read keeps the colour of the line before;
     // before the first line that is black.
-    int first[3] = {0, 0, 0};
-    int second[3] = {0, 0, 0};
-    // Every cell ends black, and a font once set stays until a cell needs another or
-    // a wide cell was set smaller. Cells are read in place.
-    HPDF_Page_SetRGBFill(page, 0, 0, 0);
-    CellPen pen = PagePen();
-    HPDF_Font current = nullptr;
-    QByteArray bytes;
-    for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines.at(i);
-        if (line.isEmpty())
-            continue;
-        const bool bookmarked = line.contains(QLatin1String("--> "));
-        if (bookmarked) {
-            line.remove(kArrow);
-            line.remove(kArrowBack);
-        }
-        QVector<QStringRef> cells = line.splitRef(QLatin1Char('|'));
-        if (cells.size() > 5) {
-            readColourCell(cells.at(4), first);
-            readColourCell(cells.last(), second);
-            cells.removeAt(4);
-        } else {
-            readColourCell(cells.last(), first);
-        }
-        cells.removeLast();
+    if (cells.size() > 5) {
+        readColourCell(cells.at(4), box->first);
+        readColourCell(cells.last(), box->second);
+        cells.removeAt(4);
+    } else {
+        readColourCell(cells.last(), box->first);
+    }
+    cells.removeLast();
+    bool bold = bookmarked;
+    for (int j = 0; j < cells.size(); ++j)
+        AddColourCell(box, i, j, cells.at(j).trimmed(), &bold);
+}
 
-        const int baseline = y + 2 - 2 * ts - ls * i;
-        bool bold = bookmarked;
-        for (int j = 0; j < cells.size(); ++j) {
-            const QStringRef cell = cells.at(j).trimmed();
-            bool red = false;
-            QString marked;
-            const bool markup = cell.contains(QLatin1Char('['));
-            if (markup) {
-                marked = cell.toString();
-                red = marked.startsWith(kRed);
-                marked.remove(kRed);
-                if (marked.startsWith(kBold))
-                    bold = true;
-                if (bold)
-                    marked.remove(kBold);
-            }
-            HPDF_Font cellFont = bold ? fontBold : font;
-            if (cellFont != current) {
-                pen.font = current = cellFont;
-                pen.size = HPDF_REAL(ls);
-            }
-            const int* rgb = red ? nullptr : j == 3 ? first : j == 4 ? second : nullptr;
-            const bool coloured = red || (rgb && (rgb[0] || rgb[1] || rgb[2]));
-            if (red)
-                pen.fill = {1, 0, 0};
-            else if (coloured)
-                pen.fill = {HPDF_REAL(rgb[0] / 255.0), HPDF_REAL(rgb[1] / 255.0), HPDF_REAL(rgb[2] / 255.0)};
-            const int cx = x + 4 + (j >= 1 ? c1 : 0) + (j >= 2 ? c2 : 0) + (j >= 3 ? c3 : 0) + (j >= 4 ? c4 : 0);
-            // A wide cell (a six-digit number, four-digit days) is set smaller; the
-            // next cell sets the line size again.
-            const double room = CellRoom(x, w, offsets, 4, cx);
-            if (markup || !PlainLatin1(cell, &bytes, pen.font)) {
-                const QString shown = markup ? marked : cell.toString();
-                if (FitPenSize(&pen, PenTextWidth(pen, shown), room))
-                    current = nullptr;
-                AddTextCell(j, cx, baseline, pen, shown, false);
-            } else {
-                if (FitPenSize(&pen, PenBytesWidth(pen, bytes), room))
-                    current = nullptr;
-                AddPlainCell(j, cx, baseline, pen, bytes);
-            }
-            if (coloured)
-                pen.fill = {0, 0, 0};
+void CPdf::AddColourRow(ColourBox* box, int i, const DataRow& row)
+{
+    if (!row.first)
+        return;
+    const tableStruct* const values[2] = {row.first, row.second};
+    const int count = row.second ? 2 : 1;
+    bool bookmarked = false;
+    for (int v = 0; v < count; ++v) {
+        // A value holding the cell rule would split the line elsewhere: read as a line.
+        if (values[v]->text.contains(QLatin1Char('|')))
+            return AddColourLine(box, i, DataRowLine(row, true));
+        bookmarked = bookmarked || values[v]->text.contains(QLatin1String("--> "));
+    }
+    const QColor* const colours[2] = {&row.first->colour, row.second ? &row.second->colour : nullptr};
+    int* const rgbs[2] = {box->first, box->second};
+    for (int v = 0; v < count; ++v) {
+        rgbs[v][0] = qBound(0, colours[v]->red(), 255);
+        rgbs[v][1] = qBound(0, colours[v]->green(), 255);
+        rgbs[v][2] = qBound(0, colours[v]->blue(), 255);
+    }
+    FixedCells fixed;
+    DataFixedCells(row.index, *row.first, &fixed);
+    bool bold = bookmarked;
+    for (int j = 0; j < 3; ++j) {
+        if (box->plain[bold ? 1 : 0]) {
+            AddColourBytes(box, i, j, fixed.text[j], fixed.size[j], bold);
+        } else {
+            const QString text = QString::fromLatin1(fixed.text[j], fixed.size[j]);
+            AddColourCell(box, i, j, QStringRef(&text), &bold);
         }
     }
-    ShowBoxCells(ls, pen);
-    HPDF_Page_EndText(page);
+    for (int v = 0; v < count; ++v) {
+        QString text = values[v]->text;
+        if (bookmarked) {
+            text.remove(kArrow);
+            text.remove(kArrowBack);
+        }
+        AddColourCell(box, i, 3 + v, QStringRef(&text).trimmed(), &bold);
+    }
+}
+
+void CPdf::AddColourCell(ColourBox* box, int i, int j, const QStringRef& cell, bool* bold)
+{
+    bool red = false;
+    QString marked;
+    const bool markup = cell.contains(QLatin1Char('['));
+    if (markup) {
+        marked = cell.toString();
+        red = marked.startsWith(kRed);
+        marked.remove(kRed);
+        if (marked.startsWith(kBold))
+            *bold = true;
+        if (*bold)
+            marked.remove(kBold);
+    }
+    if (!markup && PlainLatin1(cell, &box->bytes, *bold ? fontBold : font))
+        return AddColourBytes(box, i, j, box->bytes.constData(), box->bytes.size(), *bold);
+    CellPen& pen = box->pen;
+    HPDF_Font cellFont = *bold ? fontBold : font;
+    if (cellFont != box->current) {
+        pen.font = box->current = cellFont;
+        pen.size = HPDF_REAL(box->ls);
+    }
+    const int* rgb = red ? nullptr : j == 3 ? box->first : j == 4 ? box->second : nullptr;
+    const bool coloured = red || (rgb && (rgb[0] || rgb[1] || rgb[2]));
+    if (red)
+        pen.fill = {1, 0, 0};
+    else if (coloured)
+        pen.fill = {HPDF_REAL(rgb[0] / 255.0), HPDF_REAL(rgb[1] / 255.0), HPDF_REAL(rgb[2] / 255.0)};
+    const int cx = box->StartOf(j);
+    // A wide cell (a six-digit number, four-digit days) is set smaller; the next cell
+    // sets the line size again.
+    const QString shown = markup ? marked : cell.toString();
+    if (FitPenSize(&pen, PenTextWidth(pen, shown), box->RoomOf(j)))
+        box->current = nullptr;
+    AddTextCell(j, cx, box->Baseline(i), pen, shown, false);
+    if (coloured)
+        pen.fill = {0, 0, 0};
+}
+
+void CPdf::AddColourBytes(ColourBox* box, int i, int j, const char* bytes, int size, bool bold)
+{
+    CellPen& pen = box->pen;
+    HPDF_Font cellFont = bold ? fontBold : font;
+    if (cellFont != box->current) {
+        pen.font = box->current = cellFont;
+        pen.size = HPDF_REAL(box->ls);
+    }
+    const int* rgb = j == 3 ? box->first : j == 4 ? box->second : nullptr;
+    const bool coloured = rgb && (rgb[0] || rgb[1] || rgb[2]);
+    if (coloured)
+        pen.fill = {HPDF_REAL(rgb[0] / 255.0), HPDF_REAL(rgb[1] / 255.0), HPDF_REAL(rgb[2] / 255.0)};
+    const HPDF_UINT units = BytesUnits(pen.font, bytes, size, &box->shapes[qMin(j, ColourBox::kColumns - 1)]);
+    if (FitPenSize(&pen, PenUnitsWidth(pen, units), box->RoomOf(j)))
+        box->current = nullptr;
+    AddPlainCell(j, box->StartOf(j), box->Baseline(i), pen, bytes, size);
+    if (coloured)
+        pen.fill = {0, 0, 0};
+}
+
+bool CPdf::PlainFont(HPDF_Font font) const
+{
+    // Only where PageShowText would draw the Latin-1 bytes of a text as they are:
+    // in a WinAnsi font, outside a Chinese template.
+    const char* const encoding = HPDF_Font_GetEncodingName(font);
+    return !templateCodes && encoding && std::strcmp(encoding, "WinAnsiEncoding") == 0;
 }
 
 bool CPdf::PlainLatin1(const QStringRef& text, QByteArray* bytes, HPDF_Font font) const
 {
-    // Only where PageShowText would draw the Latin-1 bytes of the text as they are:
-    // in a WinAnsi font, outside a Chinese template.
-    const char* const encoding = HPDF_Font_GetEncodingName(font);
-    if (templateCodes || !encoding || std::strcmp(encoding, "WinAnsiEncoding") != 0)
+    if (!PlainFont(font))
         return false;
     bytes->resize(text.size());
     char* out = bytes->data();

@@ -44,12 +44,10 @@ QString CPdf::LcdMuDataHeader(bool humidity) const
                            Settings().language == 5);
 }
 
-void CPdf::DrawDataPages(const DataPages& layout, const std::function<QString(int)>& row)
+void CPdf::DrawDataPages(const DataPages& layout, const std::function<DataRow(int)>& row)
 {
     const int rowsPerPage = layout.columnsPerPage * kRowsPerColumn;
     int column = 0;
-    QStringList lines;
-    lines.reserve(kRowsPerColumn);
     int widths[5];
     std::copy(std::begin(layout.widths), std::end(layout.widths), widths);
     for (int start = 0; start < layout.samples; start += kRowsPerColumn) {
@@ -64,15 +62,24 @@ void CPdf::DrawDataPages(const DataPages& layout, const std::function<QString(in
             column = 0;
             AddPage();
         }
-        lines.clear();
-        for (int i = start; i < start + kRowsPerColumn && i < layout.samples; ++i)
-            lines << row(i);
         const int x = layout.left + column * layout.step;
-        if (layout.colour)
-            DrawGroupBoxColor(x, height - 30, layout.boxWidth, 562, layout.title, lines, widths[0], widths[1],
-                              widths[2], widths[3], layout.deviceType);
-        else
-            DrawGroupBoxMultiCol(x, height - 30, 562, layout.title, lines, widths, 5, layout.deviceType);
+        const int end = std::min(start + kRowsPerColumn, layout.samples);
+        // The rows reach the box as their cells: no line of text is made to be split again.
+        if (layout.colour) {
+            ColourBox box;
+            BeginColourBox(&box, x, height - 30, layout.boxWidth, 562, layout.title, widths[0], widths[1], widths[2],
+                           widths[3]);
+            for (int i = start; i < end; ++i)
+                AddColourRow(&box, i - start, row(i));
+            ShowBoxCells(box.ls, box.pen);
+        } else {
+            ColumnBox box;
+            BeginColumnBox(&box, x, height - 30, 562, layout.title, widths, 5, layout.deviceType);
+            for (int i = start; i < end; ++i)
+                AddColumnRow(&box, i - start, row(i));
+            ShowBoxCells(box.ls, box.pen);
+        }
+        HPDF_Page_EndText(page);
         ++column;
     }
 }
@@ -130,7 +137,12 @@ void CPdf::AddDataTable_v7LcdMu(loggerStruct* logger, tableListStruct* table)
                     latin1Text(image.strDeviceDescription, sizeof image.strDeviceDescription) +
                     QStringLiteral("\t\t") + pageLabel(s, QT_TR_NOOP("File Created at:")) +
                     Clock::now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
-    DrawDataPages(layout, [&](int i) { return GetDataTableColor_v7LcdMu(logger, table, i); });
+    DrawDataPages(layout, [&](int i) {
+        DataRow r{i, &table->rows.at(i), nullptr};
+        if (humidity && i < table->rows2.size())
+            r.second = &table->rows2.at(i);
+        return r;
+    });
 }
 
 void CPdf::AddDataTable(loggerStruct* logger, QVector<tableStruct> rows)
@@ -152,7 +164,7 @@ void CPdf::AddDataTable(loggerStruct* logger, QVector<tableStruct> rows)
                     pageLabel(s, QT_TR_NOOP("Description:")) + latin1(image.strDeviceDescription) +
                     QStringLiteral("\t\t") + pageLabel(s, QT_TR_NOOP("File Created at:")) +
                     Clock::now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
-    DrawDataPages(layout, [&](int i) { return GetDataTableColor(logger, rows.at(i), i); });
+    DrawDataPages(layout, [&](int i) { return DataRow{i, &rows.at(i), nullptr}; });
 }
 
 void CPdf::AddDataTable_kPod(loggerStruct* logger, QVector<tableStruct> internalRows, QVector<tableStruct> externalRows)
@@ -185,6 +197,5 @@ void CPdf::AddDataTable_kPod(loggerStruct* logger, QVector<tableStruct> internal
                     QLatin1Char(' ') + pageLabel(s, QT_TR_NOOP("Description:")) + latin1(image.strDeviceDescription) +
                     QStringLiteral("\t\t") + pageLabel(s, QT_TR_NOOP("File Created at:")) +
                     Clock::now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
-    DrawDataPages(layout,
-                  [&](int i) { return GetDataTable_kPod(logger, internalRows.at(i), externalRows.at(i), i); });
+    DrawDataPages(layout, [&](int i) { return DataRow{i, &internalRows.at(i), &externalRows.at(i)}; });
 }

@@ -3,50 +3,52 @@
 #include "cpdf.h"
 
 #include "cv7lcdmu.h"
+#include "cpdffieldlocator.h"
 #include "tablerecords.h"
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
 const QLatin1String kJoin("\t|\t");
 
-void digits(QChar*& out, int v, int count)
+void digits(char*& out, int v, int count)
 {
     for (int i = count - 1; i >= 0; --i, v /= 10)
-        out[i] = QLatin1Char(char('0' + v % 10));
+        out[i] = char('0' + v % 10);
     out += count;
 }
 
 // "%0*d" of a value that may need more digits than the width, or a sign.
-void appendPadded(QString* s, qint64 v, int width)
+void putPadded(char*& out, qint64 v, int width)
 {
     if (v < 0) {
-        s->append(QString::asprintf("%0*lld", width, v));
+        out += std::snprintf(out, 32, "%0*lld", width, static_cast<long long>(v));
         return;
     }
-    QChar buffer[20];
+    char buffer[20];
     int n = 0;
     do {
-        buffer[19 - n++] = QLatin1Char(char('0' + v % 10));
+        buffer[19 - n++] = char('0' + v % 10);
         v /= 10;
     } while (v > 0);
     for (; n < width; ++n)
-        buffer[19 - n] = QLatin1Char('0');
-    s->append(buffer + 20 - n, n);
+        buffer[19 - n] = '0';
+    std::memcpy(out, buffer + 20 - n, size_t(n));
+    out += n;
 }
 
 qint64 floorDiv(qint64 a, qint64 b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 // "hh:mm:ss" of the seconds into a day.
-void appendTime(QString* s, int seconds)
+void putTime(char*& out, int seconds)
 {
-    QChar buffer[8];
-    QChar* out = buffer;
     digits(out, seconds / 3600, 2);
-    *out++ = QLatin1Char(':');
+    *out++ = ':';
     digits(out, seconds / 60 % 60, 2);
-    *out++ = QLatin1Char(':');
+    *out++ = ':';
     digits(out, seconds % 60, 2);
-    s->append(buffer, 8);
 }
 
 // The proleptic Gregorian date of a day counted from 1970-01-01.
@@ -83,38 +85,64 @@ QString CPdf::DataRowColourText(const QColor& colour)
     return s;
 }
 
-QString CPdf::DataRowText(int index, const tableStruct& row, bool colour)
+void CPdf::DataFixedCells(int index, const tableStruct& row, FixedCells* cells)
 {
-    QString s;
-    s.reserve(64);
-    appendPadded(&s, qint64(index) + 1, 5);
-    s += kJoin;
+    char* out = cells->text[0];
+    putPadded(out, qint64(index) + 1, 5);
+    cells->size[0] = int(out - cells->text[0]);
     // Whole days since the first sample, then its time of day.
+    out = cells->text[1];
     const qint64 days = floorDiv(row.elapsedSecs, 86400);
-    appendPadded(&s, days, 3);
-    s += QLatin1Char(' ');
-    appendTime(&s, int(row.elapsedSecs - days * 86400));
-    s += kJoin;
+    putPadded(out, days, 3);
+    *out++ = ' ';
+    putTime(out, int(row.elapsedSecs - days * 86400));
+    cells->size[1] = int(out - cells->text[1]);
     // The local wall clock: the instant moved by the offset in force.
+    out = cells->text[2];
     const qint64 local = floorDiv(row.msecs, 1000) + row.offset;
     const qint64 day = floorDiv(local, 86400);
     int year = 0, month = 0, dayOfMonth = 0;
     civilDate(day, &year, &month, &dayOfMonth);
     if (year >= 1 && year <= 9999) {
-        QChar buffer[11];
-        QChar* out = buffer;
         digits(out, dayOfMonth, 2);
-        *out++ = QLatin1Char('/');
+        *out++ = '/';
         digits(out, month, 2);
-        *out++ = QLatin1Char('/');
+        *out++ = '/';
         digits(out, year, 4);
-        *out++ = QLatin1Char(' ');
-        s.append(buffer, 11);
-        appendTime(&s, int(local - day * 86400));
+        *out++ = ' ';
+        putTime(out, int(local - day * 86400));
+        cells->size[2] = int(out - cells->text[2]);
     } else {
-        s += row.dateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+        // Read back as its line's cell is: without the blanks around it.
+        const QByteArray text =
+            row.dateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")).trimmed().toLatin1().left(47);
+        std::memcpy(out, text.constData(), size_t(text.size()));
+        cells->size[2] = text.size();
+    }
+}
+
+QString CPdf::DataRowText(int index, const tableStruct& row, bool colour)
+{
+    FixedCells cells;
+    DataFixedCells(index, row, &cells);
+    QString s;
+    s.reserve(64);
+    for (int k = 0; k < 3; ++k) {
+        if (k > 0)
+            s += kJoin;
+        s += QLatin1String(cells.text[k], cells.size[k]);
     }
     AppendDataCell(&s, row, colour);
+    return s;
+}
+
+QString CPdf::DataRowLine(const DataRow& row, bool colour)
+{
+    if (!row.first)
+        return QString();
+    QString s = DataRowText(row.index, *row.first, colour);
+    if (row.second)
+        AppendDataCell(&s, *row.second, colour);
     return s;
 }
 

@@ -198,5 +198,11 @@ void CPdf::AddDataTable_v7Mu(loggerStruct* logger, tableListStruct* table)
                     Clock::now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
     if (layout.samples <= 0)
         return;
-    DrawDataPages(layout, [&](int i) { return GetDataTableColor_v7Mu(logger, table, i); });
+    const bool second = humidity || twoTemperatures;
+    DrawDataPages(layout, [&](int i) {
+        DataRow r{i, &table->rows.at(i), nullptr};
+        if (second && i < table->rows2.size())
+            r.second = &table->rows2.at(i);
+        return r;
+    });
 }
