@@ -17,7 +17,6 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
-#include <optional>
 
 class QTimer;
 class QProgressBar;
@@ -194,9 +193,6 @@ public:
     RequestFlag m_cursorResetRequest;
     bool m_annotationEditing = false;
     RequestFlag m_annotationReleaseRequest;
-    // Where the last click on the graph was (the pointer released where it was pressed).
-    QPoint m_graphPressPos;
-    std::optional<QPoint> m_graphClick;
     RequestFlag m_annotationCommitRequest;
     // Seconds until the calibration dates are fetched; 0 is idle.
     int m_calDatesCountdown = 0;

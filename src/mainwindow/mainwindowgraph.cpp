@@ -235,7 +235,6 @@ bool MainWindow::HasCurrentRecording() const
 void MainWindow::on_mousePressSignal(QMouseEvent* event)
 {
     QCustomPlot* plot = ui->m_widgetGraph;
-    m_graphPressPos = event->pos();
     if (plot->legend->visible() && plot->legend->selectTest(event->pos(), false) > 0) {
         // The place is stored at the program's end, where it may be.
         if (!m_legendDragging)
@@ -291,12 +290,8 @@ void MainWindow::on_mouseMove(QMouseEvent* event)
     }
 }
 
-void MainWindow::on_mouseRelease(QMouseEvent* event)
+void MainWindow::on_mouseRelease(QMouseEvent*)
 {
-    // As the plot tells a click from a drag.
-    m_graphClick.reset();
-    if ((event->pos() - m_graphPressPos).manhattanLength() <= 3)
-        m_graphClick = event->pos();
     if (m_legendDragging && m_plot)
         m_plot->SetDragZoom(ui->m_widgetGraph, true);
     m_legendDragging = false;

@@ -304,9 +304,6 @@ void MainWindow::ServeAnnotationRequests()
 {
     if (m_annotationReleaseRequest && m_plot) {
         m_annotationReleaseRequest = false;
-        if (m_graphClick)
-            m_plot->SelectAnnotationAt(*m_graphClick, ui->m_widgetGraph);
-        m_graphClick.reset();
         const bool editable = m_plot->IsAnnotationEditable(ui->m_widgetGraph);
         if (m_annotationEditing && !editable) {
             m_plot->RestoreAnnotationText(ui->m_widgetGraph);

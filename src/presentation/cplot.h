@@ -70,7 +70,6 @@ public:
     bool ReleaseAnnotation(QCustomPlot* plot);
     void SetDragZoom(QCustomPlot* plot, bool on);
     bool IsAnnotationEditable(QCustomPlot* plot);
-    bool SelectAnnotationAt(QPoint pos, QCustomPlot* plot);
     void RestoreAnnotationText(QCustomPlot* plot);
     bool PlotKeyPressEvent(bool editing, QCustomPlot* plot, QKeyEvent* event);
     void UpdateZoom(QCustomPlot* plot);

@@ -350,27 +350,6 @@ bool CPlot::IsAnnotationEditable(QCustomPlot* plot)
     return false;
 }
 
-// The curves lie on a layer above the annotations, so a click on an annotation that a
-// curve crosses selects the curve: the annotation under the click is taken instead, as
-// the person pointed at the text.
-bool CPlot::SelectAnnotationAt(QPoint pos, QCustomPlot* plot)
-{
-    for (int i = annotations.size() - 1; i >= 0; --i) {
-        QCPItemText* item = annotations.at(i);
-        const double distance = item->selectTest(pos, false);
-        if (distance < 0 || distance >= plot->selectionTolerance())
-            continue;
-        if (item->selected())
-            return true;
-        plot->deselectAll();
-        item->setSelected(true);
-        currentAnnotation = i;
-        PlotDrawing::Replot(plot, QCustomPlot::rpRefreshHint);
-        return true;
-    }
-    return false;
-}
-
 void CPlot::RestoreAnnotationText(QCustomPlot* plot)
 {
     if (annotations.isEmpty() || currentAnnotation < 0 || currentAnnotation >= annotations.size() ||

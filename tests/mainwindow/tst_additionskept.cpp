@@ -107,7 +107,7 @@ class TestAdditionsKept : public QObject, protected QuietWindowFixture
         QApplication::sendEvent(plot, &event);
     }
     // Shift-click on the graph, the text typed, Enter: the edit ends.
-    bool annotate(const QString& text, bool onACurve = false)
+    bool annotate(const QString& text)
     {
         app->currentLogger = 0;
         app->selectedLoggers = {0};
@@ -115,7 +115,7 @@ class TestAdditionsKept : public QObject, protected QuietWindowFixture
         window->Timer();
         if (!window->m_plot)
             return false;
-        const QPoint at = onACurve ? pointOnACurve() : ui->m_widgetGraph->axisRect()->rect().center();
+        const QPoint at = ui->m_widgetGraph->axisRect()->rect().center();
         const int before = window->m_plot->annotations.size();
         send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
         send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier);
@@ -126,14 +126,6 @@ class TestAdditionsKept : public QObject, protected QuietWindowFixture
         QTest::keyClick(window, Qt::Key_Return);
         window->Timer();
         return !window->m_annotationEditing;
-    }
-    // A sample of the first curve, where the pointer lies on the curve.
-    QPoint pointOnACurve() const
-    {
-        QCPGraph* curve = ui->m_widgetGraph->graph(0);
-        const auto sample = curve->data()->at(curve->data()->size() / 2);
-        return QPointF(curve->keyAxis()->coordToPixel(sample->key),
-                       curve->valueAxis()->coordToPixel(sample->value)).toPoint();
     }
     // "Add / Edit Text" on the current recording.
     void comment(const QString& text)
@@ -236,32 +228,6 @@ private slots:
         // Nothing the file lacks: no file written, none said.
         QCOMPARE(after, before);
         QVERIFY(message() != said);
-    }
-
-    // The typed text goes to the annotation the click made or pointed at, though a curve
-    // drawn above it crosses the click.
-    void aClickOnACurveStillEditsTheAnnotation()
-    {
-        QVERIFY(plugIn(6));
-        app->currentLogger = 0;
-        app->selectedLoggers = {0};
-        ui->m_actionSave->trigger();
-        QVERIFY(annotate("Door open", true));
-        QCOMPARE(annotationsIn(vtd()), QStringList{"Door open"});
-        for (QCPAbstractPlottable* curve : ui->m_widgetGraph->selectedPlottables())
-            QFAIL(qPrintable("a curve was selected: " + curve->name()));
-
-        // A click on it again (the curve still across it) starts its edit.
-        const QPoint at = pointOnACurve();
-        send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-        window->Timer();
-        QVERIFY(window->m_annotationEditing);
-        QTest::keyClicks(window, ", closed");
-        QTest::keyClick(window, Qt::Key_Return);
-        window->Timer();
-        QVERIFY(!window->m_annotationEditing);
-        QCOMPARE(annotationsIn(vtd()), QStringList{"Door open, closed"});
     }
 
     // An annotation added to an open recording is in its file before a close, a logout
