@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <ctime>
 #include <fcntl.h>
 #include <memory>
 #include <sys/mount.h>
@@ -51,7 +52,11 @@ bool makeSparse(const QString& path, qint64 size)
 {
     QFile::remove(path);
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    const bool made = fd >= 0 && ::ftruncate(fd, off_t(size)) == 0;
+    // Left from before the start: its time an hour past, so that no reader takes its
+    // end for an entry still being written (that depends on when it is read).
+    const timespec anHourAgo{::time(nullptr) - 3600, 0};
+    const timespec times[2] = {anHourAgo, anHourAgo};
+    const bool made = fd >= 0 && ::ftruncate(fd, off_t(size)) == 0 && ::futimens(fd, times) == 0;
     if (fd >= 0)
         ::close(fd);
     return made;
