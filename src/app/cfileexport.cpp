@@ -199,6 +199,16 @@ struct Out
     }
 };
 
+// hh:mm:ss
+void putClock(Out& out, const Parts& t)
+{
+    out.putTwo(t.hour);
+    out.put(':');
+    out.putTwo(t.minute);
+    out.put(':');
+    out.putTwo(t.second);
+}
+
 // The row number, the elapsed time, the date and the time.
 void putTimes(Out& out, char separator, int k, const Parts& elapsed, const Parts& time)
 {
@@ -211,11 +221,7 @@ void putTimes(Out& out, char separator, int k, const Parts& elapsed, const Parts
         out.put('0');
     out.putNumber(day);
     out.put(' ');
-    out.putTwo(elapsed.hour);
-    out.put(':');
-    out.putTwo(elapsed.minute);
-    out.put(':');
-    out.putTwo(elapsed.second);
+    putClock(out, elapsed);
     out.put(separator);
     out.putTwo(time.day);
     out.put('/');
@@ -229,11 +235,7 @@ void putTimes(Out& out, char separator, int k, const Parts& elapsed, const Parts
         out.putText(QString::number(year).rightJustified(4, QLatin1Char('0')));
     }
     out.put(separator);
-    out.putTwo(time.hour);
-    out.put(':');
-    out.putTwo(time.minute);
-    out.put(':');
-    out.putTwo(time.second);
+    putClock(out, time);
     out.put(separator);
 }
 
