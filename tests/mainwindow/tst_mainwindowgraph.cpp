@@ -533,7 +533,9 @@ private slots:
         // Painted again (the drawing asks for it) without another drawing.
         plot->repaint();
         window->Timer();
-        QTest::qWait(50);
+        // A queued replot would be a posted event: all of them handled, none drew.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(draws, 1);
     }
 
