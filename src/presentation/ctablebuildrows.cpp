@@ -275,237 +275,302 @@ tableListStruct CTable::RecordingRows(int index) const
     return entry;
 }
 
-bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbient, tableListStruct* entry, DataEntry* context,
-                       ExportRowList* exportRows) const
+namespace {
+// One recording's rows made in the order of the steps BuildRows names: its columns read
+// from the image, its lists sized, the form of its export rows chosen, its rows made in
+// parts at once, then the parts' texts made one list.
+class RowsBuild
 {
-    const loggerStruct* rec = &recording;
-    DataEntry& ctx = *context;
-    const bool celsius = Settings().modeCelsius;
-    // Another model, or a recording without its driver: no rows, placeholders.
-    const ImageFields image(*rec, type);
-    if (!image.valid() || rec->nbWordPerRec == 0 || rec->yData.isEmpty())
-        return false;
-    const quint32 records = ReadingsOf(*rec, image);
-    if (records == 0)
-        return false;
-    const int rows = int(qMin<qint64>(records, rec->yData.first().size()));
-    const quint32 status = image.status();
-    const bool raw = image.rawCounts();
-    ctx.interval = image.interval();
-    ctx.ext = type == LoggerTypeKPod;
-    ctx.light = type == LoggerTypeV7LcdMu && (status & (1u << 27));
-    ctx.lightColumn = ctx.light && !(status & (1u << 26));
-    ctx.second = ctx.ext || ((type == LoggerTypeV7Mu) && ((status & (1u << 26)) || firstAmbient)) ||
-                 (type == LoggerTypeV7LcdMu && (status & (1u << 26)));
-    const bool ambient = AmbientCase(*rec);
+public:
+    RowsBuild(const loggerStruct& rec, int type, const ImageFields& image, int rows, bool ambient,
+              const settingStruct& settings)
+        : m_rec(rec), m_type(type), m_image(image), m_rows(rows),
+          m_palette{&m_black, &settings.alarmHColor, &settings.alarmHHColor, &settings.alarmLColor, &settings.alarmLLColor},
+          m_rules(rec, type, image.rawCounts(), ambient, settings.modeCelsius)
+    {
+    }
 
-    QDateTime start = rec->startDateTime;
-    if (type == LoggerTypeV7LcdMu && rec->m_v7LcdMu)
-        start = rec->m_v7LcdMu->Rtcc2DateTimeControl(image.clock(ImageFields::RecordingStart));
-    const qint64 startMs = start.isValid() ? start.toMSecsSinceEpoch() : 0;
-    const qint64 stepMs = qint64(ctx.interval) * 1000;
+    // What the merge of several recordings reads of a recording.
+    struct Columns
+    {
+        quint32 interval = 0;
+        bool second = false, light = false, lightColumn = false, ext = false;
+    };
+    // This recording's columns, and those of its export rows.
+    Columns readColumns(bool firstAmbient)
+    {
+        const quint32 status = m_image.status();
+        Columns ctx;
+        ctx.interval = m_image.interval();
+        ctx.ext = m_type == LoggerTypeKPod;
+        ctx.light = m_type == LoggerTypeV7LcdMu && (status & (1u << 27));
+        ctx.lightColumn = ctx.light && !(status & (1u << 26));
+        ctx.second = ctx.ext || ((m_type == LoggerTypeV7Mu) && ((status & (1u << 26)) || firstAmbient)) ||
+                     (m_type == LoggerTypeV7LcdMu && (status & (1u << 26)));
+        m_interval = ctx.interval;
+        m_stepMs = qint64(ctx.interval) * 1000;
+        m_columns.second = ctx.second || ctx.ext || ctx.lightColumn;
+        m_columns.lightColumn = ctx.lightColumn;
+        m_columns.ext = ctx.ext;
+        m_columns.light = ctx.light;
+        m_perRow = 1 + (m_columns.second ? 1 : 0) + (m_columns.light ? 1 : 0);
+        QDateTime start = m_rec.startDateTime;
+        if (m_type == LoggerTypeV7LcdMu && m_rec.m_v7LcdMu)
+            start = m_rec.m_v7LcdMu->Rtcc2DateTimeControl(m_image.clock(ImageFields::RecordingStart));
+        m_startMs = start.isValid() ? start.toMSecsSinceEpoch() : 0;
+        m_hum = status & (1u << 26);
+        const QList<double>& y1 = m_rec.yData.first();
+        const bool hasY2 = m_rec.yData.size() > 1;
+        m_y1 = &y1;
+        m_y2 = hasY2 ? &m_rec.yData.at(1) : &y1;
+        m_yLight = m_hum ? (m_rec.yData.size() > 2 ? &m_rec.yData.at(2) : m_y2) : m_y2;
+        m_fillSecond = ctx.second && !ctx.ext && hasY2;
+        m_fillLight = ctx.light && m_rec.yData.size() > (m_hum ? 2 : 1);
+        m_fillExt = ctx.ext && hasY2;
+        return ctx;
+    }
 
-    // The colour's place in palette (0: no alarm).
-    const settingStruct& s = Settings();
-    const QColor black(Qt::black);
-    const QColor* const palette[] = {&black, &s.alarmHColor, &s.alarmHHColor, &s.alarmLColor, &s.alarmLLColor};
-    const CellRules rules(*rec, type, raw, ambient, celsius);
+    // Each list sized at once, its rows then made in their places.
+    void sizeLists(tableListStruct* entry)
+    {
+        entry->rows.resize(m_rows);
+        entry->rows2.resize(m_fillSecond ? qMin(m_rows, m_y2->size()) : 0);
+        entry->rowsLight.resize(m_fillLight ? qMin(m_rows, m_yLight->size()) : 0);
+        entry->rowsExt.resize(m_fillExt ? qMin(m_rows, m_y2->size()) : 0);
+        m_out[Ch1] = entry->rows.data();
+        m_out[Ch2] = entry->rows2.data();
+        m_out[ChLight] = entry->rowsLight.data();
+        m_out[ChExt] = entry->rowsExt.data();
+        m_count2 = entry->rows2.size();
+        m_countLight = entry->rowsLight.size();
+        m_countExt = entry->rowsExt.size();
+    }
 
-    const QList<double>& y1 = rec->yData.first();
-    const bool hasY2 = rec->yData.size() > 1;
-    const QList<double>& y2 = hasY2 ? rec->yData.at(1) : y1;
-    const QList<double>& yLight = rec->yData.size() > 2 ? rec->yData.at(2) : y2;
-    const bool hum = status & (1u << 26);
-    const bool fillSecond = ctx.second && !ctx.ext && hasY2;
-    const bool fillLight = ctx.light && rec->yData.size() > (hum ? 2 : 1);
-    const bool fillExt = ctx.ext && hasY2;
-    const QList<double>& yl = hum ? yLight : y2;
-    // Each list is sized at once and its rows made in their places, in parts at once.
-    entry->rows.resize(rows);
-    entry->rows2.resize(fillSecond ? qMin(rows, y2.size()) : 0);
-    entry->rowsLight.resize(fillLight ? qMin(rows, yl.size()) : 0);
-    entry->rowsExt.resize(fillExt ? qMin(rows, y2.size()) : 0);
-    tableStruct* const out1 = entry->rows.data();
-    tableStruct* const out2 = entry->rows2.data();
-    tableStruct* const outLight = entry->rowsLight.data();
-    tableStruct* const outExt = entry->rowsExt.data();
-    const int count2 = entry->rows2.size();
-    const int countLight = entry->rowsLight.size();
-    const int countExt = entry->rowsExt.size();
-    const qint64 interval = ctx.interval;
-    ExportColumns columns;
-    columns.second = ctx.second || ctx.ext || ctx.lightColumn;
-    columns.lightColumn = ctx.lightColumn;
-    columns.ext = ctx.ext;
-    columns.light = ctx.light;
     // The export rows of this recording alone, made beside its rows: held as numbers,
     // the places of each cell's text and colour, where every row's times read back as
     // the export rows would hold them (the first and the last tell: the times grow by
     // one step); else as a list, each row taking the lists its texts and colours share.
-    bool asNumbers = exportRows && rows > 0;
-    for (const int i : {0, rows - 1}) {
-        if (!asNumbers)
-            break;
-        const qint64 ms = startMs + i * stepMs;
-        const qint32 offset = LocalTime().offset(ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000));
-        asNumbers = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, offset).isValid() &&
-                    QDateTime::fromMSecsSinceEpoch(Q_INT64_C(946684800000) + i * interval * 1000, Qt::UTC).isValid();
+    void chooseExportForm(ExportRowList* exportRows, const QStringList& titles)
+    {
+        bool asNumbers = exportRows && m_rows > 0;
+        for (const int i : {0, m_rows - 1}) {
+            if (!asNumbers)
+                break;
+            const qint64 ms = m_startMs + i * m_stepMs;
+            const qint32 offset = LocalTime().offset(ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000));
+            asNumbers = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, offset).isValid() &&
+                        QDateTime::fromMSecsSinceEpoch(Q_INT64_C(946684800000) + i * m_interval * 1000, Qt::UTC).isValid();
+        }
+        if (asNumbers) {
+            m_numbers.second = m_columns.second;
+            m_numbers.light = m_columns.light;
+            m_numbers.text.resize(m_rows * m_perRow);
+            m_numbers.colour.resize(m_rows * m_perRow);
+            m_textCodes = m_numbers.text.data();
+            m_colourCodes = m_numbers.colour.data();
+        } else if (exportRows) {
+            listExportRows(&exportRows->rows(), titles);
+        }
     }
-    const int perRow = 1 + (columns.second ? 1 : 0) + (columns.light ? 1 : 0);
-    CompactRows::Numbers numbers;
-    std::vector<QString> ownTexts[kHalves];
-    if (asNumbers) {
-        numbers.second = columns.second;
-        numbers.light = columns.light;
-        numbers.text.resize(rows * perRow);
-        numbers.colour.resize(rows * perRow);
+
+    // The rows in two halves at once, each with texts of its own.
+    void makeRows()
+    {
+        m_halves = m_rows >= 2 * kLeastRows ? kHalves : 1;
+        InParts::run(m_halves, 1, [this](int first, int last) {
+            for (int p = first; p < last; ++p)
+                makeHalf(int(qint64(m_rows) * p / m_halves), int(qint64(m_rows) * (p + 1) / m_halves), p);
+        });
     }
-    quint32* const textCodes = asNumbers ? numbers.text.data() : nullptr;
-    quint8* const colourCodes = asNumbers ? numbers.colour.data() : nullptr;
-    QList<tableListMultiStruct>* const list = exportRows && !asNumbers ? &exportRows->rows() : nullptr;
-    tableListMultiStruct* const* nodes = nullptr;
-    std::vector<tableListMultiStruct*> exportNodes;
-    if (list) {
-        if (list->size() > rows)
-            list->erase(list->begin() + rows, list->end());
-        list->reserve(rows);
-        while (list->size() < rows)
+
+    bool asNumbers() const { return m_textCodes != nullptr; }
+
+    // The halves' texts made one list, each distinct text once; the cells then read their
+    // places in it, and the colours theirs in the palette's colours, each once.
+    CompactRows::Numbers joinTexts()
+    {
+        QHash<QString, quint32> known;
+        int texts = 1;
+        for (int p = 0; p < m_halves; ++p)
+            texts += m_texts[p].values.size() + m_texts[p].counts.size() + int(m_own[p].size());
+        known.reserve(texts);
+        m_numbers.texts.reserve(texts);
+        auto place = [&](const QString& text) {
+            const auto at = known.constFind(text);
+            if (at != known.cend())
+                return at.value();
+            const quint32 made = quint32(m_numbers.texts.size());
+            known.insert(text, made);
+            m_numbers.texts.append(text);
+            return made;
+        };
+        const quint32 none = place(QString());
+        for (int p = 0; p < m_halves; ++p) {
+            std::vector<quint32> places[3];
+            for (int at = 0; at < m_texts[p].values.size(); ++at)
+                places[0].push_back(place(m_texts[p].values.text(at)));
+            for (int at = 0; at < m_texts[p].counts.size(); ++at)
+                places[1].push_back(place(m_texts[p].counts.text(at)));
+            for (const QString& text : m_own[p])
+                places[2].push_back(place(text));
+            const qint64 end = qint64(m_rows) * (p + 1) / m_halves * m_perRow;
+            for (qint64 k = qint64(m_rows) * p / m_halves * m_perRow; k < end; ++k) {
+                const quint32 code = m_textCodes[k];
+                const quint32 kind = code >> 30;
+                m_textCodes[k] = kind < 3 ? places[kind][code & kPlace] : none;
+            }
+        }
+        quint8 colourAt[5];
+        for (size_t k = 0; k < 5; ++k) {
+            int at = m_numbers.colours.indexOf(*m_palette[k]);
+            if (at < 0) {
+                at = m_numbers.colours.size();
+                m_numbers.colours.append(*m_palette[k]);
+            }
+            colourAt[k] = quint8(at);
+        }
+        for (quint8& c : m_numbers.colour)
+            c = colourAt[c];
+        return std::move(m_numbers);
+    }
+
+private:
+    // The export rows as a list, made in the places of those before.
+    void listExportRows(QList<tableListMultiStruct>* list, const QStringList& titles)
+    {
+        if (list->size() > m_rows)
+            list->erase(list->begin() + m_rows, list->end());
+        list->reserve(m_rows);
+        while (list->size() < m_rows)
             list->append(tableListMultiStruct());
-        exportNodes.reserve(size_t(rows));
+        m_nodes.reserve(size_t(m_rows));
         for (tableListMultiStruct& node : *list)
-            exportNodes.push_back(&node);
-        nodes = exportNodes.data();
+            m_nodes.push_back(&node);
         // The first row carries the header of the whole table (that of this recording).
-        if (rows > 0)
-            list->first().titles = entry->titles;
-    }
-    HalfTexts texts[kHalves];
-    ColourLists colours;
-    QList<QColor> colourLists[5];
-    if (list) {
+        if (m_rows > 0)
+            list->first().titles = titles;
+        ColourLists colours;
         for (size_t k = 0; k < 5; ++k)
-            colourLists[k] = colours.of(*palette[k]);
+            m_colourLists[k] = colours.of(*m_palette[k]);
+    }
+
+    // The cell of one channel, made in its row of the channel's list.
+    CellText makeCell(Channel channel, int i, qint64 ms, qint32 offset, double v, int p, QString* scratch, int* colour)
+    {
+        const CellText text = m_rules.cell(channel, i, v, &m_texts[p], scratch, colour);
+        tableStruct& row = m_out[channel][i];
+        row.msecs = ms;
+        row.offset = offset;
+        row.elapsedSecs = i * m_interval;
+        row.colour = *m_palette[*colour];
+        row.flag = false;
+        row.text = text.text();
+        return text;
+    }
+
+    // The places of a row's texts and colours among the numbers.
+    void codeRow(int i, const RowCells& cells, int p)
+    {
+        quint32* const t = m_textCodes + qint64(i) * m_perRow;
+        quint8* const c = m_colourCodes + qint64(i) * m_perRow;
+        t[0] = codeOf(cells.first, m_texts[p], &m_own[p]);
+        c[0] = quint8(cells.firstColour);
+        int w = 1;
+        if (m_columns.second) {
+            const CellText* second = secondText(cells, m_columns);
+            t[w] = second ? codeOf(*second, m_texts[p], &m_own[p]) : kNone;
+            c[w++] = quint8(secondColour(cells, m_columns));
+        }
+        if (m_columns.light) {
+            t[w] = cells.hasLight ? codeOf(cells.light, m_texts[p], &m_own[p]) : kNone;
+            c[w] = 0;
+        }
     }
 
     // The rows from from to to: their data lists' rows, and their export rows where those
     // are made. Each part reads the readings with texts of its own, so that two parts
     // run at once on two threads without counting references to one text.
-    auto half = [&](int from, int to, HalfTexts& texts, std::vector<QString>& own) {
+    void makeHalf(int from, int to, int p)
+    {
         QString scratch[4];
         LocalTime zone;
-        // The cell of one channel, made in its row of the channel's list.
-        auto made = [&](tableStruct* row, qint64 ms, qint32 offset, qint64 elapsed, Channel channel, int index,
-                        double v, int* colour) {
-            const CellText text = rules.cell(channel, index, v, &texts, &scratch[channel], colour);
-            row->msecs = ms;
-            row->offset = offset;
-            row->elapsedSecs = elapsed;
-            row->colour = *palette[*colour];
-            row->flag = false;
-            row->text = text.text();
-            return text;
-        };
         QStringList ownList;
         const QStringList noText{QString()};
         for (int i = from; i < to; ++i) {
-            const qint64 ms = startMs + i * stepMs;
+            const qint64 ms = m_startMs + i * m_stepMs;
             const qint32 offset = zone.offset(ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000));
-            const qint64 elapsed = i * interval;
             RowCells cells;
-            cells.first = made(out1 + i, ms, offset, elapsed, Ch1, i, y1.at(i), &cells.firstColour);
-            if (i < count2) {
-                cells.second = made(out2 + i, ms, offset, elapsed, Ch2, i, y2.at(i), &cells.secondColour);
+            cells.first = makeCell(Ch1, i, ms, offset, m_y1->at(i), p, &scratch[Ch1], &cells.firstColour);
+            if (i < m_count2) {
+                cells.second = makeCell(Ch2, i, ms, offset, m_y2->at(i), p, &scratch[Ch2], &cells.secondColour);
                 cells.hasSecond = true;
             }
-            if (i < countLight) {
-                cells.light = made(outLight + i, ms, offset, elapsed, ChLight, i, yl.at(i), &cells.lightColour);
+            if (i < m_countLight) {
+                cells.light = makeCell(ChLight, i, ms, offset, m_yLight->at(i), p, &scratch[ChLight], &cells.lightColour);
                 cells.hasLight = true;
             }
-            if (i < countExt) {
-                cells.second = made(outExt + i, ms, offset, elapsed, ChExt, i, y2.at(i), &cells.secondColour);
+            if (i < m_countExt) {
+                cells.second = makeCell(ChExt, i, ms, offset, m_y2->at(i), p, &scratch[ChExt], &cells.secondColour);
                 cells.hasSecond = true;
             }
-            if (nodes)
-                fillExportRow(*nodes[i], i, ms, offset, elapsed, zone, cells, columns, colourLists, noText, &ownList);
-            if (textCodes) {
-                quint32* const t = textCodes + qint64(i) * perRow;
-                quint8* const c = colourCodes + qint64(i) * perRow;
-                t[0] = codeOf(cells.first, texts, &own);
-                c[0] = quint8(cells.firstColour);
-                int w = 1;
-                if (columns.second) {
-                    const CellText* second = secondText(cells, columns);
-                    t[w] = second ? codeOf(*second, texts, &own) : kNone;
-                    c[w++] = quint8(secondColour(cells, columns));
-                }
-                if (columns.light) {
-                    t[w] = cells.hasLight ? codeOf(cells.light, texts, &own) : kNone;
-                    c[w] = 0;
-                }
-            }
+            if (!m_nodes.empty())
+                fillExportRow(*m_nodes[size_t(i)], i, ms, offset, i * m_interval, zone, cells, m_columns, m_colourLists,
+                              noText, &ownList);
+            if (m_textCodes)
+                codeRow(i, cells, p);
         }
-    };
-    // The rows in two halves at once, each with texts of its own.
-    const int halves = rows >= 2 * kLeastRows ? kHalves : 1;
-    InParts::run(halves, 1, [&](int first, int last) {
-        for (int p = first; p < last; ++p)
-            half(int(qint64(rows) * p / halves), int(qint64(rows) * (p + 1) / halves), texts[p], ownTexts[p]);
-    });
-    if (asNumbers) {
-        // The halves' texts made one list, each distinct text once; the cells then read
-        // their places in it.
-        QHash<QString, quint32> known;
-        auto place = [&](const QString& text) {
-            const auto at = known.constFind(text);
-            if (at != known.cend())
-                return at.value();
-            const quint32 made = quint32(numbers.texts.size());
-            known.insert(text, made);
-            numbers.texts.append(text);
-            return made;
-        };
-        const quint32 none = place(QString());
-        for (int p = 0; p < halves; ++p) {
-            std::vector<quint32> values, counts, own;
-            for (int at = 0; at < texts[p].values.size(); ++at)
-                values.push_back(place(texts[p].values.text(at)));
-            for (int at = 0; at < texts[p].counts.size(); ++at)
-                counts.push_back(place(texts[p].counts.text(at)));
-            for (const QString& text : ownTexts[p])
-                own.push_back(place(text));
-            const qint64 end = qint64(rows) * (p + 1) / halves * perRow;
-            for (qint64 k = qint64(rows) * p / halves * perRow; k < end; ++k) {
-                const quint32 code = textCodes[k];
-                const quint32 at = code & kPlace;
-                switch (code & ~kPlace) {
-                case kValues:
-                    textCodes[k] = values[at];
-                    break;
-                case kCounts:
-                    textCodes[k] = counts[at];
-                    break;
-                case kOwn:
-                    textCodes[k] = own[at];
-                    break;
-                default:
-                    textCodes[k] = none;
-                    break;
-                }
-            }
-        }
-        // The palette's colours once each.
-        quint8 colourAt[5];
-        for (size_t k = 0; k < 5; ++k) {
-            int at = numbers.colours.indexOf(*palette[k]);
-            if (at < 0) {
-                at = numbers.colours.size();
-                numbers.colours.append(*palette[k]);
-            }
-            colourAt[k] = quint8(at);
-        }
-        for (quint8& c : numbers.colour)
-            c = colourAt[c];
-        exportRows->setNumbers(CompactRows::fromNumbers(entry->rows, std::move(numbers)), entry->titles);
     }
+
+    const loggerStruct& m_rec;
+    const int m_type;
+    const ImageFields& m_image;
+    const int m_rows;
+    const QColor m_black{Qt::black};
+    // The colour's place in palette (0: no alarm).
+    const QColor* const m_palette[5];
+    const CellRules m_rules;
+    ExportColumns m_columns;
+    qint64 m_interval = 0, m_stepMs = 0, m_startMs = 0;
+    int m_perRow = 1;
+    bool m_hum = false, m_fillSecond = false, m_fillLight = false, m_fillExt = false;
+    const QList<double>* m_y1 = nullptr;
+    const QList<double>* m_y2 = nullptr;
+    const QList<double>* m_yLight = nullptr;
+    tableStruct* m_out[4] = {};
+    int m_count2 = 0, m_countLight = 0, m_countExt = 0;
+    CompactRows::Numbers m_numbers;
+    quint32* m_textCodes = nullptr;
+    quint8* m_colourCodes = nullptr;
+    std::vector<tableListMultiStruct*> m_nodes;
+    QList<QColor> m_colourLists[5];
+    int m_halves = 1;
+    HalfTexts m_texts[kHalves];
+    std::vector<QString> m_own[kHalves];
+};
+}  // namespace
+
+bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbient, tableListStruct* entry, DataEntry* context,
+                       ExportRowList* exportRows) const
+{
+    // Another model, or a recording without its driver: no rows, placeholders.
+    const ImageFields image(recording, type);
+    if (!image.valid() || recording.nbWordPerRec == 0 || recording.yData.isEmpty())
+        return false;
+    const quint32 records = ReadingsOf(recording, image);
+    if (records == 0)
+        return false;
+    RowsBuild build(recording, type, image, int(qMin<qint64>(records, recording.yData.first().size())),
+                    AmbientCase(recording), Settings());
+    const RowsBuild::Columns columns = build.readColumns(firstAmbient);
+    context->interval = columns.interval;
+    context->second = columns.second;
+    context->light = columns.light;
+    context->lightColumn = columns.lightColumn;
+    context->ext = columns.ext;
+    build.sizeLists(entry);
+    build.chooseExportForm(exportRows, entry->titles);
+    build.makeRows();
+    if (build.asNumbers())
+        exportRows->setNumbers(CompactRows::fromNumbers(entry->rows, build.joinTexts()), entry->titles);
     return true;
 }
