@@ -513,11 +513,11 @@ void CTable::Empty(QTableWidget* table)
     // What the model's reset did to the view.
     table->selectionModel()->clear();
     const int columns = table->columnCount();
+    const int rows = table->rowCount();
     for (int c = 0; c < columns; ++c)
         delete table->takeHorizontalHeaderItem(c);
-    for (int r = 0; r < table->rowCount(); ++r)
+    for (int r = 0; r < rows; ++r)
         delete table->takeVerticalHeaderItem(r);
-    const int rows = table->rowCount();
     {
         const QSignalBlocker quiet(table->model());
         for (int r = 0; r < rows; ++r) {
