@@ -172,7 +172,8 @@ void MainWindow::UpdateStartStopOptions()
 
     QLabel* arrow = ui->m_labelConfStartStopArrow;
     arrow->setScaledContents(true);
-    if (!startTime && !startDelay)
+    // A style sheet set polishes the label again even when it is the same.
+    if (!startTime && !startDelay && !arrow->styleSheet().isEmpty())
         arrow->setStyleSheet(QString());
     QString start;
     if (startTime)
@@ -185,7 +186,9 @@ void MainWindow::UpdateStartStopOptions()
     if (start.isEmpty() || stopTime == stopDelay)
         return;
     const QChar stop = stopTime ? QLatin1Char('H') : QLatin1Char('M');
-    arrow->setStyleSheet(QStringLiteral("image: url(:/Pictures/confArrow_%1_%2.png)").arg(start).arg(stop));
+    const QString sheet = QStringLiteral("image: url(:/Pictures/confArrow_%1_%2.png)").arg(start).arg(stop);
+    if (arrow->styleSheet() != sheet)
+        arrow->setStyleSheet(sheet);
 }
 
 void MainWindow::UpdateCalReportControls()

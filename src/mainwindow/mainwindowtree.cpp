@@ -299,8 +299,13 @@ void MainWindow::UpdateStatus()
 {
     ui->m_labelStatusIcon->clear();
     ui->m_labelStatusIcon->setFrameShape(QFrame::NoFrame);
-    ui->m_labelStatusIcon->setStyleSheet(QString());
     ui->m_labelStatusIcon->setScaledContents(true);
+    // A style sheet set polishes the label again even when it is the same: it is set
+    // once, when it changes.
+    auto setSheet = [](QLabel* label, const QString& sheet) {
+        if (label->styleSheet() != sheet)
+            label->setStyleSheet(sheet);
+    };
     auto vertical = [this](int bits, bool noGreen) {
         return mainApp->CreateAlarmPixmapVertical(bits, noGreen)
             .scaled(15, 75, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -321,6 +326,7 @@ void MainWindow::UpdateStatus()
         ui->m_labelStatusCurrentT->clear();
         ui->m_labelStatusCurrentH->clear();
         m_liveValuesPath.clear();
+        setSheet(ui->m_labelStatusIcon, QString());
         return;
     }
     const loggerStruct& rec = list.at(current);
@@ -352,8 +358,7 @@ void MainWindow::UpdateStatus()
     case LoggerState::None:
         break;
     }
-    if (!icon.isEmpty())
-        ui->m_labelStatusIcon->setStyleSheet(QStringLiteral("image: url(:/Pictures/%1)").arg(icon));
+    setSheet(ui->m_labelStatusIcon, icon.isEmpty() ? QString() : QStringLiteral("image: url(:/Pictures/%1)").arg(icon));
     if (!rec.flagConnected)
         state += tr(" (file)");
 
@@ -361,10 +366,10 @@ void MainWindow::UpdateStatus()
     const int second = channelCount(rec) > 1 ? triggered(secondChannel(rec).alarm) : 0;
     if (first != 0 || second != 0) {
         ui->m_labelStatusAlarm->setText(CMainApp::AlarmStatusWord(true));
-        ui->m_labelStatusAlarm->setStyleSheet(QStringLiteral("color: red"));
+        setSheet(ui->m_labelStatusAlarm, QStringLiteral("color: red"));
     } else {
         ui->m_labelStatusAlarm->setText(CMainApp::AlarmStatusWord(false));
-        ui->m_labelStatusAlarm->setStyleSheet(QStringLiteral("color: green"));
+        setSheet(ui->m_labelStatusAlarm, QStringLiteral("color: green"));
     }
 
     QPushButton* startStop = ui->m_pushButtonStartStopLogger;
