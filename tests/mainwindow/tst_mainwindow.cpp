@@ -467,14 +467,16 @@ private slots:
         QTest::addColumn<bool>("connected");
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("button");
-        QTest::newRow("stopped, ready to restart") << quint32(0x60) << true << "Stopped, Ready to Restart" << "Start";
-        QTest::newRow("ready") << quint32(0x20) << true << "Ready" << "Start";
-        QTest::newRow("in delay") << quint32(0xA0) << true << "in Delay" << "Start";
-        QTest::newRow("recording") << quint32(0x01) << true << "Recording" << "Stop";
-        QTest::newRow("stopped") << quint32(0x40) << true << "Stopped" << "Restart";
-        QTest::newRow("stopped, from a file") << quint32(0x40) << false << "Stopped (file)" << "Restart";
-        QTest::newRow("external probe stopped") << quint32(0x2000) << true << "" << "Restart";
-        QTest::newRow("nothing") << quint32(0) << true << "" << "";
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("stopped, ready to restart")
+            << quint32(0x60) << true << "Stopped, Ready to Restart" << "Start" << "statusStopPause.png";
+        QTest::newRow("ready") << quint32(0x20) << true << "Ready" << "Start" << "statusPause.png";
+        QTest::newRow("in delay") << quint32(0xA0) << true << "in Delay" << "Start" << "statusPause.png";
+        QTest::newRow("recording") << quint32(0x01) << true << "Recording" << "Stop" << "statusRecPlay.png";
+        QTest::newRow("stopped") << quint32(0x40) << true << "Stopped" << "Restart" << "statusStop.png";
+        QTest::newRow("stopped, from a file") << quint32(0x40) << false << "Stopped (file)" << "Restart" << "statusStop.png";
+        QTest::newRow("external probe stopped") << quint32(0x2000) << true << "" << "Restart" << "";
+        QTest::newRow("nothing") << quint32(0) << true << "" << "" << "";
     }
     void statusBoxFollowsStatusWord()
     {
@@ -482,14 +484,19 @@ private slots:
         QFETCH(bool, connected);
         QFETCH(QString, state);
         QFETCH(QString, button);
+        QFETCH(QString, icon);
         layOutHumidityLogger("D0000005");
         tick();
         QCOMPARE(app->loggerList.size(), 1);
         loggerStruct& rec = app->loggerList[0];
+        // Shown in another state first: nothing of that one's picture stays.
+        rec.status = (rec.status & ~quint32(0x20E1)) | quint32(status == 0x01 ? 0x40 : 0x01);
+        window->UpdateStatus();
         rec.status = (rec.status & ~quint32(0x20E1)) | status;
         rec.flagConnected = connected;
         window->UpdateStatus();
         QCOMPARE(ui->m_labelStatusInfo->text(), state);
+        QCOMPARE(ui->m_labelStatusIcon->styleSheet(), icon.isEmpty() ? QString() : "image: url(:/Pictures/" + icon + ")");
         QCOMPARE(ui->m_pushButtonStartStopLogger->isHidden(), button.isEmpty());
         if (!button.isEmpty())
             QCOMPARE(ui->m_pushButtonStartStopLogger->text(), button);
