@@ -66,7 +66,9 @@ void MainWindow::UpdateControls()
     ui->m_groupBoxCalOffset->setEnabled(anyOpen);
     ui->m_groupBoxCalRtd->setEnabled(anyOpen);
     ui->m_actionSavePdfFile->setEnabled(true);
-    ui->m_groupBoxRecoverMode->hide();
+    // Shown for a recording: hidden and shown again at each click, the tab's layout was
+    // worked out anew twice.
+    ui->m_groupBoxRecoverMode->setVisible(anyOpen && rec);
     // Both act on the current logger: offered again once a recording is open (hidden
     // at start, they would otherwise never come back).
     ui->m_actionGetCalibrationFromCloud->setVisible(anyOpen);
@@ -75,7 +77,6 @@ void MainWindow::UpdateControls()
         m_addTextMode = false;
         ui->m_lineEditAddEditText2Graph->clear();
     } else if (rec) {
-        ui->m_groupBoxRecoverMode->show();
         ui->m_actionRecoverMode->setChecked(rec->flagRecoverMode);
     }
 
