@@ -235,13 +235,17 @@ bool CTable::FillDataLists(const QList<int>* selected, DataContext* context, boo
         return false;
     const loggerStruct* first = Recording(selected->first());
     const bool firstAmbient = first && AmbientCase(*first);
-    for (int j = 0; j < selected->size() && j < dataList.size(); ++j) {
-        tableListStruct& entry = dataList[j];
+    // The merge of several recordings reads their channels' rows; a recording alone
+    // needs none of them: they are made when dataList is read.
+    const bool channelRows = selected->size() > 1;
+    QList<tableListStruct>& entries = dataList.entries();
+    for (int j = 0; j < selected->size() && j < entries.size(); ++j) {
+        tableListStruct& entry = entries[j];
         context->entries[j].rows = &entry.rows;
         // Made in the place of rows before: the old ones are overwritten in parts
         // rather than freed first, one by one.
         QVector<tableStruct>* lists[] = {&entry.rows, &entry.rows2, &entry.rowsLight, &entry.rowsExt};
-        for (size_t slot = 0; slot < 4; ++slot) {
+        for (size_t slot = 0; slot < 4 && channelRows; ++slot) {
             std::vector<QVector<tableStruct>>& spare = m_spareRows[slot];
             if (!spare.empty() && lists[slot]->capacity() == 0) {
                 lists[slot]->swap(spare.front());
@@ -250,7 +254,9 @@ bool CTable::FillDataLists(const QList<int>* selected, DataContext* context, boo
         }
         const loggerStruct* rec = Recording(selected->at(j));
         ExportRowList* rows = exportRowsToo && selected->size() == 1 ? &exportRows : nullptr;
-        if (!rec || !BuildRows(*rec, type, firstAmbient, &entry, &context->entries[j], rows)) {
+        if (!channelRows && !rows)
+            continue;
+        if (!rec || !BuildRows(*rec, type, firstAmbient, &entry, &context->entries[j], rows, channelRows)) {
             for (QVector<tableStruct>* list : {&entry.rows, &entry.rows2, &entry.rowsLight, &entry.rowsExt})
                 list->clear();
             if (rows)
@@ -259,6 +265,19 @@ bool CTable::FillDataLists(const QList<int>* selected, DataContext* context, boo
     }
     for (auto& spare : m_spareRows)
         spare.clear();
+    if (!channelRows) {
+        dataList.makeWhenRead([this, selection = *selected, type, firstAmbient](QList<tableListStruct>* made) {
+            for (int j = 0; j < selection.size() && j < made->size(); ++j) {
+                tableListStruct& entry = (*made)[j];
+                DataEntry context;
+                const loggerStruct* rec = Recording(selection.at(j));
+                if (!rec || !BuildRows(*rec, type, firstAmbient, &entry, &context)) {
+                    for (QVector<tableStruct>* list : {&entry.rows, &entry.rows2, &entry.rowsLight, &entry.rowsExt})
+                        list->clear();
+                }
+            }
+        });
+    }
     return true;
 }
 
@@ -276,7 +295,7 @@ tableListStruct CTable::RecordingRows(int index) const
 }
 
 bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbient, tableListStruct* entry, DataEntry* context,
-                       ExportRowList* exportRows) const
+                       ExportRowList* exportRows, bool channelRows) const
 {
     const loggerStruct* rec = &recording;
     DataEntry& ctx = *context;
@@ -320,18 +339,20 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
     const bool fillLight = ctx.light && rec->yData.size() > (hum ? 2 : 1);
     const bool fillExt = ctx.ext && hasY2;
     const QList<double>& yl = hum ? yLight : y2;
+    const int count2 = fillSecond ? qMin(rows, y2.size()) : 0;
+    const int countLight = fillLight ? qMin(rows, yl.size()) : 0;
+    const int countExt = fillExt ? qMin(rows, y2.size()) : 0;
     // Each list is sized at once and its rows made in their places, in parts at once.
-    entry->rows.resize(rows);
-    entry->rows2.resize(fillSecond ? qMin(rows, y2.size()) : 0);
-    entry->rowsLight.resize(fillLight ? qMin(rows, yl.size()) : 0);
-    entry->rowsExt.resize(fillExt ? qMin(rows, y2.size()) : 0);
-    tableStruct* const out1 = entry->rows.data();
-    tableStruct* const out2 = entry->rows2.data();
-    tableStruct* const outLight = entry->rowsLight.data();
-    tableStruct* const outExt = entry->rowsExt.data();
-    const int count2 = entry->rows2.size();
-    const int countLight = entry->rowsLight.size();
-    const int countExt = entry->rowsExt.size();
+    if (channelRows) {
+        entry->rows.resize(rows);
+        entry->rows2.resize(count2);
+        entry->rowsLight.resize(countLight);
+        entry->rowsExt.resize(countExt);
+    }
+    tableStruct* const out1 = channelRows ? entry->rows.data() : nullptr;
+    tableStruct* const out2 = channelRows ? entry->rows2.data() : nullptr;
+    tableStruct* const outLight = channelRows ? entry->rowsLight.data() : nullptr;
+    tableStruct* const outExt = channelRows ? entry->rowsExt.data() : nullptr;
     const qint64 interval = ctx.interval;
     ExportColumns columns;
     columns.second = ctx.second || ctx.ext || ctx.lightColumn;
@@ -359,9 +380,14 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
         numbers.light = columns.light;
         numbers.text.resize(rows * perRow);
         numbers.colour.resize(rows * perRow);
+        numbers.startMs = startMs;
+        numbers.stepMs = stepMs;
+        numbers.interval = interval;
+        numbers.offset.resize(rows);
     }
     quint32* const textCodes = asNumbers ? numbers.text.data() : nullptr;
     quint8* const colourCodes = asNumbers ? numbers.colour.data() : nullptr;
+    qint32* const offsets = asNumbers ? numbers.offset.data() : nullptr;
     QList<tableListMultiStruct>* const list = exportRows && !asNumbers ? &exportRows->rows() : nullptr;
     tableListMultiStruct* const* nodes = nullptr;
     std::vector<tableListMultiStruct*> exportNodes;
@@ -397,6 +423,8 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
         auto made = [&](tableStruct* row, qint64 ms, qint32 offset, qint64 elapsed, Channel channel, int index,
                         double v, int* colour) {
             const CellText text = rules.cell(channel, index, v, &texts, &scratch[channel], colour);
+            if (!row)
+                return text;
             row->msecs = ms;
             row->offset = offset;
             row->elapsedSecs = elapsed;
@@ -412,22 +440,23 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
             const qint32 offset = zone.offset(ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000));
             const qint64 elapsed = i * interval;
             RowCells cells;
-            cells.first = made(out1 + i, ms, offset, elapsed, Ch1, i, y1.at(i), &cells.firstColour);
+            cells.first = made(out1 ? out1 + i : nullptr, ms, offset, elapsed, Ch1, i, y1.at(i), &cells.firstColour);
             if (i < count2) {
-                cells.second = made(out2 + i, ms, offset, elapsed, Ch2, i, y2.at(i), &cells.secondColour);
+                cells.second = made(out2 ? out2 + i : nullptr, ms, offset, elapsed, Ch2, i, y2.at(i), &cells.secondColour);
                 cells.hasSecond = true;
             }
             if (i < countLight) {
-                cells.light = made(outLight + i, ms, offset, elapsed, ChLight, i, yl.at(i), &cells.lightColour);
+                cells.light = made(outLight ? outLight + i : nullptr, ms, offset, elapsed, ChLight, i, yl.at(i), &cells.lightColour);
                 cells.hasLight = true;
             }
             if (i < countExt) {
-                cells.second = made(outExt + i, ms, offset, elapsed, ChExt, i, y2.at(i), &cells.secondColour);
+                cells.second = made(outExt ? outExt + i : nullptr, ms, offset, elapsed, ChExt, i, y2.at(i), &cells.secondColour);
                 cells.hasSecond = true;
             }
             if (nodes)
                 fillExportRow(*nodes[i], i, ms, offset, elapsed, zone, cells, columns, colourLists, noText, &ownList);
             if (textCodes) {
+                offsets[i] = offset;
                 quint32* const t = textCodes + qint64(i) * perRow;
                 quint8* const c = colourCodes + qint64(i) * perRow;
                 t[0] = codeOf(cells.first, texts, &own);
@@ -505,7 +534,7 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
         }
         for (quint8& c : numbers.colour)
             c = colourAt[c];
-        exportRows->setNumbers(CompactRows::fromNumbers(entry->rows, std::move(numbers)), entry->titles);
+        exportRows->setNumbers(CompactRows::fromNumbers(std::move(numbers)), entry->titles);
     }
     return true;
 }
