@@ -81,19 +81,19 @@ bool CompactRows::take(const QList<tableListMultiStruct>& rows, const QVector<in
     return true;
 }
 
-std::shared_ptr<CompactRows> CompactRows::fromNumbers(const QVector<tableStruct>& rows, Numbers&& numbers)
+std::shared_ptr<CompactRows> CompactRows::fromNumbers(Numbers&& numbers)
 {
     auto out = std::make_shared<CompactRows>();
     out->m_ofNumbers = true;
     out->m_second = numbers.second;
     out->m_light = numbers.light;
-    out->m_count = rows.size();
+    out->m_count = numbers.offset.size();
     out->m_cells = 1 + (numbers.second ? 1 : 0) + (numbers.light ? 1 : 0);
     out->m_first = QVector<int>{0};
-    for (const tableStruct& row : rows) {
-        out->m_elapsed.append(Q_INT64_C(946684800000) + row.elapsedSecs * 1000);
-        out->m_dateTime.append(row.msecs);
-        out->m_offset.append(row.offset);
+    for (int i = 0; i < out->m_count; ++i) {
+        out->m_elapsed.append(Q_INT64_C(946684800000) + i * numbers.interval * 1000);
+        out->m_dateTime.append(numbers.startMs + i * numbers.stepMs);
+        out->m_offset.append(numbers.offset.at(i));
     }
     out->m_elapsed.squeeze();
     out->m_dateTime.squeeze();

@@ -47,17 +47,22 @@ public:
     // One recording's rows made from the numbers of its build: per row its times, per
     // cell its text's and colour's places in texts and colours. A row's cells: the first
     // value, then the second value column when second, then the light when light.
-    // rows: the channel-1 rows, whose times the rows take.
+    // Row i's instant is startMs + i x stepMs at offset[i] seconds east of UTC, its
+    // elapsed time i x interval seconds.
     struct Numbers
     {
         bool second = false;
         bool light = false;
+        qint64 startMs = 0;
+        qint64 stepMs = 0;
+        qint64 interval = 0;
+        QVector<qint32> offset;  // per row
         QVector<QString> texts;
         QVector<QColor> colours;
         QVector<quint32> text;  // per row and cell
         QVector<quint8> colour;
     };
-    static std::shared_ptr<CompactRows> fromNumbers(const QVector<tableStruct>& rows, Numbers&& numbers);
+    static std::shared_ptr<CompactRows> fromNumbers(Numbers&& numbers);
     // Made from numbers: the export rows they stand for, the titles on the first.
     bool ofNumbers() const { return m_ofNumbers; }
     bool hasSecond() const { return m_second; }

@@ -402,7 +402,7 @@ void CTable::InitTable(QTableWidget* table, QList<int>* selected)
     // The data section makes its rows in the places of those before.
     for (auto& spare : m_spareRows)
         spare.clear();
-    for (tableListStruct& entry : dataList) {
+    for (tableListStruct& entry : dataList.entries()) {
         QVector<tableStruct>* lists[] = {&entry.rows, &entry.rows2, &entry.rowsLight, &entry.rowsExt};
         for (size_t slot = 0; slot < 4; ++slot) {
             if (lists[slot]->capacity() > 0 && lists[slot]->isDetached())
@@ -472,14 +472,14 @@ void CTable::InitTable(QTableWidget* table, QList<int>* selected)
             entry.titles << QStringLiteral("#") << tr("Elapsed") << tr("Time");
         entry.titles << channels;
         if (j > 0)
-            dataList[0].titles << channels;
-        dataList << entry;
+            dataList.entries()[0].titles << channels;
+        dataList.entries() << entry;
     }
 
     // Without a widget only the lists are prepared (exports that show nothing).
     if (!table)
         return;
-    const QStringList& header = dataList.first().titles;
+    const QStringList& header = dataList.entries().first().titles;
     // Rows first: columns added to or taken from every row of a long table one row at a
     // time cost the square of its cells.
     if (table->columnCount() != header.size()) {

@@ -4,6 +4,7 @@
 // export and the PDF reports read. Reads the open recordings and the settings
 // through the application object, its parent.
 #include "ctablecell.h"
+#include "datalists.h"
 #include "exportrowlist.h"
 #include "imageblocks.h"
 #include "tablerecords.h"
@@ -78,7 +79,7 @@ public:
     static QString FormatTemperature(int hundredths);
     double C2F(double value) const;
 
-    QList<tableListStruct> dataList;         // one per selected recording
+    DataLists dataList;                      // one per selected recording
     ExportRowList exportRows;                // rows of the data section
     QList<specStruct> specRows;              // configuration section
     QList<specStruct> alarmStatRows;         // alarm, statistics or graph statistics rows
@@ -160,9 +161,10 @@ private:
     // recording's), into entry; what phase 2 needs of it into context.
     // False when the recording has no rows to show (its lists are then left as they were).
     // exportRows, when given, take the recording's export rows as the data section makes
-    // them for it alone.
+    // them for it alone. channelRows false: entry's rows are left empty (the export rows
+    // alone are made).
     bool BuildRows(const loggerStruct& recording, int type, bool firstAmbient, tableListStruct* entry,
-                   DataEntry* context, ExportRowList* exportRows = nullptr) const;
+                   DataEntry* context, ExportRowList* exportRows = nullptr, bool channelRows = true) const;
     // Where the data section's rows stand and which cells each row has.
     struct DataLayout
     {

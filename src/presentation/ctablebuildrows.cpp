@@ -235,13 +235,17 @@ bool CTable::FillDataLists(const QList<int>* selected, DataContext* context, boo
         return false;
     const loggerStruct* first = Recording(selected->first());
     const bool firstAmbient = first && AmbientCase(*first);
-    for (int j = 0; j < selected->size() && j < dataList.size(); ++j) {
-        tableListStruct& entry = dataList[j];
+    // The merge of several recordings reads their channels' rows; a recording alone
+    // needs none of them: they are made when dataList is read.
+    const bool channelRows = selected->size() > 1;
+    QList<tableListStruct>& entries = dataList.entries();
+    for (int j = 0; j < selected->size() && j < entries.size(); ++j) {
+        tableListStruct& entry = entries[j];
         context->entries[j].rows = &entry.rows;
         // Made in the place of rows before: the old ones are overwritten in parts
         // rather than freed first, one by one.
         QVector<tableStruct>* lists[] = {&entry.rows, &entry.rows2, &entry.rowsLight, &entry.rowsExt};
-        for (size_t slot = 0; slot < 4; ++slot) {
+        for (size_t slot = 0; slot < 4 && channelRows; ++slot) {
             std::vector<QVector<tableStruct>>& spare = m_spareRows[slot];
             if (!spare.empty() && lists[slot]->capacity() == 0) {
                 lists[slot]->swap(spare.front());
@@ -250,7 +254,9 @@ bool CTable::FillDataLists(const QList<int>* selected, DataContext* context, boo
         }
         const loggerStruct* rec = Recording(selected->at(j));
         ExportRowList* rows = exportRowsToo && selected->size() == 1 ? &exportRows : nullptr;
-        if (!rec || !BuildRows(*rec, type, firstAmbient, &entry, &context->entries[j], rows)) {
+        if (!channelRows && !rows)
+            continue;
+        if (!rec || !BuildRows(*rec, type, firstAmbient, &entry, &context->entries[j], rows, channelRows)) {
             for (QVector<tableStruct>* list : {&entry.rows, &entry.rows2, &entry.rowsLight, &entry.rowsExt})
                 list->clear();
             if (rows)
@@ -259,6 +265,19 @@ bool CTable::FillDataLists(const QList<int>* selected, DataContext* context, boo
     }
     for (auto& spare : m_spareRows)
         spare.clear();
+    if (!channelRows) {
+        dataList.makeWhenRead([this, selection = *selected, type, firstAmbient](QList<tableListStruct>* made) {
+            for (int j = 0; j < selection.size() && j < made->size(); ++j) {
+                tableListStruct& entry = (*made)[j];
+                DataEntry context;
+                const loggerStruct* rec = Recording(selection.at(j));
+                if (!rec || !BuildRows(*rec, type, firstAmbient, &entry, &context)) {
+                    for (QVector<tableStruct>* list : {&entry.rows, &entry.rows2, &entry.rowsLight, &entry.rowsExt})
+                        list->clear();
+                }
+            }
+        });
+    }
     return true;
 }
 
@@ -330,20 +349,23 @@ public:
         return ctx;
     }
 
-    // Each list sized at once, its rows then made in their places.
-    void sizeLists(tableListStruct* entry)
+    // Each list sized at once, its rows then made in their places; without channel rows
+    // only the cells' texts are made.
+    void sizeLists(tableListStruct* entry, bool channelRows)
     {
+        m_count2 = m_fillSecond ? qMin(m_rows, m_y2->size()) : 0;
+        m_countLight = m_fillLight ? qMin(m_rows, m_yLight->size()) : 0;
+        m_countExt = m_fillExt ? qMin(m_rows, m_y2->size()) : 0;
+        if (!channelRows)
+            return;
         entry->rows.resize(m_rows);
-        entry->rows2.resize(m_fillSecond ? qMin(m_rows, m_y2->size()) : 0);
-        entry->rowsLight.resize(m_fillLight ? qMin(m_rows, m_yLight->size()) : 0);
-        entry->rowsExt.resize(m_fillExt ? qMin(m_rows, m_y2->size()) : 0);
+        entry->rows2.resize(m_count2);
+        entry->rowsLight.resize(m_countLight);
+        entry->rowsExt.resize(m_countExt);
         m_out[Ch1] = entry->rows.data();
         m_out[Ch2] = entry->rows2.data();
         m_out[ChLight] = entry->rowsLight.data();
         m_out[ChExt] = entry->rowsExt.data();
-        m_count2 = entry->rows2.size();
-        m_countLight = entry->rowsLight.size();
-        m_countExt = entry->rowsExt.size();
     }
 
     // The export rows of this recording alone, made beside its rows: held as numbers,
@@ -366,8 +388,13 @@ public:
             m_numbers.light = m_columns.light;
             m_numbers.text.resize(m_rows * m_perRow);
             m_numbers.colour.resize(m_rows * m_perRow);
+            m_numbers.startMs = m_startMs;
+            m_numbers.stepMs = m_stepMs;
+            m_numbers.interval = m_interval;
+            m_numbers.offset.resize(m_rows);
             m_textCodes = m_numbers.text.data();
             m_colourCodes = m_numbers.colour.data();
+            m_offsets = m_numbers.offset.data();
         } else if (exportRows) {
             listExportRows(&exportRows->rows(), titles);
         }
@@ -458,6 +485,8 @@ private:
     CellText makeCell(Channel channel, int i, qint64 ms, qint32 offset, double v, int p, QString* scratch, int* colour)
     {
         const CellText text = m_rules.cell(channel, i, v, &m_texts[p], scratch, colour);
+        if (!m_out[channel])
+            return text;
         tableStruct& row = m_out[channel][i];
         row.msecs = ms;
         row.offset = offset;
@@ -516,8 +545,10 @@ private:
             if (!m_nodes.empty())
                 fillExportRow(*m_nodes[size_t(i)], i, ms, offset, i * m_interval, zone, cells, m_columns, m_colourLists,
                               noText, &ownList);
-            if (m_textCodes)
+            if (m_textCodes) {
+                m_offsets[i] = offset;
                 codeRow(i, cells, p);
+            }
         }
     }
 
@@ -541,6 +572,7 @@ private:
     CompactRows::Numbers m_numbers;
     quint32* m_textCodes = nullptr;
     quint8* m_colourCodes = nullptr;
+    qint32* m_offsets = nullptr;
     std::vector<tableListMultiStruct*> m_nodes;
     QList<QColor> m_colourLists[5];
     int m_halves = 1;
@@ -550,7 +582,7 @@ private:
 }  // namespace
 
 bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbient, tableListStruct* entry, DataEntry* context,
-                       ExportRowList* exportRows) const
+                       ExportRowList* exportRows, bool channelRows) const
 {
     // Another model, or a recording without its driver: no rows, placeholders.
     const ImageFields image(recording, type);
@@ -567,10 +599,10 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
     context->light = columns.light;
     context->lightColumn = columns.lightColumn;
     context->ext = columns.ext;
-    build.sizeLists(entry);
+    build.sizeLists(entry, channelRows);
     build.chooseExportForm(exportRows, entry->titles);
     build.makeRows();
     if (build.asNumbers())
-        exportRows->setNumbers(CompactRows::fromNumbers(entry->rows, build.joinTexts()), entry->titles);
+        exportRows->setNumbers(CompactRows::fromNumbers(build.joinTexts()), entry->titles);
     return true;
 }

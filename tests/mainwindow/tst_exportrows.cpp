@@ -998,6 +998,91 @@ private slots:
     }
 };
 
+// A report reads rows of its own: made after a first export of the selection (one
+// recording, or several merged), it is byte for byte the report made before any export,
+// and the data lists read after the export are the report's rows.
+class TestReportAfterExport : public QObject, protected ExportWindow
+{
+    Q_OBJECT
+
+    // The current recording's report by Save As, and File > Save PDF's (the multi-logger
+    // report for several multi-sensor LCD recordings).
+    QStringList reports()
+    {
+        MessageBoxDriver boxes;
+        QStringList out;
+        const QString chosen = testkit::home() + "/chosen.pdf";
+        if (!window->SaveAs(chosen))
+            return {"Save As failed"};
+        out << digest(readFile(chosen));
+        QFile::remove(chosen);
+        ui->m_actionSavePdfFile->setEnabled(true);
+        ui->m_actionSavePdfFile->trigger();
+        const QStringList files = QDir(home).entryList({"*.pdf"}, QDir::Files);
+        if (files.size() != 1)
+            return out << "no single report: " + files.join(',');
+        out << digest(readFile(home + "/" + files.first()));
+        QFile::remove(home + "/" + files.first());
+        return out;
+    }
+    void openWith(const QString& model, const QList<int>& selection, bool aligned)
+    {
+        openColouredWindow();
+        app->setting.pdfstatus = PdfAddData;
+        if (aligned)
+            app->setting.dataStatus |= DataAlignFirstRecord;
+        QVERIFY(open(model, 3));
+        select(selection);
+    }
+
+private slots:
+    void cleanup() { closeColouredWindow(); }
+
+    void sameReportAfterExport_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QList<int>>("selection");
+        QTest::addColumn<bool>("aligned");
+        for (const char* model : {"v7LcdMuH", "v7LcdMuL", "v7MuHT", "Solvan", "uKeg"}) {
+            QTest::addRow("%s, one recording", model) << model << QList<int>{1} << false;
+            QTest::addRow("%s, merge", model) << model << QList<int>{2, 0} << false;
+            QTest::addRow("%s, merge by record", model) << model << QList<int>{0, 1, 2} << true;
+        }
+    }
+    void sameReportAfterExport()
+    {
+        QFETCH(QString, model);
+        QFETCH(QList<int>, selection);
+        QFETCH(bool, aligned);
+        openWith(model, selection, aligned);
+        const QStringList before = reports();
+        closeColouredWindow();
+
+        openWith(model, selection, aligned);
+        QVERIFY(!exported(".txt").startsWith("no single export"));
+        QVERIFY(!exported(".csv").startsWith("no single export"));
+        // A recording alone: the lists hold the rows its report makes for itself.
+        if (selection.size() == 1) {
+            const tableListStruct own = app->table->RecordingRows(selection.first());
+            QCOMPARE(app->table->dataList.size(), 1);
+            const tableListStruct& listed = app->table->dataList.first();
+            for (const auto& lists : {qMakePair(&listed.rows, &own.rows), qMakePair(&listed.rows2, &own.rows2),
+                                      qMakePair(&listed.rowsLight, &own.rowsLight),
+                                      qMakePair(&listed.rowsExt, &own.rowsExt)}) {
+                QCOMPARE(lists.first->size(), lists.second->size());
+                for (int i = 0; i < lists.first->size(); ++i) {
+                    const tableStruct& a = lists.first->at(i);
+                    const tableStruct& b = lists.second->at(i);
+                    QVERIFY2(a.msecs == b.msecs && a.elapsedSecs == b.elapsedSecs && a.offset == b.offset &&
+                                 a.text == b.text && a.colour == b.colour && a.flag == b.flag,
+                             qPrintable(QStringLiteral("row %1: %2 against %3").arg(i).arg(a.text, b.text)));
+                }
+            }
+        }
+        QCOMPARE(reports(), before);
+    }
+};
+
 BRELVANA_TEST(TestExportBytes)
 BRELVANA_TEST(TestExportLetters)
 BRELVANA_TEST(TestExportFollowsChanges)
@@ -1005,4 +1090,5 @@ BRELVANA_TEST(TestKeptTables)
 BRELVANA_TEST(TestOneTableAfterAnother)
 BRELVANA_TEST(TestKeptValueTexts)
 BRELVANA_TEST(TestExportModels)
+BRELVANA_TEST(TestReportAfterExport)
 #include "tst_exportrows.moc"
