@@ -4,13 +4,13 @@
 #include <cmath>
 
 CF0::CF0(unsigned seconds, double reference, double zValue)
-    : interval(static_cast<double>(seconds)), referenceTemperature(reference), z(zValue)
+    : referenceTemperature(reference), z(zValue), running{0, 0, 0, static_cast<double>(seconds)}
 {
 }
 
 double CF0::CalculateF0()
 {
-    result = sum;
+    result = running.sum;
     qDebug() << "f0Val:" << result;
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cmath>
 
 // Remembers a costly function of a recorded temperature, computed once per distinct
@@ -54,4 +55,34 @@ private:
         double result;
     };
     Cached cache[Size];
+};
+
+// Remembers what a whole number decides (a sample's hundredths, its raw count), computed
+// once per distinct number. Slots are chosen by the number and tagged with it, so a
+// look-up compares integers only; only the tags start filled. Keys above INT_MIN.
+template <typename Value>
+class CKeyMemo
+{
+public:
+    CKeyMemo()
+    {
+        for (int& k : keys)
+            k = INT_MIN;
+    }
+
+    template <typename Compute>
+    const Value& value(int key, Compute compute)
+    {
+        const unsigned slot = static_cast<unsigned>(key) % Size;
+        if (keys[slot] != key) {
+            keys[slot] = key;
+            values[slot] = compute(key);
+        }
+        return values[slot];
+    }
+
+private:
+    static constexpr unsigned Size = 4096;
+    int keys[Size];
+    Value values[Size];
 };

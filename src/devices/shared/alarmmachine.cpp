@@ -146,15 +146,34 @@ void AlarmMachine::evaluate(Channel& c, const QVector<qint16>& values, bool rang
         return;
     const qint16* v = values.constData();
     const int n = values.size();
-    int max = c.max, min = c.min;
     const int rangeLow = rangeTestOnMin ? c.rangeLow * 100 : INT_MIN;
-    qint32 sum = 0;
-    for (int i = 0; i < n; ++i) {
-        max = qMax(max, int(v[i]));
-        if (v[i] < min && v[i] > rangeLow)
-            min = v[i];
-        sum += v[i];
+    // Four lanes, so that no step waits for the one before; the extremes and the sum
+    // come out as one pass over the values gives them.
+    struct Lane
+    {
+        int max, min;
+        qint32 sum;
+        void take(int x, int rangeLow)
+        {
+            max = qMax(max, x);
+            // A value at or below the range low is never the minimum.
+            min = qMin(min, x > rangeLow ? x : INT_MAX);
+            sum += x;
+        }
+    };
+    Lane a{c.max, c.min, 0}, b = a, d = a, e = a;
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        a.take(v[i], rangeLow);
+        b.take(v[i + 1], rangeLow);
+        d.take(v[i + 2], rangeLow);
+        e.take(v[i + 3], rangeLow);
     }
+    for (; i < n; ++i)
+        a.take(v[i], rangeLow);
+    const int maxAll = qMax(qMax(a.max, b.max), qMax(d.max, e.max));
+    const int minAll = qMin(qMin(a.min, b.min), qMin(d.min, e.min));
+    const qint32 sumAll = a.sum + b.sum + d.sum + e.sum;
     quint16 alarm = c.alarm;
     const quint16 enabled = c.alarm & 0x000F;
     for (int l = 0; l < 4; ++l) {
@@ -168,11 +187,11 @@ void AlarmMachine::evaluate(Channel& c, const QVector<qint16>& values, bool rang
             alarm |= quint16(0x0100u << l);
         c.counter[l] = counter;
     }
-    c.max = qint16(max);
-    c.min = qint16(min);
+    c.max = qint16(maxAll);
+    c.min = qint16(minAll);
     c.alarm = alarm;
     c.last = values.last();
-    c.avg = static_cast<qint16>(sum / n);
+    c.avg = static_cast<qint16>(sumAll / n);
 }
 
 template <typename Channel>

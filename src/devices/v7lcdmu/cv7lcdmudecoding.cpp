@@ -14,6 +14,110 @@
 namespace {
 // How a temperature word reads, by model.
 enum Rule { RuleEC, RuleEL, RuleSigned, RuleFifteen, RuleProbe, RuleStandard };
+
+// What a temperature's hundredths (or its raw count) decide.
+struct TemperatureFigures
+{
+    double t;          // degrees C, or the raw count
+    double shown;      // in the display unit
+    double weight;     // its MKT weight
+    double lethality;  // its F0 lethality
+};
+
+// Samples are decoded a block at a time: first the words read and each value's
+// figures looked up (where the calls are), then the sums and extremes taken over the
+// block by a loop with no calls, so that its running values stay in registers.
+constexpr int Block = 512;
+
+// The running sums and extremes of the temperature series.
+struct TemperatureTotals
+{
+    CMkt::Sum mkt;
+    CF0::Sum f0;
+    double sum;
+    int count;
+    double max;
+    int indexMax;
+    double min;
+    int indexMin;
+};
+
+// A block of samples from index first on into the totals, each shown value written to
+// out. With onlyAbove300, a sample at or below -300 is shown but not taken in.
+template <bool onlyAbove300>
+void takeBlock(const TemperatureFigures* f, int count, int first, TemperatureTotals& totals,
+               QList<double>::iterator& out)
+{
+    // Each running value a scalar of its own, and no two of them side by side in the
+    // totals: packed together, the F0 sum and the last lethality would make each
+    // sample wait for the sum of the one before.
+    double mktSum = totals.mkt.sum, f0Sum = totals.f0.sum, last = totals.f0.lastLethality, sum = totals.sum;
+    double max = totals.max, min = totals.min;
+    int f0Count = totals.f0.count, taken = 0, indexMax = totals.indexMax, indexMin = totals.indexMin;
+    const double interval = totals.f0.interval;
+    QList<double>::iterator o = out;
+    for (int i = 0; i < count; ++i) {
+        const double t = f[i].t;
+        if (!onlyAbove300 || t > -300.0) {
+            mktSum += f[i].weight;
+            f0Sum = CF0::Sum::added(f0Sum, f0Count, last, f[i].lethality, interval);
+            last = f[i].lethality;
+            ++f0Count;
+            if (t > max) {
+                max = t;
+                indexMax = first + i;
+            }
+            if (t < min) {
+                min = t;
+                indexMin = first + i;
+            }
+            sum += f[i].shown;
+            ++taken;
+        }
+        *o++ = f[i].shown;
+    }
+    totals.mkt = {mktSum, totals.mkt.count + taken};
+    totals.f0 = {f0Sum, f0Count, last, interval};
+    totals.sum = sum;
+    totals.count += taken;
+    totals.max = max;
+    totals.min = min;
+    totals.indexMax = indexMax;
+    totals.indexMin = indexMin;
+    out = o;
+}
+
+// The running sum and extremes of the humidity series.
+struct HumidityTotals
+{
+    double sum;
+    int count;
+    double max;
+    int indexMax;
+    double min;
+    int indexMin;
+};
+
+void takeHumidities(const double* h, int count, int first, HumidityTotals& totals, QList<double>::iterator& out)
+{
+    HumidityTotals r = totals;
+    QList<double>::iterator o = out;
+    for (int i = 0; i < count; ++i) {
+        *o++ = h[i];
+        if (h[i] > r.max) {
+            r.max = h[i];
+            r.indexMax = first + i;
+        }
+        if (h[i] < r.min) {
+            r.min = h[i];
+            r.indexMin = first + i;
+        }
+        r.sum += h[i];
+        ++r.count;
+    }
+    totals = r;
+    out = o;
+}
 }  // namespace
 
 // What one decoding shares across its steps: the recording's flags, its words and
@@ -40,6 +144,20 @@ struct Cv7LcdMu::DecodePass
 
     CMkt mkt;
     CF0 f0;
+    // Recorded values repeat: the division, the unit and the sums' terms are worked
+    // out once per distinct value, the same way each time.
+    CKeyMemo<TemperatureFigures> temperatures;
+    const TemperatureFigures& temperature(int key)
+    {
+        return temperatures.value(key, [this](int k) {
+            TemperatureFigures f;
+            f.t = raw ? double(k) : k / 100.0;
+            f.shown = celsius ? f.t : f.t * 9.0 / 5.0 + 32.0;
+            f.weight = mkt.Weight(f.t);
+            f.lethality = f0.Lethality(f.t);
+            return f;
+        });
+    }
     QList<double> times, temps, hums, lights;
     QList<int> kinds;
     double tempSum = 0, humSum = 0;
@@ -300,69 +418,63 @@ void Cv7LcdMu::decodeTemperatureRecords(loggerStruct* log, DecodePass& d, const 
     // The hundredths for the alarm machine, where they are what it reads.
     qint16* hundredthsOut = (d.celsius && !d.raw && !d.tripMode) ? DecodedHundredths::start(0, samples) : nullptr;
     // Kept here, not in the record, while the lists are written.
-    double maxTemp = log->maxTemp, minTemp = log->minTemp;
-    int indexMaxTemp = -1, indexMinTemp = -1;
+    TemperatureTotals totals{d.mkt.TakeSum(), d.f0.TakeSum(), d.tempSum, d.tempCount,
+                             log->maxTemp, -1, log->minTemp, -1};
+    TemperatureFigures figures[Block];
     int n = 0;
-    for (; n < samples; ++n) {
-        qint64 p = n + d.first;
-        if (d.flagLoop) {
-            p += loopOffset;
-            // Wrapped within the whole records: none past the recorded words.
-            if (p >= records && records > 0)
-                p %= records;
-        }
-        quint16 w = d.word(p * step);
-        const double x = d.x0 + double(quint32(interval * quint32(n)));
-        if (d.tripMode) {
-            if (w & 0x8000) {
-                if (!open) {
-                    open = new tripStruct;
-                    open->startIndex = n;
-                    open->startX = x;
-                    open->startDateTime = log->startDateTime.addSecs(qint64(interval) * n);
-                    tripList.append(open);
-                    ++tripCount;
+    while (n < samples) {
+        const int first = n;
+        const int end = qMin(samples, n + Block);
+        for (; n < end; ++n) {
+            qint64 p = n + d.first;
+            if (d.flagLoop) {
+                p += loopOffset;
+                // Wrapped within the whole records: none past the recorded words.
+                if (p >= records && records > 0)
+                    p %= records;
+            }
+            quint16 w = d.word(p * step);
+            const double x = d.x0 + double(quint32(interval * quint32(n)));
+            if (d.tripMode) {
+                if (w & 0x8000) {
+                    if (!open) {
+                        open = new tripStruct;
+                        open->startIndex = n;
+                        open->startX = x;
+                        open->startDateTime = log->startDateTime.addSecs(qint64(interval) * n);
+                        tripList.append(open);
+                        ++tripCount;
+                    }
+                    log->tripData << double(tripCount);
+                } else {
+                    if (open) {
+                        open->endIndex = n;
+                        open->stopX = x;
+                        open->stopDateTime = log->startDateTime.addSecs(qint64(interval) * n);
+                        open = nullptr;
+                    }
+                    log->tripData << 0.0;
                 }
-                log->tripData << double(tripCount);
-            } else {
-                if (open) {
-                    open->endIndex = n;
-                    open->stopX = x;
-                    open->stopDateTime = log->startDateTime.addSecs(qint64(interval) * n);
-                    open = nullptr;
-                }
-                log->tripData << 0.0;
+                w &= 0x7FFF;
             }
-            w &= 0x7FFF;
+            const int key = d.raw ? int(w) : temperatureHundredths(w, d.rule, previousWarm);
+            figures[n - first] = d.temperature(key);
+            if (hundredthsOut)
+                *hundredthsOut++ = qint16(key);
+            *timeOut++ = x;
+            if (d.light)
+                *lightOut++ = double(d.word(p * step + 1));
         }
-        const int key = d.raw ? int(w) : temperatureHundredths(w, d.rule, previousWarm);
-        const double t = d.raw ? double(w) : key / 100.0;
-        const double shown = d.celsius ? t : t * 9.0 / 5.0 + 32.0;
-        if (hundredthsOut)
-            *hundredthsOut++ = qint16(key);
-        if (t > -300.0) {
-            d.mkt.AddTempIntoMkt(t, key);
-            d.f0.AddTempIntoF0(t, key);
-            if (t > maxTemp) {
-                maxTemp = t;
-                indexMaxTemp = n;
-            }
-            if (t < minTemp) {
-                minTemp = t;
-                indexMinTemp = n;
-            }
-            d.tempSum += shown;
-            ++d.tempCount;
-        }
-        *tempOut++ = shown;
-        *timeOut++ = x;
-        if (d.light)
-            *lightOut++ = double(d.word(p * step + 1));
+        takeBlock<true>(figures, end - first, first, totals, tempOut);
     }
-    log->maxTemp = maxTemp;
-    log->minTemp = minTemp;
-    log->indexMaxTemp = indexMaxTemp;
-    log->indexMinTemp = indexMinTemp;
+    d.mkt.PutSum(totals.mkt);
+    d.f0.PutSum(totals.f0);
+    d.tempSum = totals.sum;
+    d.tempCount = totals.count;
+    log->maxTemp = totals.max;
+    log->minTemp = totals.min;
+    log->indexMaxTemp = totals.indexMax;
+    log->indexMinTemp = totals.indexMin;
     if (open) {
         open->endIndex = n;
         open->stopX = d.x0 + double(quint32(interval * quint32(n - 1)));
@@ -387,65 +499,60 @@ void Cv7LcdMu::decodeHumidityRecords(loggerStruct* log, DecodePass& d)
     qint16* tempHundredths =
         (d.celsius && !d.raw && !d.tripMode) ? DecodedHundredths::start(0, int(records)) : nullptr;
     qint16* humHundredths = (!d.raw && !d.tripMode) ? DecodedHundredths::start(1, int(records)) : nullptr;
-    double maxTemp = log->maxTemp, minTemp = log->minTemp, maxHum = log->maxHum, minHum = log->minHum;
-    int indexMaxTemp = -1, indexMinTemp = -1, indexMaxHum = -1, indexMinHum = -1;
-    for (qint64 r = 0; r < records; ++r) {
-        qint64 p = d.first + r;
-        if (d.flagLoop) {
-            p += quint32(image.recNbLoop) / 2u;
-            if (p >= records && records > 0)
-                p %= records;
+    CKeyMemo<double> humidities;
+    TemperatureTotals temps{d.mkt.TakeSum(), d.f0.TakeSum(), d.tempSum, d.tempCount,
+                            log->maxTemp, -1, log->minTemp, -1};
+    HumidityTotals hums{d.humSum, d.humCount, log->maxHum, -1, log->minHum, -1};
+    TemperatureFigures figures[Block];
+    double humidity[Block];
+    for (qint64 r = 0; r < records;) {
+        const int first = int(r);
+        const qint64 end = qMin<qint64>(records, r + Block);
+        for (; r < end; ++r) {
+            qint64 p = d.first + r;
+            if (d.flagLoop) {
+                p += quint32(image.recNbLoop) / 2u;
+                if (p >= records && records > 0)
+                    p %= records;
+            }
+            const quint16 tw = d.word(2 * p);
+            const quint16 hw = d.word(2 * p + 1);
+            const int v = (tw & 0x2000) ? int(tw) - 0x4000 : int(tw);
+            figures[r - first] = d.temperature(v);
+            if (tempHundredths)
+                *tempHundredths++ = qint16(v);
+            humidity[r - first] = humidities.value(hw, [&d](int k) {
+                double value = k;
+                if (!d.raw) {
+                    value = k / 100.0;
+                    if (value > 100.0)
+                        value = 0.0;
+                }
+                return value;
+            });
+            // Above 100.00 %RH reads 0.
+            if (humHundredths)
+                *humHundredths++ = qint16(hw > 10000 ? 0 : hw);
+            *timeOut++ = d.x0 + double(quint32(d.interval * quint32(r)));
         }
-        const quint16 tw = d.word(2 * p);
-        const quint16 hw = d.word(2 * p + 1);
-        const int v = (tw & 0x2000) ? int(tw) - 0x4000 : int(tw);
-        const double t = d.raw ? double(v) : v / 100.0;
-        d.mkt.AddTempIntoMkt(t, v);
-        d.f0.AddTempIntoF0(t, v);
-        if (tempHundredths)
-            *tempHundredths++ = qint16(v);
-        if (t > maxTemp) {
-            maxTemp = t;
-            indexMaxTemp = int(r);
-        }
-        if (t < minTemp) {
-            minTemp = t;
-            indexMinTemp = int(r);
-        }
-        const double shown = d.celsius ? t : t * 9.0 / 5.0 + 32.0;
-        *tempOut++ = shown;
-        d.tempSum += shown;
-        ++d.tempCount;
-        double h = hw;
-        if (!d.raw) {
-            h = hw / 100.0;
-            if (h > 100.0)
-                h = 0.0;
-        }
-        // Above 100.00 %RH reads 0.
-        if (humHundredths)
-            *humHundredths++ = qint16(hw > 10000 ? 0 : hw);
-        *humOut++ = h;
-        if (h > maxHum) {
-            maxHum = h;
-            indexMaxHum = int(r);
-        }
-        if (h < minHum) {
-            minHum = h;
-            indexMinHum = int(r);
-        }
-        d.humSum += h;
-        ++d.humCount;
-        *timeOut++ = d.x0 + double(quint32(d.interval * quint32(r)));
+        // This model takes every temperature in, a raw count below -300 too.
+        takeBlock<false>(figures, int(end) - first, first, temps, tempOut);
+        takeHumidities(humidity, int(end) - first, first, hums, humOut);
     }
-    log->maxTemp = maxTemp;
-    log->minTemp = minTemp;
-    log->maxHum = maxHum;
-    log->minHum = minHum;
-    log->indexMaxTemp = indexMaxTemp;
-    log->indexMinTemp = indexMinTemp;
-    log->indexMaxHum = indexMaxHum;
-    log->indexMinHum = indexMinHum;
+    d.mkt.PutSum(temps.mkt);
+    d.f0.PutSum(temps.f0);
+    d.tempSum = temps.sum;
+    d.humSum = hums.sum;
+    d.tempCount = temps.count;
+    d.humCount = hums.count;
+    log->maxTemp = temps.max;
+    log->minTemp = temps.min;
+    log->maxHum = hums.max;
+    log->minHum = hums.min;
+    log->indexMaxTemp = temps.indexMax;
+    log->indexMinTemp = temps.indexMin;
+    log->indexMaxHum = hums.indexMax;
+    log->indexMinHum = hums.indexMin;
 }
 
 void Cv7LcdMu::PatchValMinAvgMax(loggerStruct* log)

@@ -1,4 +1,6 @@
 #include "brelvanatest.h"
+#include "alarmmachine.h"
+#include "cf0.h"
 #include "cmkt.h"
 #include "cv7lcdmu.h"
 #include "filebytes.h"
@@ -112,6 +114,112 @@ private slots:
             QCOMPARE(int(d.image.intTemp.min), 1000);
         }
     }
+    // Long recordings whose values share the decoder's remembered slots (4096
+    // hundredths apart), with error words about the blocks it decodes in: every sum,
+    // average and extreme as the series' own values give them one by one.
+    void figuresOverLongRecordings_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<bool>("raw");
+        QTest::newRow("temperature") << "v7LcdMuC" << true << false;
+        QTest::newRow("temperature shown in F") << "v7LcdMuC" << false << false;
+        QTest::newRow("temperature raw counts") << "v7LcdMuC" << true << true;
+        QTest::newRow("humidity") << "v7LcdMuH" << true << false;
+        QTest::newRow("humidity shown in F") << "v7LcdMuH" << false << false;
+        QTest::newRow("humidity raw counts") << "v7LcdMuH" << true << true;
+    }
+    void figuresOverLongRecordings()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, celsius);
+        QFETCH(bool, raw);
+        const bool hum = model.endsWith('H');
+        LoggerVolume::Params p;
+        p.model = model;
+        p.interval = 30;
+        p.capacityWords = 8192;
+        QList<int> keys;  // what each temperature word reads as, in hundredths or counts
+        QList<double> hums;
+        for (int i = 0; i < 1300; ++i) {
+            int key = (i % 3 == 0 ? 1234 + 4096 : 1234) + (i / 7) % 40;
+            if (i == 511 || i == 512 || i == 1024)
+                key = hum ? -8192 : -32768;  // an error word; a raw count below -300
+            keys << key;
+            p.rawWords << quint16(hum ? key & 0x3FFF : key);
+            if (hum) {
+                const int h = i == 700 ? 10001 : 2000 + (i * 37) % 6000;
+                p.rawWords << quint16(h);
+                hums << (raw ? double(h) : h > 10000 ? 0.0 : h / 100.0);
+            }
+        }
+        Cv7LcdMu d;
+        d.settings.modeCelsius = celsius;
+        loggerStruct log;
+        QVERIFY(decode(d, log, p));
+        if (raw) {
+            d.image.intTemp.alarm |= 0x4000;
+            d.CopyV7Lcd2Log(&log);
+            d.FillData(&log, false);
+        }
+        CMkt mkt(83.1447);
+        CF0 f0(30, 121.0, 10.0);
+        double sum = 0, max = log.rangeLow, min = log.rangeHigh;
+        int count = 0, indexMax = -1, indexMin = -1;
+        QCOMPARE(log.yData.value(0).size(), keys.size());
+        for (int i = 0; i < keys.size(); ++i) {
+            // Raw, the multi-sensor model shows the word as it stands.
+            const double t = raw ? double(hum ? keys[i] : quint16(keys[i])) : keys[i] / 100.0;
+            const double shown = celsius ? t : t * 9.0 / 5.0 + 32.0;
+            QCOMPARE(log.yData[0][i], shown);
+            // The multi-sensor model leaves values at or below -300 out; the humidity
+            // model's 14-bit words are all taken in.
+            if (!hum && t <= -300.0)
+                continue;
+            mkt.AddTempIntoMkt(t);
+            f0.AddTempIntoF0(t);
+            if (t > max) {
+                max = t;
+                indexMax = i;
+            }
+            if (t < min) {
+                min = t;
+                indexMin = i;
+            }
+            sum += shown;
+            ++count;
+        }
+        QCOMPARE(d.f0Value, f0.CalculateF0());
+        QCOMPARE(int(d.image.intTemp.mkt), int(AlarmMachine::toImageValue(CMkt::Hundredths(mkt.CalculateMkt()))));
+        QCOMPARE(log.avgTemp, sum / count);
+        QCOMPARE(log.maxTemp, max);
+        QCOMPARE(log.minTemp, min);
+        QCOMPARE(log.indexMaxTemp, indexMax);
+        QCOMPARE(log.indexMinTemp, indexMin);
+        if (hum) {
+            QCOMPARE(log.yData.value(1), hums);
+            // The extremes start at the far ends of the range (raw counts lie above it).
+            double hSum = 0, hMax = log.rangeLowHum, hMin = log.rangeHighHum;
+            int top = -1, bottom = -1;
+            for (int i = 0; i < hums.size(); ++i) {
+                hSum += hums[i];
+                if (hums[i] > hMax) {
+                    hMax = hums[i];
+                    top = i;
+                }
+                if (hums[i] < hMin) {
+                    hMin = hums[i];
+                    bottom = i;
+                }
+            }
+            QCOMPARE(log.avgHum, hSum / hums.size());
+            QCOMPARE(log.maxHum, hMax);
+            QCOMPARE(log.minHum, hMin);
+            QCOMPARE(log.indexMaxHum, top);
+            QCOMPARE(log.indexMinHum, bottom);
+        }
+    }
+
     void emptyAndSingle()
     {
         LoggerVolume::Params p;
