@@ -238,6 +238,13 @@ private:
     const QTableWidget* m_shown = nullptr;
     std::unique_ptr<TableInputs> m_shownFrom;
 
+    // ---- the rows of the sections above the data, each in its section's source ----
+    class SectionImages;
+    class SpecRows;
+    class AlarmRows;
+    class StatRows;
+    class GraphStatTexts;
+
     // ---- builds kept for showing again ----
     // What is needed to show a build again: its widget's frame and upper sections,
     // and its data section's texts, colours and times held compactly. The row lists
