@@ -108,6 +108,8 @@ public:
     // The same on bytes, before the first zero byte only; lengths never change.
     // elapsed: "Elapsed" becomes "ELAPSED" too.
     static void RewriteProducer(QByteArray* bytes, bool elapsed = true);
+    // The same on the first size bytes, all of them before any zero byte.
+    static void RewriteBytes(char* data, int size, bool elapsed);
     // Only the Producer rewrite of a saved report, in place; false when it cannot be
     // read or written.
     bool SetDegreeInPdf(QString path);
@@ -119,11 +121,15 @@ public:
     public:
         explicit ProducerRewriter(bool rewrite) : active(rewrite) {}
         QByteArray feed(const char* data, int size, bool last);
+        // The same without a copy: *ready points at the bytes to write (its count
+        // returned), valid until the next call.
+        int take(const char* data, int size, bool last, const char** ready);
 
     private:
         static constexpr int kKeep = 26;  // longest sought text, the library's Producer, less one
         bool active;
         QByteArray pending;
+        int handed = 0;  // bytes at the front of pending handed out by the last take
     };
 
     // ---- logos ----
