@@ -449,6 +449,8 @@ private:
     // The text's Latin-1 bytes when PageShowText would draw exactly those in font;
     // false otherwise.
     bool PlainLatin1(const QStringRef& text, QByteArray* bytes, HPDF_Font font) const;
+    // The same in a font known to be plain, refusing a cell that holds markup ("[").
+    static bool PlainCellBytes(const QStringRef& text, QByteArray* bytes);
 
     // The column boxes read every cell first, then draw them column by column: down a
     // column each cell is one "next line and show" where a cell each row needs a move
