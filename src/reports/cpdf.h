@@ -601,6 +601,9 @@ private:
         std::function<QString(int)> leftLabel;  // a null text: no label
         int leftLabelX = 0;
         std::function<QString(int)> timeLabel, dateLabel;
+        // Both from one instant per label, found once (a local time costs a time
+        // zone look-up); the time as "hh:mm:ss", the date in dateFormat.
+        void LabelInstants(const std::function<QDateTime(int)>& at, const QString& dateFormat);
         bool truncateTimeLabels = false;
         int deviceType = 18;
         // The plot's left edge from x, the time labels' pitch, and the histogram's
