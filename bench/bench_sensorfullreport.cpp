@@ -27,6 +27,7 @@
 #include "settingstruct.h"
 
 #include "bareharu.h"
+#include "freedmemory.h"
 #include "leanexport.h"
 
 #include <QApplication>
@@ -235,6 +236,8 @@ BENCHMARK_CAPTURE(BareHaru, box_lean, QString("box"), true)->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
+    // The allocator as the program sets it.
+    FreedMemory::keep();
     // A home and settings store of its own, and no screen.
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());

@@ -18,6 +18,7 @@
 #include "settingstruct.h"
 
 #include "bareharu.h"
+#include "freedmemory.h"
 
 #include <QApplication>
 #include <QFile>
@@ -135,6 +136,8 @@ BENCHMARK_CAPTURE(BareHaru, humidity, QString("v7LcdMuH"), false)->Unit(benchmar
 
 int main(int argc, char** argv)
 {
+    // The allocator as the program sets it.
+    FreedMemory::keep();
     // A home and settings store of its own, and no screen.
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());

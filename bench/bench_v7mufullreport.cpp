@@ -18,6 +18,7 @@
 #include "settingstruct.h"
 
 #include "bareharu.h"
+#include "freedmemory.h"
 
 #include <QApplication>
 #include <QFile>
@@ -129,6 +130,8 @@ BENCHMARK_CAPTURE(BareHaru, humidity, QString("v7MuHV5"), false)->Unit(benchmark
 
 int main(int argc, char** argv)
 {
+    // The allocator as the program sets it.
+    FreedMemory::keep();
     // A home and settings store of its own, and no screen.
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());

@@ -149,8 +149,11 @@ bool CPdf::SaveDocument(const QString& path, bool rewriteProducer, WrittenFile::
             const HPDF_STATUS status = HPDF_ReadFromStream(pdf, reinterpret_cast<HPDF_BYTE*>(piece.data()), &read);
             ok = read > 0 && (status == HPDF_OK || status == HPDF_STREAM_EOF);
             done += read;
-            if (ok)
-                ok = file->write(rewriter.feed(piece.constData(), int(read), done >= size));
+            const char* ready = nullptr;
+            if (ok) {
+                const int n = rewriter.take(piece.constData(), int(read), done >= size, &ready);
+                ok = file->write(ready, n);
+            }
         }
         ok = ok && done == size;
     }
@@ -163,24 +166,36 @@ bool CPdf::SaveDocument(const QString& path, bool rewriteProducer, WrittenFile::
 
 QByteArray CPdf::ProducerRewriter::feed(const char* data, int size, bool last)
 {
+    const char* ready = nullptr;
+    const int n = take(data, size, last, &ready);
+    return QByteArray(ready, n);
+}
+
+int CPdf::ProducerRewriter::take(const char* data, int size, bool last, const char** ready)
+{
     static_assert(sizeof(BRELVANA_HARU_PRODUCER) - 2 <= size_t(kKeep), "the Producer must fit what is kept back");
+    // What was handed out last time goes; the part kept back moves to the front.
+    pending.remove(0, handed);
+    handed = 0;
+    if (!active && pending.isEmpty()) {
+        *ready = data;
+        return size;
+    }
     pending.append(data, size);
-    if (!active)
-        return std::exchange(pending, QByteArray());
-    // The rewrite stops at the first zero byte (see RewriteProducer).
-    const int zero = pending.indexOf('\0');
-    const int limit = zero < 0 ? pending.size() : zero;
-    QByteArray head = pending.left(limit);
-    RewriteProducer(&head);
-    std::memcpy(pending.data(), head.constData(), size_t(limit));
-    if (zero >= 0)
-        active = false;
+    if (active) {
+        // The rewrite stops at the first zero byte (see RewriteProducer).
+        char* bytes = pending.data();
+        const void* zero = std::memchr(bytes, '\0', size_t(pending.size()));
+        RewriteBytes(bytes, zero ? int(static_cast<const char*>(zero) - bytes) : pending.size(), true);
+        if (zero)
+            active = false;
+    }
     // A text split between two pieces is found with the next one: keep back as many
     // bytes as the longest sought text less one.
     const int keep = (last || !active) ? 0 : qMin(pending.size(), kKeep);
-    QByteArray out = pending.left(pending.size() - keep);
-    pending = pending.right(keep);
-    return out;
+    handed = pending.size() - keep;
+    *ready = pending.constData();
+    return handed;
 }
 
 namespace {
@@ -201,14 +216,17 @@ void CPdf::RewriteProducer(QByteArray* bytes, bool elapsed)
     // Only the part before the first zero byte: behind it lie image data whose
     // bytes must stay, and nothing may move so the cross-reference table holds.
     const int zero = bytes->indexOf('\0');
-    const int limit = zero < 0 ? bytes->size() : zero;
-    const QByteArray producer = CPdfFieldLocator::producerText().toLatin1();
-    const QByteArray haru(BRELVANA_HARU_PRODUCER);
-    char* data = bytes->data();
+    RewriteBytes(bytes->data(), zero < 0 ? bytes->size() : zero, elapsed);
+}
+
+void CPdf::RewriteBytes(char* data, int size, bool elapsed)
+{
+    static const QByteArray producer = CPdfFieldLocator::producerText().toLatin1();
+    static const QByteArray haru(BRELVANA_HARU_PRODUCER);
     if (elapsed)
-        overwriteAll(data, limit, QByteArrayLiteral("Elapsed"), QByteArrayLiteral("ELAPSED"));
+        overwriteAll(data, size, QByteArrayLiteral("Elapsed"), QByteArrayLiteral("ELAPSED"));
     if (producer.size() == haru.size())
-        overwriteAll(data, limit, haru, producer);
+        overwriteAll(data, size, haru, producer);
 }
 
 namespace {

@@ -108,6 +108,8 @@ public:
     // The same on bytes, before the first zero byte only; lengths never change.
     // elapsed: "Elapsed" becomes "ELAPSED" too.
     static void RewriteProducer(QByteArray* bytes, bool elapsed = true);
+    // The same on the first size bytes, all of them before any zero byte.
+    static void RewriteBytes(char* data, int size, bool elapsed);
     // Only the Producer rewrite of a saved report, in place; false when it cannot be
     // read or written.
     bool SetDegreeInPdf(QString path);
@@ -119,11 +121,15 @@ public:
     public:
         explicit ProducerRewriter(bool rewrite) : active(rewrite) {}
         QByteArray feed(const char* data, int size, bool last);
+        // The same without a copy: *ready points at the bytes to write (its count
+        // returned), valid until the next call.
+        int take(const char* data, int size, bool last, const char** ready);
 
     private:
         static constexpr int kKeep = 26;  // longest sought text, the library's Producer, less one
         bool active;
         QByteArray pending;
+        int handed = 0;  // bytes at the front of pending handed out by the last take
     };
 
     // ---- logos ----
@@ -443,6 +449,8 @@ private:
     // The text's Latin-1 bytes when PageShowText would draw exactly those in font;
     // false otherwise.
     bool PlainLatin1(const QStringRef& text, QByteArray* bytes, HPDF_Font font) const;
+    // The same in a font known to be plain, refusing a cell that holds markup ("[").
+    static bool PlainCellBytes(const QStringRef& text, QByteArray* bytes);
 
     // The column boxes read every cell first, then draw them column by column: down a
     // column each cell is one "next line and show" where a cell each row needs a move
@@ -593,6 +601,9 @@ private:
         std::function<QString(int)> leftLabel;  // a null text: no label
         int leftLabelX = 0;
         std::function<QString(int)> timeLabel, dateLabel;
+        // Both from one instant per label, found once (a local time costs a time
+        // zone look-up); the time as "hh:mm:ss", the date in dateFormat.
+        void LabelInstants(const std::function<QDateTime(int)>& at, const QString& dateFormat);
         bool truncateTimeLabels = false;
         int deviceType = 18;
         // The plot's left edge from x, the time labels' pitch, and the histogram's

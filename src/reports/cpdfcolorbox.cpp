@@ -47,6 +47,21 @@ bool readColourCell(const QStringRef& cell, int rgb[3])
     return true;
 }
 
+// One pass over a value's text: whether it holds the cell rule, and a bookmark's arrow.
+void scanValue(const QString& text, bool* rule, bool* arrow)
+{
+    const QChar* c = text.constData();
+    const int n = text.size();
+    for (int k = 0; k < n; ++k) {
+        const ushort u = c[k].unicode();
+        if (u == '|')
+            *rule = true;
+        else if (u == '-' && k + 3 < n && c[k + 1] == QLatin1Char('-') && c[k + 2] == QLatin1Char('>') &&
+                 c[k + 3] == QLatin1Char(' '))
+            *arrow = true;
+    }
+}
+
 }  // namespace
 
 float CPdf::Col2F(int component) { return float((component * 100 / 255) / 100.0); }
@@ -138,10 +153,12 @@ void CPdf::AddColourRow(ColourBox* box, int i, const DataRow& row)
     const int count = row.second ? 2 : 1;
     bool bookmarked = false;
     for (int v = 0; v < count; ++v) {
+        bool rule = false, arrow = false;
+        scanValue(values[v]->text, &rule, &arrow);
         // A value holding the cell rule would split the line elsewhere: read as a line.
-        if (values[v]->text.contains(QLatin1Char('|')))
+        if (rule)
             return AddColourLine(box, i, DataRowLine(row, true));
-        bookmarked = bookmarked || values[v]->text.contains(QLatin1String("--> "));
+        bookmarked = bookmarked || arrow;
     }
     const QColor* const colours[2] = {&row.first->colour, row.second ? &row.second->colour : nullptr};
     int* const rgbs[2] = {box->first, box->second};
@@ -173,6 +190,9 @@ void CPdf::AddColourRow(ColourBox* box, int i, const DataRow& row)
 
 void CPdf::AddColourCell(ColourBox* box, int i, int j, const QStringRef& cell, bool* bold)
 {
+    // Most cells are plain: their bytes are taken in the one pass that finds no markup.
+    if (box->plain[*bold ? 1 : 0] && PlainCellBytes(cell, &box->bytes))
+        return AddColourBytes(box, i, j, box->bytes.constData(), box->bytes.size(), *bold);
     bool red = false;
     QString marked;
     const bool markup = cell.contains(QLatin1Char('['));
@@ -236,6 +256,19 @@ bool CPdf::PlainFont(HPDF_Font font) const
     // in a WinAnsi font, outside a Chinese template.
     const char* const encoding = HPDF_Font_GetEncodingName(font);
     return !templateCodes && encoding && std::strcmp(encoding, "WinAnsiEncoding") == 0;
+}
+
+bool CPdf::PlainCellBytes(const QStringRef& text, QByteArray* bytes)
+{
+    bytes->resize(text.size());
+    char* out = bytes->data();
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u == 0 || u > 0xFF || u == '[' || u == kTextBreak.unicode() || u == kTextSegment.unicode() || u == '\t')
+            return false;
+        *out++ = char(u);
+    }
+    return true;
 }
 
 bool CPdf::PlainLatin1(const QStringRef& text, QByteArray* bytes, HPDF_Font font) const

@@ -103,10 +103,7 @@ void CPdf::DrawGraphBox_v7LcdMuFullMulti(loggerStruct* low, loggerStruct* high, 
         frame.leftLabelX = x + 30;
     }
     const QString dateFormat = s.language == 9 ? QStringLiteral("yy/MM/dd") : QStringLiteral("dd/MM/yy");
-    frame.timeLabel = [d, channel](int i) {
-        return d->CalculateGraphDateTime(i, channel).toString(QStringLiteral("hh:mm:ss"));
-    };
-    frame.dateLabel = [d, channel, dateFormat](int i) { return d->CalculateGraphDateTime(i, channel).toString(dateFormat); };
+    frame.LabelInstants([d, channel](int i) { return d->CalculateGraphDateTime(i, channel); }, dateFormat);
     DrawGraphFrame(frame);
 
     // The curves are the envelope's: a selected recording without readings (the first

@@ -109,13 +109,13 @@ void CPdf::DrawMultiChannelPage(const std::vector<loggerStruct*>& selected, cons
         if (spotLines.size() == 9)
             break;
         spotLines << tr("[RGB1.0,0.0,0.0]Highest:") + red + s.serial + red + valueText(spots.highest) + red +
-                         s.dateTime.toString(when);
+                         s.dateTime().toString(when);
     }
     for (const MultiLogger::spotStruct& s : spots.low) {
         if (spotLines.size() == 9)
             break;
         spotLines << tr("[RGB0.0,0.0,1.0]Lowest:") + blue + s.serial + blue + valueText(spots.lowest) + blue +
-                         s.dateTime.toString(when);
+                         s.dateTime().toString(when);
     }
     DrawGroupBox(width - 285, height - 40, 250, 90, channel == 0 ? tr("Hot & Cold spots") : tr("High & Low spots"),
                  spotLines, 50, 45, 50, 0, 18);

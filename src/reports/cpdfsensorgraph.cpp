@@ -84,9 +84,7 @@ void CPdf::DrawSensorGraph(loggerStruct* logger, int x, int y, int w, int h, con
     frame.axisTitle = tr("Temperature") + QLatin1Char(' ') + unit;
     frame.leftLabel = [axis](int i) { return SensorAxisLabel(axis.min + i * axis.step); };
     frame.leftLabelX = x + 80;
-    frame.timeLabel = [labelTime](int i) { return labelTime(i).toString(QStringLiteral("hh:mm:ss")); };
-    const QString dateFormat = PageDate(QStringLiteral("dd/MM/yy"));
-    frame.dateLabel = [labelTime, dateFormat](int i) { return labelTime(i).toString(dateFormat); };
+    frame.LabelInstants(labelTime, PageDate(QStringLiteral("dd/MM/yy")));
     DrawGraphFrame(frame);
 
     // Alarm lines of the enabled levels on the axis, compared in the display unit.

@@ -9,6 +9,8 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -68,6 +70,19 @@ void CPdf::ShowCentred(const QString& text, double centre, double y, bool trunca
     else
         PageShowText(page, text);
     HPDF_Page_EndText(page);
+}
+
+void CPdf::GraphFrame::LabelInstants(const std::function<QDateTime(int)>& at, const QString& dateFormat)
+{
+    auto found = std::make_shared<std::map<int, QDateTime>>();
+    auto instant = [at, found](int i) -> const QDateTime& {
+        auto it = found->find(i);
+        if (it == found->end())
+            it = found->emplace(i, at(i)).first;
+        return it->second;
+    };
+    timeLabel = [instant](int i) { return instant(i).toString(QStringLiteral("hh:mm:ss")); };
+    dateLabel = [instant, dateFormat](int i) { return instant(i).toString(dateFormat); };
 }
 
 void CPdf::DrawGraphFrame(const GraphFrame& f)

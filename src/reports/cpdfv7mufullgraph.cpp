@@ -71,9 +71,7 @@ void CPdf::DrawGraphBox_v7MuFull(loggerStruct* logger, int x, int y, int w, int 
         frame.leftLabel = [yMin, yStep](int i) { return QString::asprintf("+%d", yMin + i * yStep); };
     }
     frame.leftLabelX = x + 80;
-    frame.timeLabel = [d](int i) { return d->CalculateGraphDateTime(i).toString(QStringLiteral("hh:mm:ss")); };
-    const QString dateFormat = PageDate(QStringLiteral("dd/MM/yy"));
-    frame.dateLabel = [d, dateFormat](int i) { return d->CalculateGraphDateTime(i).toString(dateFormat); };
+    frame.LabelInstants([d](int i) { return d->CalculateGraphDateTime(i); }, PageDate(QStringLiteral("dd/MM/yy")));
     DrawGraphFrame(frame);
 
     // Alarm lines of the enabled levels that lie on the axis.

@@ -169,7 +169,7 @@ extremeSpotsStruct FindExtremeSpots(const std::vector<loggerStruct*>& selected, 
             const bool high = SpotValuesMatch(v, x.highest);
             if (!low && !high)
                 continue;
-            const spotStruct spot{r->strSerial, v, r->startDateTime.addSecs(qint64(k) * r->interval)};
+            const spotStruct spot{r->strSerial, v, r->startDateTime, qint64(k) * r->interval};
             if (low)
                 x.low << spot;
             if (high)

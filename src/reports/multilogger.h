@@ -18,7 +18,11 @@ struct spotStruct
 {
     QString serial;
     double value = 0;
-    QDateTime dateTime;
+    // The recording's start and the sample's seconds from it: a local time is made
+    // only for the spots shown, there being a spot for every sample at an extreme.
+    QDateTime start;
+    qint64 offset = 0;
+    QDateTime dateTime() const { return start.addSecs(offset); }
 };
 
 // The common time grid: start, start + step, ... while not later than end.

@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(x.high.size(), 5);
         QCOMPARE(x.low.size(), 5);
         QCOMPARE(x.high[4].serial, QString("B"));
-        QCOMPARE(x.high[4].dateTime, kTen.addSecs(600 + 240));
+        QCOMPARE(x.high[4].dateTime(), kTen.addSecs(600 + 240));
         // Distinct extremes, one channel without series.
         Recordings s;
         s.add(kTen, 60, {20, 30, 10, 30}, {}, "A");
