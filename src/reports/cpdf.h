@@ -639,6 +639,12 @@ private:
     void DrawFootLink(HPDF_Point at, const QString& lead, const QString& shownSerial, const QUrl& link);
     struct LoggerTemplate;
     QString WriteLoggerTemplate(const LoggerTemplate& t, loggerStruct* logger, const QString& path);
+    // The template's parts: the rows of its three boxes, its foot lines.
+    QStringList LoggerTemplateConfiguration(const LoggerTemplate& t) const;
+    QStringList LoggerTemplateAlarms(const LoggerTemplate& t) const;
+    QStringList LoggerTemplateSummary(const LoggerTemplate& t) const;
+    QString LoggerTemplateSentence(const LoggerTemplate& t) const;
+    void DrawLoggerTemplateFoot(const LoggerTemplate& t);
     QStringList DrawTemplateGraph(bool box, int x, int y, int w, int h, const QString& title, int* values,
                                   int count, int low, int high);
     // A template label: translated, except in Chinese and Japanese (WinAnsi fonts).
