@@ -647,6 +647,8 @@ private:
     void DrawLoggerTemplateFoot(const LoggerTemplate& t);
     QStringList DrawTemplateGraph(bool box, int x, int y, int w, int h, const QString& title, int* values,
                                   int count, int low, int high);
+    // The graph's frame, captions, histogram texts and axis title.
+    void DrawTemplateGraphCaptions(bool box, int x, int y, int w, int h, const QString& title);
     // A template label: translated, except in Chinese and Japanese (WinAnsi fonts).
     QString TemplateLabel(const char* source) const;
     // A label of the multi-use and multi-sensor LCD templates: translated, except in
