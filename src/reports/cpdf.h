@@ -627,6 +627,12 @@ private:
     // pages made first.
     bool TemplateNeedsPagesFirst() const;
     void DrawLcdMuTemplatePage(loggerStruct* logger, bool humidity);
+    // Its parts: the rows of its three boxes and its accuracy sentence.
+    struct LcdMuTemplateTexts;
+    QStringList LcdMuTemplateConfiguration(loggerStruct* logger, bool humidity, const LcdMuTemplateTexts& texts) const;
+    QStringList LcdMuTemplateAlarms(loggerStruct* logger, bool humidity) const;
+    QStringList LcdMuTemplateSummary(loggerStruct* logger, bool humidity, const QDate& today) const;
+    QString LcdMuTemplateSentence(loggerStruct* logger, bool humidity, const QString& name) const;
     // The foot sentence, then the certificate or statement link line.
     void DrawLcdMuFootLines(loggerStruct* logger, const QString& sentence, const QString& shownSerial);
     // The italic foot sentence at (39, 32); returns where it ends.
