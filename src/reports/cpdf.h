@@ -602,6 +602,8 @@ private:
         bool histogram = true;
     };
     void DrawGraphFrame(const GraphFrame& frame);
+    // The multi-sensor LCD full report's frame of a channel's graph, its labels from the driver.
+    void DrawLcdMuFullFrame(loggerStruct* logger, int x, int y, int w, int h, const QString& title, int channel);
     // What is drawn between the two is clipped to the plot rectangle, so that no curve
     // leaves it; the end restores the graphics state (colours, line width) of the begin.
     void BeginPlotClip(int left, int bottom, int width, int height);
