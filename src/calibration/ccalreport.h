@@ -18,6 +18,7 @@ class QCustomPlot;
 class QIODevice;
 class QTableWidget;
 class QTableWidgetItem;
+class QCPGraph;
 class QCPItemText;
 class QCPItemTracer;
 class QTimer;
@@ -311,4 +312,11 @@ private:
     bool LoadReference(const QString& path, ParsedReference* parsed, QList<double>* times, QList<double>* values,
                        QList<SkippedLine>* skipped, QString* problem);
     bool ParseReference(InputFile* file, const QByteArray& head, bool whole, ParsedReference* parsed, QString* error);
+
+    // ---- report graph (ccalreportplot.cpp) ----
+    // The logger, reference and set-point window curves with their legend entries;
+    // returns the two logger curves that lie above the windows (null when not drawn).
+    QPair<QCPGraph*, QCPGraph*> AddReportCurves(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings);
+    void StyleReportAxes(QCustomPlot* plot, const settingStruct* settings);
+    void FitReportRanges(loggerStruct* recording, QCustomPlot* plot);
 };

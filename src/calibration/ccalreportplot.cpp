@@ -114,6 +114,26 @@ void CCalReport::UpdatePlot(loggerStruct* rec, QCustomPlot* plot, settingStruct*
     }
     if (rec->nbRec == 0)
         return;
+    const QPair<QCPGraph*, QCPGraph*> loggerCurves = AddReportCurves(rec, plot, s);
+    StyleReportAxes(plot, s);
+    FitReportRanges(rec, plot);
+
+    // Logger curves above the area windows, grids below everything.
+    QCPLayer* main = plot->layer(QStringLiteral("main"));
+    if (!plot->layer(QStringLiteral("abovemain")))
+        plot->addLayer(QStringLiteral("abovemain"), main, QCustomPlot::limAbove);
+    if (!plot->layer(QStringLiteral("belowmain")))
+        plot->addLayer(QStringLiteral("belowmain"), main, QCustomPlot::limBelow);
+    for (QCPGraph* curve : {loggerCurves.first, loggerCurves.second})
+        if (curve)
+            curve->setLayer(QStringLiteral("abovemain"));
+    plot->xAxis->grid()->setLayer(QStringLiteral("belowmain"));
+    plot->yAxis->grid()->setLayer(QStringLiteral("belowmain"));
+    plot->replot(QCustomPlot::rpRefreshHint);
+}
+
+QPair<QCPGraph*, QCPGraph*> CCalReport::AddReportCurves(loggerStruct* rec, QCustomPlot* plot, settingStruct* s)
+{
     graphCount = 0;
     loggerCurveMode = 0;
     const bool ht = HighTemperature(rec->strName);
@@ -182,8 +202,12 @@ void CCalReport::UpdatePlot(loggerStruct* rec, QCustomPlot* plot, settingStruct*
         for (int k = firstGraph; k < plot->graphCount(); ++k)
             plot->legend->addItem(new QCPPlottableLegendItem(plot->legend, plot->graph(k)));
     }
+    return {loggerCurve, secondCurve};
+}
 
-    // Axes in the settings' colours and text size.
+// Axes in the settings' colours and text size, date and time under the keys.
+void CCalReport::StyleReportAxes(QCustomPlot* plot, const settingStruct* s)
+{
     QPen axisPen;
     axisPen.setColor(s->textColor);
     QFont tickFont;
@@ -207,51 +231,41 @@ void CCalReport::UpdatePlot(loggerStruct* rec, QCustomPlot* plot, settingStruct*
         yLabel.replace(QStringLiteral("C)"), QStringLiteral("F)"));
     plot->yAxis->setLabel(yLabel);
     plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectPlottables | QCP::iSelectAxes);
+}
 
-    if (!loggerTime.isEmpty()) {
-        plot->xAxis->setRange(loggerTime.first(), loggerTime.last());
-        int hi = int(C2F(rec->rangeHigh));
-        int lo = rec->rangeLow;
-        int low2 = 0;
-        int high2 = 0;
-        if (rec->loggerType == LoggerTypeV7Mu && rec->showChannel2 && SecondRange(rec, &low2, &high2)) {
+// The recording's span, and its range widened to the second channel's where shown.
+void CCalReport::FitReportRanges(loggerStruct* rec, QCustomPlot* plot)
+{
+    if (loggerTime.isEmpty())
+        return;
+    plot->xAxis->setRange(loggerTime.first(), loggerTime.last());
+    int hi = int(C2F(rec->rangeHigh));
+    int lo = rec->rangeLow;
+    int low2 = 0;
+    int high2 = 0;
+    if (rec->loggerType == LoggerTypeV7Mu && rec->showChannel2 && SecondRange(rec, &low2, &high2)) {
+        lo = qMin(lo, low2);
+        hi = qMax(hi, high2);
+    }
+    if (rec->loggerType == LoggerTypeV7LcdMu) {
+        const ImageFields image(*rec, LoggerTypeV7LcdMu);
+        if (image.valid()) {
+            if (image.rawCounts()) {
+                lo = -200;
+                hi = 8000;
+            }
+            const int minimum = image.i16(ImageFields::Channel1 + ImageFields::Minimum) / 100;
+            if (lo > minimum) {
+                lo = -100;
+                hi = 30;
+            }
+        }
+        if (rec->showChannel2 && SecondRange(rec, &low2, &high2)) {
             lo = qMin(lo, low2);
             hi = qMax(hi, high2);
         }
-        if (rec->loggerType == LoggerTypeV7LcdMu) {
-            const ImageFields image(*rec, LoggerTypeV7LcdMu);
-            if (image.valid()) {
-                if (image.rawCounts()) {
-                    lo = -200;
-                    hi = 8000;
-                }
-                const int minimum = image.i16(ImageFields::Channel1 + ImageFields::Minimum) / 100;
-                if (lo > minimum) {
-                    lo = -100;
-                    hi = 30;
-                }
-            }
-            if (rec->showChannel2 && SecondRange(rec, &low2, &high2)) {
-                lo = qMin(lo, low2);
-                hi = qMax(hi, high2);
-            }
-        }
-        plot->yAxis->setRange(C2F(lo - 0.001), hi + 0.001);
     }
-
-    // Logger curves above the area windows, grids below everything.
-    QCPLayer* main = plot->layer(QStringLiteral("main"));
-    if (!plot->layer(QStringLiteral("abovemain")))
-        plot->addLayer(QStringLiteral("abovemain"), main, QCustomPlot::limAbove);
-    if (!plot->layer(QStringLiteral("belowmain")))
-        plot->addLayer(QStringLiteral("belowmain"), main, QCustomPlot::limBelow);
-    if (loggerCurve)
-        loggerCurve->setLayer(QStringLiteral("abovemain"));
-    if (secondCurve)
-        secondCurve->setLayer(QStringLiteral("abovemain"));
-    plot->xAxis->grid()->setLayer(QStringLiteral("belowmain"));
-    plot->yAxis->grid()->setLayer(QStringLiteral("belowmain"));
-    plot->replot(QCustomPlot::rpRefreshHint);
+    plot->yAxis->setRange(C2F(lo - 0.001), hi + 0.001);
 }
 
 void CCalReport::UpdateCursor(QPoint point, QCustomPlot* plot, loggerStruct* rec)

@@ -129,6 +129,13 @@ private:
     double invalidValue() const { return lowLimit ? -50.0 : -300.0; }
     void removeItem(QCustomPlot* plot, QCPAbstractItem*& item);
     void removeCursor(QCustomPlot* plot);
+    // Steps of the cursor read-out.
+    struct CursorReading;
+    CursorReading readCurvesAt(QCustomPlot* plot, const QList<loggerStruct>& recordings, const QList<int>& selected,
+                               const settingStruct* settings, const QString& unit, double cursorTime, int pointerValue);
+    void compareReadings(CursorReading* reading, const QString& unit);
+    void refreshCursorStatistics(QCustomPlot* plot, QList<loggerStruct>* recordings, QList<int>* selected,
+                                 settingStruct* settings, const CursorReading& reading);
     // The statistics texts moved under the legend where it would lie over them.
     void keepStatisticsClearOfLegend(QCustomPlot* plot);
     QCustomPlot* legendWatched = nullptr;

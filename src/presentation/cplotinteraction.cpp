@@ -22,10 +22,20 @@ const QString Placeholder = QStringLiteral(">--TEXT--<");
 
 // ---- cursor and coordinates ----
 
+// What the cursor read off the curves at its time: the nearest curve, and for several
+// recordings their lines and the spread of their values.
+struct CPlot::CursorReading {
+    QCPGraph* nearest = nullptr;
+    int nearestIndex = 0;
+    QString nearestSerial;
+    QString text;
+    double tMin = 1e6, tMax = -1e6, hMin = 1e6, hMax = -1e6;
+};
+
 void CPlot::UpdateCursor(QPoint pos, QCustomPlot* plot, QList<loggerStruct>* recordings, QList<int>* selected,
                          settingStruct* settings)
 {
-    // 1-2. With nothing to read out the old read-out still goes: the widget outlives this
+    // With nothing to read out the old read-out still goes: the widget outlives this
     // object, and a box left on it would be shown over the next recording or user.
     if (!selected || !recordings || recordings->isEmpty() || selected->isEmpty() || graphsPerRecording == 0) {
         if (cursorTracer || cursorText) {
@@ -39,96 +49,27 @@ void CPlot::UpdateCursor(QPoint pos, QCustomPlot* plot, QList<loggerStruct>* rec
     const QString unit = settings->modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F");
     viewChanged = false;
 
-    // 3-4.
     removeCursor(plot);
-    const double x = plot->xAxis->pixelToCoord(pos.x());
-    const double y = plot->yAxis->pixelToCoord(pos.y());
     if (!plot->axisRect()->rect().contains(pos)) {
         PlotDrawing::Replot(plot, QCustomPlot::rpRefreshHint);
         return;
     }
-
-    // 5-6.
     cursorTracer = new QCPItemTracer(plot);
-    const double cursorTime = double(qint64(x));
-    const int pointerValue = int(y);
-    double tMin = 1e6, tMax = -1e6, hMin = 1e6, hMax = -1e6;
-    const int n = selected->size();
-    QCPGraph* nearest = nullptr;
-    int nearestIndex = 0;
-    int bestDistance = 0;
-    QString nearestSerial;
-    QString text;
-    auto recordingAt = [&](int position) -> const loggerStruct* {
-        const int index = selected->value(position, -1);
-        return index >= 0 && index < recordings->size() ? &recordings->at(index) : nullptr;
-    };
-
-    // 7. Every curve at the cursor time; the runs of valid samples repeat their
-    // channel's curve and are left out.
-    for (int i = 0; i < plot->graphCount(); ++i) {
-        QCPGraph* graph = plot->graph(i);
-        if (GraphIsRun(graph) || graph->dataCount() == 0)
-            continue;
-        cursorTracer->setGraph(graph);
-        cursorTracer->setGraphKey(cursorTime);
-        cursorTracer->setInterpolating(false);
-        cursorTracer->updatePosition();
-        const double t = cursorTracer->position->key();
-        const double v = cursorTracer->position->value();
-        const int position = qMax(0, GraphPosition(graph));
-        const loggerStruct* owner = recordingAt(position);
-        const QString serial = owner ? RecordedTrip::serial(*owner) : QString();
-        if (n >= 2 && position < n) {
-            const QString timeText = QDateTime::fromSecsSinceEpoch(qint64(t), Qt::LocalTime)
-                                         .toString(settings->dataStatus & DataAlignFirstRecord
-                                                       ? QStringLiteral("dd hh:mm:ss: ")
-                                                       : QStringLiteral("dd/MM/yyyy hh:mm:ss: "));
-            if (GraphIsHumidity(graph)) {
-                text += " " + QString::number(v, 'f', 2) + "%R.H.";
-                hMin = qMin(hMin, v);
-                hMax = qMax(hMax, v);
-            } else {
-                text += "\r\n" + serial + " " + timeText + QString::number(v, 'f', 2) + unit;
-                tMin = qMin(tMin, v);
-                tMax = qMax(tMax, v);
-            }
-        }
-        const int distance = std::abs(int(v) - pointerValue);
-        if (!nearest || distance < bestDistance) {
-            nearest = graph;
-            nearestIndex = i;
-            bestDistance = distance;
-            nearestSerial = serial;
-        }
-    }
+    const double cursorTime = double(qint64(plot->xAxis->pixelToCoord(pos.x())));
+    const int pointerValue = int(plot->yAxis->pixelToCoord(pos.y()));
+    CursorReading reading = readCurvesAt(plot, *recordings, *selected, settings, unit, cursorTime, pointerValue);
+    QCPGraph* nearest = reading.nearest;
     if (!nearest) {
         plot->removeItem(cursorTracer);
         cursorTracer = nullptr;
         PlotDrawing::Replot(plot, QCustomPlot::rpRefreshHint);
         return;
     }
+    const int n = selected->size();
+    if (n >= 2)
+        compareReadings(&reading, unit);
 
-    // 8.
-    if (n >= 2) {
-        text.remove(0, 2);
-        SortByColumnDescending(&text, GraphIsHumidity(nearest) ? 4 : 3);
-        // The mark goes on the line of the nearest recording, not into a longer serial.
-        const QStringList lines = text.split('\n');
-        int offset = 0;
-        for (const QString& line : lines) {
-            if (!nearestSerial.isEmpty() && line.startsWith(nearestSerial + " ")) {
-                text.insert(offset, ">");
-                break;
-            }
-            offset += line.size() + 1;
-        }
-        text += QString::asprintf("\r\ndeltaT: %3.2f", tMax - tMin) + unit;
-        if (hMax >= hMin)
-            text += QString::asprintf(" deltaH: %3.2f", hMax - hMin) + "%R.H.";
-    }
-
-    // 9.
+    // The tracer on the nearest curve's sample.
     cursorTracer->setGraph(nearest);
     cursorTracer->setGraphKey(cursorTime);
     cursorTracer->setInterpolating(false);
@@ -141,25 +82,8 @@ void CPlot::UpdateCursor(QPoint pos, QCustomPlot* plot, QList<loggerStruct>* rec
     cursorTracer->setPen(QPen(Qt::green));
     cursorTracer->setBrush(QBrush(Qt::green, Qt::SolidPattern));
 
-    // 10. Statistics of the view, for the channel of the nearest curve.
-    if (statRefresh || nearestIndex != statGraphIndex) {
-        statGraphIndex = nearestIndex;
-        if (settings->showStatistics && selectedCount == 1) {
-            loggerStruct* r = &(*recordings)[selected->first()];
-            RecalculateStatistics(r, plot, settings, 0);
-            ShowStatistics(r, plot, settings, GraphChannel(nearest), true);
-        } else if (settings->showStatisticsTable) {
-            const int count = selectedCount == 1 ? 1 : n;
-            for (int k = 0; k < count; ++k) {
-                const int index = selected->at(k);
-                if (index >= 0 && index < recordings->size())
-                    RecalculateStatistics(&(*recordings)[index], plot, settings, 0);
-            }
-        }
-        statRefresh = false;
-    }
+    refreshCursorStatistics(plot, recordings, selected, settings, reading);
 
-    // 11.
     cursorText = new QCPItemText(plot);
     cursorText->setPositionAlignment(n == 1 ? (Qt::AlignTop | Qt::AlignHCenter) : (Qt::AlignTop | Qt::AlignLeft));
     cursorText->position->setType(QCPItemPosition::ptAbsolute);
@@ -169,23 +93,114 @@ void CPlot::UpdateCursor(QPoint pos, QCustomPlot* plot, QList<loggerStruct>* rec
     if (plot->layer(QStringLiteral("abovemain")))
         cursorText->setLayer(QStringLiteral("abovemain"));
 
-    // 12.
+    // One recording: its sample alone, hidden on an invalid reading.
+    QString text = reading.text;
     if (n == 1) {
         text = QDateTime::fromSecsSinceEpoch(qint64(sampleTime), Qt::LocalTime).toString(QStringLiteral("dd/MM/yyyy hh:mm:ss: ")) +
                QString::number(sampleValue, 'f', 2) + (GraphIsHumidity(nearest) ? QStringLiteral("%R.H.") : QStringLiteral("°C "));
-        const loggerStruct* owner = recordingAt(0);
+        const int index = selected->value(0, -1);
+        const loggerStruct* owner = index >= 0 && index < recordings->size() ? &recordings->at(index) : nullptr;
         const double invalid = owner && plotimage::LowLimitModel(owner) ? -50.0 : -300.0;
         if (GraphChannel(nearest) == 0 && sampleValue <= invalid) {
             cursorTracer->setVisible(false);
             cursorText->setVisible(false);
         }
     }
-
-    // 13-14.
     if (!celsius)
         text.replace(QStringLiteral("°C"), QStringLiteral("°F"));
     cursorText->setText(text);
     PlotDrawing::Replot(plot, QCustomPlot::rpRefreshHint);
+}
+
+CPlot::CursorReading CPlot::readCurvesAt(QCustomPlot* plot, const QList<loggerStruct>& recordings,
+                                         const QList<int>& selected, const settingStruct* settings, const QString& unit,
+                                         double cursorTime, int pointerValue)
+{
+    CursorReading r;
+    int bestDistance = 0;
+    const int n = selected.size();
+    // Every curve at the cursor time; the runs of valid samples repeat their channel's
+    // curve and are left out.
+    for (int i = 0; i < plot->graphCount(); ++i) {
+        QCPGraph* graph = plot->graph(i);
+        if (GraphIsRun(graph) || graph->dataCount() == 0)
+            continue;
+        cursorTracer->setGraph(graph);
+        cursorTracer->setGraphKey(cursorTime);
+        cursorTracer->setInterpolating(false);
+        cursorTracer->updatePosition();
+        const double t = cursorTracer->position->key();
+        const double v = cursorTracer->position->value();
+        const int position = qMax(0, GraphPosition(graph));
+        const int index = selected.value(position, -1);
+        const loggerStruct* owner = index >= 0 && index < recordings.size() ? &recordings.at(index) : nullptr;
+        const QString serial = owner ? RecordedTrip::serial(*owner) : QString();
+        if (n >= 2 && position < n) {
+            const QString timeText = QDateTime::fromSecsSinceEpoch(qint64(t), Qt::LocalTime)
+                                         .toString(settings->dataStatus & DataAlignFirstRecord
+                                                       ? QStringLiteral("dd hh:mm:ss: ")
+                                                       : QStringLiteral("dd/MM/yyyy hh:mm:ss: "));
+            if (GraphIsHumidity(graph)) {
+                r.text += " " + QString::number(v, 'f', 2) + "%R.H.";
+                r.hMin = qMin(r.hMin, v);
+                r.hMax = qMax(r.hMax, v);
+            } else {
+                r.text += "\r\n" + serial + " " + timeText + QString::number(v, 'f', 2) + unit;
+                r.tMin = qMin(r.tMin, v);
+                r.tMax = qMax(r.tMax, v);
+            }
+        }
+        const int distance = std::abs(int(v) - pointerValue);
+        if (!r.nearest || distance < bestDistance) {
+            r.nearest = graph;
+            r.nearestIndex = i;
+            bestDistance = distance;
+            r.nearestSerial = serial;
+        }
+    }
+    return r;
+}
+
+void CPlot::compareReadings(CursorReading* r, const QString& unit)
+{
+    QString& text = r->text;
+    text.remove(0, 2);
+    SortByColumnDescending(&text, GraphIsHumidity(r->nearest) ? 4 : 3);
+    // The mark goes on the line of the nearest recording, not into a longer serial.
+    const QStringList lines = text.split('\n');
+    int offset = 0;
+    for (const QString& line : lines) {
+        if (!r->nearestSerial.isEmpty() && line.startsWith(r->nearestSerial + " ")) {
+            text.insert(offset, ">");
+            break;
+        }
+        offset += line.size() + 1;
+    }
+    text += QString::asprintf("\r\ndeltaT: %3.2f", r->tMax - r->tMin) + unit;
+    if (r->hMax >= r->hMin)
+        text += QString::asprintf(" deltaH: %3.2f", r->hMax - r->hMin) + "%R.H.";
+}
+
+// Statistics of the view, for the channel of the nearest curve.
+void CPlot::refreshCursorStatistics(QCustomPlot* plot, QList<loggerStruct>* recordings, QList<int>* selected,
+                                    settingStruct* settings, const CursorReading& reading)
+{
+    if (!statRefresh && reading.nearestIndex == statGraphIndex)
+        return;
+    statGraphIndex = reading.nearestIndex;
+    if (settings->showStatistics && selectedCount == 1) {
+        loggerStruct* r = &(*recordings)[selected->first()];
+        RecalculateStatistics(r, plot, settings, 0);
+        ShowStatistics(r, plot, settings, GraphChannel(reading.nearest), true);
+    } else if (settings->showStatisticsTable) {
+        const int count = selectedCount == 1 ? 1 : selected->size();
+        for (int k = 0; k < count; ++k) {
+            const int index = selected->at(k);
+            if (index >= 0 && index < recordings->size())
+                RecalculateStatistics(&(*recordings)[index], plot, settings, 0);
+        }
+    }
+    statRefresh = false;
 }
 
 void CPlot::SortByColumnDescending(QString* text, int column)

@@ -613,6 +613,8 @@ private:
         bool histogram = true;
     };
     void DrawGraphFrame(const GraphFrame& frame);
+    // The multi-sensor LCD full report's frame of a channel's graph, its labels from the driver.
+    void DrawLcdMuFullFrame(loggerStruct* logger, int x, int y, int w, int h, const QString& title, int channel);
     // What is drawn between the two is clipped to the plot rectangle, so that no curve
     // leaves it; the end restores the graphics state (colours, line width) of the begin.
     void BeginPlotClip(int left, int bottom, int width, int height);
@@ -638,6 +640,12 @@ private:
     // pages made first.
     bool TemplateNeedsPagesFirst() const;
     void DrawLcdMuTemplatePage(loggerStruct* logger, bool humidity);
+    // Its parts: the rows of its three boxes and its accuracy sentence.
+    struct LcdMuTemplateTexts;
+    QStringList LcdMuTemplateConfiguration(loggerStruct* logger, bool humidity, const LcdMuTemplateTexts& texts) const;
+    QStringList LcdMuTemplateAlarms(loggerStruct* logger, bool humidity) const;
+    QStringList LcdMuTemplateSummary(loggerStruct* logger, bool humidity, const QDate& today) const;
+    QString LcdMuTemplateSentence(loggerStruct* logger, bool humidity, const QString& name) const;
     // The foot sentence, then the certificate or statement link line.
     void DrawLcdMuFootLines(loggerStruct* logger, const QString& sentence, const QString& shownSerial);
     // The italic foot sentence at (39, 32); returns where it ends.
@@ -650,8 +658,16 @@ private:
     void DrawFootLink(HPDF_Point at, const QString& lead, const QString& shownSerial, const QUrl& link);
     struct LoggerTemplate;
     QString WriteLoggerTemplate(const LoggerTemplate& t, loggerStruct* logger, const QString& path);
+    // The template's parts: the rows of its three boxes, its foot lines.
+    QStringList LoggerTemplateConfiguration(const LoggerTemplate& t) const;
+    QStringList LoggerTemplateAlarms(const LoggerTemplate& t) const;
+    QStringList LoggerTemplateSummary(const LoggerTemplate& t) const;
+    QString LoggerTemplateSentence(const LoggerTemplate& t) const;
+    void DrawLoggerTemplateFoot(const LoggerTemplate& t);
     QStringList DrawTemplateGraph(bool box, int x, int y, int w, int h, const QString& title, int* values,
                                   int count, int low, int high);
+    // The graph's frame, captions, histogram texts and axis title.
+    void DrawTemplateGraphCaptions(bool box, int x, int y, int w, int h, const QString& title);
     // A template label: translated, except in Chinese and Japanese (WinAnsi fonts).
     QString TemplateLabel(const char* source) const;
     // A label of the multi-use and multi-sensor LCD templates: translated, except in

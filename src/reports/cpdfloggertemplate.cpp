@@ -244,6 +244,195 @@ QStringList CPdf::Create_kPodPdf(loggerStruct* logger, QString path)
     return markerList;
 }
 
+QStringList CPdf::LoggerTemplateConfiguration(const LoggerTemplate& t) const
+{
+    auto label = [this](const char* source) { return TemplateLabel(source); };
+    auto programmed = [&](quint32 bit, const QDateTime& when) {
+        return (t.status & bit) ? when.toString(QStringLiteral("dd/MM/yy hh:mm")) : label(QT_TR_NOOP("Parameter not set"));
+    };
+    auto duration = [this](quint32 seconds) {
+        return FormatDateTimeToString(LoggerClock::secondsToDuration(int(qMin<quint32>(seconds, INT_MAX))));
+    };
+    const bool celsius = Settings().modeCelsius;
+    // The box logger's range in whole degrees of the unit shown.
+    const int low = celsius ? t.rangeLow : t.rangeLow * 9 / 5 + 32;
+    const int high = celsius ? t.rangeHigh : t.rangeHigh * 9 / 5 + 32;
+    const QString range = label(QT_TR_NOOP("%1 to %2")).arg(low).arg(QStringLiteral("+%1").arg(high)) +
+                          QStringLiteral("°") + QLatin1Char(celsius ? 'C' : 'F');
+    const bool unlimited = t.tripMax == 0xFFFF;
+
+    // Which model shows a row, its caption, the joint to its value and the value.
+    enum Shown { Both, BoxOnly, LcdOnly };
+    struct Row {
+        Shown shown;
+        const char* caption;
+        const QString& joint;
+        QString value;
+    };
+    const Row rows[] = {
+        {Both, QT_TR_NOOP("Device Name:"), kJoin2, t.name},
+        {BoxOnly, QT_TR_NOOP("Device Type:"), kJoin2, label(QT_TR_NOOP("Multi-use Smart Logger"))},
+        {Both, QT_TR_NOOP("Serial Number:"), kJoin2, t.serial},
+        {Both, QT_TR_NOOP("Time Zone"), kJoin3, TimeZoneText(t.zone)},
+        {Both, QT_TR_NOOP("Firmware Version:"), kJoin1, QString::asprintf("%d.%02d%c", t.fwMajor, t.fwMinor, t.fwLetter)},
+        {BoxOnly, QT_TR_NOOP("Trip Number:"), kJoin3, QString::number(t.tripNb)},
+        {BoxOnly, QT_TR_NOOP("Trips Remaining:"), kJoin2,
+         unlimited ? label(QT_TR_NOOP("Multiple")) : QString::number(t.tripMax - t.tripNb)},
+        {LcdOnly, QT_TR_NOOP("Software Version:"), kJoin1, QStringLiteral("%1 Admin").arg(QLatin1String(APP_VERSION_TEXT))},
+        {LcdOnly, QT_TR_NOOP("Trip Number:"), kJoin3, QStringLiteral("xx005")},
+        {LcdOnly, unlimited ? QT_TR_NOOP("Conf. Trip Dur.:") : QT_TR_NOOP("Trips Remaining:"), kJoin2,
+         unlimited ? t.tripDuration : QStringLiteral("xx005")},
+        {Both, QT_TR_NOOP("Temp. Unit:"), kJoin3, celsius ? label(QT_TR_NOOP("Celsius")) : label(QT_TR_NOOP("Fahrenheit"))},
+        {BoxOnly, QT_TR_NOOP("Temp. Range:"), kJoin2, range},
+        {Both, QT_TR_NOOP("Battery:"), kJoin3, QStringLiteral("xx       012")},
+        {Both, QT_TR_NOOP("Total Records:"), kJoin1, QStringLiteral("xx005")},
+        {Both, QT_TR_NOOP("Sampling Rate:"), kJoin2, duration(t.interval)},
+        {Both, QT_TR_NOOP("Start Delay:"), kJoin2, duration(t.startDelay)},
+        {Both, QT_TR_NOOP("Start Time:"), kJoin3, programmed(1u << 3, t.start)},
+        {Both, QT_TR_NOOP("Stop Time:"), kJoin3, programmed(1u << 4, t.stop)},
+        {LcdOnly, QT_TR_NOOP("Configured by:"), kJoin1, t.user},
+        {LcdOnly, QT_TR_NOOP("Configured on:"), kJoin1, Clock::now().date().toString(QStringLiteral("dd/MM/yy"))},
+    };
+    QStringList lines;
+    for (const Row& row : rows)
+        if (row.shown == Both || (row.shown == BoxOnly) == t.box)
+            lines << label(row.caption) + row.joint + row.value;
+    return lines;
+}
+
+QStringList CPdf::LoggerTemplateAlarms(const LoggerTemplate& t) const
+{
+    auto label = [this](const char* source) { return TemplateLabel(source); };
+    QStringList lines;
+    lines << QStringLiteral("[B]") + label(QT_TR_NOOP("Type:")) + kJoin1 + label(QT_TR_NOOP("Temp.")) + kJoin1 +
+                 label(QT_TR_NOOP("Consecutive")) + kJoin2 + label(QT_TR_NOOP("Total")) + kJoin3 +
+                 label(QT_TR_NOOP("Out of Spec."));
+    // Every level keeps its out-of-limits placeholder, set or not.
+    for (int k = 0; k < 4; ++k) {
+        QString a, b, c;
+        if (t.alarm & (1u << k)) {
+            a = FormatTempToString(t.threshold[k]) + unit;
+            b = FormatDateTimeToStringFull(delayDuration(t.consecutive[k], t.interval));
+            c = FormatDateTimeToStringFull(delayDuration(t.total[k], t.interval));
+        } else {
+            a = label(QT_TR_NOOP("not set"));
+        }
+        lines << label(kLevels[k]) + kJoin1 + a + kJoin1 + b + kJoin1 + c + QStringLiteral("\t|\txx       012");
+    }
+    return lines;
+}
+
+QStringList CPdf::LoggerTemplateSummary(const LoggerTemplate& t) const
+{
+    auto label = [this](const char* source) { return TemplateLabel(source); };
+    const QString twelve = QStringLiteral("\t\t|\txx0000000012\t\t|\t");
+    // Left caption, the joint and placeholder between, right caption, its joint and placeholder.
+    struct Row {
+        const char* left;
+        QString middle;
+        const char* right;
+        const char* tail;
+    };
+    const Row rows[] = {
+        {QT_TR_NOOP("Maximum Temperature:"), twelve, QT_TR_NOOP("Status:"), "\t\t\t\t|\txx           0017"},
+        {QT_TR_NOOP("Minimum Temperature:"), twelve, QT_TR_NOOP("Trip Duration:"), "\t\t|\txx        013"},
+        {QT_TR_NOOP("Average Temperature:"), twelve, QT_TR_NOOP("Time within Spec:"), "\t\t|\txx        013"},
+        {QT_TR_NOOP("Mean Kinetic Temp:"), twelve, QT_TR_NOOP("Started Time:"), "\t\t\t|\txx            017"},
+        {QT_TR_NOOP("Active Bookmarks:"), QStringLiteral("\t\t|\txx3\t\t\t\t\t|\t"), QT_TR_NOOP("Stopped Time:"),
+         "\t\t\t|\txx            017"},
+        {QT_TR_NOOP("Started by:"), QStringLiteral("\t\t\t\t|\txx           016\t|\t"), QT_TR_NOOP("Memory Used:"),
+         "\t\t\t|\txx            017"},
+    };
+    QStringList lines;
+    for (const Row& row : rows)
+        lines << label(row.left) + row.middle + label(row.right) + QLatin1String(row.tail);
+    const QString stoppedBy = label(QT_TR_NOOP("Stopped by:")) + QStringLiteral("\t\t\t\t|\txx           016");
+    if (t.box) {
+        // The locator seeks this label in the multi-sensor LCD driver's words: the template
+        // writes those, whatever the report's own translation of it.
+        const char* const sensorSerial = QT_TRANSLATE_NOOP("Cv7LcdMu", "Sensor Serial:");
+        const int language = Settings().language;
+        lines << stoppedBy + QStringLiteral("\t|\t") +
+                     (language == 0 || language == 9 ? QString::fromUtf8(sensorSerial)
+                                                     : QCoreApplication::translate("Cv7LcdMu", sensorSerial)) +
+                     QStringLiteral("\t\t|\txx             018");
+        if (t.calibrated)
+            lines << QStringLiteral(" ") + kJoin1 + kJoin1 + label(QT_TR_NOOP("Calibration Date:")) + kJoin1 +
+                         QString::asprintf("%02d/%02d/%02d", t.calDay, t.calMonth, t.calYear);
+    } else if (t.alarm & v7LcdAlarm::StatementOfAccuracy) {
+        lines << stoppedBy;
+    } else {
+        const QString date = t.due.isValid() ? t.due.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        const bool overdue = !t.due.isValid() || t.due <= Clock::now().date();
+        const QString mark = overdue ? QStringLiteral("[R][B]") : QString();
+        lines << stoppedBy + QStringLiteral("\t|\t") + mark + label(QT_TR_NOOP("Calibration due:")) + kJoin1 + mark + date;
+    }
+    return lines;
+}
+
+QString CPdf::LoggerTemplateSentence(const LoggerTemplate& t) const
+{
+    QString sentence;
+    if (t.box) {
+        sentence = TemplateLabel(QT_TR_NOOP("This uKeg with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C "
+                                            "(+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C "
+                                            "(°F) has been calibrated for temperature in Brelvana Recorders Calibration Chamber."));
+        // The model the recording is from, as the device name says it ("uKeg", "kPod").
+        sentence.replace(QLatin1String("uKeg"), t.name);
+        return sentence;
+    }
+    sentence = (t.alarm & v7LcdAlarm::StatementOfAccuracy)
+                   ? TemplateLabel(QT_TR_NOOP("This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from "
+                                              "-40°F to +176°F) and a resolution of 0.01°C (°F)."))
+                   : TemplateLabel(QT_TR_NOOP("This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from "
+                                              "-40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the "
+                                              "calibration chamber of Quelvo."));
+    // The company first, so that a device name holding "Quelvo" is shown as it is.
+    sentence.replace(QLatin1String("Quelvo"), QLatin1String("Brelvana"));
+    sentence.replace(QLatin1String("v7Lcd"), t.name);
+    return sentence;
+}
+
+void CPdf::DrawLoggerTemplateFoot(const LoggerTemplate& t)
+{
+    // The accuracy sentence.
+    const QString sentence = LoggerTemplateSentence(t);
+    HPDF_Page_BeginText(page);
+    HPDF_Page_SetFontAndSize(page, fontItalic, 7);
+    FitFootLine(39, sentence);
+    HPDF_Page_SetRGBFill(page, 0, 0, 0);
+    HPDF_Page_MoveTextPos(page, 39, 40 - lineSize);
+    ShowLatin1(sentence);
+    HPDF_Page_EndText(page);
+
+    // The traceability sentence and the certificate or statement link on "#" + serial.
+    HPDF_Page_BeginText(page);
+    HPDF_Page_SetFontAndSize(page, fontItalic, 7);
+    HPDF_Page_MoveTextPos(page, 39, 40 - 2 * lineSize);
+    const bool statement = !t.box && (t.alarm & v7LcdAlarm::StatementOfAccuracy);
+    const QString traceability = statement ? QString()
+                                           : TemplateLabel(QT_TR_NOOP("The reference equipment used is traceable to National "
+                                                                      "Institute of Standards and Technology. Device:"));
+    FitFootLine(39, traceability + QStringLiteral("#") + t.serial);
+    if (!statement) {
+        HPDF_Page_SetRGBFill(page, 0, 0, 0);
+        ShowLatin1(traceability);
+    }
+    HPDF_Page_SetRGBFill(page, 0, 0, 1);
+    const HPDF_Point p1 = HPDF_Page_GetCurrentTextPos(page);
+    ShowLatin1(QStringLiteral("#") + t.serial);
+    const HPDF_Point p2 = HPDF_Page_GetCurrentTextPos(page);
+    if (t.link.isValid()) {
+        const HPDF_Rect rect = {HPDF_REAL(int(p1.x)), HPDF_REAL(int(p1.y - 2)), HPDF_REAL(int(p2.x)),
+                                HPDF_REAL(int(p1.y + 6))};
+        HPDF_Annotation link =
+            HPDF_Page_CreateURILinkAnnot(page, rect, t.link.toString(QUrl::FullyEncoded).toLatin1().constData());
+        if (link)
+            HPDF_LinkAnnot_SetBorderStyle(link, 0, 0, 0);
+    }
+    HPDF_Page_EndText(page);
+}
+
 QString CPdf::WriteLoggerTemplate(const LoggerTemplate& t, loggerStruct*, const QString& path)
 {
     auto label = [this](const char* source) { return TemplateLabel(source); };
@@ -266,127 +455,23 @@ QString CPdf::WriteLoggerTemplate(const LoggerTemplate& t, loggerStruct*, const 
     lineSize = 8;
     const int W = width, H = height;
 
-    // Configuration box.
-    auto programmed = [&](quint32 bit, const QDateTime& when) {
-        return (t.status & bit) ? when.toString(QStringLiteral("dd/MM/yy hh:mm")) : label(QT_TR_NOOP("Parameter not set"));
-    };
-    const QString unitName = Settings().modeCelsius ? label(QT_TR_NOOP("Celsius")) : label(QT_TR_NOOP("Fahrenheit"));
-    const QString firmware = QString::asprintf("%d.%02d%c", t.fwMajor, t.fwMinor, t.fwLetter);
-    QStringList lines;
-    lines << label(QT_TR_NOOP("Device Name:")) + kJoin2 + t.name;
-    if (t.box)
-        lines << label(QT_TR_NOOP("Device Type:")) + kJoin2 + label(QT_TR_NOOP("Multi-use Smart Logger"));
-    lines << label(QT_TR_NOOP("Serial Number:")) + kJoin2 + t.serial;
-    lines << label(QT_TR_NOOP("Time Zone")) + kJoin3 + TimeZoneText(t.zone);
-    lines << label(QT_TR_NOOP("Firmware Version:")) + kJoin1 + firmware;
-    if (t.box) {
-        lines << label(QT_TR_NOOP("Trip Number:")) + kJoin3 + QString::number(t.tripNb);
-        lines << label(QT_TR_NOOP("Trips Remaining:")) + kJoin2 +
-                     (t.tripMax == 0xFFFF ? label(QT_TR_NOOP("Multiple")) : QString::number(t.tripMax - t.tripNb));
-    } else {
-        lines << label(QT_TR_NOOP("Software Version:")) + kJoin1 + QStringLiteral("%1 Admin").arg(QLatin1String(APP_VERSION_TEXT));
-        lines << label(QT_TR_NOOP("Trip Number:")) + QStringLiteral("\t\t\t|\txx005");
-        if (t.tripMax == 0xFFFF)
-            lines << label(QT_TR_NOOP("Conf. Trip Dur.:")) + kJoin2 + t.tripDuration;
-        else
-            lines << label(QT_TR_NOOP("Trips Remaining:")) + QStringLiteral("\t\t|\txx005");
-    }
-    lines << label(QT_TR_NOOP("Temp. Unit:")) + kJoin3 + unitName;
-    if (t.box) {
-        int low = t.rangeLow, high = t.rangeHigh;
-        char letter = 'C';
-        if (!Settings().modeCelsius) {
-            low = low * 9 / 5 + 32;
-            high = high * 9 / 5 + 32;
-            letter = 'F';
-        }
-        lines << label(QT_TR_NOOP("Temp. Range:")) + kJoin2 + label(QT_TR_NOOP("%1 to %2")).arg(low).arg(QStringLiteral("+%1").arg(high)) +
-                     QStringLiteral("°") + QLatin1Char(letter);
-    }
-    lines << label(QT_TR_NOOP("Battery:")) + QStringLiteral("\t\t\t|\txx       012");
-    lines << label(QT_TR_NOOP("Total Records:")) + QStringLiteral("\t|\txx005");
-    lines << label(QT_TR_NOOP("Sampling Rate:")) + kJoin2 +
-                 FormatDateTimeToString(LoggerClock::secondsToDuration(int(qMin<quint32>(t.interval, INT_MAX))));
-    lines << label(QT_TR_NOOP("Start Delay:")) + kJoin2 +
-                 FormatDateTimeToString(LoggerClock::secondsToDuration(int(qMin<quint32>(t.startDelay, INT_MAX))));
-    lines << label(QT_TR_NOOP("Start Time:")) + kJoin3 + programmed(1u << 3, t.start);
-    lines << label(QT_TR_NOOP("Stop Time:")) + kJoin3 + programmed(1u << 4, t.stop);
-    if (!t.box) {
-        lines << label(QT_TR_NOOP("Configured by:")) + kJoin1 + t.user;
-        lines << label(QT_TR_NOOP("Configured on:")) + kJoin1 + Clock::now().date().toString(QStringLiteral("dd/MM/yy"));
-    }
-    DrawGroupBox(170, H - 40, 200, 142, label(QT_TR_NOOP("Specification & Configuration")), lines, 90, 0, 0, 0,
-                 deviceType);
-
-    // Alarms box: every level keeps its out-of-limits placeholder, set or not.
-    lines.clear();
-    lines << QStringLiteral("[B]") + label(QT_TR_NOOP("Type:")) + kJoin1 + label(QT_TR_NOOP("Temp.")) + kJoin1 +
-                 label(QT_TR_NOOP("Consecutive")) + kJoin2 + label(QT_TR_NOOP("Total")) + kJoin3 +
-                 label(QT_TR_NOOP("Out of Spec."));
-    for (int k = 0; k < 4; ++k) {
-        QString a, b, c;
-        if (t.alarm & (1u << k)) {
-            a = FormatTempToString(t.threshold[k]) + unit;
-            b = FormatDateTimeToStringFull(delayDuration(t.consecutive[k], t.interval));
-            c = FormatDateTimeToStringFull(delayDuration(t.total[k], t.interval));
-        } else {
-            a = label(QT_TR_NOOP("not set"));
-        }
-        lines << label(kLevels[k]) + kJoin1 + a + kJoin1 + b + kJoin1 + c + QStringLiteral("\t|\txx       012");
-    }
+    DrawGroupBox(170, H - 40, 200, 142, label(QT_TR_NOOP("Specification & Configuration")),
+                 LoggerTemplateConfiguration(t), 90, 0, 0, 0, deviceType);
     DrawGroupBox(W - 310, H - 40, 275, 55,
                  t.box ? label(QT_TR_NOOP("Alarm Status/Statistics")) : label(QT_TR_NOOP("Alarms (Time above / below Alarms)")),
-                 lines, 30, 45, 65, 65, deviceType);
-
-    // Summary box; its title holds "File Created at:" and its placeholder in one string
-    // (in two where the label takes a font of its own).
+                 LoggerTemplateAlarms(t), 30, 45, 65, 65, deviceType);
+    // The summary's title holds "File Created at:" and its placeholder in one string (in
+    // two where the label takes a font of its own).
     const QString summaryTitle = label(QT_TR_NOOP("Summary / Statistics         File Created at:")) + kTextSegment +
                                  QStringLiteral(" xx            017");
-    const QString twelve = QStringLiteral("\t\t|\txx0000000012\t\t|\t");
-    lines.clear();
-    lines << label(QT_TR_NOOP("Maximum Temperature:")) + twelve + label(QT_TR_NOOP("Status:")) +
-                 QStringLiteral("\t\t\t\t|\txx           0017");
-    lines << label(QT_TR_NOOP("Minimum Temperature:")) + twelve + label(QT_TR_NOOP("Trip Duration:")) +
-                 QStringLiteral("\t\t|\txx        013");
-    lines << label(QT_TR_NOOP("Average Temperature:")) + twelve + label(QT_TR_NOOP("Time within Spec:")) +
-                 QStringLiteral("\t\t|\txx        013");
-    lines << label(QT_TR_NOOP("Mean Kinetic Temp:")) + twelve + label(QT_TR_NOOP("Started Time:")) +
-                 QStringLiteral("\t\t\t|\txx            017");
-    lines << label(QT_TR_NOOP("Active Bookmarks:")) + QStringLiteral("\t\t|\txx3\t\t\t\t\t|\t") +
-                 label(QT_TR_NOOP("Stopped Time:")) + QStringLiteral("\t\t\t|\txx            017");
-    lines << label(QT_TR_NOOP("Started by:")) + QStringLiteral("\t\t\t\t|\txx           016\t|\t") +
-                 label(QT_TR_NOOP("Memory Used:")) + QStringLiteral("\t\t\t|\txx            017");
-    const QString stoppedBy = label(QT_TR_NOOP("Stopped by:")) + QStringLiteral("\t\t\t\t|\txx           016");
-    if (t.box) {
-        // The locator seeks this label in the multi-sensor LCD driver's words: the template
-        // writes those, whatever the report's own translation of it.
-        const char* const sensorSerial = QT_TRANSLATE_NOOP("Cv7LcdMu", "Sensor Serial:");
-        const int language = Settings().language;
-        lines << stoppedBy + QStringLiteral("\t|\t") +
-                     (language == 0 || language == 9 ? QString::fromUtf8(sensorSerial)
-                                                     : QCoreApplication::translate("Cv7LcdMu", sensorSerial)) +
-                     QStringLiteral("\t\t|\txx             018");
-        if (t.calibrated)
-            lines << QStringLiteral(" ") + kJoin1 + kJoin1 + label(QT_TR_NOOP("Calibration Date:")) + kJoin1 +
-                         QString::asprintf("%02d/%02d/%02d", t.calDay, t.calMonth, t.calYear);
-    } else if (t.alarm & v7LcdAlarm::StatementOfAccuracy) {
-        lines << stoppedBy;
-    } else {
-        const QString date = t.due.isValid() ? t.due.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-        const bool overdue = !t.due.isValid() || t.due <= Clock::now().date();
-        const QString mark = overdue ? QStringLiteral("[R][B]") : QString();
-        lines << stoppedBy + QStringLiteral("\t|\t") + mark + label(QT_TR_NOOP("Calibration due:")) + kJoin1 + mark + date;
-    }
-    DrawGroupBox(375, H - 104, 382, 78, summaryTitle, lines, 110, 85, 95, 92, deviceType);
+    DrawGroupBox(375, H - 104, 382, 78, summaryTitle, LoggerTemplateSummary(t), 110, 85, 95, 92, deviceType);
 
     // Graph box.
     int values[600];
+    const QString description = label(QT_TR_NOOP("Description:")) + QLatin1Char(' ') + t.description;
     const QStringList markers =
-        t.box ? DrawGraphBox_kPod(35, H - 190, W - 70, 380, label(QT_TR_NOOP("Description:")) + QLatin1Char(' ') + t.description, values,
-                                  600, t.rangeLow, t.rangeHigh)
-              : DrawGraphBox_v7Lcd(35, H - 190, W - 70, 380, label(QT_TR_NOOP("Description:")) + QLatin1Char(' ') +
-                                                                  t.description,
-                                   values, 600, t.rangeLow, t.rangeHigh);
+        t.box ? DrawGraphBox_kPod(35, H - 190, W - 70, 380, description, values, 600, t.rangeLow, t.rangeHigh)
+              : DrawGraphBox_v7Lcd(35, H - 190, W - 70, 380, description, values, 600, t.rangeLow, t.rangeHigh);
     if (t.markers)
         *t.markers = markers;
 
@@ -398,61 +483,7 @@ QString CPdf::WriteLoggerTemplate(const LoggerTemplate& t, loggerStruct*, const 
     } else {
         DrawAlarmBox(W - 425, H - 40, 125, 55, false, false, false, false);
     }
-
-    // Accuracy sentence.
-    QString sentence;
-    if (t.box) {
-        sentence = label(QT_TR_NOOP("This uKeg with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C "
-                                    "(+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C "
-                                    "(°F) has been calibrated for temperature in Brelvana Recorders Calibration Chamber."));
-        // The model the recording is from, as the device name says it ("uKeg", "kPod").
-        sentence.replace(QLatin1String("uKeg"), t.name);
-    } else {
-        sentence = (t.alarm & v7LcdAlarm::StatementOfAccuracy)
-                       ? label(QT_TR_NOOP("This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from "
-                                          "-40°F to +176°F) and a resolution of 0.01°C (°F)."))
-                       : label(QT_TR_NOOP("This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from "
-                                          "-40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the "
-                                          "calibration chamber of Quelvo."));
-        // The company first, so that a device name holding "Quelvo" is shown as it is.
-        sentence.replace(QLatin1String("Quelvo"), QLatin1String("Brelvana"));
-        sentence.replace(QLatin1String("v7Lcd"), t.name);
-    }
-    HPDF_Page_BeginText(page);
-    HPDF_Page_SetFontAndSize(page, fontItalic, 7);
-    FitFootLine(39, sentence);
-    HPDF_Page_SetRGBFill(page, 0, 0, 0);
-    HPDF_Page_MoveTextPos(page, 39, 40 - lineSize);
-    ShowLatin1(sentence);
-    HPDF_Page_EndText(page);
-
-    // Traceability sentence and the certificate or statement link on "#" + serial.
-    HPDF_Page_BeginText(page);
-    HPDF_Page_SetFontAndSize(page, fontItalic, 7);
-    HPDF_Page_MoveTextPos(page, 39, 40 - 2 * lineSize);
-    const bool statement = !t.box && (t.alarm & v7LcdAlarm::StatementOfAccuracy);
-    const QString traceability = statement ? QString()
-                                           : label(QT_TR_NOOP("The reference equipment used is traceable to National "
-                                                              "Institute of Standards and Technology. Device:"));
-    FitFootLine(39, traceability + QStringLiteral("#") + t.serial);
-    if (!statement) {
-        HPDF_Page_SetRGBFill(page, 0, 0, 0);
-        ShowLatin1(traceability);
-    }
-    HPDF_Page_SetRGBFill(page, 0, 0, 1);
-    const HPDF_Point p1 = HPDF_Page_GetCurrentTextPos(page);
-    ShowLatin1(QStringLiteral("#") + t.serial);
-    const HPDF_Point p2 = HPDF_Page_GetCurrentTextPos(page);
-    if (t.link.isValid()) {
-        const HPDF_Rect rect = {HPDF_REAL(int(p1.x)), HPDF_REAL(int(p1.y - 2)), HPDF_REAL(int(p2.x)),
-                                HPDF_REAL(int(p1.y + 6))};
-        HPDF_Annotation link =
-            HPDF_Page_CreateURILinkAnnot(page, rect, t.link.toString(QUrl::FullyEncoded).toLatin1().constData());
-        if (link)
-            HPDF_LinkAnnot_SetBorderStyle(link, 0, 0, 0);
-    }
-    HPDF_Page_EndText(page);
-
+    DrawLoggerTemplateFoot(t);
     if (!t.box)
         DrawBrelvanaLogo(35, H - 40, 125, 125, false);
 

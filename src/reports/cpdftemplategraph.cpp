@@ -44,6 +44,148 @@ bool isLatin1(const QString& text)
     return true;
 }
 
+// Where the plot lies on the page and how a value maps to its height.
+struct PlotArea {
+    HPDF_Page page;
+    int x, y, h;  // the graph box
+    int x0, y0;   // the plot's origin
+    int low, high;
+    int level(int v) const { return y0 + int(float(v - low) * float(kPlotHeight) / float(high - low)); }
+};
+
+// Axes, the value scale and time placeholders with their ticks, and both grids.
+void drawAxesAndGrid(const PlotArea& p, HPDF_Font font, int ls)
+{
+    HPDF_Page page = p.page;
+    const int x0 = p.x0, y0 = p.y0;
+    HPDF_Page_SetLineWidth(page, 1);
+    HPDF_Page_MoveTo(page, x0, y0 + kPlotHeight);
+    HPDF_Page_LineTo(page, x0, y0);
+    HPDF_Page_LineTo(page, x0 + kPlotWidth, y0);
+    HPDF_Page_Stroke(page);
+
+    // Value scale placeholders, bottom to top.
+    HPDF_Page_SetFontAndSize(page, font, ls);
+    for (int i = 0; i <= 12; ++i) {
+        const int yi = y0 + 26 * i;
+        HPDF_Page_SetLineWidth(page, 1);
+        HPDF_Page_MoveTo(page, x0, yi);
+        HPDF_Page_LineTo(page, x0 - 5, yi);
+        HPDF_Page_Stroke(page);
+        textAt(page, p.x + 80, yi - ls / 4, QString::asprintf("GY%X", i));
+    }
+
+    // Horizontal grid, the last line on the plot's top edge.
+    HPDF_Page_SetRGBStroke(page, 0.5f, 0.5f, 0.5f);
+    HPDF_Page_SetLineWidth(page, 0.1f);
+    for (int k = 0; k < 12; ++k) {
+        HPDF_Page_MoveTo(page, x0, y0 + 26 + 26 * k);
+        HPDF_Page_LineTo(page, x0 + kPlotWidth, y0 + 26 + 26 * k);
+        HPDF_Page_Stroke(page);
+    }
+
+    // Time and date placeholders under the 13 ticks.
+    HPDF_Page_SetRGBStroke(page, 0, 0, 0);
+    HPDF_Page_SetFontAndSize(page, font, ls);
+    HPDF_Page_SetLineWidth(page, 1);
+    for (int i = 0; i <= 12; ++i) {
+        const int xi = x0 + 50 * i;
+        HPDF_Page_MoveTo(page, xi, y0);
+        HPDF_Page_LineTo(page, xi, y0 - 5);
+        HPDF_Page_Stroke(page);
+        const QString time = QString::asprintf("GT%Xxx008", i);
+        const QString date = QString::asprintf("GD%Xxx008", i);
+        textAt(page, std::trunc(xi - textWidth(page, time) / 2), y0 - 15, time);
+        textAt(page, std::trunc(xi - textWidth(page, date) / 2), y0 - 23, date);
+    }
+
+    // Vertical grid, the last line on the plot's right edge.
+    HPDF_Page_SetRGBStroke(page, 0.5f, 0.5f, 0.5f);
+    HPDF_Page_SetLineWidth(page, 0.1f);
+    for (int k = 0; k < 12; ++k) {
+        HPDF_Page_MoveTo(page, x0 + 50 + 50 * k, y0);
+        HPDF_Page_LineTo(page, x0 + 50 + 50 * k, y0 + kPlotHeight);
+        HPDF_Page_Stroke(page);
+    }
+}
+
+// Alarm lines HH, H, L, LL just under the curve; the firmware moves them to the
+// thresholds. A zero width keeps its (zero-length) path so that it can be found.
+void drawAlarmLines(const PlotArea& p, bool box, const settingStruct& s)
+{
+    const int top = p.level(kCurveLevel);
+    struct Line {
+        double r, g, b, width;
+    };
+    const auto fromSetting = [](const QColor& c, int width) {
+        return Line{CPdf::SettingColor(c.red()), CPdf::SettingColor(c.green()), CPdf::SettingColor(c.blue()),
+                    double(width)};
+    };
+    const Line lines[4] = {
+        box ? Line{0.9, 0, 0, 1.5} : fromSetting(s.logPdfAlarmColorHH, s.logPdfAlarmWidthHH),
+        box ? Line{0.6, 0, 0, 1.5} : fromSetting(s.logPdfAlarmColorH, s.logPdfAlarmWidthH),
+        box ? Line{0, 0, 0.6, 1.5} : fromSetting(s.logPdfAlarmColorL, s.logPdfAlarmWidthL),
+        box ? Line{0, 0, 0.9, 1.5} : fromSetting(s.logPdfAlarmColorLL, s.logPdfAlarmWidthLL),
+    };
+    for (int k = 0; k < 4; ++k) {
+        const Line& l = lines[k];
+        HPDF_Page_SetLineWidth(p.page, HPDF_REAL(l.width));
+        HPDF_Page_SetRGBStroke(p.page, HPDF_REAL(l.r), HPDF_REAL(l.g), HPDF_REAL(l.b));
+        HPDF_Page_MoveTo(p.page, p.x0, top - (k + 1));
+        HPDF_Page_LineTo(p.page, l.width != 0 ? p.x0 + kPlotWidth : p.x0, top - (k + 1));
+        HPDF_Page_Stroke(p.page);
+    }
+}
+
+// The flat curve (two for the box logger: internal, then external, which starts with
+// the same text and is found as its second occurrence); adds the curve's marker.
+void drawFlatCurves(const PlotArea& p, bool box, const settingStruct& s, int* values, int count, QStringList* markers)
+{
+    const struct {
+        const QColor& colour;
+        int width;
+    } curves[2] = {{s.curveLogPdfColor, s.curveLogPdfWidth}, {s.curveLog2PdfColor, s.curveLog2PdfWidth}};
+    for (int c = 0; c < (box ? 2 : 1); ++c) {
+        std::fill(values, values + count, kCurveLevel);
+        setStroke(p.page, curves[c].colour);
+        HPDF_Page_SetLineWidth(p.page, HPDF_REAL(curves[c].width));
+        const int first = p.level(values[0]);
+        HPDF_Page_MoveTo(p.page, p.x0, first);
+        if (c == 0)
+            *markers << QString::asprintf("%d %d m\n%d %d l\n", p.x0, first, p.x0 + 1, first);
+        for (int i = 0; i + 1 < count; ++i)
+            HPDF_Page_LineTo(p.page, p.x0 + 1 + i, p.level(values[i + 1]));
+        HPDF_Page_Stroke(p.page);
+    }
+    if (box)
+        HPDF_Page_SetDash(p.page, nullptr, 0, 0);
+}
+
+// The histogram axis and its 24 full-length bars, then eight bookmark squares on the
+// curve's last point; adds the bar's and the square's markers.
+void drawHistogramAndBookmarks(const PlotArea& p, int lastValue, QStringList* markers)
+{
+    HPDF_Page page = p.page;
+    HPDF_Page_SetLineWidth(page, 1);
+    HPDF_Page_SetRGBStroke(page, 0, 0, 0);
+    HPDF_Page_MoveTo(page, p.x + 75, p.y0 + kPlotHeight);
+    HPDF_Page_LineTo(page, p.x + 75, p.y0);
+    HPDF_Page_Stroke(page);
+    HPDF_Page_SetRGBFill(page, 0.61f, 0.61f, 0.99f);
+    *markers << QString::asprintf("%d %d %d %d re\n", p.x + 75, int(p.y0 + 3.0), -60, 10);
+    for (int k = 0; k < 24; ++k)
+        HPDF_Page_Rectangle(page, p.x + 75, p.y0 + 3 + 13 * k, -60, 10);
+    HPDF_Page_Fill(page);
+
+    const int square = p.y - p.h + 45 + int(float(lastValue - p.low) * float(kPlotHeight) / float(p.high - p.low));
+    for (int k = 0; k < 8; ++k) {
+        HPDF_Page_SetRGBFill(page, 0.6f, 0.1f, 0.6f);
+        HPDF_Page_Rectangle(page, p.x + 95, square, 10, 10);
+        HPDF_Page_Fill(page);
+    }
+    *markers << QString::asprintf("%d %d %d %d", p.x + 95, square, 10, 10);
+}
+
 }  // namespace
 
 QStringList CPdf::DrawGraphBox_v7Lcd(int x, int y, int w, int h, QString title, int* values, int count, int low,
@@ -65,14 +207,21 @@ QStringList CPdf::DrawTemplateGraph(bool box, int x, int y, int w, int h, const 
     // A range that is none (a damaged image) would divide by zero: nothing is drawn.
     if (!page || !values || count < 1 || high <= low)
         return markers;
-    const settingStruct& s = Settings();
+    DrawTemplateGraphCaptions(box, x, y, w, h, title);
+    const PlotArea plot{page, x, y, h, x + 100, y - h + 50, low, high};
+    drawAxesAndGrid(plot, font, lineSize);
+    drawAlarmLines(plot, box, Settings());
+    drawFlatCurves(plot, box, Settings(), values, count, &markers);
+    drawHistogramAndBookmarks(plot, values[count - 1], &markers);
+    return markers;
+}
+
+void CPdf::DrawTemplateGraphCaptions(bool box, int x, int y, int w, int h, const QString& title)
+{
     const int ts = titleSize;
     const int ls = lineSize;
-    const int x0 = x + 100;
-    const int y0 = y - h + 50;
-    auto level = [&](int v) { return y0 + int(float(v - low) * float(kPlotHeight) / float(high - low)); };
 
-    // 1-2: frame with its title, captions under the plot.
+    // Frame with its title, captions under the plot.
     DrawGroupBox(x, y, w, h, title, QStringList(), 0, 0, 0, 0, box ? 33 : 17);
     HPDF_Page_SetFontAndSize(page, fontBold, ts);
     HPDF_Page_SetRGBFill(page, 0, 0, 0);
@@ -88,20 +237,20 @@ QStringList CPdf::DrawTemplateGraph(bool box, int x, int y, int w, int h, const 
     HPDF_Page_SetFontAndSize(page, fontBold, ts);
     DrawBoxText(2 * x + 250, y - h + 10, TemplateLabel(QT_TR_NOOP("Notes:")), false);
 
-    // 3: notes frame.
+    // Notes frame.
     HPDF_Page_SetRGBStroke(page, 0, 0, 0);
     HPDF_Page_SetLineWidth(page, 0.2f);
     HPDF_Page_Rectangle(page, 2 * x + 240, y - h + 25, w - x - 240, -25);
     HPDF_Page_Stroke(page);
 
-    // 4: histogram texts.
+    // Histogram texts.
     HPDF_Page_SetRGBStroke(page, 0, 0, 0);
     HPDF_Page_SetFontAndSize(page, font, ls);
     HPDF_Page_SetLineWidth(page, 1);
     for (const auto& t : {std::make_pair(QStringLiteral("HMax.000011"), 35), std::make_pair(QStringLiteral("HRange......00017"), 27)})
         textAt(page, (x + 35) - textWidth(page, t.first) / 2 + 8, y - h + t.second, t.first);
 
-    // 5: axis title, upright and centred on the plot's middle height.
+    // Axis title, upright and centred on the plot's middle height.
     const QString axis = TemplateLabel(QT_TR_NOOP("Temperature")) + QLatin1Char(' ') + unit;
     HPDF_Page_SetFontAndSize(page, fontBold, ts);
     const double axisWidth = captionWidth(axis);
@@ -109,122 +258,4 @@ QStringList CPdf::DrawTemplateGraph(bool box, int x, int y, int w, int h, const 
     HPDF_Page_SetTextMatrix(page, 0, 1, -1, 0, HPDF_REAL(x + 10), HPDF_REAL((y - h + 206) - axisWidth / 2));
     PageShowText(page, axis);
     HPDF_Page_EndText(page);
-
-    // 6: axes.
-    HPDF_Page_SetLineWidth(page, 1);
-    HPDF_Page_MoveTo(page, x0, y0 + kPlotHeight);
-    HPDF_Page_LineTo(page, x0, y0);
-    HPDF_Page_LineTo(page, x0 + kPlotWidth, y0);
-    HPDF_Page_Stroke(page);
-
-    // 7: value scale placeholders, bottom to top.
-    HPDF_Page_SetFontAndSize(page, font, ls);
-    for (int i = 0; i <= 12; ++i) {
-        const int yi = y0 + 26 * i;
-        HPDF_Page_SetLineWidth(page, 1);
-        HPDF_Page_MoveTo(page, x0, yi);
-        HPDF_Page_LineTo(page, x0 - 5, yi);
-        HPDF_Page_Stroke(page);
-        textAt(page, x + 80, yi - ls / 4, QString::asprintf("GY%X", i));
-    }
-
-    // 8: horizontal grid, the last line on the plot's top edge.
-    HPDF_Page_SetRGBStroke(page, 0.5f, 0.5f, 0.5f);
-    HPDF_Page_SetLineWidth(page, 0.1f);
-    for (int k = 0; k < 12; ++k) {
-        HPDF_Page_MoveTo(page, x0, y0 + 26 + 26 * k);
-        HPDF_Page_LineTo(page, x0 + kPlotWidth, y0 + 26 + 26 * k);
-        HPDF_Page_Stroke(page);
-    }
-
-    // 9: time and date placeholders under the 13 ticks.
-    HPDF_Page_SetRGBStroke(page, 0, 0, 0);
-    HPDF_Page_SetFontAndSize(page, font, ls);
-    HPDF_Page_SetLineWidth(page, 1);
-    for (int i = 0; i <= 12; ++i) {
-        const int xi = x0 + 50 * i;
-        HPDF_Page_MoveTo(page, xi, y0);
-        HPDF_Page_LineTo(page, xi, y0 - 5);
-        HPDF_Page_Stroke(page);
-        const QString time = QString::asprintf("GT%Xxx008", i);
-        const QString date = QString::asprintf("GD%Xxx008", i);
-        textAt(page, std::trunc(xi - textWidth(page, time) / 2), y0 - 15, time);
-        textAt(page, std::trunc(xi - textWidth(page, date) / 2), y0 - 23, date);
-    }
-
-    // 10: vertical grid, the last line on the plot's right edge.
-    HPDF_Page_SetRGBStroke(page, 0.5f, 0.5f, 0.5f);
-    HPDF_Page_SetLineWidth(page, 0.1f);
-    for (int k = 0; k < 12; ++k) {
-        HPDF_Page_MoveTo(page, x0 + 50 + 50 * k, y0);
-        HPDF_Page_LineTo(page, x0 + 50 + 50 * k, y0 + kPlotHeight);
-        HPDF_Page_Stroke(page);
-    }
-
-    // 11: alarm lines HH, H, L, LL just under the curve; the firmware moves them to the
-    // thresholds. A zero width keeps its (zero-length) path so that it can be found.
-    const int top = level(kCurveLevel);
-    struct Line {
-        double r, g, b, width;
-    };
-    const auto fromSetting = [](const QColor& c, int width) {
-        return Line{SettingColor(c.red()), SettingColor(c.green()), SettingColor(c.blue()), double(width)};
-    };
-    const Line lines[4] = {
-        box ? Line{0.9, 0, 0, 1.5} : fromSetting(s.logPdfAlarmColorHH, s.logPdfAlarmWidthHH),
-        box ? Line{0.6, 0, 0, 1.5} : fromSetting(s.logPdfAlarmColorH, s.logPdfAlarmWidthH),
-        box ? Line{0, 0, 0.6, 1.5} : fromSetting(s.logPdfAlarmColorL, s.logPdfAlarmWidthL),
-        box ? Line{0, 0, 0.9, 1.5} : fromSetting(s.logPdfAlarmColorLL, s.logPdfAlarmWidthLL),
-    };
-    for (int k = 0; k < 4; ++k) {
-        const Line& l = lines[k];
-        HPDF_Page_SetLineWidth(page, HPDF_REAL(l.width));
-        HPDF_Page_SetRGBStroke(page, HPDF_REAL(l.r), HPDF_REAL(l.g), HPDF_REAL(l.b));
-        HPDF_Page_MoveTo(page, x0, top - (k + 1));
-        HPDF_Page_LineTo(page, l.width != 0 ? x0 + kPlotWidth : x0, top - (k + 1));
-        HPDF_Page_Stroke(page);
-    }
-
-    // 12: the flat curve (two for the box logger: internal, then external, which
-    // starts with the same text and is found as its second occurrence).
-    const struct {
-        const QColor& colour;
-        int width;
-    } curves[2] = {{s.curveLogPdfColor, s.curveLogPdfWidth}, {s.curveLog2PdfColor, s.curveLog2PdfWidth}};
-    for (int c = 0; c < (box ? 2 : 1); ++c) {
-        std::fill(values, values + count, kCurveLevel);
-        setStroke(page, curves[c].colour);
-        HPDF_Page_SetLineWidth(page, HPDF_REAL(curves[c].width));
-        const int first = level(values[0]);
-        HPDF_Page_MoveTo(page, x0, first);
-        if (c == 0)
-            markers << QString::asprintf("%d %d m\n%d %d l\n", x0, first, x0 + 1, first);
-        for (int i = 0; i + 1 < count; ++i)
-            HPDF_Page_LineTo(page, x0 + 1 + i, level(values[i + 1]));
-        HPDF_Page_Stroke(page);
-    }
-    if (box)
-        HPDF_Page_SetDash(page, nullptr, 0, 0);
-
-    // 13-14: histogram axis and its 24 full-length bars.
-    HPDF_Page_SetLineWidth(page, 1);
-    HPDF_Page_SetRGBStroke(page, 0, 0, 0);
-    HPDF_Page_MoveTo(page, x + 75, y0 + kPlotHeight);
-    HPDF_Page_LineTo(page, x + 75, y0);
-    HPDF_Page_Stroke(page);
-    HPDF_Page_SetRGBFill(page, 0.61f, 0.61f, 0.99f);
-    markers << QString::asprintf("%d %d %d %d re\n", x + 75, int(y0 + 3.0), -60, 10);
-    for (int k = 0; k < 24; ++k)
-        HPDF_Page_Rectangle(page, x + 75, y0 + 3 + 13 * k, -60, 10);
-    HPDF_Page_Fill(page);
-
-    // 15: eight bookmark squares on the curve's last point.
-    const int square = y - h + 45 + int(float(values[count - 1] - low) * float(kPlotHeight) / float(high - low));
-    for (int k = 0; k < 8; ++k) {
-        HPDF_Page_SetRGBFill(page, 0.6f, 0.1f, 0.6f);
-        HPDF_Page_Rectangle(page, x + 95, square, 10, 10);
-        HPDF_Page_Fill(page);
-    }
-    markers << QString::asprintf("%d %d %d %d", x + 95, square, 10, 10);
-    return markers;
 }

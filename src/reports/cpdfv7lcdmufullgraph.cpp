@@ -49,6 +49,135 @@ void columnSegments(HPDF_Page page, int left, int base, const int* lows, const i
     HPDF_Page_Stroke(page);
 }
 
+// Where the plot of one channel lies on the page.
+struct FullPlot {
+    HPDF_Page page;
+    int x;              // the graph box's left
+    int base, height;   // the plot's bottom and height
+    int left, right;    // the plot's sides
+    int channel;        // 0 temperature (and light), 1 humidity
+};
+
+// Alarm lines of the enabled levels that lie on the axis.
+void alarmLines(const FullPlot& p, Cv7LcdMu* d, const settingStruct& s)
+{
+    const channelStruct& ch = p.channel == 0 ? d->image.intTemp : d->image.intHum;
+    const struct {
+        const QColor& colour;
+        int width;
+    } levels[4] = {{s.logPdfAlarmColorHH, s.logPdfAlarmWidthHH},
+                   {s.logPdfAlarmColorH, s.logPdfAlarmWidthH},
+                   {s.logPdfAlarmColorL, s.logPdfAlarmWidthL},
+                   {s.logPdfAlarmColorLL, s.logPdfAlarmWidthLL}};
+    for (int k = 0; k < 4; ++k) {
+        if (!(ch.alarm & (1u << k)))
+            continue;
+        const int hundredths = ch.threshold[k];
+        double whole = hundredths / 100;
+        if (p.channel == 0 && !s.modeCelsius)
+            whole = whole * 9 / 5 + 32;
+        if (whole < d->graphYMin || whole > d->graphYMax)
+            continue;
+        const int lineHeight = p.channel == 0 ? d->Val2Graph(hundredths) : d->Hum2Graph(hundredths);
+        HPDF_Page_SetLineWidth(p.page, HPDF_REAL(levels[k].width));
+        setStroke(p.page, levels[k].colour);
+        HPDF_Page_MoveTo(p.page, p.left, p.base + lineHeight);
+        HPDF_Page_LineTo(p.page, levels[k].width == 0 ? p.left : p.right, p.base + lineHeight);
+        HPDF_Page_Stroke(p.page);
+    }
+}
+
+// The curves of the channel (the light's first, under the temperature's); the column
+// lows and highs live in two fixed buffers.
+void curves(const FullPlot& p, loggerStruct* logger, const settingStruct& s, bool light, int columns)
+{
+    Cv7LcdMu* d = logger->m_v7LcdMu;
+    HPDF_Page page = p.page;
+    const int left = p.left, base = p.base;
+    int lows[kMaxColumns];
+    int highs[kMaxColumns];
+    auto fill = [&](const std::function<void(int, int*, int*)>& column) {
+        for (int c = 0; c < columns; ++c) {
+            lows[c] = highs[c] = 0;
+            column(c, &lows[c], &highs[c]);
+        }
+    };
+    if (p.channel == 1) {
+        fill([&](int c, int* lo, int* hi) { d->GetDataMinMaxForGraph(logger, c, 1, lo, hi); });
+        setStroke(page, s.curveLog2PdfColor);
+        HPDF_Page_SetLineWidth(page, HPDF_REAL(s.curveLog2PdfWidth));
+        if (polyline(page, left, base, lows, columns, [](int) { return true; }) |
+            polyline(page, left, base, highs, columns, [](int) { return true; }))
+            HPDF_Page_Stroke(page);
+        columnSegments(page, left, base, lows, highs, columns);
+    } else if (p.channel == 0) {
+        if (light) {
+            fill([&](int c, int* lo, int* hi) { d->GetLightDataMinMaxForGraph(logger, c, 1, lo, hi); });
+            setStroke(page, s.curveLog2PdfColor);
+            HPDF_Page_SetLineWidth(page, HPDF_REAL(s.curveLog2PdfWidth));
+            if (polyline(page, left, base, lows, columns, [&](int c) { return lows[c] >= 0; }) |
+                polyline(page, left, base, highs, columns, [&](int c) { return lows[c] >= 0; }))
+                HPDF_Page_Stroke(page);
+            columnSegments(page, left, base, lows, highs, columns);
+        }
+        fill([&](int c, int* lo, int* hi) { d->GetDataMinMaxForGraph(logger, c, 0, lo, hi); });
+        setStroke(page, s.curveLogPdfColor);
+        HPDF_Page_SetLineWidth(page, HPDF_REAL(s.curveLogPdfWidth));
+        // Columns at 0 or below (error readings, values under the axis) are left out.
+        if (polyline(page, left, base, lows, columns, [&](int c) { return lows[c] > 0; }))
+            HPDF_Page_Stroke(page);
+    }
+}
+
+// Histogram bars, leftward from their base line.
+void histogram(const FullPlot& p, const Cv7LcdMu* d)
+{
+    HPDF_Page page = p.page;
+    HPDF_Page_SetRGBStroke(page, 0, 0, 0);
+    HPDF_Page_SetLineWidth(page, 1.0f);
+    HPDF_Page_MoveTo(page, p.x + 75, p.base + p.height);
+    HPDF_Page_LineTo(page, p.x + 75, p.base);
+    HPDF_Page_Stroke(page);
+    HPDF_Page_SetRGBFill(page, 0.61f, 0.61f, 0.99f);
+    const int bars = p.channel == 0 ? 24 : 20;
+    const float pitch = float(p.height) / float(bars);
+    for (int k = 0; k < bars; ++k)
+        HPDF_Page_Rectangle(page, p.x + 75, int(float(p.base) + float(k) * pitch + 3), -d->histBins[k], int(pitch - 3));
+    HPDF_Page_Fill(page);
+}
+
+// Bookmarks: at the template's stored curve origin, on their sample's height. A record
+// count below one record's words holds no whole sample: no bookmarks then.
+void bookmarks(const FullPlot& p, loggerStruct* logger)
+{
+    Cv7LcdMu* d = logger->m_v7LcdMu;
+    const v7LcdMuImage& im = d->image;
+    const uchar* bytes = reinterpret_cast<const uchar*>(&im);
+    const quint32 words = logger->nbWordPerRec;
+    const int samples = words ? int(im.nbRec / words) : 0;
+    if (words && samples == 0)
+        return;
+    const int halfSpan = samples > 0 && samples <= 599 ? (600 / samples) / 2 : 0;
+    const int side = bytes[503];
+    const int count = std::min<int>(bytes[291], 8);
+    const int series = p.channel == 0 ? 0 : 1;
+    if (series >= logger->yData.size())
+        return;
+    const QList<double>& values = logger->yData.at(series);
+    for (int i = 0; i < count; ++i) {
+        const int k = qFromLittleEndian<quint16>(bytes + 292 + 2 * i);
+        if (k >= values.size())
+            continue;
+        const int c = samples ? int(qint64(k) * 600 / samples) : 0;
+        const int e = d->Val2GraphBookmark(int(values.at(k) * 100));
+        const int origin = p.channel == 0 ? qFromLittleEndian<quint16>(bytes + 314) + c + halfSpan - side / 2
+                                          : qFromLittleEndian<quint16>(bytes + 676) + c + halfSpan - bytes[865] / 2;
+        HPDF_Page_SetRGBFill(p.page, 0.6f, 0.1f, 0.6f);
+        HPDF_Page_Rectangle(p.page, origin, p.base + e - side / 2, side, side);
+        HPDF_Page_Fill(p.page);
+    }
+}
+
 }  // namespace
 
 void CPdf::DrawGraphBox_v7LcdMuFull(loggerStruct* logger, int x, int y, int w, int h, QString title, int*,
@@ -57,26 +186,36 @@ void CPdf::DrawGraphBox_v7LcdMuFull(loggerStruct* logger, int x, int y, int w, i
     if (!page || !logger || !logger->m_v7LcdMu)
         return;
     Cv7LcdMu* d = logger->m_v7LcdMu;
-    const v7LcdMuImage& im = d->image;
-    const uchar* bytes = reinterpret_cast<const uchar*>(&im);
-    const settingStruct& s = Settings();
     const bool light = logger->status & (1u << 27);
-    const bool humidityRecorded = im.status & v7LcdMuStatus::HumChannel;
     columns = qBound(0, columns, kMaxColumns);
 
     d->CalculateGraphPdf(channel);
     d->CreateHistPdf(logger, channel);
 
-    const int base = y - h + 50;
     const int height = channel == 0 ? 312 : 310;
-    const int left = x + 100;
-    const int right = x + 700;
-    const int yMin = d->graphYMin, yStep = d->graphYStep, yMax = d->graphYMax;
-    const bool japanese = s.language == 9;
+    const FullPlot plot{page, x, y - h + 50, height, x + 100, x + 700, channel};
+    DrawLcdMuFullFrame(logger, x, y, w, h, title, channel);
+    alarmLines(plot, d, Settings());
+    if (d->image.nbRec == 0)
+        return;
+    // A value off the axis (a manual or fixed range) must not leave the plot.
+    BeginPlotClip(plot.left, plot.base, plot.right - plot.left, height);
+    curves(plot, logger, Settings(), light, columns);
+    EndPlotClip();
+    histogram(plot, d);
+    bookmarks(plot, logger);
+}
+
+void CPdf::DrawLcdMuFullFrame(loggerStruct* logger, int x, int y, int w, int h, const QString& title, int channel)
+{
+    Cv7LcdMu* d = logger->m_v7LcdMu;
+    const bool light = logger->status & (1u << 27);
+    const bool humidityRecorded = d->image.status & v7LcdMuStatus::HumChannel;
+    const int yMin = d->graphYMin, yStep = d->graphYStep;
 
     GraphFrame frame;
     frame.x = x, frame.y = y, frame.w = w, frame.h = h;
-    frame.base = base, frame.height = height, frame.divisions = channel == 0 ? 12 : 10;
+    frame.base = y - h + 50, frame.height = channel == 0 ? 312 : 310, frame.divisions = channel == 0 ? 12 : 10;
     frame.title = title;
     frame.deviceType = 17;
     frame.histogramMax = d->histMaxText;
@@ -99,116 +238,10 @@ void CPdf::DrawGraphBox_v7LcdMuFull(loggerStruct* logger, int x, int y, int w, i
         };
         frame.leftLabelX = x + 80;
     }
-    const QString dateFormat = japanese ? QStringLiteral("yy/MM/dd") : QStringLiteral("dd/MM/yy");
+    const QString dateFormat = Settings().language == 9 ? QStringLiteral("yy/MM/dd") : QStringLiteral("dd/MM/yy");
     frame.timeLabel = [d, channel](int i) {
         return d->CalculateGraphDateTime(i, channel).toString(QStringLiteral("hh:mm:ss"));
     };
     frame.dateLabel = [d, channel, dateFormat](int i) { return d->CalculateGraphDateTime(i, channel).toString(dateFormat); };
     DrawGraphFrame(frame);
-
-    // Alarm lines of the enabled levels that lie on the axis.
-    const channelStruct& ch = channel == 0 ? im.intTemp : im.intHum;
-    const struct {
-        const QColor& colour;
-        int width;
-    } levels[4] = {{s.logPdfAlarmColorHH, s.logPdfAlarmWidthHH},
-                   {s.logPdfAlarmColorH, s.logPdfAlarmWidthH},
-                   {s.logPdfAlarmColorL, s.logPdfAlarmWidthL},
-                   {s.logPdfAlarmColorLL, s.logPdfAlarmWidthLL}};
-    for (int k = 0; k < 4; ++k) {
-        if (!(ch.alarm & (1u << k)))
-            continue;
-        const int hundredths = ch.threshold[k];
-        double whole = hundredths / 100;
-        if (channel == 0 && !s.modeCelsius)
-            whole = whole * 9 / 5 + 32;
-        if (whole < yMin || whole > yMax)
-            continue;
-        const int lineHeight = channel == 0 ? d->Val2Graph(hundredths) : d->Hum2Graph(hundredths);
-        HPDF_Page_SetLineWidth(page, HPDF_REAL(levels[k].width));
-        setStroke(page, levels[k].colour);
-        HPDF_Page_MoveTo(page, left, base + lineHeight);
-        HPDF_Page_LineTo(page, levels[k].width == 0 ? left : right, base + lineHeight);
-        HPDF_Page_Stroke(page);
-    }
-
-    if (im.nbRec == 0)
-        return;
-
-    // Curves: the column lows and highs live in two fixed buffers.
-    int lows[kMaxColumns];
-    int highs[kMaxColumns];
-    auto fill = [&](const std::function<void(int, int*, int*)>& column) {
-        for (int c = 0; c < columns; ++c) {
-            lows[c] = highs[c] = 0;
-            column(c, &lows[c], &highs[c]);
-        }
-    };
-    // A value off the axis (a manual or fixed range) must not leave the plot.
-    BeginPlotClip(left, base, right - left, height);
-    if (channel == 1) {
-        fill([&](int c, int* lo, int* hi) { d->GetDataMinMaxForGraph(logger, c, 1, lo, hi); });
-        setStroke(page, s.curveLog2PdfColor);
-        HPDF_Page_SetLineWidth(page, HPDF_REAL(s.curveLog2PdfWidth));
-        if (polyline(page, left, base, lows, columns, [](int) { return true; }) |
-            polyline(page, left, base, highs, columns, [](int) { return true; }))
-            HPDF_Page_Stroke(page);
-        columnSegments(page, left, base, lows, highs, columns);
-    } else if (channel == 0) {
-        if (light) {
-            fill([&](int c, int* lo, int* hi) { d->GetLightDataMinMaxForGraph(logger, c, 1, lo, hi); });
-            setStroke(page, s.curveLog2PdfColor);
-            HPDF_Page_SetLineWidth(page, HPDF_REAL(s.curveLog2PdfWidth));
-            if (polyline(page, left, base, lows, columns, [&](int c) { return lows[c] >= 0; }) |
-                polyline(page, left, base, highs, columns, [&](int c) { return lows[c] >= 0; }))
-                HPDF_Page_Stroke(page);
-            columnSegments(page, left, base, lows, highs, columns);
-        }
-        fill([&](int c, int* lo, int* hi) { d->GetDataMinMaxForGraph(logger, c, 0, lo, hi); });
-        setStroke(page, s.curveLogPdfColor);
-        HPDF_Page_SetLineWidth(page, HPDF_REAL(s.curveLogPdfWidth));
-        // Columns at 0 or below (error readings, values under the axis) are left out.
-        if (polyline(page, left, base, lows, columns, [&](int c) { return lows[c] > 0; }))
-            HPDF_Page_Stroke(page);
-    }
-    EndPlotClip();
-
-    // Histogram bars, leftward from their base line.
-    HPDF_Page_SetRGBStroke(page, 0, 0, 0);
-    HPDF_Page_SetLineWidth(page, 1.0f);
-    HPDF_Page_MoveTo(page, x + 75, base + height);
-    HPDF_Page_LineTo(page, x + 75, base);
-    HPDF_Page_Stroke(page);
-    HPDF_Page_SetRGBFill(page, 0.61f, 0.61f, 0.99f);
-    const int bars = channel == 0 ? 24 : 20;
-    const float pitch = float(height) / float(bars);
-    for (int k = 0; k < bars; ++k)
-        HPDF_Page_Rectangle(page, x + 75, int(float(base) + float(k) * pitch + 3), -d->histBins[k], int(pitch - 3));
-    HPDF_Page_Fill(page);
-
-    // Bookmarks: at the template's stored curve origin, on their sample's height. A
-    // record count below one record's words holds no whole sample: no bookmarks then.
-    const quint32 words = logger->nbWordPerRec;
-    const int samples = words ? int(im.nbRec / words) : 0;
-    if (words && samples == 0)
-        return;
-    const int halfSpan = samples > 0 && samples <= 599 ? (600 / samples) / 2 : 0;
-    const int side = bytes[503];
-    const int count = std::min<int>(bytes[291], 8);
-    const int series = channel == 0 ? 0 : 1;
-    if (series >= logger->yData.size())
-        return;
-    const QList<double>& values = logger->yData.at(series);
-    for (int i = 0; i < count; ++i) {
-        const int k = qFromLittleEndian<quint16>(bytes + 292 + 2 * i);
-        if (k >= values.size())
-            continue;
-        const int c = samples ? int(qint64(k) * 600 / samples) : 0;
-        const int e = d->Val2GraphBookmark(int(values.at(k) * 100));
-        const int origin = channel == 0 ? qFromLittleEndian<quint16>(bytes + 314) + c + halfSpan - side / 2
-                                        : qFromLittleEndian<quint16>(bytes + 676) + c + halfSpan - bytes[865] / 2;
-        HPDF_Page_SetRGBFill(page, 0.6f, 0.1f, 0.6f);
-        HPDF_Page_Rectangle(page, origin, base + e - side / 2, side, side);
-        HPDF_Page_Fill(page);
-    }
 }

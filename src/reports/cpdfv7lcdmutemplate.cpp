@@ -35,6 +35,12 @@ QString latin1Text(const char* field, int size)
 
 }  // namespace
 
+// The logger's and the user's texts a page shows, guarded; the day it is written.
+struct CPdf::LcdMuTemplateTexts {
+    QString name, serial, user, tripDuration;
+    QDate today;
+};
+
 void CPdf::LoadTemplateFonts(bool registerFonts)
 {
     if (Chinese()) {
@@ -105,9 +111,6 @@ void CPdf::DrawLcdMuTemplatePage(loggerStruct* logger, bool humidity)
     Cv7LcdMu* driver = logger->m_v7LcdMu;
     const v7LcdMuImage& image = driver->image;
     const channelStruct& ch = humidity ? image.intHum : image.intTemp;
-    const quint16 tempAlarm = image.intTemp.alarm;
-    const bool statement = tempAlarm & (1u << 5);
-    const QDate today = Clock::now().date();
 
     // Texts of the logger and the user: split wherever the driver could find a field.
     QStringList sought;
@@ -117,118 +120,29 @@ void CPdf::DrawLcdMuTemplatePage(loggerStruct* logger, bool humidity)
            << driver->markerCurve2 << driver->markerHistBar << driver->markerHistBar2 << driver->markerBookmark
            << driver->markerBookmark2;
     auto guarded = [&sought](const QString& text) { return GuardFieldText(text, sought); };
-    const QString name = guarded(latin1Text(image.strName, sizeof image.strName));
-    const QString serial = guarded(latin1Text(image.strSerial, sizeof image.strSerial));
+    LcdMuTemplateTexts texts;
+    texts.name = guarded(latin1Text(image.strName, sizeof image.strName));
+    texts.serial = guarded(latin1Text(image.strSerial, sizeof image.strSerial));
     const QString description = guarded(latin1Text(image.strDeviceDescription, sizeof image.strDeviceDescription));
     // Printed as the logger keeps it.
-    const QString user = guarded(driver->UserName());
+    texts.user = guarded(driver->UserName());
+    texts.tripDuration = guarded(driver->stopDelayText);
+    texts.today = Clock::now().date();
 
-    // Configuration box.
-    const quint8 zone = reinterpret_cast<const quint8*>(&image)[287];
-    const bool unlimited = image.tripMax == 0xFFFF;
-    QString tripLine;
-    if (!humidity && unlimited)
-        tripLine = MultiTemplateLabel(QT_TR_NOOP("Conf. Trip Dur.:")) + kJoin2 + guarded(driver->stopDelayText);
-    else if (unlimited)
-        tripLine = MultiTemplateLabel(QT_TR_NOOP("Trips Remaining:")) + kJoin2 + MultiTemplateLabel(QT_TR_NOOP("Multiple"));
-    else
-        tripLine = MultiTemplateLabel(QT_TR_NOOP("Trips Remaining:")) + QStringLiteral("\t\t|\txx005");
-    auto programmed = [&](quint32 bit, const v7LcdMuRtccTimeDate& rtcc) {
-        return (image.status & bit) ? driver->Rtcc2DateTimeControl(rtcc).toString(QStringLiteral("dd/MM/yy hh:mm"))
-                                    : MultiTemplateLabel(QT_TR_NOOP("Parameter not set"));
-    };
-    const QStringList config = {
-        MultiTemplateLabel(QT_TR_NOOP("Device Name:")) + kJoin2 + name,
-        MultiTemplateLabel(QT_TR_NOOP("Serial Number:")) + kJoin2 + serial,
-        MultiTemplateLabel(QT_TR_NOOP("Time Zone")) + kJoin3 + TimeZoneText(zone),
-        MultiTemplateLabel(QT_TR_NOOP("Firmware Version:")) + kJoin1 + QString::asprintf("%d.%02d", image.hardware, image.firmware) +
-            (image.firmwareLetter ? QString(QChar(image.firmwareLetter)) : QString()),
-        MultiTemplateLabel(QT_TR_NOOP("Software Version:")) + kJoin1 + QStringLiteral("%1 Admin").arg(appinfo::kVersion),
-        MultiTemplateLabel(QT_TR_NOOP("Trip Number:")) + QStringLiteral("\t\t\t|\txx005"),
-        tripLine,
-        MultiTemplateLabel(QT_TR_NOOP("Temp. Unit:")) + kJoin3 + (Settings().modeCelsius ? MultiTemplateLabel(QT_TR_NOOP("Celsius")) : MultiTemplateLabel(QT_TR_NOOP("Fahrenheit"))),
-        MultiTemplateLabel(QT_TR_NOOP("Battery:")) + QStringLiteral("\t\t\t|\txx       012"),
-        MultiTemplateLabel(QT_TR_NOOP("Total Records:")) + QStringLiteral("\t|\txx005"),
-        MultiTemplateLabel(QT_TR_NOOP("Sampling Rate:")) + kJoin2 + FormatDateTimeToString(driver->Sec2TimeControl(int(image.interval))),
-        MultiTemplateLabel(QT_TR_NOOP("Start Delay:")) + kJoin2 + FormatDateTimeToString(driver->Sec2TimeControl(int(image.startDelay))),
-        MultiTemplateLabel(QT_TR_NOOP("Start Time:")) + kJoin3 + programmed(v7LcdMuStatus::StartAtTime, image.startRtcc),
-        MultiTemplateLabel(QT_TR_NOOP("Stop Time:")) + kJoin3 + programmed(v7LcdMuStatus::StopAtTime, image.stopRtcc),
-        MultiTemplateLabel(QT_TR_NOOP("Configured by:")) + kJoin1 + user,
-        MultiTemplateLabel(QT_TR_NOOP("Configured on:")) + kJoin1 + today.toString(QStringLiteral("dd/MM/yy")),
-    };
-    DrawGroupBox(170, height - 40, 200, 142, MultiTemplateLabel(QT_TR_NOOP("Specification & Configuration")), config, 90, 0, 0, 0, 18);
-
-    // Alarm box.
-    QStringList alarms = {QStringLiteral("[B]") + MultiTemplateLabel(QT_TR_NOOP("Type:")) + kJoin1 + (humidity ? MultiTemplateLabel(QT_TR_NOOP("Hum.")) : MultiTemplateLabel(QT_TR_NOOP("Temp."))) + kJoin1 +
-                          MultiTemplateLabel(QT_TR_NOOP("Consecutive")) + kJoin2 + MultiTemplateLabel(QT_TR_NOOP("Total")) + kJoin3 + MultiTemplateLabel(QT_TR_NOOP("Out of Spec."))};
-    const QString levels[4] = {MultiTemplateLabel(QT_TR_NOOP("EH:")), MultiTemplateLabel(QT_TR_NOOP("H:")), MultiTemplateLabel(QT_TR_NOOP("L:")), MultiTemplateLabel(QT_TR_NOOP("EL:"))};
-    for (int k = 0; k < 4; ++k) {
-        QString threshold = MultiTemplateLabel(QT_TR_NOOP("not set")), consecutive, total;
-        if (ch.alarm & (1u << k)) {
-            threshold = humidity ? FormatHumToString(ch.threshold[k]) + QLatin1Char('%')
-                                 : FormatTempToString(ch.threshold[k]) + unit;
-            consecutive = FormatDateTimeToStringFull(
-                driver->Sec2TimeControl(int(ch.delayConsecutive[k] * image.interval)));
-            total = FormatDateTimeToStringFull(driver->Sec2TimeControl(int(ch.delayCumulative[k] * image.interval)));
-        }
-        alarms << levels[k] + kJoin1 + threshold + kJoin1 + consecutive + kJoin1 + total +
-                      QStringLiteral("\t|\txx       012");
-    }
-    DrawGroupBox(width - 310, height - 40, 275, 55, MultiTemplateLabel(QT_TR_NOOP("Alarms (Time above / below Alarms)")), alarms, 30, 45, 65, 65,
-                 18);
-
-    // Summary box.
-    const QDate due(2000 + image.calDueDate[2], image.calDueDate[1], image.calDueDate[0]);
-    const QString dueText = due.toString(QStringLiteral("dd/MM/yyyy"));
-    QString dueCell;
-    if (due.isValid() && due > today)
-        dueCell = MultiTemplateLabel(QT_TR_NOOP("Calibration due:")) + kJoin1 + dueText;
-    else if (humidity || image.calDueDate[2] != 0)
-        dueCell = QStringLiteral("[R][B]") + MultiTemplateLabel(QT_TR_NOOP("Calibration due:")) + kJoin1 + QStringLiteral("[R][B]") + dueText;
-    const QString stoppedBy = MultiTemplateLabel(QT_TR_NOOP("Stopped by:")) + QStringLiteral("\t\t\t\t|\txx           016");
-    QStringList summary;
-    if (!humidity) {
-        summary = QStringList{
-            MultiTemplateLabel(QT_TR_NOOP("Maximum Temperature:")) + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + MultiTemplateLabel(QT_TR_NOOP("Status:")) +
-                QStringLiteral("\t\t\t\t|\txx           0017"),
-            MultiTemplateLabel(QT_TR_NOOP("Minimum Temperature:")) + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + MultiTemplateLabel(QT_TR_NOOP("Trip Duration:")) +
-                QStringLiteral("\t\t|\txx        013"),
-            MultiTemplateLabel(QT_TR_NOOP("Average Temperature:")) + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + MultiTemplateLabel(QT_TR_NOOP("Time within Spec:")) +
-                QStringLiteral("\t\t|\txx        013"),
-            MultiTemplateLabel(QT_TR_NOOP("Mean Kinetic Temp:")) + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + MultiTemplateLabel(QT_TR_NOOP("Started Time:")) +
-                QStringLiteral("\t\t\t|\txx            017"),
-            MultiTemplateLabel(QT_TR_NOOP("Active Bookmarks:")) + QStringLiteral("\t\t|\txx3\t\t\t\t\t|\t") + MultiTemplateLabel(QT_TR_NOOP("Stopped Time:")) +
-                QStringLiteral("\t\t\t|\txx            017"),
-            MultiTemplateLabel(QT_TR_NOOP("Started by:")) + QStringLiteral("\t\t\t\t|\txx           016\t|\t") + MultiTemplateLabel(QT_TR_NOOP("Memory Used:")) +
-                QStringLiteral("\t\t\t|\txx            017"),
-            stoppedBy + kJoin1 + (statement ? QString() : dueCell),
-        };
-    } else {
-        summary = QStringList{
-            MultiTemplateLabel(QT_TR_NOOP("Maximum Humidity:")) + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + MultiTemplateLabel(QT_TR_NOOP("Status:")) +
-                QStringLiteral("\t\t\t\t|\txx           0017"),
-            MultiTemplateLabel(QT_TR_NOOP("Minimum Humidity:")) + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + MultiTemplateLabel(QT_TR_NOOP("Trip Duration:")) +
-                QStringLiteral("\t\t|\txx        013"),
-            MultiTemplateLabel(QT_TR_NOOP("Average Humidity:")) + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + MultiTemplateLabel(QT_TR_NOOP("Time within Spec:")) +
-                QStringLiteral("\t\t|\txx        013"),
-            MultiTemplateLabel(QT_TR_NOOP("Active Bookmarks:")) + QStringLiteral("\t\t|\txx3\t\t\t\t\t|\t") + MultiTemplateLabel(QT_TR_NOOP("Started Time:")) +
-                QStringLiteral("\t\t\t|\txx            017"),
-            MultiTemplateLabel(QT_TR_NOOP("Started by:")) + QStringLiteral("\t\t\t\t|\txx           016\t|\t") + MultiTemplateLabel(QT_TR_NOOP("Stopped Time:")) +
-                QStringLiteral("\t\t\t|\txx            017"),
-            statement ? stoppedBy : stoppedBy + kJoin1 + dueCell,
-        };
-    }
+    DrawGroupBox(170, height - 40, 200, 142, MultiTemplateLabel(QT_TR_NOOP("Specification & Configuration")),
+                 LcdMuTemplateConfiguration(logger, humidity, texts), 90, 0, 0, 0, 18);
+    DrawGroupBox(width - 310, height - 40, 275, 55, MultiTemplateLabel(QT_TR_NOOP("Alarms (Time above / below Alarms)")),
+                 LcdMuTemplateAlarms(logger, humidity), 30, 45, 65, 65, 18);
     DrawGroupBox(375, height - 104, 382, 78,
-                 MultiTemplateLabel(QT_TR_NOOP("Summary / Statistics         File Created at:")) + kTextSegment + QStringLiteral(" xx            017"), summary, 110,
-                 85, 95, 92, 17);
+                 MultiTemplateLabel(QT_TR_NOOP("Summary / Statistics         File Created at:")) + kTextSegment +
+                     QStringLiteral(" xx            017"),
+                 LcdMuTemplateSummary(logger, humidity, texts.today), 110, 85, 95, 92, 17);
 
     // Graph box; its markers are what the driver seeks in the saved file.
     std::vector<int> columns(600);
-    const int low = ch.rangeLow;
-    const int high = ch.rangeHigh;
-    const QStringList markers = DrawGraphBox_v7LcdMu(logger, 35, height - 190, width - 70, 380,
-                                                     MultiTemplateLabel(QT_TR_NOOP("Description:")) + QLatin1Char(' ') + description,
-                                                     columns.data(), 600, low, high, humidity ? 1 : 0, name);
+    const QStringList markers = DrawGraphBox_v7LcdMu(
+        logger, 35, height - 190, width - 70, 380, MultiTemplateLabel(QT_TR_NOOP("Description:")) + QLatin1Char(' ') + description,
+        columns.data(), 600, ch.rangeLow, ch.rangeHigh, humidity ? 1 : 0, texts.name);
     if (markers.size() >= 3) {
         if (!humidity) {
             driver->markerCurve = markers.at(0);
@@ -243,8 +157,136 @@ void CPdf::DrawLcdMuTemplatePage(loggerStruct* logger, bool humidity)
         }
     }
     DrawAlarmBox(width - 425, height - 40, 125, 55, false, false, false, false);
+    DrawLcdMuFootLines(logger, LcdMuTemplateSentence(logger, humidity, texts.name), texts.serial);
+}
 
-    // Accuracy sentence by the sensor, then the certificate or statement line.
+QStringList CPdf::LcdMuTemplateConfiguration(loggerStruct* logger, bool humidity, const LcdMuTemplateTexts& texts) const
+{
+    auto label = [this](const char* source) { return MultiTemplateLabel(source); };
+    Cv7LcdMu* driver = logger->m_v7LcdMu;
+    const v7LcdMuImage& image = driver->image;
+    const quint8 zone = reinterpret_cast<const quint8*>(&image)[287];
+    const bool unlimited = image.tripMax == 0xFFFF;
+    QString tripLine;
+    if (!humidity && unlimited)
+        tripLine = label(QT_TR_NOOP("Conf. Trip Dur.:")) + kJoin2 + texts.tripDuration;
+    else if (unlimited)
+        tripLine = label(QT_TR_NOOP("Trips Remaining:")) + kJoin2 + label(QT_TR_NOOP("Multiple"));
+    else
+        tripLine = label(QT_TR_NOOP("Trips Remaining:")) + QStringLiteral("\t\t|\txx005");
+    auto programmed = [&](quint32 bit, const v7LcdMuRtccTimeDate& rtcc) {
+        return (image.status & bit) ? driver->Rtcc2DateTimeControl(rtcc).toString(QStringLiteral("dd/MM/yy hh:mm"))
+                                    : label(QT_TR_NOOP("Parameter not set"));
+    };
+    auto duration = [&](quint32 seconds) { return FormatDateTimeToString(driver->Sec2TimeControl(int(seconds))); };
+    const QString firmware = QString::asprintf("%d.%02d", image.hardware, image.firmware) +
+                             (image.firmwareLetter ? QString(QChar(image.firmwareLetter)) : QString());
+    const QString unitName = Settings().modeCelsius ? label(QT_TR_NOOP("Celsius")) : label(QT_TR_NOOP("Fahrenheit"));
+    return {
+        label(QT_TR_NOOP("Device Name:")) + kJoin2 + texts.name,
+        label(QT_TR_NOOP("Serial Number:")) + kJoin2 + texts.serial,
+        label(QT_TR_NOOP("Time Zone")) + kJoin3 + TimeZoneText(zone),
+        label(QT_TR_NOOP("Firmware Version:")) + kJoin1 + firmware,
+        label(QT_TR_NOOP("Software Version:")) + kJoin1 + QStringLiteral("%1 Admin").arg(appinfo::kVersion),
+        label(QT_TR_NOOP("Trip Number:")) + QStringLiteral("\t\t\t|\txx005"),
+        tripLine,
+        label(QT_TR_NOOP("Temp. Unit:")) + kJoin3 + unitName,
+        label(QT_TR_NOOP("Battery:")) + QStringLiteral("\t\t\t|\txx       012"),
+        label(QT_TR_NOOP("Total Records:")) + QStringLiteral("\t|\txx005"),
+        label(QT_TR_NOOP("Sampling Rate:")) + kJoin2 + duration(image.interval),
+        label(QT_TR_NOOP("Start Delay:")) + kJoin2 + duration(image.startDelay),
+        label(QT_TR_NOOP("Start Time:")) + kJoin3 + programmed(v7LcdMuStatus::StartAtTime, image.startRtcc),
+        label(QT_TR_NOOP("Stop Time:")) + kJoin3 + programmed(v7LcdMuStatus::StopAtTime, image.stopRtcc),
+        label(QT_TR_NOOP("Configured by:")) + kJoin1 + texts.user,
+        label(QT_TR_NOOP("Configured on:")) + kJoin1 + texts.today.toString(QStringLiteral("dd/MM/yy")),
+    };
+}
+
+QStringList CPdf::LcdMuTemplateAlarms(loggerStruct* logger, bool humidity) const
+{
+    auto label = [this](const char* source) { return MultiTemplateLabel(source); };
+    Cv7LcdMu* driver = logger->m_v7LcdMu;
+    const v7LcdMuImage& image = driver->image;
+    const channelStruct& ch = humidity ? image.intHum : image.intTemp;
+    QStringList alarms = {QStringLiteral("[B]") + label(QT_TR_NOOP("Type:")) + kJoin1 +
+                          (humidity ? label(QT_TR_NOOP("Hum.")) : label(QT_TR_NOOP("Temp."))) + kJoin1 +
+                          label(QT_TR_NOOP("Consecutive")) + kJoin2 + label(QT_TR_NOOP("Total")) + kJoin3 +
+                          label(QT_TR_NOOP("Out of Spec."))};
+    const QString levels[4] = {label(QT_TR_NOOP("EH:")), label(QT_TR_NOOP("H:")), label(QT_TR_NOOP("L:")),
+                               label(QT_TR_NOOP("EL:"))};
+    for (int k = 0; k < 4; ++k) {
+        QString threshold = label(QT_TR_NOOP("not set")), consecutive, total;
+        if (ch.alarm & (1u << k)) {
+            threshold = humidity ? FormatHumToString(ch.threshold[k]) + QLatin1Char('%')
+                                 : FormatTempToString(ch.threshold[k]) + unit;
+            consecutive = FormatDateTimeToStringFull(
+                driver->Sec2TimeControl(int(ch.delayConsecutive[k] * image.interval)));
+            total = FormatDateTimeToStringFull(driver->Sec2TimeControl(int(ch.delayCumulative[k] * image.interval)));
+        }
+        alarms << levels[k] + kJoin1 + threshold + kJoin1 + consecutive + kJoin1 + total +
+                      QStringLiteral("\t|\txx       012");
+    }
+    return alarms;
+}
+
+QStringList CPdf::LcdMuTemplateSummary(loggerStruct* logger, bool humidity, const QDate& today) const
+{
+    const v7LcdMuImage& image = logger->m_v7LcdMu->image;
+    auto label = [this](const char* source) { return MultiTemplateLabel(source); };
+    const bool statement = image.intTemp.alarm & (1u << 5);
+    const QDate due(2000 + image.calDueDate[2], image.calDueDate[1], image.calDueDate[0]);
+    const QString dueText = due.toString(QStringLiteral("dd/MM/yyyy"));
+    QString dueCell;
+    if (due.isValid() && due > today)
+        dueCell = label(QT_TR_NOOP("Calibration due:")) + kJoin1 + dueText;
+    else if (humidity || image.calDueDate[2] != 0)
+        dueCell = QStringLiteral("[R][B]") + label(QT_TR_NOOP("Calibration due:")) + kJoin1 + QStringLiteral("[R][B]") + dueText;
+    const QString stoppedBy = label(QT_TR_NOOP("Stopped by:")) + QStringLiteral("\t\t\t\t|\txx           016");
+
+    // Left caption, the joint and placeholder between, right caption, its joint and placeholder.
+    struct Row {
+        const char* left;
+        const char* middle;
+        const char* right;
+        const char* tail;
+    };
+    static const char* const twelve = "\t\t|\txx0000000012\t\t|\t";
+    static const Row temperatureRows[] = {
+        {QT_TR_NOOP("Maximum Temperature:"), twelve, QT_TR_NOOP("Status:"), "\t\t\t\t|\txx           0017"},
+        {QT_TR_NOOP("Minimum Temperature:"), twelve, QT_TR_NOOP("Trip Duration:"), "\t\t|\txx        013"},
+        {QT_TR_NOOP("Average Temperature:"), twelve, QT_TR_NOOP("Time within Spec:"), "\t\t|\txx        013"},
+        {QT_TR_NOOP("Mean Kinetic Temp:"), twelve, QT_TR_NOOP("Started Time:"), "\t\t\t|\txx            017"},
+        {QT_TR_NOOP("Active Bookmarks:"), "\t\t|\txx3\t\t\t\t\t|\t", QT_TR_NOOP("Stopped Time:"), "\t\t\t|\txx            017"},
+        {QT_TR_NOOP("Started by:"), "\t\t\t\t|\txx           016\t|\t", QT_TR_NOOP("Memory Used:"), "\t\t\t|\txx            017"},
+    };
+    static const Row humidityRows[] = {
+        {QT_TR_NOOP("Maximum Humidity:"), twelve, QT_TR_NOOP("Status:"), "\t\t\t\t|\txx           0017"},
+        {QT_TR_NOOP("Minimum Humidity:"), twelve, QT_TR_NOOP("Trip Duration:"), "\t\t|\txx        013"},
+        {QT_TR_NOOP("Average Humidity:"), twelve, QT_TR_NOOP("Time within Spec:"), "\t\t|\txx        013"},
+        {QT_TR_NOOP("Active Bookmarks:"), "\t\t|\txx3\t\t\t\t\t|\t", QT_TR_NOOP("Started Time:"), "\t\t\t|\txx            017"},
+        {QT_TR_NOOP("Started by:"), "\t\t\t\t|\txx           016\t|\t", QT_TR_NOOP("Stopped Time:"), "\t\t\t|\txx            017"},
+    };
+    QStringList summary;
+    const auto add = [&](const auto& rows) {
+        for (const Row& row : rows)
+            summary << label(row.left) + QLatin1String(row.middle) + label(row.right) + QLatin1String(row.tail);
+    };
+    if (humidity)
+        add(humidityRows);
+    else
+        add(temperatureRows);
+    if (!humidity)
+        summary << stoppedBy + kJoin1 + (statement ? QString() : dueCell);
+    else
+        summary << (statement ? stoppedBy : stoppedBy + kJoin1 + dueCell);
+    return summary;
+}
+
+// The accuracy sentence by the sensor, the logger's name in it.
+QString CPdf::LcdMuTemplateSentence(loggerStruct* logger, bool humidity, const QString& name) const
+{
+    const v7LcdMuImage& image = logger->m_v7LcdMu->image;
+    const bool statement = image.intTemp.alarm & (1u << 5);
     QString sentence;
     if (!humidity) {
         if (image.sensor & 0x0C)
@@ -260,7 +302,7 @@ void CPdf::DrawLcdMuTemplatePage(loggerStruct* logger, bool humidity)
         sentence = MultiTemplateLabel(QT_TR_NOOP("This v7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH."));
     }
     sentence.replace(QLatin1String("v7Lcd"), name).replace(QLatin1String("Quelvo"), QLatin1String("Brelvana"));
-    DrawLcdMuFootLines(logger, sentence, serial);
+    return sentence;
 }
 
 HPDF_Point CPdf::DrawFootSentence(const QString& sentence)
