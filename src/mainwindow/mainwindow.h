@@ -7,9 +7,11 @@
 #include "writtenfile.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QModelIndex>
+#include <QPixmap>
 #include <QPointF>
 #include <QPointer>
 #include <QRect>
@@ -237,6 +239,9 @@ public:
     // Status box: the recording (data file path) whose live values are shown; another
     // current recording starts from empty values.
     QString m_liveValuesPath;
+    // The status box's alarm columns by alarm bits and green-off flag, drawn and scaled
+    // once: drawn anew they were read from the resources at every selection.
+    QHash<int, QPixmap> m_statusAlarmColumns;
     // The last refusal of the live line said in the status bar: said once, not at every read.
     QString m_commandFileRefusal;
     void EnableAlarmLevels();

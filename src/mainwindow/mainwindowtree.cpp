@@ -307,8 +307,13 @@ void MainWindow::UpdateStatus()
             label->setStyleSheet(sheet);
     };
     auto vertical = [this](int bits, bool noGreen) {
-        return mainApp->CreateAlarmPixmapVertical(bits, noGreen)
-            .scaled(15, 75, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        // The picture reads the four level bits only.
+        const int key = (bits & 0xF) | (noGreen ? 0x10 : 0);
+        auto kept = m_statusAlarmColumns.constFind(key);
+        if (kept == m_statusAlarmColumns.constEnd())
+            kept = m_statusAlarmColumns.insert(key, mainApp->CreateAlarmPixmapVertical(bits, noGreen)
+                                                        .scaled(15, 75, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        return *kept;
     };
 
     const int current = mainApp->currentLogger;

@@ -68,6 +68,14 @@ class TestMainWindow : public QObject, protected QuietWindowFixture
 {
     Q_OBJECT
 
+    // The humidity logger laid out and read: its recording, null when it is not the one open.
+    loggerStruct* openedHumidityLogger(const QString& serial)
+    {
+        layOutHumidityLogger(serial);
+        tick();
+        return app->loggerList.size() == 1 ? &app->loggerList[0] : nullptr;
+    }
+
 private slots:
     void init()
     {
@@ -485,10 +493,9 @@ private slots:
         QFETCH(QString, state);
         QFETCH(QString, button);
         QFETCH(QString, icon);
-        layOutHumidityLogger("D0000005");
-        tick();
-        QCOMPARE(app->loggerList.size(), 1);
-        loggerStruct& rec = app->loggerList[0];
+        loggerStruct* opened = openedHumidityLogger("D0000005");
+        QVERIFY(opened);
+        loggerStruct& rec = *opened;
         // Shown in another state first: nothing of that one's picture stays.
         rec.status = (rec.status & ~quint32(0x20E1)) | quint32(status == 0x01 ? 0x40 : 0x01);
         window->UpdateStatus();
@@ -510,6 +517,46 @@ private slots:
         window->UpdateStatus();
         QCOMPARE(ui->m_labelStatusAlarm->text(), QString("ALARM"));
         QCOMPARE(ui->m_labelStatusAlarm->styleSheet(), QString("color: red"));
+    }
+
+    // The status box's alarm columns: each state's pictures are those of its own levels,
+    // drawn as the alarm pictures draw them, after other states were shown before.
+    void statusBoxAlarmColumnsFollowTheLevels_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("no alarm") << 0 << 0;
+        QTest::newRow("high on the first") << 0x2 << 0;
+        QTest::newRow("high high and low low on the first") << 0x9 << 0;
+        QTest::newRow("low on the second") << 0 << 0x4;
+        QTest::newRow("every level on both") << 0xF << 0xF;
+        QTest::newRow("the first's levels on the second") << 0x3 << 0x3;
+    }
+    void statusBoxAlarmColumnsFollowTheLevels()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        loggerStruct* opened = openedHumidityLogger("D0000007");
+        QVERIFY(opened);
+        loggerStruct& rec = *opened;
+        QVERIFY(rec.flagHum);
+        auto show = [&](int t, int h) {
+            rec.channel[0].alarm = quint16((rec.channel[0].alarm & ~0x0F00) | (t << 8));
+            rec.channel[2].alarm = quint16((rec.channel[2].alarm & ~0x0F00) | (h << 8));
+            window->UpdateStatus();
+        };
+        auto drawn = [&](int bits) {
+            return app->CreateAlarmPixmapVertical(bits, false)
+                .scaled(15, 75, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                .toImage();
+        };
+        // Every other state shown first, in both columns.
+        for (int bits : {0x0, 0x1, 0x2, 0x4, 0x8, 0xF, 0x6})
+            show(bits ^ first, bits ^ second);
+        show(first, second);
+        QCOMPARE(ui->m_labelStatusAlarmT->pixmap(Qt::ReturnByValue).toImage(), drawn(first));
+        QCOMPARE(ui->m_labelStatusAlarmH->pixmap(Qt::ReturnByValue).toImage(), drawn(second));
+        QCOMPARE(ui->m_labelStatusAlarm->text(), QString(first || second ? "ALARM" : "OK"));
     }
 
     // With the Data tab shown, the downloaded recording's samples are listed.
