@@ -201,7 +201,7 @@ bool holds(int fd)
             found = true;
             break;
         }
-        Descriptor::Held up(::openat(at, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        Descriptor::Held up(::openat(at, "..", O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         const bool root = !up.isOpen() || ::fstat(up.get(), &above) != 0
                        || (above.st_dev == here.st_dev && above.st_ino == here.st_ino);
         // The step below goes; the one above is held in its place, where there is one.

@@ -191,8 +191,6 @@ const Allowed kAllowedAgain[] = {
      "/proc/<pid>/stat, the kernel's: when that process started, only read"},
     {"src/platform/protectedfolders.cpp", R"(info\.symLinkTarget\(\)|info\.canonicalFilePath\(\))",
      "where a picked name leads, for the message only: the decision is taken on the descriptor the write uses"},
-    {"src/platform/protectedfolders.cpp", R"(::openat\(at, "", O_PATH \| O_DIRECTORY)",
-     "\"..\" from a folder open, upwards: no link is read there"},
     {"src/platform/storelock.cpp", R"(::open\(link\.constData\(\), O_PATH \| O_NOFOLLOW|::readlinkat\(exe\.get\(\), "")",
      "/proc/<pid>/exe, the kernel's link (no account can put another there), opened as itself and read from "
      "its own descriptor"},
