@@ -516,8 +516,8 @@ void CTable::Empty(QTableWidget* table)
     const int rows = table->rowCount();
     for (int c = 0; c < columns; ++c)
         delete table->takeHorizontalHeaderItem(c);
-    for (int r = 0; r < rows; ++r)
-        delete table->takeVerticalHeaderItem(r);
+    // The rows take no header items (their header is hidden): none to take, and asking
+    // each of some 65,000 rows cost a few percent of a build.
     {
         const QSignalBlocker quiet(table->model());
         for (int r = 0; r < rows; ++r) {
