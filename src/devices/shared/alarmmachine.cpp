@@ -257,20 +257,3 @@ template void AlarmMachine::evaluate(channelStruct&, const QVector<qint16>&, boo
 template void AlarmMachine::evaluate(channelHeadStruct&, const QVector<qint16>&, bool);
 template void AlarmMachine::run(channelStruct&, const QList<double>*, bool, const Rules&);
 template void AlarmMachine::run(channelHeadStruct&, const QList<double>*, bool, const Rules&);
-
-QList<double> zeroSeries(int n)
-{
-    // Whole blocks of zeros are copied in, with no list made on the way.
-    static const QList<double> zeros = QVector<double>(4096, 0.0).toList();
-    QList<double> list;
-    if (n <= 0)
-        return list;
-    list.reserve(n);
-    // Not empty, or the first block would replace the reserved room by a shared copy.
-    list.append(0.0);
-    while (list.size() + zeros.size() <= n)
-        list.append(zeros);
-    while (list.size() < n)
-        list.append(0.0);
-    return list;
-}
