@@ -2,6 +2,7 @@
 
 #include "alarmmachine.h"
 #include "cmkt.h"
+#include "serieswriter.h"
 
 // ---------------------------------------------------------------------------
 // Decoding and alarms
@@ -36,10 +37,7 @@ void CkPod::FillData(loggerStruct* log, bool fromStart)
 
     const qint64 s = ((image.status2 & 1u) && !fromStart) ? qint64(image.reassessmentStart) : 0;
     const int n = image.nbRec;
-    QList<double> times = zeroSeries(n), internal = zeroSeries(n), external = zeroSeries(n);
-    auto t = times.begin();
-    auto yi = internal.begin();
-    auto ye = external.begin();
+    SeriesWriter timeSeries(n), internalSeries(n), externalSeries(n);
     // The hundredths for the alarm machine, where they are what it reads.
     DecodedHundredths::clear();
     qint16* hundredths = celsius ? DecodedHundredths::start(0, n) : nullptr;
@@ -65,10 +63,10 @@ void CkPod::FillData(loggerStruct* log, bool fromStart)
         if (hundredths)
             *hundredths++ = qint16(hi);
         mkt.AddTempIntoMkt(vi, hi);
-        *yi++ = celsius ? vi : vi * 9.0 / 5.0 + 32.0;
+        internalSeries.add(celsius ? vi : vi * 9.0 / 5.0 + 32.0);
         const double shownExt = celsius ? ve : ve * 9.0 / 5.0 + 32.0;
-        *ye++ = shownExt;
-        *t++ = x0 + double(quint32(interval * r));
+        externalSeries.add(shownExt);
+        timeSeries.add(x0 + double(quint32(interval * r)));
         // The extremes are the probe's, in degrees C.
         if (ve > log->maxTemp) {
             log->maxTemp = ve;
@@ -80,6 +78,7 @@ void CkPod::FillData(loggerStruct* log, bool fromStart)
         }
         sum += shownExt;
     }
+    QList<double> times = timeSeries.take(), internal = internalSeries.take(), external = externalSeries.take();
     // One record is drawn as a short flat line.
     if (n == 1) {
         times.append(x0 + double(interval));

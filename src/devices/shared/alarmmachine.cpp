@@ -3,6 +3,21 @@
 #include <climits>
 
 namespace {
+// The values are taken a chunk at a time where a fixed count of them lets the
+// compiler test or sum them side by side.
+constexpr int Chunk = 16;
+
+// Whether none of the Chunk values from v on is beyond the threshold (want false), or
+// every one is (want true).
+template <bool High>
+bool chunkIs(const qint16* v, int threshold, bool want)
+{
+    int beyond = 0;
+    for (int j = 0; j < Chunk; ++j)
+        beyond += (High ? v[j] > threshold : v[j] < threshold) ? 1 : 0;
+    return beyond == (want ? Chunk : 0);
+}
+
 // One alarm level over a channel's values: how many samples it counted, and whether
 // it triggered. Within a run of samples beyond the threshold the consecutive and
 // cumulative counts only grow, so from the first sample that reaches a delay to the
@@ -22,9 +37,14 @@ bool runAlarmLevel(const qint16* values, int n, int threshold, quint32 delayCons
     bool triggered = false;
     int i = 0;
     while (i < n) {
+        // Whole chunks passed over first: values change slowly, so runs are long.
+        while (i + Chunk <= n && chunkIs<High>(values + i, threshold, false))
+            i += Chunk;
         while (i < n && !beyond(values[i]))
             ++i;
         const int start = i;
+        while (i + Chunk <= n && chunkIs<High>(values + i, threshold, true))
+            i += Chunk;
         while (i < n && beyond(values[i]))
             ++i;
         const qint64 length = i - start;
@@ -43,6 +63,46 @@ bool runAlarmLevel(const qint16* values, int n, int threshold, quint32 delayCons
     }
     *counter = quint16(*counter + quint64(counted));
     return triggered;
+}
+
+// The extremes and the sum of the values; a value at or below rangeLow is never the
+// minimum. Integers, so taken in any order they come out as one pass gives them.
+struct Extremes
+{
+    int max, min;
+    qint32 sum;
+};
+Extremes extremesOf(const qint16* v, int n, int rangeLow, int max, int min)
+{
+    int maxes[Chunk], mins[Chunk];
+    qint32 sums[Chunk];
+    for (int j = 0; j < Chunk; ++j) {
+        maxes[j] = max;
+        mins[j] = min;
+        sums[j] = 0;
+    }
+    int i = 0;
+    for (; i + Chunk <= n; i += Chunk) {
+        for (int j = 0; j < Chunk; ++j) {
+            const int x = v[i + j];
+            maxes[j] = qMax(maxes[j], x);
+            mins[j] = qMin(mins[j], x > rangeLow ? x : INT_MAX);
+            sums[j] += x;
+        }
+    }
+    Extremes e{max, min, 0};
+    for (int j = 0; j < Chunk; ++j) {
+        e.max = qMax(e.max, maxes[j]);
+        e.min = qMin(e.min, mins[j]);
+        e.sum += sums[j];
+    }
+    for (; i < n; ++i) {
+        const int x = v[i];
+        e.max = qMax(e.max, x);
+        e.min = qMin(e.min, x > rangeLow ? x : INT_MAX);
+        e.sum += x;
+    }
+    return e;
 }
 }  // namespace
 
@@ -147,33 +207,7 @@ void AlarmMachine::evaluate(Channel& c, const QVector<qint16>& values, bool rang
     const qint16* v = values.constData();
     const int n = values.size();
     const int rangeLow = rangeTestOnMin ? c.rangeLow * 100 : INT_MIN;
-    // Four lanes, so that no step waits for the one before; the extremes and the sum
-    // come out as one pass over the values gives them.
-    struct Lane
-    {
-        int max, min;
-        qint32 sum;
-        void take(int x, int rangeLow)
-        {
-            max = qMax(max, x);
-            // A value at or below the range low is never the minimum.
-            min = qMin(min, x > rangeLow ? x : INT_MAX);
-            sum += x;
-        }
-    };
-    Lane a{c.max, c.min, 0}, b = a, d = a, e = a;
-    int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        a.take(v[i], rangeLow);
-        b.take(v[i + 1], rangeLow);
-        d.take(v[i + 2], rangeLow);
-        e.take(v[i + 3], rangeLow);
-    }
-    for (; i < n; ++i)
-        a.take(v[i], rangeLow);
-    const int maxAll = qMax(qMax(a.max, b.max), qMax(d.max, e.max));
-    const int minAll = qMin(qMin(a.min, b.min), qMin(d.min, e.min));
-    const qint32 sumAll = a.sum + b.sum + d.sum + e.sum;
+    const Extremes e = extremesOf(v, n, rangeLow, c.max, c.min);
     quint16 alarm = c.alarm;
     const quint16 enabled = c.alarm & 0x000F;
     for (int l = 0; l < 4; ++l) {
@@ -187,11 +221,11 @@ void AlarmMachine::evaluate(Channel& c, const QVector<qint16>& values, bool rang
             alarm |= quint16(0x0100u << l);
         c.counter[l] = counter;
     }
-    c.max = qint16(maxAll);
-    c.min = qint16(minAll);
+    c.max = qint16(e.max);
+    c.min = qint16(e.min);
     c.alarm = alarm;
     c.last = values.last();
-    c.avg = static_cast<qint16>(sumAll / n);
+    c.avg = static_cast<qint16>(e.sum / n);
 }
 
 template <typename Channel>
@@ -223,20 +257,3 @@ template void AlarmMachine::evaluate(channelStruct&, const QVector<qint16>&, boo
 template void AlarmMachine::evaluate(channelHeadStruct&, const QVector<qint16>&, bool);
 template void AlarmMachine::run(channelStruct&, const QList<double>*, bool, const Rules&);
 template void AlarmMachine::run(channelHeadStruct&, const QList<double>*, bool, const Rules&);
-
-QList<double> zeroSeries(int n)
-{
-    // Whole blocks of zeros are copied in, with no list made on the way.
-    static const QList<double> zeros = QVector<double>(4096, 0.0).toList();
-    QList<double> list;
-    if (n <= 0)
-        return list;
-    list.reserve(n);
-    // Not empty, or the first block would replace the reserved room by a shared copy.
-    list.append(0.0);
-    while (list.size() + zeros.size() <= n)
-        list.append(zeros);
-    while (list.size() < n)
-        list.append(0.0);
-    return list;
-}

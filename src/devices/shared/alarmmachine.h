@@ -79,7 +79,3 @@ public:
     template <typename Channel>
     static void run(Channel& c, const QList<double>* shown, bool shownInFahrenheit, const Rules& rules);
 };
-
-// A list of n zeros, to be filled through its iterators: appending a recording's
-// values one at a time costs more than decoding them.
-QList<double> zeroSeries(int n);

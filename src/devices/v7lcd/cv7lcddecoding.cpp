@@ -3,6 +3,7 @@
 #include "alarmmachine.h"
 #include "cmkt.h"
 #include "recordedwords.h"
+#include "serieswriter.h"
 
 // ---------------------------------------------------------------------------
 // Decoding and alarms
@@ -24,9 +25,7 @@ void Cv7Lcd::FillData(loggerStruct* log, bool whole)
 
     const qint64 offset = ((image.reassessmentFlags & 1u) && !whole) ? qint64(image.reassessmentStart) : 0;
     const int n = image.nbRec;
-    QList<double> times = zeroSeries(n), values = zeroSeries(n);
-    auto t = times.begin();
-    auto y = values.begin();
+    SeriesWriter times(n), values(n);
     // The hundredths for the alarm machine, where they are what it reads.
     DecodedHundredths::clear();
     qint16* hundredths = (celsius && !raw) ? DecodedHundredths::start(0, n) : nullptr;
@@ -45,8 +44,8 @@ void Cv7Lcd::FillData(loggerStruct* log, bool whole)
             *hundredths++ = qint16(key);
         mkt.AddTempIntoMkt(v, key);
         const double shown = celsius ? v : v * 9.0 / 5.0 + 32.0;
-        *y++ = shown;
-        *t++ = x0 + double(quint32(interval * i));
+        values.add(shown);
+        times.add(x0 + double(quint32(interval * i)));
         if (v > log->maxTemp) {
             log->maxTemp = v;
             log->indexMaxTemp = i;
@@ -57,8 +56,8 @@ void Cv7Lcd::FillData(loggerStruct* log, bool whole)
         }
         sum += shown;
     }
-    log->xData = {times};
-    log->yData = {values};
+    log->xData = {times.take()};
+    log->yData = {values.take()};
     // A recording of no sample has no average: it reads 0.
     log->avgTemp = n > 0 ? sum / n : 0.0;
     image.intTemp.mkt = mkt.Count() ? AlarmMachine::toImageValue(CMkt::Hundredths(mkt.CalculateMkt())) : qint16(0);

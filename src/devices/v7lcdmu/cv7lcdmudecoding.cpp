@@ -4,6 +4,7 @@
 #include "cf0.h"
 #include "cmkt.h"
 #include "recordedwords.h"
+#include "serieswriter.h"
 
 #include <climits>
 #include <cmath>
@@ -26,8 +27,9 @@ struct TemperatureFigures
 
 // Samples are decoded a block at a time: first the words read and each value's
 // figures looked up (where the calls are), then the sums and extremes taken over the
-// block by a loop with no calls, so that its running values stay in registers.
-constexpr int Block = 512;
+// block by a loop with no calls, so that its running values stay in registers. A block
+// is one of the series writers', so each fills its room exactly.
+constexpr int Block = SeriesWriter::Size;
 
 // The running sums and extremes of the temperature series.
 struct TemperatureTotals
@@ -129,6 +131,21 @@ struct Cv7LcdMu::DecodePass
     const QByteArray* rawData = nullptr;
     int header = 0;
     quint16 word(qint64 index) const { return RecordedWords::at(*rawData, header, index); }
+    // The words at index, index + stride, ... (count of them), read straight from the
+    // data where they all lie within it.
+    void words(qint64 index, int stride, int count, quint16* out) const
+    {
+        const qint64 from = header + 2 * index;
+        const qint64 last = from + 2 * qint64(stride) * (count - 1) + 1;
+        if (from >= 0 && last < rawData->size()) {
+            const uchar* b = reinterpret_cast<const uchar*>(rawData->constData()) + from;
+            for (int i = 0; i < count; ++i, b += 2 * stride)
+                out[i] = quint16(b[0] << 8 | b[1]);
+            return;
+        }
+        for (int i = 0; i < count; ++i)
+            out[i] = word(index + qint64(stride) * i);
+    }
 
     bool celsius = true;
     bool raw = false;
@@ -240,6 +257,45 @@ int temperatureHundredths(quint16 w, Rule rule, bool& previousWarm)
         break;
     }
     return v;
+}
+
+// The block's keys: each word's hundredths by the rule, or with raw counts the word.
+template <Rule R>
+void hundredthsBy(const quint16* words, int count, int* keys, bool& previousWarm)
+{
+    for (int i = 0; i < count; ++i)
+        keys[i] = temperatureHundredths(words[i], R, previousWarm);
+}
+
+void keysOf(const quint16* words, int count, bool raw, Rule rule, bool& previousWarm, int* keys)
+{
+    if (raw) {
+        for (int i = 0; i < count; ++i)
+            keys[i] = words[i];
+        return;
+    }
+    switch (rule) {
+    case RuleEC:
+        return hundredthsBy<RuleEC>(words, count, keys, previousWarm);
+    case RuleEL:
+        return hundredthsBy<RuleEL>(words, count, keys, previousWarm);
+    case RuleSigned:
+        return hundredthsBy<RuleSigned>(words, count, keys, previousWarm);
+    case RuleFifteen:
+        return hundredthsBy<RuleFifteen>(words, count, keys, previousWarm);
+    case RuleProbe:
+        return hundredthsBy<RuleProbe>(words, count, keys, previousWarm);
+    case RuleStandard:
+    default:
+        return hundredthsBy<RuleStandard>(words, count, keys, previousWarm);
+    }
+}
+
+// A block's sample times, from sample first on.
+void timesOf(double x0, quint32 interval, int first, int count, QList<double>::iterator out)
+{
+    for (int i = 0; i < count; ++i)
+        out[i] = x0 + double(quint32(interval * quint32(first + i)));
 }
 
 // The statistics table reads the light extremes and average of the series.
@@ -410,63 +466,85 @@ void Cv7LcdMu::decodeTemperatureRecords(loggerStruct* log, DecodePass& d, const 
     // A record cut short (a temperature word without its light word) is no sample: its
     // light word was never recorded.
     const int samples = nbRec > 0 ? nbRec / step : 0;
-    d.times = zeroSeries(samples);
-    d.temps = zeroSeries(samples);
-    if (d.light)
-        d.lights = zeroSeries(samples);
-    QList<double>::iterator timeOut = d.times.begin(), tempOut = d.temps.begin(), lightOut = d.lights.begin();
+    SeriesWriter times(samples), temps(samples), lights(d.light ? samples : 0);
     // The hundredths for the alarm machine, where they are what it reads.
     qint16* hundredthsOut = (d.celsius && !d.raw && !d.tripMode) ? DecodedHundredths::start(0, samples) : nullptr;
     // Kept here, not in the record, while the lists are written.
     TemperatureTotals totals{d.mkt.TakeSum(), d.f0.TakeSum(), d.tempSum, d.tempCount,
                              log->maxTemp, -1, log->minTemp, -1};
     TemperatureFigures figures[Block];
+    quint16 words[Block], lightWords[Block];
+    int keys[Block];
     int n = 0;
     while (n < samples) {
         const int first = n;
-        const int end = qMin(samples, n + Block);
-        for (; n < end; ++n) {
-            qint64 p = n + d.first;
-            if (d.flagLoop) {
-                p += loopOffset;
+        const int count = qMin(samples - n, Block);
+        if (!d.flagLoop) {
+            // One record after the other.
+            d.words((first + d.first) * step, step, count, words);
+            if (d.light)
+                d.words((first + d.first) * step + 1, step, count, lightWords);
+        } else {
+            for (int i = 0; i < count; ++i) {
                 // Wrapped within the whole records: none past the recorded words.
+                qint64 p = first + i + d.first + loopOffset;
                 if (p >= records && records > 0)
                     p %= records;
+                words[i] = d.word(p * step);
+                if (d.light)
+                    lightWords[i] = d.word(p * step + 1);
             }
-            quint16 w = d.word(p * step);
-            const double x = d.x0 + double(quint32(interval * quint32(n)));
-            if (d.tripMode) {
-                if (w & 0x8000) {
+        }
+        if (d.tripMode) {
+            for (int i = 0; i < count; ++i) {
+                const int k = first + i;
+                if (words[i] & 0x8000) {
                     if (!open) {
                         open = new tripStruct;
-                        open->startIndex = n;
-                        open->startX = x;
-                        open->startDateTime = log->startDateTime.addSecs(qint64(interval) * n);
+                        open->startIndex = k;
+                        open->startX = d.x0 + double(quint32(interval * quint32(k)));
+                        open->startDateTime = log->startDateTime.addSecs(qint64(interval) * k);
                         tripList.append(open);
                         ++tripCount;
                     }
                     log->tripData << double(tripCount);
                 } else {
                     if (open) {
-                        open->endIndex = n;
-                        open->stopX = x;
-                        open->stopDateTime = log->startDateTime.addSecs(qint64(interval) * n);
+                        open->endIndex = k;
+                        open->stopX = d.x0 + double(quint32(interval * quint32(k)));
+                        open->stopDateTime = log->startDateTime.addSecs(qint64(interval) * k);
                         open = nullptr;
                     }
                     log->tripData << 0.0;
                 }
-                w &= 0x7FFF;
+                words[i] &= 0x7FFF;
             }
-            const int key = d.raw ? int(w) : temperatureHundredths(w, d.rule, previousWarm);
-            figures[n - first] = d.temperature(key);
-            if (hundredthsOut)
-                *hundredthsOut++ = qint16(key);
-            *timeOut++ = x;
-            if (d.light)
-                *lightOut++ = double(d.word(p * step + 1));
         }
-        takeBlock<true>(figures, end - first, first, totals, tempOut);
+        keysOf(words, count, d.raw, d.rule, previousWarm, keys);
+        for (int i = 0; i < count; ++i)
+            figures[i] = d.temperature(keys[i]);
+        if (hundredthsOut) {
+            for (int i = 0; i < count; ++i)
+                hundredthsOut[i] = qint16(keys[i]);
+            hundredthsOut += count;
+        }
+        timesOf(d.x0, interval, first, count, times.room());
+        times.commit(count);
+        if (d.light) {
+            QList<double>::iterator out = lights.room();
+            for (int i = 0; i < count; ++i)
+                out[i] = double(lightWords[i]);
+            lights.commit(count);
+        }
+        QList<double>::iterator tempOut = temps.room();
+        takeBlock<true>(figures, count, first, totals, tempOut);
+        temps.commit(count);
+        n += count;
     }
+    d.times = times.take();
+    d.temps = temps.take();
+    if (d.light)
+        d.lights = lights.take();
     d.mkt.PutSum(totals.mkt);
     d.f0.PutSum(totals.f0);
     d.tempSum = totals.sum;
@@ -492,10 +570,8 @@ void Cv7LcdMu::decodeHumidityRecords(loggerStruct* log, DecodePass& d)
     // A record is a temperature and a humidity word: one cut short, or a count of words
     // per record below that, reads nothing past the recorded words.
     const qint64 records = nbRec / qint64(qMax<quint32>(d.perRecord, 2));
-    d.times = zeroSeries(int(records));
-    d.temps = zeroSeries(int(records));
-    d.hums = zeroSeries(int(records));
-    QList<double>::iterator timeOut = d.times.begin(), tempOut = d.temps.begin(), humOut = d.hums.begin();
+    const int n = int(records);
+    SeriesWriter times(n), tempSeries(n), humSeries(n);
     qint16* tempHundredths =
         (d.celsius && !d.raw && !d.tripMode) ? DecodedHundredths::start(0, int(records)) : nullptr;
     qint16* humHundredths = (!d.raw && !d.tripMode) ? DecodedHundredths::start(1, int(records)) : nullptr;
@@ -505,23 +581,30 @@ void Cv7LcdMu::decodeHumidityRecords(loggerStruct* log, DecodePass& d)
     HumidityTotals hums{d.humSum, d.humCount, log->maxHum, -1, log->minHum, -1};
     TemperatureFigures figures[Block];
     double humidity[Block];
+    quint16 tempWords[Block], humWords[Block];
     for (qint64 r = 0; r < records;) {
         const int first = int(r);
-        const qint64 end = qMin<qint64>(records, r + Block);
-        for (; r < end; ++r) {
-            qint64 p = d.first + r;
-            if (d.flagLoop) {
-                p += quint32(image.recNbLoop) / 2u;
+        const int count = int(qMin<qint64>(records - r, Block));
+        if (!d.flagLoop) {
+            d.words(2 * (d.first + first), 2, count, tempWords);
+            d.words(2 * (d.first + first) + 1, 2, count, humWords);
+        } else {
+            for (int i = 0; i < count; ++i) {
+                qint64 p = d.first + first + i + quint32(image.recNbLoop) / 2u;
                 if (p >= records && records > 0)
                     p %= records;
+                tempWords[i] = d.word(2 * p);
+                humWords[i] = d.word(2 * p + 1);
             }
-            const quint16 tw = d.word(2 * p);
-            const quint16 hw = d.word(2 * p + 1);
+        }
+        for (int i = 0; i < count; ++i) {
+            const quint16 tw = tempWords[i];
             const int v = (tw & 0x2000) ? int(tw) - 0x4000 : int(tw);
-            figures[r - first] = d.temperature(v);
+            figures[i] = d.temperature(v);
             if (tempHundredths)
                 *tempHundredths++ = qint16(v);
-            humidity[r - first] = humidities.value(hw, [&d](int k) {
+            const quint16 hw = humWords[i];
+            humidity[i] = humidities.value(hw, [&d](int k) {
                 double value = k;
                 if (!d.raw) {
                     value = k / 100.0;
@@ -533,12 +616,20 @@ void Cv7LcdMu::decodeHumidityRecords(loggerStruct* log, DecodePass& d)
             // Above 100.00 %RH reads 0.
             if (humHundredths)
                 *humHundredths++ = qint16(hw > 10000 ? 0 : hw);
-            *timeOut++ = d.x0 + double(quint32(d.interval * quint32(r)));
         }
+        timesOf(d.x0, d.interval, first, count, times.room());
+        times.commit(count);
         // This model takes every temperature in, a raw count below -300 too.
-        takeBlock<false>(figures, int(end) - first, first, temps, tempOut);
-        takeHumidities(humidity, int(end) - first, first, hums, humOut);
+        QList<double>::iterator tempOut = tempSeries.room(), humOut = humSeries.room();
+        takeBlock<false>(figures, count, first, temps, tempOut);
+        takeHumidities(humidity, count, first, hums, humOut);
+        tempSeries.commit(count);
+        humSeries.commit(count);
+        r += count;
     }
+    d.times = times.take();
+    d.temps = tempSeries.take();
+    d.hums = humSeries.take();
     d.mkt.PutSum(temps.mkt);
     d.f0.PutSum(temps.f0);
     d.tempSum = temps.sum;

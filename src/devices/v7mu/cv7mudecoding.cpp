@@ -4,6 +4,7 @@
 #include "cf0.h"
 #include "cmkt.h"
 #include "recordedwords.h"
+#include "serieswriter.h"
 
 // ---------------------------------------------------------------------------
 // Decoding and alarms
@@ -67,13 +68,9 @@ void Cv7Mu::FillData(loggerStruct* log, bool fromStart)
                                            : int(image.nbRec / wordsPerRec);
     const int n = qMax(0, records);
 
-    QList<double> times = zeroSeries(n), first = zeroSeries(n);
     const bool second = path == Path::B || path == Path::C || path == Path::D;
-    QList<double> other = second ? zeroSeries(n) : QList<double>();
+    SeriesWriter times(n), first(n), other(second ? n : 0);
     double sum1 = 0, sum2 = 0;
-    auto t = times.begin();
-    auto y1 = first.begin();
-    auto y2 = other.begin();
     // The hundredths for the alarm machine, where they are what it reads: degrees C shown
     // (the ambient temperature too), %RH, not raw counts.
     DecodedHundredths::clear();
@@ -91,8 +88,8 @@ void Cv7Mu::FillData(loggerStruct* log, bool fromStart)
         mkt1.AddTempIntoMkt(v, key);
         f0.AddTempIntoF0(v, key);
         const double shown = celsius ? v : v * 9.0 / 5.0 + 32.0;
-        *y1++ = shown;
-        *t++ = x0 + double(interval * k);
+        first.add(shown);
+        times.add(x0 + double(interval * k));
         if (v > log->maxTemp) {
             log->maxTemp = v;
             log->indexMaxTemp = k;
@@ -111,9 +108,9 @@ void Cv7Mu::FillData(loggerStruct* log, bool fromStart)
             *hundredths2++ = qint16(key2);
         if (path == Path::C) {
             mkt2.AddTempIntoMkt(u, key2);
-            *y2++ = celsius ? u : u * 9.0 / 5.0 + 32.0;
+            other.add(celsius ? u : u * 9.0 / 5.0 + 32.0);
         } else {
-            *y2++ = u;
+            other.add(u);
         }
         if (u > log->maxTemp2) {
             log->maxTemp2 = u;
@@ -126,12 +123,12 @@ void Cv7Mu::FillData(loggerStruct* log, bool fromStart)
         sum2 += u;
     }
 
-    log->xData = {times};
-    log->yData = {first};
+    log->xData = {times.take()};
+    log->yData = {first.take()};
     const bool humidity = status & v7MuStatus::HumChannel;
     const int N = int(image.nbRec / wordsPerRec);
     if (humidity || ht)
-        log->yData.append(other);
+        log->yData.append(other.take());
     // A recording of no whole record has no averages: they read 0.
     log->avgTemp = N > 0 ? sum1 / N : 0.0;
     const bool humidityPath = path == Path::B || path == Path::D;

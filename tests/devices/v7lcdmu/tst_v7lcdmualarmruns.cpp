@@ -41,11 +41,34 @@ Reference referenceLevel(const QList<double>& values, bool high, int threshold, 
     }
     return r;
 }
+
+// The statistics sample by sample: extremes from the reset values, a value at or
+// below the range low never the minimum, the average cut to a whole hundredth.
+struct Statistics
+{
+    int max = -20000, min = 20000, avg = 0, last = 0;
+};
+
+Statistics referenceStatistics(const QList<double>& values, int rangeLow)
+{
+    Statistics s;
+    qint64 sum = 0;
+    for (double y : values) {
+        const int v = static_cast<qint16>(static_cast<qint32>(std::round(y * 100.0)));
+        s.max = qMax(s.max, v);
+        if (v > rangeLow * 100)
+            s.min = qMin(s.min, v);
+        sum += v;
+        s.last = v;
+    }
+    s.avg = static_cast<qint16>(sum / values.size());
+    return s;
+}
 }  // namespace
 
 // The alarm evaluation over long recordings against the sample-by-sample rules:
 // runs beyond a threshold, delays reached inside a run or across runs, counts held
-// at 0xFFFF.
+// at 0xFFFF; the extremes, average and last value beside them.
 class TestV7LcdMuAlarmRuns : public QObject
 {
     Q_OBJECT
@@ -64,9 +87,23 @@ private slots:
         for (int i = 0; i < 70000; ++i)
             flat << 35.0;
         flat << 20.0 << 20.0 << 35.0 << 35.0 << 35.0;
+        // Runs above the high and below the low thresholds starting and ending about
+        // every place in a group of 16 values, the last one cut by the end; the highest
+        // value among the last few, the lowest first, one below the range low near the end.
+        QList<double> edges{4.0};
+        const int runs[] = {1, 15, 16, 17, 31, 32, 33, 48, 2, 14};
+        const int gaps[] = {16, 1, 17, 15, 32, 2, 3};
+        for (int k = 0; edges.size() < 2000; ++k) {
+            for (int i = 0; i < runs[k % 10]; ++i)
+                edges << (k % 2 ? 5.0 : 35.0);
+            for (int i = 0; i < gaps[k % 7]; ++i)
+                edges << 20.0;
+        }
+        edges << 35.0 << 35.0 << 36.0 << -45.0 << 35.0;
         QTest::newRow("slow wave") << wave;
         QTest::newRow("noisy wave") << noisy;
         QTest::newRow("run beyond 65535") << flat;
+        QTest::newRow("runs about every place in a group of 16") << edges;
     }
     void againstSampleRules()
     {
@@ -95,6 +132,11 @@ private slots:
                     QVERIFY2(int(c.counter[l]) == r.counter, where.constData());
                     QVERIFY2(bool(c.alarm & (0x0100 << l)) == r.triggered, where.constData());
                 }
+                const Statistics s = referenceStatistics(values, c.rangeLow);
+                QCOMPARE(int(c.max), s.max);
+                QCOMPARE(int(c.min), s.min);
+                QCOMPARE(int(c.avg), s.avg);
+                QCOMPARE(int(c.last), s.last);
             }
         }
     }

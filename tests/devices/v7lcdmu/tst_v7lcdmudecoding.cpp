@@ -220,6 +220,62 @@ private slots:
         }
     }
 
+    // A data file that ends before the words its count gives: the words past its end
+    // read as 0 (a word cut in two keeps its first byte), wherever the end falls.
+    void wordsPastTheData_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("words");  // recorded, as the image counts them
+        QTest::addColumn<int>("bytes");  // of words the file holds
+        QTest::newRow("temperature, ends inside a block") << "v7LcdMu" << 1100 << 2 * 700;
+        QTest::newRow("temperature, ends inside a word") << "v7LcdMu" << 600 << 2 * 513 + 1;
+        QTest::newRow("temperature, ends with the first block") << "v7LcdMu" << 1100 << 2 * 512;
+        QTest::newRow("light, ends between a record's words") << "v7LcdMuL" << 1100 << 2 * (2 * 520 + 1);
+        QTest::newRow("humidity, ends between a record's words") << "v7LcdMuH" << 1100 << 2 * (2 * 300 + 1);
+        QTest::newRow("humidity, ends inside a humidity word") << "v7LcdMuH" << 1100 << 2 * (2 * 530 + 1) + 1;
+    }
+    void wordsPastTheData()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, words);
+        QFETCH(int, bytes);
+        LoggerVolume::Params p;
+        p.model = model;
+        p.capacityWords = words;
+        for (int i = 0; i < words; ++i)
+            p.rawWords << quint16(0x0700 + (i * 7) % 3000);  // 17.92 to 47.91, 17.92 %RH on
+        QDir(testkit::volumes()).removeRecursively();
+        const QString path = LoggerVolume::layOut(testkit::volumes(), p);
+        QByteArray file = readFile(path);
+        const int header = file.size() - 2 * words;
+        QVERIFY(header == 512 || header == 1024);
+        file.truncate(header + bytes);
+        QVERIFY(writeFile(path, file));
+        Cv7LcdMu d;
+        QVERIFY(d.LoadFromLogger(path));
+        loggerStruct log;
+        d.CopyV7Lcd2Log(&log);
+        d.FillData(&log, false);
+        // Each word as the file holds it.
+        const auto word = [&](int i) {
+            const int hi = 2 * i < bytes ? p.rawWords[i] >> 8 : 0;
+            const int lo = 2 * i + 1 < bytes ? p.rawWords[i] & 0xFF : 0;
+            return hi << 8 | lo;
+        };
+        const int step = model == "v7LcdMu" ? 1 : 2;
+        QList<double> temps, second;
+        for (int r = 0; r < words / step; ++r) {
+            temps << word(step * r) / 100.0;
+            if (step == 2)
+                second << (model.endsWith('L') ? double(word(2 * r + 1)) : word(2 * r + 1) / 100.0);
+        }
+        QCOMPARE(log.yData.value(0), temps);
+        QCOMPARE(log.xData.value(0).size(), temps.size());
+        QCOMPARE(log.xData[0].last() - log.xData[0].first(), 60.0 * (temps.size() - 1));
+        if (step == 2)
+            QCOMPARE(log.yData.value(1), second);
+    }
+
     void emptyAndSingle()
     {
         LoggerVolume::Params p;
