@@ -478,18 +478,15 @@ private:
     static double PenBytesWidth(const CellPen& pen, const QByteArray& bytes);
     // The same of a width in the font's units.
     static double PenUnitsWidth(const CellPen& pen, HPDF_UINT units);
-    // A cell's width in its font's units, measured once for a column of one shape: in a
-    // font whose digits are all as wide, texts that differ only in their digits are as
-    // wide too.
-    struct ShapeUnits {
+    // A cell's width in its single-byte font's units: the sum of its letters' widths
+    // (libharu adds them so), each letter's asked of the font once a document.
+    HPDF_UINT BytesUnits(HPDF_Font font, const char* bytes, int size);
+    struct ByteWidths {
         HPDF_Font font = nullptr;
-        int size = -1;
-        char shape[24];
-        HPDF_UINT units = 0;
+        HPDF_UINT units[256];
     };
-    HPDF_UINT BytesUnits(HPDF_Font font, const char* bytes, int size, ShapeUnits* cache);
-    bool UniformDigits(HPDF_Font font);
-    std::vector<std::pair<HPDF_Font, bool>> digitFonts;
+    const ByteWidths& WidthsOf(HPDF_Font font);
+    std::vector<std::unique_ptr<ByteWidths>> byteWidths;
     // A cell read: plain bytes (kept until the box is drawn), or a text.
     void AddPlainCell(int column, double x, double y, const CellPen& pen, const char* bytes, int size);
     void AddTextCell(int column, double x, double y, const CellPen& pen, const QString& text, bool latin1);
@@ -498,6 +495,7 @@ private:
     void ShowBoxCells(int line, const CellPen& last);
     std::vector<BoxCell> boxCells;
     std::string boxCellBytes;
+    std::vector<int> boxCellOrder;  // column starts, then the cells in drawing order
 
     // A sample's row of a data page: its value, and a second one when the row has it.
     struct DataRow {
@@ -529,7 +527,6 @@ private:
         HPDF_Font current = nullptr;
         QByteArray bytes;
         bool plain[2] = {false, false};  // regular, bold
-        ShapeUnits shapes[kColumns];
         int StartOf(int j) const { return start[j < kColumns ? j : kColumns - 1]; }
         double RoomOf(int j) const { return room[j < kColumns ? j : kColumns - 1]; }
         int Baseline(int i) const { return y + 2 - 2 * ts - ls * i; }
@@ -548,7 +545,6 @@ private:
         CellPen pen;
         QByteArray bytes;
         bool plain[2] = {false, false};
-        ShapeUnits shapes[kShapes];
         bool roomKnown[kShapes] = {};
         double roomStart[kShapes] = {};
         double roomOf[kShapes] = {};
@@ -713,7 +709,9 @@ private:
             widths[3] = boxWidth - widths[0] - widths[1] - widths[2];
         }
     };
-    void DrawDataPages(const DataPages& layout, const std::function<DataRow(int)>& row);
+    // Row i holds first[i] and, where second is given and holds it, (*second)[i].
+    void DrawDataPages(const DataPages& layout, const QVector<tableStruct>& first,
+                       const QVector<tableStruct>* second = nullptr);
     // The statements' shared parts.
     bool StartStatement();
     void StatementText(double x, double y, const QString& text);

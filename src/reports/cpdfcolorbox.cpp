@@ -242,7 +242,7 @@ void CPdf::AddColourBytes(ColourBox* box, int i, int j, const char* bytes, int s
     const bool coloured = rgb && (rgb[0] || rgb[1] || rgb[2]);
     if (coloured)
         pen.fill = {HPDF_REAL(rgb[0] / 255.0), HPDF_REAL(rgb[1] / 255.0), HPDF_REAL(rgb[2] / 255.0)};
-    const HPDF_UINT units = BytesUnits(pen.font, bytes, size, &box->shapes[qMin(j, ColourBox::kColumns - 1)]);
+    const HPDF_UINT units = BytesUnits(pen.font, bytes, size);
     if (FitPenSize(&pen, PenUnitsWidth(pen, units), box->RoomOf(j)))
         box->current = nullptr;
     AddPlainCell(j, box->StartOf(j), box->Baseline(i), pen, bytes, size);
