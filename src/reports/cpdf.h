@@ -29,6 +29,7 @@
 #include <QVector>
 #include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "cpdftextruns.h"
@@ -506,9 +507,12 @@ private:
     // The row as one line of cells ("\t|\t" between them), with colour cells when asked.
     static QString DataRowLine(const DataRow& row, bool colour);
     // Number, elapsed time, date and time of a sample as Latin-1 cells.
+    // Kept from row to row, the date of the day before is not made again.
     struct FixedCells {
         char text[3][48];
         int size[3];
+        qint64 day = kNoDay;  // the local day whose date text[2] begins with
+        static constexpr qint64 kNoDay = std::numeric_limits<qint64>::min();
     };
     static void DataFixedCells(int index, const tableStruct& row, FixedCells* cells);
     // Whether PlainLatin1 can hold a text in font.
@@ -527,6 +531,7 @@ private:
         HPDF_Font current = nullptr;
         QByteArray bytes;
         bool plain[2] = {false, false};  // regular, bold
+        FixedCells fixed;
         int StartOf(int j) const { return start[j < kColumns ? j : kColumns - 1]; }
         double RoomOf(int j) const { return room[j < kColumns ? j : kColumns - 1]; }
         int Baseline(int i) const { return y + 2 - 2 * ts - ls * i; }
@@ -545,6 +550,7 @@ private:
         CellPen pen;
         QByteArray bytes;
         bool plain[2] = {false, false};
+        FixedCells fixed;
         bool roomKnown[kShapes] = {};
         double roomStart[kShapes] = {};
         double roomOf[kShapes] = {};

@@ -307,7 +307,7 @@ void CPdf::AddColumnRow(ColumnBox* box, int i, const DataRow& row)
                 AddColumnCell(box, i, k, cells.at(k).trimmed(), &bold);
             return;
         }
-    FixedCells fixed;
+    FixedCells& fixed = box->fixed;
     DataFixedCells(row.index, *row.first, &fixed);
     bool bold = false;
     for (int k = 0; k < 3; ++k) {

@@ -167,7 +167,7 @@ void CPdf::AddColourRow(ColourBox* box, int i, const DataRow& row)
         rgbs[v][1] = qBound(0, colours[v]->green(), 255);
         rgbs[v][2] = qBound(0, colours[v]->blue(), 255);
     }
-    FixedCells fixed;
+    FixedCells& fixed = box->fixed;
     DataFixedCells(row.index, *row.first, &fixed);
     bool bold = bookmarked;
     for (int j = 0; j < 3; ++j) {
