@@ -179,11 +179,14 @@ void CPdf::AddColourRow(ColourBox* box, int i, const DataRow& row)
         }
     }
     for (int v = 0; v < count; ++v) {
-        QString text = values[v]->text;
-        if (bookmarked) {
-            text.remove(kArrow);
-            text.remove(kArrowBack);
+        // Read where it stands; only a bookmarked row's text is copied to lose its arrows.
+        if (!bookmarked) {
+            AddColourCell(box, i, 3 + v, QStringRef(&values[v]->text).trimmed(), &bold);
+            continue;
         }
+        QString text = values[v]->text;
+        text.remove(kArrow);
+        text.remove(kArrowBack);
         AddColourCell(box, i, 3 + v, QStringRef(&text).trimmed(), &bold);
     }
 }
