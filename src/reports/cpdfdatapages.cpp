@@ -16,10 +16,14 @@ namespace {
 constexpr int kRowsPerColumn = 92;
 constexpr int kAhead = 8;
 
+// Each row's value text lies apart in memory: asked for a few rows ahead, it is there
+// when its row is read. Asked in the loops themselves: a lambda around the hint was
+// taken by the compiler for a call without effect and dropped.
 void prefetchText(const tableStruct& row)
 {
-    // data_ptr() hands out the text's header without touching it or the text.
-    __builtin_prefetch(const_cast<QString&>(row.text).data_ptr());
+    // The text's header, where its letters follow: asked for without touching it.
+    const QString::DataPtr header = const_cast<QString&>(row.text).data_ptr();
+    __builtin_prefetch(header);
 }
 
 QString latin1Text(const char* field, int size) { return QString::fromLatin1(field, int(qstrnlen(field, size))); }
@@ -60,15 +64,6 @@ void CPdf::DrawDataPages(const DataPages& layout, const QVector<tableStruct>& fi
     auto row = [&](int i) {
         return DataRow{i, firsts + i, i < secondCount ? seconds + i : nullptr};
     };
-    // Each row's value text lies apart in memory: asked for a few rows ahead, it is
-    // there when its row is read.
-    auto ahead = [&](int i) {
-        if (i + kAhead < layout.samples && i + kAhead < first.size()) {
-            prefetchText(firsts[i + kAhead]);
-            if (i + kAhead < secondCount)
-                prefetchText(seconds[i + kAhead]);
-        }
-    };
     const int rowsPerPage = layout.columnsPerPage * kRowsPerColumn;
     int column = 0;
     int widths[5];
@@ -93,7 +88,11 @@ void CPdf::DrawDataPages(const DataPages& layout, const QVector<tableStruct>& fi
             BeginColourBox(&box, x, height - 30, layout.boxWidth, 562, layout.title, widths[0], widths[1], widths[2],
                            widths[3]);
             for (int i = start; i < end; ++i) {
-                ahead(i);
+                if (i + kAhead < end) {
+                    prefetchText(firsts[i + kAhead]);
+                    if (i + kAhead < secondCount)
+                        prefetchText(seconds[i + kAhead]);
+                }
                 AddColourRow(&box, i - start, row(i));
             }
             ShowBoxCells(box.ls, box.pen);
@@ -101,7 +100,11 @@ void CPdf::DrawDataPages(const DataPages& layout, const QVector<tableStruct>& fi
             ColumnBox box;
             BeginColumnBox(&box, x, height - 30, 562, layout.title, widths, 5, layout.deviceType);
             for (int i = start; i < end; ++i) {
-                ahead(i);
+                if (i + kAhead < end) {
+                    prefetchText(firsts[i + kAhead]);
+                    if (i + kAhead < secondCount)
+                        prefetchText(seconds[i + kAhead]);
+                }
                 AddColumnRow(&box, i - start, row(i));
             }
             ShowBoxCells(box.ls, box.pen);
