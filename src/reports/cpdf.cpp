@@ -8,8 +8,12 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QByteArrayMatcher>
+#include <algorithm>
 #include <cstring>
+#include <vector>
+
+#include <hpdf_doc.h>
+#include <hpdf_streams.h>
 #include <utility>
 
 CPdf::CPdf(QObject* parent) : QObject(parent), app(qobject_cast<CMainApp*>(parent))
@@ -128,34 +132,88 @@ void CPdf::FreeDocument()
     pageCount = 0;
     reservedPages.clear();
     // Its fonts went with the document: a handle may come back as another font.
-    digitFonts.clear();
+    byteWidths.clear();
 }
+
+namespace {
+
+// libharu's save written straight into the file: its many small writes gathered into
+// pieces, each passed through the Producer rewrite on its way. A report of a full
+// memory is megabytes that need not first be saved into libharu's memory and read
+// out of it again.
+class PieceSink
+{
+public:
+    PieceSink(WrittenFile* file, bool rewriteProducer) : file(file), rewriter(rewriteProducer) { piece.reserve(kPiece); }
+
+    static HPDF_STATUS HPDF_STDCALL Write(HPDF_Stream stream, const HPDF_BYTE* bytes, HPDF_UINT size)
+    {
+        static_cast<PieceSink*>(stream->attr)->Take(reinterpret_cast<const char*>(bytes), size);
+        // A failed write is the file's, not the library's: the save runs on and nothing
+        // is committed.
+        return HPDF_OK;
+    }
+
+    // The last piece handed on; whether every byte reached the file.
+    bool Finish()
+    {
+        Flush(true);
+        return ok && written > 0;
+    }
+
+private:
+    static constexpr size_t kPiece = 64 * 1024;
+
+    void Take(const char* bytes, size_t size)
+    {
+        while (ok && size > 0) {
+            const size_t n = std::min(size, kPiece - piece.size());
+            piece.insert(piece.end(), bytes, bytes + n);
+            bytes += n;
+            size -= n;
+            if (piece.size() == kPiece)
+                Flush(false);
+        }
+    }
+
+    void Flush(bool last)
+    {
+        if (!ok || (piece.empty() && !last))
+            return;
+        const char* ready = nullptr;
+        const int n = rewriter.take(piece.data(), int(piece.size()), last, &ready);
+        ok = file->write(ready, n);
+        written += piece.size();
+        piece.clear();
+    }
+
+    WrittenFile* file;
+    CPdf::ProducerRewriter rewriter;
+    std::vector<char> piece;
+    size_t written = 0;
+    bool ok = true;
+};
+
+}  // namespace
 
 bool CPdf::SaveDocument(const QString& path, bool rewriteProducer, WrittenFile::Kind kind)
 {
-    // Read from libharu's memory stream in pieces straight into the file: a report
-    // of a full memory is megabytes that need not be held twice.
-    constexpr HPDF_UINT32 kPiece = 64 * 1024;
-    bool ok = pdf && haruError == 0 && HPDF_SaveToStream(pdf) == HPDF_OK && haruError == 0;
     const std::unique_ptr<WrittenFile> file = WrittenFile::of(kind, path);
+    bool ok = pdf && haruError == 0 && file->open(nullptr);
     if (ok) {
-        const HPDF_UINT32 size = HPDF_GetStreamSize(pdf);
-        ProducerRewriter rewriter(rewriteProducer);
-        QByteArray piece(int(kPiece), '\0');
-        HPDF_UINT32 done = 0;
-        ok = size > 0 && file->open(nullptr);
-        while (ok && done < size) {
-            HPDF_UINT32 read = qMin(kPiece, size - done);
-            const HPDF_STATUS status = HPDF_ReadFromStream(pdf, reinterpret_cast<HPDF_BYTE*>(piece.data()), &read);
-            ok = read > 0 && (status == HPDF_OK || status == HPDF_STREAM_EOF);
-            done += read;
-            const char* ready = nullptr;
-            if (ok) {
-                const int n = rewriter.take(piece.constData(), int(read), done >= size, &ready);
-                ok = file->write(ready, n);
-            }
+        // The document's save stream is libharu's memory stream unless one is set: a
+        // writer of ours takes its place for this save.
+        PieceSink sink(file.get(), rewriteProducer);
+        HPDF_Stream writer = HPDF_CallbackWriter_New(pdf->mmgr, &PieceSink::Write, &sink);
+        ok = writer != nullptr;
+        if (ok) {
+            HPDF_Stream before = pdf->stream;
+            pdf->stream = writer;
+            ok = HPDF_SaveToStream(pdf) == HPDF_OK && haruError == 0;
+            pdf->stream = before;
+            HPDF_Stream_Free(writer);
         }
-        ok = ok && done == size;
+        ok = sink.Finish() && ok;
     }
     if (!ok && pdf)
         qDebug("PDF not saved to %s: libharu error 0x%04X", qPrintable(path), unsigned(haruError));
@@ -201,12 +259,17 @@ int CPdf::ProducerRewriter::take(const char* data, int size, bool last, const ch
 namespace {
 
 // Every occurrence, left to right, overwritten by a text of the same length: nothing
-// moves and nothing is copied.
+// moves and nothing is copied. The C library's search: it passes over a report's
+// megabytes in a fraction of the time of a skip table.
 void overwriteAll(char* data, int size, const QByteArray& from, const QByteArray& to)
 {
-    const QByteArrayMatcher matcher(from);
-    for (int at = matcher.indexIn(data, size, 0); at >= 0; at = matcher.indexIn(data, size, at + from.size()))
-        std::memcpy(data + at, to.constData(), size_t(to.size()));
+    char* at = data;
+    char* const end = data + size;
+    while (void* found = memmem(at, size_t(end - at), from.constData(), size_t(from.size()))) {
+        at = static_cast<char*>(found);
+        std::memcpy(at, to.constData(), size_t(to.size()));
+        at += from.size();
+    }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include <QVector>
 #include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "cpdftextruns.h"
@@ -478,18 +479,15 @@ private:
     static double PenBytesWidth(const CellPen& pen, const QByteArray& bytes);
     // The same of a width in the font's units.
     static double PenUnitsWidth(const CellPen& pen, HPDF_UINT units);
-    // A cell's width in its font's units, measured once for a column of one shape: in a
-    // font whose digits are all as wide, texts that differ only in their digits are as
-    // wide too.
-    struct ShapeUnits {
+    // A cell's width in its single-byte font's units: the sum of its letters' widths
+    // (libharu adds them so), each letter's asked of the font once a document.
+    HPDF_UINT BytesUnits(HPDF_Font font, const char* bytes, int size);
+    struct ByteWidths {
         HPDF_Font font = nullptr;
-        int size = -1;
-        char shape[24];
-        HPDF_UINT units = 0;
+        HPDF_UINT units[256];
     };
-    HPDF_UINT BytesUnits(HPDF_Font font, const char* bytes, int size, ShapeUnits* cache);
-    bool UniformDigits(HPDF_Font font);
-    std::vector<std::pair<HPDF_Font, bool>> digitFonts;
+    const ByteWidths& WidthsOf(HPDF_Font font);
+    std::vector<std::unique_ptr<ByteWidths>> byteWidths;
     // A cell read: plain bytes (kept until the box is drawn), or a text.
     void AddPlainCell(int column, double x, double y, const CellPen& pen, const char* bytes, int size);
     void AddTextCell(int column, double x, double y, const CellPen& pen, const QString& text, bool latin1);
@@ -498,6 +496,7 @@ private:
     void ShowBoxCells(int line, const CellPen& last);
     std::vector<BoxCell> boxCells;
     std::string boxCellBytes;
+    std::vector<int> boxCellOrder;  // column starts, then the cells in drawing order
 
     // A sample's row of a data page: its value, and a second one when the row has it.
     struct DataRow {
@@ -508,9 +507,12 @@ private:
     // The row as one line of cells ("\t|\t" between them), with colour cells when asked.
     static QString DataRowLine(const DataRow& row, bool colour);
     // Number, elapsed time, date and time of a sample as Latin-1 cells.
+    // Kept from row to row, the date of the day before is not made again.
     struct FixedCells {
         char text[3][48];
         int size[3];
+        qint64 day = kNoDay;  // the local day whose date text[2] begins with
+        static constexpr qint64 kNoDay = std::numeric_limits<qint64>::min();
     };
     static void DataFixedCells(int index, const tableStruct& row, FixedCells* cells);
     // Whether PlainLatin1 can hold a text in font.
@@ -529,7 +531,7 @@ private:
         HPDF_Font current = nullptr;
         QByteArray bytes;
         bool plain[2] = {false, false};  // regular, bold
-        ShapeUnits shapes[kColumns];
+        FixedCells fixed;
         int StartOf(int j) const { return start[j < kColumns ? j : kColumns - 1]; }
         double RoomOf(int j) const { return room[j < kColumns ? j : kColumns - 1]; }
         int Baseline(int i) const { return y + 2 - 2 * ts - ls * i; }
@@ -548,7 +550,7 @@ private:
         CellPen pen;
         QByteArray bytes;
         bool plain[2] = {false, false};
-        ShapeUnits shapes[kShapes];
+        FixedCells fixed;
         bool roomKnown[kShapes] = {};
         double roomStart[kShapes] = {};
         double roomOf[kShapes] = {};
@@ -713,7 +715,9 @@ private:
             widths[3] = boxWidth - widths[0] - widths[1] - widths[2];
         }
     };
-    void DrawDataPages(const DataPages& layout, const std::function<DataRow(int)>& row);
+    // Row i holds first[i] and, where second is given and holds it, (*second)[i].
+    void DrawDataPages(const DataPages& layout, const QVector<tableStruct>& first,
+                       const QVector<tableStruct>* second = nullptr);
     // The statements' shared parts.
     bool StartStatement();
     void StatementText(double x, double y, const QString& text);

@@ -38,42 +38,29 @@ double CPdf::PenUnitsWidth(const CellPen& pen, HPDF_UINT units)
     return HPDF_REAL(HPDF_REAL(units) * pen.size / 1000);
 }
 
-bool CPdf::UniformDigits(HPDF_Font font)
+const CPdf::ByteWidths& CPdf::WidthsOf(HPDF_Font font)
 {
-    for (const auto& known : digitFonts)
-        if (known.first == font)
-            return known.second;
-    bool uniform = true;
-    HPDF_UINT zero = 0;
-    for (char d = '0'; d <= '9'; ++d) {
-        const HPDF_UINT w = HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(&d), 1).width;
-        if (d == '0')
-            zero = w;
-        uniform = uniform && w == zero;
+    // The last font asked first: a box asks for one or two.
+    for (auto it = byteWidths.rbegin(); it != byteWidths.rend(); ++it)
+        if ((*it)->font == font)
+            return **it;
+    auto widths = std::make_unique<ByteWidths>();
+    widths->font = font;
+    for (int b = 0; b < 256; ++b) {
+        const HPDF_BYTE byte = HPDF_BYTE(b);
+        widths->units[b] = HPDF_Font_TextWidth(font, &byte, 1).width;
     }
-    digitFonts.emplace_back(font, uniform);
-    return uniform;
+    byteWidths.push_back(std::move(widths));
+    return *byteWidths.back();
 }
 
-HPDF_UINT CPdf::BytesUnits(HPDF_Font font, const char* bytes, int size, ShapeUnits* cache)
+HPDF_UINT CPdf::BytesUnits(HPDF_Font font, const char* bytes, int size)
 {
-    char shape[sizeof cache->shape];
-    const bool shaped = size <= int(sizeof shape) && UniformDigits(font);
-    if (shaped) {
-        for (int i = 0; i < size; ++i)
-            shape[i] = bytes[i] >= '0' && bytes[i] <= '9' ? '0' : bytes[i];
-        if (cache->font == font && cache->size == size && std::memcmp(cache->shape, shape, size_t(size)) == 0)
-            return cache->units;
-    }
-    const HPDF_UINT units =
-        HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(bytes), HPDF_UINT(size)).width;
-    if (shaped) {
-        cache->font = font;
-        cache->size = size;
-        std::memcpy(cache->shape, shape, size_t(size));
-        cache->units = units;
-    }
-    return units;
+    const HPDF_UINT* const units = WidthsOf(font).units;
+    HPDF_UINT sum = 0;
+    for (int i = 0; i < size; ++i)
+        sum += units[static_cast<unsigned char>(bytes[i])];
+    return sum;
 }
 
 void CPdf::AddPlainCell(int column, double x, double y, const CellPen& pen, const char* bytes, int size)
@@ -91,45 +78,56 @@ void CPdf::AddTextCell(int column, double x, double y, const CellPen& pen, const
 void CPdf::ShowBoxCells(int line, const CellPen& last)
 {
     // Cells past a box's last column stand at its last column's start (and overprint
-    // it): every column read is drawn.
+    // it): every column read is drawn. The cells in drawing order: by column, in the
+    // order read within one.
     int columns = 0;
     for (const BoxCell& cell : boxCells)
         columns = std::max(columns, cell.column + 1);
+    std::vector<int>& order = boxCellOrder;
+    order.assign(size_t(columns) + 1 + boxCells.size(), 0);
+    int* const starts = order.data();
+    for (const BoxCell& cell : boxCells)
+        if (cell.column >= 0)
+            ++starts[cell.column + 1];
+    for (int column = 0; column < columns; ++column)
+        starts[column + 1] += starts[column];
+    const int shown = columns > 0 ? starts[columns] : 0;
+    int* const drawing = starts + columns + 1;
+    for (int k = 0; k < int(boxCells.size()); ++k)
+        if (boxCells[size_t(k)].column >= 0)
+            drawing[starts[boxCells[size_t(k)].column]++] = k;
     CellPen drawn = PagePen();
     if (!boxCells.empty())
         HPDF_Page_SetTextLeading(page, HPDF_REAL(line));
-    for (int column = 0; column < columns; ++column) {
-        for (const BoxCell& cell : boxCells) {
-            if (cell.column != column)
-                continue;
-            if (cell.pen.font != drawn.font || cell.pen.size != drawn.size) {
-                HPDF_Page_SetFontAndSize(page, cell.pen.font, cell.pen.size);
-                drawn.font = cell.pen.font;
-                drawn.size = cell.pen.size;
-            }
-            if (!sameFill(cell.pen.fill, drawn.fill)) {
-                HPDF_Page_SetRGBFill(page, cell.pen.fill.r, cell.pen.fill.g, cell.pen.fill.b);
-                drawn.fill = cell.pen.fill;
-            }
-            if (cell.bytes < 0) {
-                MoveTextTo(cell.x, cell.y);
-                if (cell.latin1)
-                    ShowLatin1(cell.text);
-                else
-                    PageShowText(page, cell.text);
-                drawn = PagePen();
-                continue;
-            }
-            const char* const bytes = boxCellBytes.data() + cell.bytes;
-            const HPDF_TransMatrix start = HPDF_Page_GetTextMatrix(page);
-            const bool nextLine = *bytes && cell.x == double(start.x) && cell.y == double(start.y) - line;
-            if (!nextLine)
-                MoveTextTo(cell.x, cell.y);
-            if (nextLine)
-                HPDF_Page_ShowTextNextLine(page, bytes);
-            else
-                HPDF_Page_ShowText(page, bytes);
+    for (int k = 0; k < shown; ++k) {
+        const BoxCell& cell = boxCells[size_t(drawing[k])];
+        if (cell.pen.font != drawn.font || cell.pen.size != drawn.size) {
+            HPDF_Page_SetFontAndSize(page, cell.pen.font, cell.pen.size);
+            drawn.font = cell.pen.font;
+            drawn.size = cell.pen.size;
         }
+        if (!sameFill(cell.pen.fill, drawn.fill)) {
+            HPDF_Page_SetRGBFill(page, cell.pen.fill.r, cell.pen.fill.g, cell.pen.fill.b);
+            drawn.fill = cell.pen.fill;
+        }
+        if (cell.bytes < 0) {
+            MoveTextTo(cell.x, cell.y);
+            if (cell.latin1)
+                ShowLatin1(cell.text);
+            else
+                PageShowText(page, cell.text);
+            drawn = PagePen();
+            continue;
+        }
+        const char* const bytes = boxCellBytes.data() + cell.bytes;
+        const HPDF_TransMatrix start = HPDF_Page_GetTextMatrix(page);
+        const bool nextLine = *bytes && cell.x == double(start.x) && cell.y == double(start.y) - line;
+        if (!nextLine)
+            MoveTextTo(cell.x, cell.y);
+        if (nextLine)
+            HPDF_Page_ShowTextNextLine(page, bytes);
+        else
+            HPDF_Page_ShowText(page, bytes);
     }
     if (!boxCells.empty()) {
         if (last.font != drawn.font || last.size != drawn.size)

@@ -307,7 +307,7 @@ void CPdf::AddColumnRow(ColumnBox* box, int i, const DataRow& row)
                 AddColumnCell(box, i, k, cells.at(k).trimmed(), &bold);
             return;
         }
-    FixedCells fixed;
+    FixedCells& fixed = box->fixed;
     DataFixedCells(row.index, *row.first, &fixed);
     bool bold = false;
     for (int k = 0; k < 3; ++k) {
@@ -370,7 +370,7 @@ void CPdf::AddColumnBytes(ColumnBox* box, int i, int k, const char* bytes, int s
         box->roomOf[slot] = CellRoom(box->x, box->total, box->edge.constData(), box->edge.size(), start);
         box->roomKnown[slot] = true;
     }
-    const HPDF_UINT units = BytesUnits(pen.font, bytes, size, &box->shapes[slot]);
+    const HPDF_UINT units = BytesUnits(pen.font, bytes, size);
     FitPenSize(&pen, double(units) * pen.size / 1000.0, box->roomOf[slot]);
     AddPlainCell(k, start, box->Baseline(i), pen, bytes, size);
 }

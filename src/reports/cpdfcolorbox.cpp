@@ -167,7 +167,7 @@ void CPdf::AddColourRow(ColourBox* box, int i, const DataRow& row)
         rgbs[v][1] = qBound(0, colours[v]->green(), 255);
         rgbs[v][2] = qBound(0, colours[v]->blue(), 255);
     }
-    FixedCells fixed;
+    FixedCells& fixed = box->fixed;
     DataFixedCells(row.index, *row.first, &fixed);
     bool bold = bookmarked;
     for (int j = 0; j < 3; ++j) {
@@ -179,11 +179,14 @@ void CPdf::AddColourRow(ColourBox* box, int i, const DataRow& row)
         }
     }
     for (int v = 0; v < count; ++v) {
-        QString text = values[v]->text;
-        if (bookmarked) {
-            text.remove(kArrow);
-            text.remove(kArrowBack);
+        // Read where it stands; only a bookmarked row's text is copied to lose its arrows.
+        if (!bookmarked) {
+            AddColourCell(box, i, 3 + v, QStringRef(&values[v]->text).trimmed(), &bold);
+            continue;
         }
+        QString text = values[v]->text;
+        text.remove(kArrow);
+        text.remove(kArrowBack);
         AddColourCell(box, i, 3 + v, QStringRef(&text).trimmed(), &bold);
     }
 }
@@ -242,7 +245,7 @@ void CPdf::AddColourBytes(ColourBox* box, int i, int j, const char* bytes, int s
     const bool coloured = rgb && (rgb[0] || rgb[1] || rgb[2]);
     if (coloured)
         pen.fill = {HPDF_REAL(rgb[0] / 255.0), HPDF_REAL(rgb[1] / 255.0), HPDF_REAL(rgb[2] / 255.0)};
-    const HPDF_UINT units = BytesUnits(pen.font, bytes, size, &box->shapes[qMin(j, ColourBox::kColumns - 1)]);
+    const HPDF_UINT units = BytesUnits(pen.font, bytes, size);
     if (FitPenSize(&pen, PenUnitsWidth(pen, units), box->RoomOf(j)))
         box->current = nullptr;
     AddPlainCell(j, box->StartOf(j), box->Baseline(i), pen, bytes, size);

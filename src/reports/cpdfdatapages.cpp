@@ -14,6 +14,17 @@
 namespace {
 
 constexpr int kRowsPerColumn = 92;
+constexpr int kAhead = 8;
+
+// Each row's value text lies apart in memory: asked for a few rows ahead, it is there
+// when its row is read. Asked in the loops themselves: a lambda around the hint was
+// taken by the compiler for a call without effect and dropped.
+void prefetchText(const tableStruct& row)
+{
+    // The text's header, where its letters follow: asked for without touching it.
+    const QString::DataPtr header = const_cast<QString&>(row.text).data_ptr();
+    __builtin_prefetch(header);
+}
 
 QString latin1Text(const char* field, int size) { return QString::fromLatin1(field, int(qstrnlen(field, size))); }
 
@@ -44,8 +55,15 @@ QString CPdf::LcdMuDataHeader(bool humidity) const
                            Settings().language == 5);
 }
 
-void CPdf::DrawDataPages(const DataPages& layout, const std::function<DataRow(int)>& row)
+void CPdf::DrawDataPages(const DataPages& layout, const QVector<tableStruct>& first,
+                         const QVector<tableStruct>* second)
 {
+    const tableStruct* const firsts = first.constData();
+    const tableStruct* const seconds = second ? second->constData() : nullptr;
+    const int secondCount = second ? second->size() : 0;
+    auto row = [&](int i) {
+        return DataRow{i, firsts + i, i < secondCount ? seconds + i : nullptr};
+    };
     const int rowsPerPage = layout.columnsPerPage * kRowsPerColumn;
     int column = 0;
     int widths[5];
@@ -69,14 +87,26 @@ void CPdf::DrawDataPages(const DataPages& layout, const std::function<DataRow(in
             ColourBox box;
             BeginColourBox(&box, x, height - 30, layout.boxWidth, 562, layout.title, widths[0], widths[1], widths[2],
                            widths[3]);
-            for (int i = start; i < end; ++i)
+            for (int i = start; i < end; ++i) {
+                if (i + kAhead < end) {
+                    prefetchText(firsts[i + kAhead]);
+                    if (i + kAhead < secondCount)
+                        prefetchText(seconds[i + kAhead]);
+                }
                 AddColourRow(&box, i - start, row(i));
+            }
             ShowBoxCells(box.ls, box.pen);
         } else {
             ColumnBox box;
             BeginColumnBox(&box, x, height - 30, 562, layout.title, widths, 5, layout.deviceType);
-            for (int i = start; i < end; ++i)
+            for (int i = start; i < end; ++i) {
+                if (i + kAhead < end) {
+                    prefetchText(firsts[i + kAhead]);
+                    if (i + kAhead < secondCount)
+                        prefetchText(seconds[i + kAhead]);
+                }
                 AddColumnRow(&box, i - start, row(i));
+            }
             ShowBoxCells(box.ls, box.pen);
         }
         HPDF_Page_EndText(page);
@@ -137,12 +167,7 @@ void CPdf::AddDataTable_v7LcdMu(loggerStruct* logger, tableListStruct* table)
                     latin1Text(image.strDeviceDescription, sizeof image.strDeviceDescription) +
                     QStringLiteral("\t\t") + pageLabel(s, QT_TR_NOOP("File Created at:")) +
                     Clock::now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
-    DrawDataPages(layout, [&](int i) {
-        DataRow r{i, &table->rows.at(i), nullptr};
-        if (humidity && i < table->rows2.size())
-            r.second = &table->rows2.at(i);
-        return r;
-    });
+    DrawDataPages(layout, table->rows, humidity ? &table->rows2 : nullptr);
 }
 
 void CPdf::AddDataTable(loggerStruct* logger, QVector<tableStruct> rows)
@@ -164,7 +189,7 @@ void CPdf::AddDataTable(loggerStruct* logger, QVector<tableStruct> rows)
                     pageLabel(s, QT_TR_NOOP("Description:")) + latin1(image.strDeviceDescription) +
                     QStringLiteral("\t\t") + pageLabel(s, QT_TR_NOOP("File Created at:")) +
                     Clock::now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
-    DrawDataPages(layout, [&](int i) { return DataRow{i, &rows.at(i), nullptr}; });
+    DrawDataPages(layout, rows);
 }
 
 void CPdf::AddDataTable_kPod(loggerStruct* logger, QVector<tableStruct> internalRows, QVector<tableStruct> externalRows)
@@ -197,5 +222,5 @@ void CPdf::AddDataTable_kPod(loggerStruct* logger, QVector<tableStruct> internal
                     QLatin1Char(' ') + pageLabel(s, QT_TR_NOOP("Description:")) + latin1(image.strDeviceDescription) +
                     QStringLiteral("\t\t") + pageLabel(s, QT_TR_NOOP("File Created at:")) +
                     Clock::now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
-    DrawDataPages(layout, [&](int i) { return DataRow{i, &internalRows.at(i), &externalRows.at(i)}; });
+    DrawDataPages(layout, internalRows, &externalRows);
 }

@@ -101,15 +101,23 @@ void CPdf::DataFixedCells(int index, const tableStruct& row, FixedCells* cells)
     out = cells->text[2];
     const qint64 local = floorDiv(row.msecs, 1000) + row.offset;
     const qint64 day = floorDiv(local, 86400);
-    int year = 0, month = 0, dayOfMonth = 0;
-    civilDate(day, &year, &month, &dayOfMonth);
-    if (year >= 1 && year <= 9999) {
-        digits(out, dayOfMonth, 2);
-        *out++ = '/';
-        digits(out, month, 2);
-        *out++ = '/';
-        digits(out, year, 4);
-        *out++ = ' ';
+    if (day != cells->day) {
+        // The date is made once a day, where the calendar reaches it.
+        cells->day = FixedCells::kNoDay;
+        int year = 0, month = 0, dayOfMonth = 0;
+        civilDate(day, &year, &month, &dayOfMonth);
+        if (year >= 1 && year <= 9999) {
+            digits(out, dayOfMonth, 2);
+            *out++ = '/';
+            digits(out, month, 2);
+            *out++ = '/';
+            digits(out, year, 4);
+            *out++ = ' ';
+            cells->day = day;
+        }
+    }
+    if (day == cells->day) {
+        out = cells->text[2] + 11;  // behind "dd/MM/yyyy "
         putTime(out, int(local - day * 86400));
         cells->size[2] = int(out - cells->text[2]);
     } else {

@@ -239,9 +239,6 @@ void CPdf::DrawLcdMuFullFrame(loggerStruct* logger, int x, int y, int w, int h, 
         frame.leftLabelX = x + 80;
     }
     const QString dateFormat = Settings().language == 9 ? QStringLiteral("yy/MM/dd") : QStringLiteral("dd/MM/yy");
-    frame.timeLabel = [d, channel](int i) {
-        return d->CalculateGraphDateTime(i, channel).toString(QStringLiteral("hh:mm:ss"));
-    };
-    frame.dateLabel = [d, channel, dateFormat](int i) { return d->CalculateGraphDateTime(i, channel).toString(dateFormat); };
+    frame.LabelInstants([d, channel](int i) { return d->CalculateGraphDateTime(i, channel); }, dateFormat);
     DrawGraphFrame(frame);
 }

@@ -199,10 +199,5 @@ void CPdf::AddDataTable_v7Mu(loggerStruct* logger, tableListStruct* table)
     if (layout.samples <= 0)
         return;
     const bool second = humidity || twoTemperatures;
-    DrawDataPages(layout, [&](int i) {
-        DataRow r{i, &table->rows.at(i), nullptr};
-        if (second && i < table->rows2.size())
-            r.second = &table->rows2.at(i);
-        return r;
-    });
+    DrawDataPages(layout, table->rows, second ? &table->rows2 : nullptr);
 }

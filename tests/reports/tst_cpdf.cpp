@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -348,6 +350,54 @@ private slots:
         QCOMPARE(pdf.haruError, HPDF_STATUS(0));
         QVERIFY(pdf.SaveDocument(path));
         QCOMPARE(pdfreadback::qpdfCheck(path), 0);
+    }
+
+    // libharu's save reaches the file in pieces: a document of many pieces is written
+    // whole, every "Elapsed" rewritten wherever the pieces part; a file that cannot take
+    // it all (its size limit reached midway) is not put in place, the one already there
+    // stays and no draft is left beside it.
+    void savedInPieces()
+    {
+        auto longReport = [](CPdf& pdf) {
+            if (!startDocument(pdf))
+                return false;
+            for (int p = 0; p < 60; ++p) {
+                if (p > 0)
+                    pdf.NewPage();
+                for (int line = 0; line < 90; ++line)
+                    showAt(pdf, 30, 560 - 6 * line, line == 45 ? "Elapsed" : "00001 000 00:00:00 15/03/2024 08:00:00");
+            }
+            return true;
+        };
+        const QString path = pdfPath("pieces");
+        CPdf pdf;
+        QVERIFY(longReport(pdf));
+        QVERIFY(pdf.SaveDocument(path, true));
+        QCOMPARE(pdfreadback::qpdfCheck(path), 0);
+        const QByteArray bytes = readFile(path);
+        QVERIFY(bytes.size() > 4 * 64 * 1024);
+        QCOMPARE(bytes.count("(ELAPSED) Tj"), 60);
+        QVERIFY(!bytes.contains("Elapsed"));
+        QVERIFY(!bytes.contains(BRELVANA_HARU_PRODUCER));
+
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        old.write("an older report");
+        old.close();
+        QVERIFY(longReport(pdf));
+        rlimit before{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit limited = before;
+        limited.rlim_cur = 2 * 64 * 1024 + 100;
+        const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^PDF not saved"));
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const bool saved = pdf.SaveDocument(path, true);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, signalBefore);
+        QVERIFY(!saved);
+        QCOMPARE(readFile(path), QByteArray("an older report"));
+        QCOMPARE(QDir(testkit::home()).entryList({"*pieces*"}, QDir::Files | QDir::Hidden), QStringList{"pieces.pdf"});
     }
 };
 

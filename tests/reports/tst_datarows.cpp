@@ -4,6 +4,7 @@
 #include "pdffixture.h"
 #include "tablerecords.h"
 
+#include <QTimeZone>
 #include <algorithm>
 
 namespace {
@@ -238,6 +239,60 @@ private slots:
         QCOMPARE(CPdf::GetDataTable_v7LcdMu(&log, &table, 0), temperature + "\t|\t55.00");
         // Rows the table does not hold: nothing.
         QCOMPARE(CPdf::GetDataTableColor_v7LcdMu(&log, &table, 1), QString());
+    }
+
+    // A data page's date cells, made once a day and kept for the rows after: each as the
+    // row's own text has it, across midnight, an offset that changes within the day and
+    // on another, a year the calendar cannot write and back.
+    void dataPageDates_data()
+    {
+        QTest::addColumn<QList<QDateTime>>("instants");
+        const QTimeZone paris("Europe/Paris");
+        auto utc = [](int y, int m, int d, int h, int min) { return QDateTime(QDate(y, m, d), QTime(h, min), Qt::UTC); };
+        QTest::newRow("midnight") << QList<QDateTime>{utc(2024, 3, 15, 23, 58), utc(2024, 3, 15, 23, 59),
+                                                      utc(2024, 3, 16, 0, 0), utc(2024, 3, 16, 0, 1)};
+        QTest::newRow("offset changes within a day")
+            << QList<QDateTime>{QDateTime(QDate(2024, 3, 31), QTime(1, 59), paris),
+                                QDateTime(QDate(2024, 3, 31), QTime(3, 0), paris),
+                                QDateTime(QDate(2024, 3, 31), QTime(3, 1), paris)};
+        QTest::newRow("offset moves to another day")
+            << QList<QDateTime>{QDateTime::fromMSecsSinceEpoch(utc(2024, 3, 15, 23, 30).toMSecsSinceEpoch(), Qt::UTC),
+                                QDateTime::fromMSecsSinceEpoch(utc(2024, 3, 15, 23, 31).toMSecsSinceEpoch(),
+                                                               Qt::OffsetFromUTC, 3600),
+                                QDateTime::fromMSecsSinceEpoch(utc(2024, 3, 15, 23, 32).toMSecsSinceEpoch(), Qt::UTC)};
+        QTest::newRow("year past the calendar and back")
+            << QList<QDateTime>{utc(2024, 3, 15, 10, 0), utc(10001, 1, 1, 0, 0), utc(2024, 3, 15, 10, 1),
+                                utc(2024, 3, 15, 10, 2)};
+    }
+    void dataPageDates()
+    {
+        QFETCH(QList<QDateTime>, instants);
+        Cv7LcdMu driver;
+        loggerStruct log;
+        log.m_v7LcdMu = &driver;
+        log.nbWordPerRec = 1;
+        tableListStruct table;
+        QList<QByteArray> expected;
+        for (const QDateTime& at : instants) {
+            tableStruct r;
+            r.msecs = at.toMSecsSinceEpoch();
+            r.offset = at.offsetFromUtc();
+            r.text = "+25.00";
+            const int i = table.rows.size();
+            table.rows << r;
+            expected << CPdf::GetDataTable(nullptr, r, i).split("\t|\t").value(2).toLatin1();
+        }
+        driver.image.nbRec = quint32(table.rows.size());
+        CPdf pdf(app);
+        QVERIFY(pdf.NewDocument(false));
+        pdf.AddDataTable_v7LcdMu(&log, &table);
+        const QString path = pdfPath("datapagedates");
+        QVERIFY(pdf.SaveDocument(path));
+        QList<QByteArray> drawn;
+        for (const TextRun& run : pdfreadback::textRuns(path))
+            if (run.x == 101 && run.y < 574)
+                drawn << run.text;
+        QCOMPARE(drawn, expected);
     }
 };
 
