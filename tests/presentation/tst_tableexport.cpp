@@ -254,6 +254,7 @@ private slots:
         QTest::newRow("two windows, Latin-1") << 70000 << -1;
         QTest::newRow("two windows, a wide letter in the second") << 70000 << 69000;
         QTest::newRow("two windows, a wide letter in the first row") << 70000 << 0;
+        QTest::newRow("two windows, a wide letter in a later part of the first") << 70000 << 20000;
         QTest::newRow("a few rows, a wide letter") << 3 << 2;
     }
     void longExportInOrder()
