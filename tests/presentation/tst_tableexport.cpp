@@ -474,6 +474,7 @@ private slots:
         QTest::newRow("raw counts") << "v7LcdMu" << 60 << true << true;
         QTest::newRow("multi-use with humidity") << "v7MuH" << 80 << false << false;
         QTest::newRow("single sensor, over a year end and in halves") << "v7Lcd" << 9000 << true << false;
+        QTest::newRow("single sensor, over a year end, written in parts") << "v7Lcd" << 17000 << true << false;
         QTest::newRow("box logger") << "kPod" << 150 << true << false;
     }
     void numbersWriteWhatTheirRowsWrite()
@@ -501,7 +502,8 @@ private slots:
         } else {
             LoggerVolume::Params p = TableFixture::recording(model, first, start, "N1");
             p.interval = 3600;
-            p.capacityWords = 4 * count + 64;
+            // A long recording nearly fills the memory: four times its words would not fit.
+            p.capacityWords = count > 10000 ? count + 64 : 4 * count + 64;
             p.bookmarks = {0, 3, quint16(count - 1)};
             p.levels[0] = 0xF;
             p.levels[1] = 0x5;
