@@ -152,6 +152,20 @@ bool fitsLatin1(const QString& text)
     return true;
 }
 
+// "00" to "99" one after the other.
+struct DigitPairs
+{
+    char digits[200] = {};
+    constexpr DigitPairs()
+    {
+        for (int v = 0; v < 100; ++v) {
+            digits[2 * v] = char('0' + v / 10);
+            digits[2 * v + 1] = char('0' + v % 10);
+        }
+    }
+};
+constexpr DigitPairs kPairs;
+
 // Bytes written at a place: the export's fields, and texts in Latin-1 or UTF-8.
 struct Out
 {
@@ -161,8 +175,15 @@ struct Out
     bool* wide = nullptr;  // set when a text does not fit Latin-1
 
     void put(char c) { *at++ = c; }
+    // The last two digits of v: copied from a table for 0 to 99, as every date and
+    // clock field is.
     void putTwo(int v)
     {
+        if (unsigned(v) < 100) {
+            std::memcpy(at, kPairs.digits + 2 * v, 2);
+            at += 2;
+            return;
+        }
         *at++ = char('0' + v / 10 % 10);
         *at++ = char('0' + v % 10);
     }
