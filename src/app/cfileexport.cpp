@@ -20,9 +20,9 @@ const QLatin1String kLineEnd("\r\n");
 // Rows made into text at once, and the least a part of them takes. A part makes its
 // text in well under a millisecond; smaller parts cost more in handing them between
 // threads (the pool's threads woken, each part waited for) than they save in wall time,
-// which the file's sync rules.
+// which the file's sync rules. A full logger's memory is so made in one part.
 constexpr int kRowsAWindow = 65536;
-constexpr int kRowsAPart = 8192;
+constexpr int kRowsAPart = 16384;
 
 // A date and time as the export writes it, read from the instant and its offset in one
 // step instead of a calendar lookup for each part.

@@ -477,7 +477,7 @@ private slots:
         QTest::newRow("raw counts") << "v7LcdMu" << 60 << true << true << QByteArray();
         QTest::newRow("multi-use with humidity") << "v7MuH" << 80 << false << false << QByteArray();
         QTest::newRow("single sensor, over a year end and in halves") << "v7Lcd" << 9000 << true << false << QByteArray();
-        QTest::newRow("single sensor, over a year end, written in parts") << "v7Lcd" << 17000 << true << false << QByteArray();
+        QTest::newRow("single sensor, over a year end, written in parts") << "v7Lcd" << 33000 << true << false << QByteArray();
         QTest::newRow("box logger") << "kPod" << 150 << true << false << QByteArray();
         // Summer time two hours ahead ends at 01:00, back to 23:00: a day met again after the next.
         QTest::newRow("single sensor, the clock back over midnight")
