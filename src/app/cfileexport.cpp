@@ -17,9 +17,12 @@
 
 namespace {
 const QLatin1String kLineEnd("\r\n");
-// Rows made into text at once, and the least a part of them takes.
+// Rows made into text at once, and the least a part of them takes. A part makes its
+// text in well under a millisecond; smaller parts cost more in handing them between
+// threads (the pool's threads woken, each part waited for) than they save in wall time,
+// which the file's sync rules. A full logger's memory is so made in one part.
 constexpr int kRowsAWindow = 65536;
-constexpr int kRowsAPart = 2048;
+constexpr int kRowsAPart = 16384;
 
 // A date and time as the export writes it, read from the instant and its offset in one
 // step instead of a calendar lookup for each part.
@@ -59,32 +62,34 @@ bool civilDate(qint64 days, Parts* p)
     return true;
 }
 
-// The calendar of the day last read, so that rows of one day read it once.
-struct Day
+// Whole seconds and whole days of a wall clock in msecs since 1970-01-01, rounded down.
+qint64 secondsOf(qint64 local)
 {
-    qint64 days = std::numeric_limits<qint64>::min();
-    Parts parts;
-};
+    return local >= 0 ? local / 1000 : -((-local + 999) / 1000);
+}
 
-// From the wall clock in msecs since 1970-01-01. False where the fast reading does not
-// apply (a year outside 1 to 9999, where QDate counts no year 0): the caller asks
-// QDateTime then. day: the day last read, read again only for another day.
-bool partsOfLocal(qint64 local, Parts* p, Day* day = nullptr)
+qint64 daysOf(qint64 seconds)
 {
-    const qint64 seconds = local >= 0 ? local / 1000 : -((-local + 999) / 1000);
-    const qint64 days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
-    const qint64 rest = seconds - days * 86400;
-    if (day && day->days == days) {
-        *p = day->parts;
-    } else if (!civilDate(days, p)) {
-        return false;
-    } else if (day) {
-        day->days = days;
-        day->parts = *p;
-    }
+    return seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+}
+
+void putClockOf(Parts* p, qint64 rest)
+{
     p->hour = int(rest / 3600);
     p->minute = int(rest / 60 % 60);
     p->second = int(rest % 60);
+}
+
+// From the wall clock in msecs since 1970-01-01. False where the fast reading does not
+// apply (a year outside 1 to 9999, where QDate counts no year 0): the caller asks
+// QDateTime then.
+bool partsOfLocal(qint64 local, Parts* p)
+{
+    const qint64 seconds = secondsOf(local);
+    const qint64 days = daysOf(seconds);
+    if (!civilDate(days, p))
+        return false;
+    putClockOf(p, seconds - days * 86400);
     return true;
 }
 
@@ -147,6 +152,20 @@ bool fitsLatin1(const QString& text)
     return true;
 }
 
+// "00" to "99" one after the other.
+struct DigitPairs
+{
+    char digits[200] = {};
+    constexpr DigitPairs()
+    {
+        for (int v = 0; v < 100; ++v) {
+            digits[2 * v] = char('0' + v / 10);
+            digits[2 * v + 1] = char('0' + v % 10);
+        }
+    }
+};
+constexpr DigitPairs kPairs;
+
 // Bytes written at a place: the export's fields, and texts in Latin-1 or UTF-8.
 struct Out
 {
@@ -156,8 +175,15 @@ struct Out
     bool* wide = nullptr;  // set when a text does not fit Latin-1
 
     void put(char c) { *at++ = c; }
+    // The last two digits of v: copied from a table for 0 to 99, as every date and
+    // clock field is.
     void putTwo(int v)
     {
+        if (unsigned(v) < 100) {
+            std::memcpy(at, kPairs.digits + 2 * v, 2);
+            at += 2;
+            return;
+        }
         *at++ = char('0' + v / 10 % 10);
         *at++ = char('0' + v % 10);
     }
@@ -209,11 +235,9 @@ void putClock(Out& out, const Parts& t)
     out.putTwo(t.second);
 }
 
-// The row number, the elapsed time, the date and the time.
-void putTimes(Out& out, char separator, int k, const Parts& elapsed, const Parts& time)
+// The elapsed time's day count and the space after it.
+void putElapsedDay(Out& out, const Parts& elapsed)
 {
-    out.putNumber(k + 1);
-    out.put(separator);
     const int day = elapsed.dayOfYear;
     if (day < 100)
         out.put('0');
@@ -221,8 +245,11 @@ void putTimes(Out& out, char separator, int k, const Parts& elapsed, const Parts
         out.put('0');
     out.putNumber(day);
     out.put(' ');
-    putClock(out, elapsed);
-    out.put(separator);
+}
+
+// dd/MM/yyyy
+void putDate(Out& out, const Parts& time)
+{
     out.putTwo(time.day);
     out.put('/');
     out.putTwo(time.month);
@@ -234,10 +261,60 @@ void putTimes(Out& out, char separator, int k, const Parts& elapsed, const Parts
     } else {
         out.putText(QString::number(year).rightJustified(4, QLatin1Char('0')));
     }
+}
+
+// The row number, the elapsed time, the date and the time.
+void putTimes(Out& out, char separator, int k, const Parts& elapsed, const Parts& time)
+{
+    out.putNumber(k + 1);
+    out.put(separator);
+    putElapsedDay(out, elapsed);
+    putClock(out, elapsed);
+    out.put(separator);
+    putDate(out, time);
     out.put(separator);
     putClock(out, time);
     out.put(separator);
 }
+
+// The text of the day last met (the elapsed time's day count, or the date), made once
+// for the rows of that day.
+class DayText
+{
+public:
+    using Put = void (*)(Out&, const Parts&);
+    explicit DayText(Put put) : m_put(put) {}
+
+    // The seconds into the day of seconds, its day's text made when another day begins.
+    // False where the fast reading does not apply: the caller asks QDateTime then.
+    bool read(qint64 seconds, qint64* rest)
+    {
+        if (seconds < m_start || seconds - m_start >= 86400) {
+            const qint64 days = daysOf(seconds);
+            Parts p;
+            if (!civilDate(days, &p))
+                return false;
+            Out out;
+            out.at = m_text;
+            m_put(out, p);
+            m_size = size_t(out.at - m_text);
+            m_start = days * 86400;
+        }
+        *rest = seconds - m_start;
+        return true;
+    }
+    void put(Out& out) const
+    {
+        std::memcpy(out.at, m_text, m_size);
+        out.at += m_size;
+    }
+
+private:
+    Put m_put;
+    qint64 m_start = std::numeric_limits<qint64>::max() / 2;
+    char m_text[16];
+    size_t m_size = 0;
+};
 
 // How a row's values are laid out: per recording its first value, and its second when
 // it has one.
@@ -360,17 +437,35 @@ public:
     void make(int from, int to, bool utf8, Bytes* buffer, bool* wide) const
     {
         Out out;
-        Day elapsedDay, dateDay;
+        DayText elapsedDay(putElapsedDay), dateDay(putDate);
         const Encoded& encoded = m_encoded[utf8 ? 1 : 0];
         const bool second = m_rows.hasSecond();
+        const char separator = m_layout.separator;
         for (int k = from; k < to; ++k) {
             out.at = buffer->room(size_t(m_room[utf8 ? 1 : 0]), size_t(to - k));
-            Parts elapsed, time;
-            if (!partsOfLocal(m_rows.elapsedMsecs(k), &elapsed, &elapsedDay))
-                elapsed = slowPartsOf(m_rows.elapsed(k));
-            if (!partsOfLocal(m_rows.msecs(k) + qint64(m_rows.offset(k)) * 1000, &time, &dateDay))
-                time = slowPartsOf(m_rows.dateTime(k));
-            putTimes(out, m_layout.separator, k, elapsed, time);
+            qint64 elapsedRest = 0, timeRest = 0;
+            if (elapsedDay.read(secondsOf(m_rows.elapsedMsecs(k)), &elapsedRest) &&
+                dateDay.read(secondsOf(m_rows.msecs(k) + qint64(m_rows.offset(k)) * 1000), &timeRest)) {
+                Parts elapsed, time;
+                putClockOf(&elapsed, elapsedRest);
+                putClockOf(&time, timeRest);
+                out.putNumber(k + 1);
+                out.put(separator);
+                elapsedDay.put(out);
+                putClock(out, elapsed);
+                out.put(separator);
+                dateDay.put(out);
+                out.put(separator);
+                putClock(out, time);
+                out.put(separator);
+            } else {
+                Parts elapsed, time;
+                if (!partsOfLocal(m_rows.elapsedMsecs(k), &elapsed))
+                    elapsed = slowPartsOf(m_rows.elapsed(k));
+                if (!partsOfLocal(m_rows.msecs(k) + qint64(m_rows.offset(k)) * 1000, &time))
+                    time = slowPartsOf(m_rows.dateTime(k));
+                putTimes(out, separator, k, elapsed, time);
+            }
             const size_t first = size_t(m_rows.textIndex(k, 0, 0));
             const size_t other = second ? size_t(m_rows.textIndex(k, 0, 1)) : 0;
             m_layout.write(

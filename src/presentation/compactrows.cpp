@@ -90,13 +90,11 @@ std::shared_ptr<CompactRows> CompactRows::fromNumbers(Numbers&& numbers)
     out->m_count = numbers.offset.size();
     out->m_cells = 1 + (numbers.second ? 1 : 0) + (numbers.light ? 1 : 0);
     out->m_first = QVector<int>{0};
-    for (int i = 0; i < out->m_count; ++i) {
-        out->m_elapsed.append(Q_INT64_C(946684800000) + i * numbers.interval * 1000);
-        out->m_dateTime.append(numbers.startMs + i * numbers.stepMs);
+    out->m_startMs = numbers.startMs;
+    out->m_stepMs = numbers.stepMs;
+    out->m_intervalMs = numbers.interval * 1000;
+    for (int i = 0; i < out->m_count; ++i)
         out->m_offset.append(numbers.offset.at(i));
-    }
-    out->m_elapsed.squeeze();
-    out->m_dateTime.squeeze();
     out->m_offset.squeeze();
     out->m_texts = std::move(numbers.texts);
     out->m_colours = std::move(numbers.colours);

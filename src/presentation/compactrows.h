@@ -70,13 +70,17 @@ public:
 
     int size() const { return m_count; }
     int cells() const { return m_cells; }
-    qint64 elapsedMsecs(int row) const { return m_elapsed.at(row); }
-    qint64 msecs(int row) const { return m_dateTime.at(row); }
+    // Rows made from numbers read their times as those were given: one step a row.
+    qint64 elapsedMsecs(int row) const
+    {
+        return m_ofNumbers ? kElapsedOrigin + row * m_intervalMs : m_elapsed.at(row);
+    }
+    qint64 msecs(int row) const { return m_ofNumbers ? m_startMs + row * m_stepMs : m_dateTime.at(row); }
     int offset(int row) const { return int(m_offset.at(row)); }
-    QDateTime elapsed(int row) const { return QDateTime::fromMSecsSinceEpoch(m_elapsed.at(row), Qt::UTC); }
+    QDateTime elapsed(int row) const { return QDateTime::fromMSecsSinceEpoch(elapsedMsecs(row), Qt::UTC); }
     QDateTime dateTime(int row) const
     {
-        return QDateTime::fromMSecsSinceEpoch(m_dateTime.at(row), Qt::OffsetFromUTC, int(m_offset.at(row)));
+        return QDateTime::fromMSecsSinceEpoch(msecs(row), Qt::OffsetFromUTC, int(m_offset.at(row)));
     }
     // A selected recording's first (column 0) or second (column 1) value cell.
     int textIndex(int row, int recording, int column) const
@@ -148,10 +152,14 @@ private:
         int m_count = 0;
     };
 
+    // 2000-01-01 00:00 UTC: elapsed times are instants counted from it.
+    static constexpr qint64 kElapsedOrigin = Q_INT64_C(946684800000);
+
     int m_count = 0;
     int m_cells = 0;        // value cells a row
     QVector<int> m_first;   // per selected recording: its first value cell in a row
-    Steps m_elapsed, m_dateTime, m_offset;
+    Steps m_elapsed, m_dateTime, m_offset;  // times of rows not made from numbers; offsets
+    qint64 m_startMs = 0, m_stepMs = 0, m_intervalMs = 0;  // of rows made from numbers
     QVector<QString> m_texts;
     QVector<QColor> m_colours;
     QVector<quint32> m_text;  // per row and value cell

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -30,13 +31,18 @@ public:
     template <class Make>
     int find(quint64 key, Make make)
     {
-        const auto it = m_places.constFind(key);
-        if (it != m_places.cend())
-            return it.value();
-        const int at = int(m_texts.size());
-        m_places.insert(key, at);
-        m_texts.push_back(Text{make(), QStringList(), false});
-        return at;
+        // Most cells read a value met a few rows before: its place is found without the
+        // hash's look-up.
+        Recent& recent = m_recent[size_t((key * Q_UINT64_C(0x9E3779B97F4A7C15)) >> (64 - kRecentBits))];
+        if (recent.at >= 0 && recent.key == key)
+            return recent.at;
+        auto it = m_places.constFind(key);
+        if (it == m_places.cend()) {
+            it = m_places.insert(key, int(m_texts.size()));
+            m_texts.push_back(Text{make(), QStringList(), false});
+        }
+        recent = Recent{key, it.value()};
+        return it.value();
     }
     // Valid until the next text is made.
     const QString& text(int at) const { return m_texts[size_t(at)].text; }
@@ -59,8 +65,15 @@ private:
         QStringList one;
         bool listed = false;
     };
+    struct Recent
+    {
+        quint64 key = 0;
+        int at = -1;
+    };
+    static constexpr int kRecentBits = 9;
     std::vector<Text> m_texts;
     QHash<quint64, int> m_places;
+    std::array<Recent, size_t(1) << kRecentBits> m_recent{};
 };
 
 // The texts of one half of a build: values as "%5.2f" by their bits (-0.0 is not 0.0),

@@ -8,9 +8,11 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <cmath>
+#include <ctime>
 
 namespace {
 const QDateTime kFirst(QDate(2024, 2, 1), QTime(10, 0));
@@ -254,6 +256,7 @@ private slots:
         QTest::newRow("two windows, Latin-1") << 70000 << -1;
         QTest::newRow("two windows, a wide letter in the second") << 70000 << 69000;
         QTest::newRow("two windows, a wide letter in the first row") << 70000 << 0;
+        QTest::newRow("two windows, a wide letter in a later part of the first") << 70000 << 20000;
         QTest::newRow("a few rows, a wide letter") << 3 << 2;
     }
     void longExportInOrder()
@@ -466,14 +469,19 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<bool>("raw");
-        QTest::newRow("humidity, alarms and bookmarks") << "v7LcdMuH" << 300 << true << false;
-        QTest::newRow("humidity in Fahrenheit") << "v7LcdMuH" << 300 << false << false;
-        QTest::newRow("light without humidity") << "v7LcdMuL" << 120 << true << false;
-        QTest::newRow("low limit: dashes below it") << "v7LcdMuE" << 90 << true << false;
-        QTest::newRow("raw counts") << "v7LcdMu" << 60 << true << true;
-        QTest::newRow("multi-use with humidity") << "v7MuH" << 80 << false << false;
-        QTest::newRow("single sensor, over a year end and in halves") << "v7Lcd" << 9000 << true << false;
-        QTest::newRow("box logger") << "kPod" << 150 << true << false;
+        QTest::addColumn<QByteArray>("zone");  // empty: the kit's
+        QTest::newRow("humidity, alarms and bookmarks") << "v7LcdMuH" << 300 << true << false << QByteArray();
+        QTest::newRow("humidity in Fahrenheit") << "v7LcdMuH" << 300 << false << false << QByteArray();
+        QTest::newRow("light without humidity") << "v7LcdMuL" << 120 << true << false << QByteArray();
+        QTest::newRow("low limit: dashes below it") << "v7LcdMuE" << 90 << true << false << QByteArray();
+        QTest::newRow("raw counts") << "v7LcdMu" << 60 << true << true << QByteArray();
+        QTest::newRow("multi-use with humidity") << "v7MuH" << 80 << false << false << QByteArray();
+        QTest::newRow("single sensor, over a year end and in halves") << "v7Lcd" << 9000 << true << false << QByteArray();
+        QTest::newRow("single sensor, over a year end, written in parts") << "v7Lcd" << 33000 << true << false << QByteArray();
+        QTest::newRow("box logger") << "kPod" << 150 << true << false << QByteArray();
+        // Summer time two hours ahead ends at 01:00, back to 23:00: a day met again after the next.
+        QTest::newRow("single sensor, the clock back over midnight")
+            << "v7Lcd" << 96 << true << false << QByteArray("STD4DST2,M9.1.0/0,M4.1.0/1");
     }
     void numbersWriteWhatTheirRowsWrite()
     {
@@ -481,6 +489,16 @@ private slots:
         QFETCH(int, count);
         QFETCH(bool, celsius);
         QFETCH(bool, raw);
+        QFETCH(QByteArray, zone);
+        const QByteArray kitZone = qgetenv("TZ");
+        if (!zone.isEmpty()) {
+            qputenv("TZ", zone);
+            tzset();
+        }
+        const auto zoneBack = qScopeGuard([&] {
+            qputenv("TZ", kitZone);
+            tzset();
+        });
         TableFixture f;
         f.app.setting.modeCelsius = celsius;
         QVector<double> first, second;
@@ -488,7 +506,8 @@ private slots:
             first << std::round(((model.endsWith('E') ? -48.0 : 10.0) + 9.0 * std::sin(i * 0.3)) * 100) / 100;
             second << std::round((50.0 + 30.0 * std::cos(i * 0.2)) * 10) / 10;
         }
-        const QDateTime start(QDate(2023, 12, 31), QTime(21, 0));
+        const QDateTime start = zone.isEmpty() ? QDateTime(QDate(2023, 12, 31), QTime(21, 0))
+                                               : QDateTime(QDate(2024, 4, 5), QTime(12, 0));
         int added = -1;
         if (model == "kPod") {
             BoxVolume::Params b;
@@ -500,7 +519,8 @@ private slots:
         } else {
             LoggerVolume::Params p = TableFixture::recording(model, first, start, "N1");
             p.interval = 3600;
-            p.capacityWords = 4 * count + 64;
+            // A long recording nearly fills the memory: four times its words would not fit.
+            p.capacityWords = count > 10000 ? count + 64 : 4 * count + 64;
             p.bookmarks = {0, 3, quint16(count - 1)};
             p.levels[0] = 0xF;
             p.levels[1] = 0x5;
@@ -528,6 +548,12 @@ private slots:
         QVERIFY(f.app.table->exportRows.numbers());
         QCOMPARE(f.app.table->exportRows.size(), count);
         QList<tableListMultiStruct> rows = f.app.table->exportRows;
+        if (!zone.isEmpty()) {
+            int twice = 0;
+            for (const tableListMultiStruct& row : rows)
+                twice += row.dateTime.toString("dd/MM/yyyy hh:mm") == "06/04/2024 23:00";
+            QCOMPARE(twice, 2);
+        }
         QList<specStruct> identRows = identification();
         QTemporaryDir dir;
         // TXT; CSV by tab, semicolon with a decimal comma, comma (which keeps the point), blank.
