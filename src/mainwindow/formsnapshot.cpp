@@ -8,11 +8,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaProperty>
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
+
+#include <utility>
 
 namespace {
 // Properties by kind of widget, ranges before values so that nothing is clamped.
@@ -52,6 +55,8 @@ QStringList itemsOf(const QComboBox* box)
 }
 }  // namespace
 
+int FormSnapshot::holding = 0;
+
 void FormSnapshot::beforeFill(QWidget* root, const RecordingRef& filled)
 {
     auto* kept = root->findChild<FormSnapshot*>(QString(), Qt::FindDirectChildrenOnly);
@@ -61,6 +66,40 @@ void FormSnapshot::beforeFill(QWidget* root, const RecordingRef& filled)
         kept->restore();
     if (kept)
         kept->filledBy = filled;
+}
+
+void FormSnapshot::afterFill(QWidget* root)
+{
+    auto* kept = root->findChild<FormSnapshot*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!kept || !kept->counted)
+        return;
+    kept->counted = false;
+    --holding;
+    const auto held = std::exchange(kept->heldSheets, {});
+    for (const auto& sheet : held) {
+        if (sheet.first && sheet.first->styleSheet() != sheet.second)
+            sheet.first->setStyleSheet(sheet.second);
+    }
+}
+
+void FormSnapshot::setStyleSheet(QWidget* widget, const QString& sheet)
+{
+    if (holding > 0) {
+        for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+            auto* kept = up->findChild<FormSnapshot*>(QString(), Qt::FindDirectChildrenOnly);
+            if (!kept)
+                continue;
+            for (int i = 0; i < kept->heldSheets.size(); ++i) {
+                if (kept->heldSheets.at(i).first == widget) {
+                    kept->heldSheets.removeAt(i);
+                    break;
+                }
+            }
+            break;
+        }
+    }
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
 }
 
 FormSnapshot::FormSnapshot(QWidget* root) : QObject(root)
@@ -73,21 +112,31 @@ FormSnapshot::FormSnapshot(QWidget* root) : QObject(root)
         e.enabled = !w->testAttribute(Qt::WA_ForceDisabled);
         e.hidden = w->isHidden();
         e.keepHidden = qobject_cast<QStackedWidget*>(w->parentWidget()) != nullptr;
-        for (const QByteArray& name : propertiesOf(w))
-            e.properties << qMakePair(name, w->property(name.constData()));
+        const QMetaObject* meta = w->metaObject();
+        for (const QByteArray& name : propertiesOf(w)) {
+            Property p;
+            p.index = meta->indexOfProperty(name.constData());
+            p.value = w->property(name.constData());
+            p.styleSheet = name == "styleSheet";
+            e.properties << p;
+        }
         if (const auto* tabs = qobject_cast<const QTabWidget*>(w)) {
             for (int i = 0; i < tabs->count(); ++i)
                 e.tabsEnabled << tabs->isTabEnabled(i);
         }
         if (const auto* box = qobject_cast<const QComboBox*>(w)) {
             e.items = itemsOf(box);
-            e.properties << qMakePair(QByteArray("currentIndex"), QVariant(box->currentIndex()));
+            Property p;
+            p.index = box->metaObject()->indexOfProperty("currentIndex");
+            p.value = box->currentIndex();
+            p.comboIndex = true;
+            e.properties << p;
         }
         entries << e;
     }
 }
 
-void FormSnapshot::restore() const
+void FormSnapshot::restore()
 {
     for (const Entry& e : entries) {
         QWidget* w = e.widget;
@@ -104,12 +153,40 @@ void FormSnapshot::restore() const
                     tabs->setTabEnabled(i, e.tabsEnabled.at(i));
             }
         }
-        const auto* box = qobject_cast<const QComboBox*>(w);
-        for (const auto& p : e.properties) {
-            if (box && p.first == "currentIndex" && itemsOf(box) != e.items)
+        const QMetaObject* meta = w->metaObject();
+        for (const Property& p : e.properties) {
+            if (p.index < 0)
                 continue;
-            if (w->property(p.first.constData()) != p.second)
-                w->setProperty(p.first.constData(), p.second);
+            const QMetaProperty property = meta->property(p.index);
+            if (p.comboIndex && itemsOf(static_cast<const QComboBox*>(w)) != e.items)
+                continue;
+            if (property.read(w) == p.value)
+                continue;
+            if (p.styleSheet)
+                holdSheet(w, p.value.toString());
+            else
+                property.write(w, p.value);
         }
     }
+    if (!heldSheets.isEmpty() && !counted) {
+        counted = true;
+        ++holding;
+    }
+}
+
+FormSnapshot::~FormSnapshot()
+{
+    if (counted)
+        --holding;
+}
+
+void FormSnapshot::holdSheet(QWidget* widget, const QString& sheet)
+{
+    for (auto& held : heldSheets) {
+        if (held.first == widget) {
+            held.second = sheet;
+            return;
+        }
+    }
+    heldSheets.append(qMakePair(QPointer<QWidget>(widget), sheet));
 }

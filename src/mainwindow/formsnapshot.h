@@ -3,6 +3,8 @@
 // ranges, checks), kept when the first driver fills it and put back before another
 // recording's driver fills it, so that nothing of the model shown before stays: a
 // page, an option, a maximum. The form keeps it as a child of its root widget.
+// A style sheet is put back when the fill is over, unless the fill set one: a sheet
+// naming a picture reads that picture again each time it is set.
 #include "recordingref.h"
 
 #include <QByteArray>
@@ -10,6 +12,7 @@
 #include <QObject>
 #include <QPair>
 #include <QPointer>
+#include <QString>
 #include <QStringList>
 #include <QVariant>
 
@@ -23,21 +26,40 @@ public:
     // it was before any driver filled it, when another recording's driver filled it
     // last. Null: no driver fills it.
     static void beforeFill(QWidget* root, const RecordingRef& filled);
+    // The fill is over: the style sheets put back that it did not set are applied.
+    static void afterFill(QWidget* root);
+    // Sets the widget's style sheet when it differs, within a fill or not; within a
+    // fill, the sheet held back for the widget is no longer applied after it.
+    static void setStyleSheet(QWidget* widget, const QString& sheet);
+
+    ~FormSnapshot() override;
 
 private:
     explicit FormSnapshot(QWidget* root);
-    void restore() const;
+    void restore();
+    void holdSheet(QWidget* widget, const QString& sheet);
 
+    struct Property
+    {
+        int index = -1;  // in the widget's meta-object
+        QVariant value;
+        bool styleSheet = false;
+        bool comboIndex = false;  // put back only over the same entries
+    };
     struct Entry
     {
         QPointer<QWidget> widget;
         bool enabled = true;
         bool hidden = false;
         bool keepHidden = false;  // a tab page: its tab widget shows and hides it
-        QList<QPair<QByteArray, QVariant>> properties;
+        QList<Property> properties;
         QStringList items;  // a combo box's entries: its index is put back over the same ones
         QList<bool> tabsEnabled;  // a tab widget's tabs
     };
     QList<Entry> entries;
     RecordingRef filledBy;
+    // Style sheets put back at the end of the fill, unless it set them.
+    QList<QPair<QPointer<QWidget>, QString>> heldSheets;
+    bool counted = false;  // in holding
+    static int holding;  // snapshots holding sheets back: a set outside any fill looks for none
 };

@@ -1,6 +1,7 @@
 #include "configtab.h"
 
 #include "cmainapp.h"
+#include "formsnapshot.h"
 #include "loggerclock.h"
 #include "imagetext.h"
 #include "mainwindow.h"
@@ -183,7 +184,8 @@ void ConfigTab::showBattery(QLabel* label, int vBatt, const int (&limits)[4])
         }
     }
     label->show();
-    label->setStyleSheet(QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(level));
+    // Set only when it changes: a style sheet set reads its picture again.
+    FormSnapshot::setStyleSheet(label, QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(level));
 }
 
 bool ConfigTab::startCondition(Ui::MainWindow* ui)

@@ -245,10 +245,7 @@ void Cv7Lcd::showMemoryAndBattery(Ui::MainWindow* ui)
     showDate(ui->m_dateEditConfCalDue, image.calDueDate);
 
     // Battery.
-    const int vBatt = image.vBatt;
-    const int level = vBatt < 260 ? 0 : vBatt < 270 ? 1 : vBatt < 280 ? 2 : vBatt < 290 ? 3 : 4;
-    ui->m_labelBatt->show();
-    ui->m_labelBatt->setStyleSheet(QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(level));
+    ConfigTab::showBattery(ui->m_labelBatt, image.vBatt, {290, 280, 270, 260});
 }
 
 void Cv7Lcd::showTripsAndButtons(Ui::MainWindow* ui, quint16 tripNb, quint16 tripMax, const QString& version)
