@@ -29,12 +29,12 @@ QString arrow(const QString& start, const QString& stop)
 // A multi-sensor LCD recording in a folder of its own; its data file's path.
 QString layOutLogger(const QString& serial)
 {
-    LoggerVolume::Params p;
-    p.label = "v7LcdMu";
+    LoggerVolume::Params p;  // the family's volume label by default
     p.model = "v7LcdMuH";
     p.serial = serial;
     p.temperatures = {20.5, 21.0, 21.5, 22.0};
-    p.humidities = {40, 41, 42, 43};
+    for (double t : p.temperatures)
+        p.humidities << t + 20;
     const QString root = testkit::root() + "/opened/" + serial;
     QDir().mkpath(root);
     return LoggerVolume::layOut(root, p);
