@@ -18,6 +18,8 @@
 #include <utility>
 
 namespace {
+const char* const kHeldDateTime = "formSnapshotHeldDateTime";
+
 // Properties by kind of widget, ranges before values so that nothing is clamped.
 QList<QByteArray> propertiesOf(const QWidget* w)
 {
@@ -44,6 +46,18 @@ QList<QByteArray> propertiesOf(const QWidget* w)
         names << "text" << "checkable" << (button->isCheckable() ? "checked" : QByteArray());
     names.removeAll(QByteArray());
     return names;
+}
+
+// The first of the list the fill set itself: no longer put back after it.
+template <typename List, typename Match>
+void dropHeld(List& list, Match match)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        if (match(list.at(i))) {
+            list.removeAt(i);
+            return;
+        }
+    }
 }
 
 QStringList itemsOf(const QComboBox* box)
@@ -75,6 +89,13 @@ void FormSnapshot::afterFill(QWidget* root)
         return;
     kept->counted = false;
     --holding;
+    const auto times = std::exchange(kept->heldTimes, {});
+    for (const HeldTime& t : times) {
+        if (!t.editor || t.editor->property("dateTime") != t.was)
+            continue;
+        const QSignalBlocker quiet(t.editor);
+        t.editor->setProperty("dateTime", t.value);
+    }
     const auto held = std::exchange(kept->heldSheets, {});
     for (const auto& sheet : held) {
         if (sheet.first && sheet.first->styleSheet() != sheet.second)
@@ -82,24 +103,35 @@ void FormSnapshot::afterFill(QWidget* root)
     }
 }
 
+FormSnapshot* FormSnapshot::holderOf(const QWidget* widget)
+{
+    if (holding == 0)
+        return nullptr;
+    for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (auto* kept = up->findChild<FormSnapshot*>(QString(), Qt::FindDirectChildrenOnly))
+            return kept;
+    }
+    return nullptr;
+}
+
 void FormSnapshot::setStyleSheet(QWidget* widget, const QString& sheet)
 {
-    if (holding > 0) {
-        for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
-            auto* kept = up->findChild<FormSnapshot*>(QString(), Qt::FindDirectChildrenOnly);
-            if (!kept)
-                continue;
-            for (int i = 0; i < kept->heldSheets.size(); ++i) {
-                if (kept->heldSheets.at(i).first == widget) {
-                    kept->heldSheets.removeAt(i);
-                    break;
-                }
-            }
-            break;
-        }
-    }
+    if (FormSnapshot* kept = holderOf(widget))
+        dropHeld(kept->heldSheets, [widget](const auto& held) { return held.first == widget; });
     if (widget->styleSheet() != sheet)
         widget->setStyleSheet(sheet);
+}
+
+void FormSnapshot::holdDateTime(QDateTimeEdit* editor)
+{
+    editor->setProperty(kHeldDateTime, true);
+}
+
+void FormSnapshot::setDateTime(QDateTimeEdit* editor, const QDateTime& value)
+{
+    if (FormSnapshot* kept = holderOf(editor))
+        dropHeld(kept->heldTimes, [editor](const HeldTime& held) { return held.editor == editor; });
+    editor->setDateTime(value);
 }
 
 FormSnapshot::FormSnapshot(QWidget* root) : QObject(root)
@@ -118,6 +150,7 @@ FormSnapshot::FormSnapshot(QWidget* root) : QObject(root)
             p.index = meta->indexOfProperty(name.constData());
             p.value = w->property(name.constData());
             p.styleSheet = name == "styleSheet";
+            p.heldValue = name == "dateTime" && w->property(kHeldDateTime).toBool();
             e.properties << p;
         }
         if (const auto* tabs = qobject_cast<const QTabWidget*>(w)) {
@@ -160,15 +193,18 @@ void FormSnapshot::restore()
             const QMetaProperty property = meta->property(p.index);
             if (p.comboIndex && itemsOf(static_cast<const QComboBox*>(w)) != e.items)
                 continue;
-            if (property.read(w) == p.value)
+            const QVariant now = property.read(w);
+            if (now == p.value)
                 continue;
             if (p.styleSheet)
                 holdSheet(w, p.value.toString());
+            else if (p.heldValue)
+                holdTime(static_cast<QDateTimeEdit*>(w), p.value, now);
             else
                 property.write(w, p.value);
         }
     }
-    if (!heldSheets.isEmpty() && !counted) {
+    if ((!heldSheets.isEmpty() || !heldTimes.isEmpty()) && !counted) {
         counted = true;
         ++holding;
     }
@@ -189,4 +225,16 @@ void FormSnapshot::holdSheet(QWidget* widget, const QString& sheet)
         }
     }
     heldSheets.append(qMakePair(QPointer<QWidget>(widget), sheet));
+}
+
+void FormSnapshot::holdTime(QDateTimeEdit* editor, const QVariant& value, const QVariant& now)
+{
+    for (HeldTime& held : heldTimes) {
+        if (held.editor == editor) {
+            held.value = value;
+            held.was = now;
+            return;
+        }
+    }
+    heldTimes.append({editor, value, now});
 }

@@ -4,7 +4,8 @@
 // recording's driver fills it, so that nothing of the model shown before stays: a
 // page, an option, a maximum. The form keeps it as a child of its root widget.
 // A style sheet is put back when the fill is over, unless the fill set one: a sheet
-// naming a picture reads that picture again each time it is set.
+// naming a picture reads that picture again each time it is set. So is the value of
+// an editor that every fill sets through setDateTime (laying its text out again costs).
 #include "recordingref.h"
 
 #include <QByteArray>
@@ -16,6 +17,8 @@
 #include <QStringList>
 #include <QVariant>
 
+class QDateTime;
+class QDateTimeEdit;
 class QWidget;
 
 class FormSnapshot : public QObject
@@ -31,6 +34,11 @@ public:
     // Sets the widget's style sheet when it differs, within a fill or not; within a
     // fill, the sheet held back for the widget is no longer applied after it.
     static void setStyleSheet(QWidget* widget, const QString& sheet);
+    // The editor's value is held back by a restore and put back after the fill unless
+    // the fill set it through setDateTime.
+    static void holdDateTime(QDateTimeEdit* editor);
+    // Sets the editor's value; within a fill, the value held back for it is dropped.
+    static void setDateTime(QDateTimeEdit* editor, const QDateTime& value);
 
     ~FormSnapshot() override;
 
@@ -38,6 +46,8 @@ private:
     explicit FormSnapshot(QWidget* root);
     void restore();
     void holdSheet(QWidget* widget, const QString& sheet);
+    void holdTime(QDateTimeEdit* editor, const QVariant& value, const QVariant& now);
+    static FormSnapshot* holderOf(const QWidget* widget);
 
     struct Property
     {
@@ -45,6 +55,7 @@ private:
         QVariant value;
         bool styleSheet = false;
         bool comboIndex = false;  // put back only over the same entries
+        bool heldValue = false;  // a dateTime put back after the fill
     };
     struct Entry
     {
@@ -60,6 +71,15 @@ private:
     RecordingRef filledBy;
     // Style sheets put back at the end of the fill, unless it set them.
     QList<QPair<QPointer<QWidget>, QString>> heldSheets;
+    // Editors' values put back at the end of the fill, unless it set them; only over
+    // the value the editor had when it was held back.
+    struct HeldTime
+    {
+        QPointer<QDateTimeEdit> editor;
+        QVariant value;
+        QVariant was;
+    };
+    QList<HeldTime> heldTimes;
     bool counted = false;  // in holding
     static int holding;  // snapshots holding sheets back: a set outside any fill looks for none
 };

@@ -330,10 +330,10 @@ void MainWindow::CleanAllControls()
     const QDateTime zero(QDate(2000, 1, 1), QTime(0, 0));
     for (const char* l : levels) {
         const QString level = QLatin1String(l);
-        ui->m_tabWidgetAlarm->findChild<QDateTimeEdit*>(QStringLiteral("m_timeEditConfAlarmDelayIntTemp") + level)
-            ->setDateTime(zero);
-        ui->m_tabWidgetAlarm->findChild<QDateTimeEdit*>(QStringLiteral("m_timeEditConfAlarmTotalIntTemp") + level)
-            ->setDateTime(zero);
+        FormSnapshot::setDateTime(
+            ui->m_tabWidgetAlarm->findChild<QDateTimeEdit*>(QStringLiteral("m_timeEditConfAlarmDelayIntTemp") + level), zero);
+        FormSnapshot::setDateTime(
+            ui->m_tabWidgetAlarm->findChild<QDateTimeEdit*>(QStringLiteral("m_timeEditConfAlarmTotalIntTemp") + level), zero);
     }
     ui->m_dateTimeEditConfStartDelay->setDateTime(zero);
     ui->m_dateTimeEditConfInterval->setDateTime(zero);

@@ -7,6 +7,8 @@
 #include "boxvolume.h"
 #include "clock.h"
 #include "cmainapp.h"
+#include "ckpod.h"
+#include "configtab.h"
 #include "cv7lcdmu.h"
 #include "loggervolume.h"
 #include "mainwindow.h"
@@ -168,6 +170,65 @@ private slots:
         select(1);
         QCOMPARE(ui->m_labelConfStartStopArrow->styleSheet(), arrow("M", "M"));
         QCOMPARE(ui->m_labelBatt->styleSheet(), battery(4));
+    }
+
+    // The alarm delay editors after each selection (recording, its humidity and
+    // external delays in samples): the selected recording's own where its model shows
+    // them, the form's own (none) where it does not, whatever the recording before set.
+    void alarmDelaysFollowTheSelection_data()
+    {
+        QTest::addColumn<QList<int>>("order");
+        QTest::addColumn<QList<int>>("samples");
+        QTest::newRow("same delays on the same model") << QList<int>{0, 1, 0} << QList<int>{3, 3, 3};
+        QTest::newRow("other delays on the same model") << QList<int>{0, 1, 0} << QList<int>{3, 7, 3};
+        // The box shows no humidity, the multi-sensor logger no external probe.
+        QTest::newRow("a model without them between") << QList<int>{0, 3, 1, 3, 0} << QList<int>{3, 5, 3, 5, 4};
+    }
+    void alarmDelaysFollowTheSelection()
+    {
+        QFETCH(QList<int>, order);
+        QFETCH(QList<int>, samples);
+        QVERIFY(openRecordings());
+        const QDateTime none = ConfigTab::timeOfDay(0);
+        for (int step = 0; step < order.size(); ++step) {
+            const int index = order.at(step);
+            loggerStruct& rec = app->loggerList[index];
+            const quint16 n = quint16(samples.at(step));
+            qint64 interval = 0;
+            if (Cv7LcdMu* mu = rec.m_v7LcdMu) {
+                interval = quint32(mu->image.interval);
+                for (int k = 0; k < 4; ++k) {
+                    mu->image.intHum.delayConsecutive[k] = quint16(n + k);
+                    mu->image.intHum.delayCumulative[k] = quint16(2 * n + k);
+                }
+            } else {
+                QVERIFY(rec.m_kPod);
+                interval = quint32(rec.m_kPod->image.interval);
+                for (int k = 0; k < 4; ++k) {
+                    rec.m_kPod->image.extTemp.delayConsecutive[k] = quint16(n + k);
+                    rec.m_kPod->image.extTemp.delayCumulative[k] = quint16(2 * n + k);
+                }
+            }
+            QVERIFY(interval > 0);
+            select(index);
+            QCOMPARE(app->currentLogger, index);
+            const ConfigTab::AlarmEditors hum = ConfigTab::humEditors(ui), ext = ConfigTab::extEditors(ui);
+            for (int k = 0; k < 4; ++k) {
+                const QDateTime delay = ConfigTab::timeOfDay((n + k) * interval);
+                const QDateTime total = ConfigTab::timeOfDay((2 * n + k) * interval);
+                const bool box = rec.m_kPod != nullptr;
+                const QString where = QStringLiteral("step %1, recording %2, level %3").arg(step).arg(index).arg(k);
+                QVERIFY2(hum.delay[k]->dateTime() == (box ? none : delay), qPrintable(where));
+                QVERIFY2(hum.total[k]->dateTime() == (box ? none : total), qPrintable(where));
+                QVERIFY2(ext.delay[k]->dateTime() == (box ? delay : none), qPrintable(where));
+                QVERIFY2(ext.total[k]->dateTime() == (box ? total : none), qPrintable(where));
+                // The text follows the value, the range stays the form's.
+                QCOMPARE(hum.delay[k]->text(), hum.delay[k]->dateTime().toString(hum.delay[k]->displayFormat()));
+                QCOMPARE(ext.total[k]->text(), ext.total[k]->dateTime().toString(ext.total[k]->displayFormat()));
+                QCOMPARE(ext.delay[k]->minimumDateTime(), hum.delay[k]->minimumDateTime());
+                QCOMPARE(ext.delay[k]->maximumDateTime(), hum.delay[k]->maximumDateTime());
+            }
+        }
     }
 };
 

@@ -65,8 +65,8 @@ void ConfigTab::showAlarms(const AlarmEditors& e, const channelStruct& ch, qint6
         e.check[k]->setChecked(ch.alarm & (1u << k));
         e.spin[k]->setValue(toDisplay(ch.threshold[k] / 100.0, fahrenheit));
         e.slider[k]->setValue(static_cast<int>(e.spin[k]->value()));
-        e.delay[k]->setDateTime(timeOfDay(qint16(ch.delayConsecutive[k]) * interval));
-        e.total[k]->setDateTime(timeOfDay(qint16(ch.delayCumulative[k]) * interval));
+        FormSnapshot::setDateTime(e.delay[k], timeOfDay(qint16(ch.delayConsecutive[k]) * interval));
+        FormSnapshot::setDateTime(e.total[k], timeOfDay(qint16(ch.delayCumulative[k]) * interval));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "cmainapp.h"
 #include "configtab.h"
+#include "formsnapshot.h"
 #include "cuseradmin.h"
 #include "imagetext.h"
 #include "mainwindow.h"
@@ -182,8 +183,8 @@ void Cv7Lcd::showAlarmLevels(Ui::MainWindow* ui)
         temp.check[k]->setChecked(image.intTemp.alarm & (1u << k));
         temp.spin[k]->setValue(C2F(image.intTemp.threshold[k] / 100.0));
         temp.slider[k]->setValue(static_cast<int>(temp.spin[k]->value()));
-        temp.delay[k]->setDateTime(ConfigTab::timeOfDay(interval * quint16(image.intTemp.delayConsecutive[k])));
-        temp.total[k]->setDateTime(ConfigTab::timeOfDay(interval * quint16(image.intTemp.delayCumulative[k])));
+        FormSnapshot::setDateTime(temp.delay[k], ConfigTab::timeOfDay(interval * quint16(image.intTemp.delayConsecutive[k])));
+        FormSnapshot::setDateTime(temp.total[k], ConfigTab::timeOfDay(interval * quint16(image.intTemp.delayCumulative[k])));
     }
 }
 
