@@ -8,13 +8,18 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaProperty>
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include <utility>
+
 namespace {
+const char* const kHeldDateTime = "formSnapshotHeldDateTime";
+
 // Properties by kind of widget, ranges before values so that nothing is clamped.
 QList<QByteArray> propertiesOf(const QWidget* w)
 {
@@ -43,6 +48,18 @@ QList<QByteArray> propertiesOf(const QWidget* w)
     return names;
 }
 
+// The first of the list the fill set itself: no longer put back after it.
+template <typename List, typename Match>
+void dropHeld(List& list, Match match)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        if (match(list.at(i))) {
+            list.removeAt(i);
+            return;
+        }
+    }
+}
+
 QStringList itemsOf(const QComboBox* box)
 {
     QStringList items;
@@ -51,6 +68,8 @@ QStringList itemsOf(const QComboBox* box)
     return items;
 }
 }  // namespace
+
+int FormSnapshot::holding = 0;
 
 void FormSnapshot::beforeFill(QWidget* root, const RecordingRef& filled)
 {
@@ -63,6 +82,58 @@ void FormSnapshot::beforeFill(QWidget* root, const RecordingRef& filled)
         kept->filledBy = filled;
 }
 
+void FormSnapshot::afterFill(QWidget* root)
+{
+    auto* kept = root->findChild<FormSnapshot*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!kept || !kept->counted)
+        return;
+    kept->counted = false;
+    --holding;
+    const auto times = std::exchange(kept->heldTimes, {});
+    for (const HeldTime& t : times) {
+        if (!t.editor || t.editor->property("dateTime") != t.was)
+            continue;
+        const QSignalBlocker quiet(t.editor);
+        t.editor->setProperty("dateTime", t.value);
+    }
+    const auto held = std::exchange(kept->heldSheets, {});
+    for (const auto& sheet : held) {
+        if (sheet.first && sheet.first->styleSheet() != sheet.second)
+            sheet.first->setStyleSheet(sheet.second);
+    }
+}
+
+FormSnapshot* FormSnapshot::holderOf(const QWidget* widget)
+{
+    if (holding == 0)
+        return nullptr;
+    for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (auto* kept = up->findChild<FormSnapshot*>(QString(), Qt::FindDirectChildrenOnly))
+            return kept;
+    }
+    return nullptr;
+}
+
+void FormSnapshot::setStyleSheet(QWidget* widget, const QString& sheet)
+{
+    if (FormSnapshot* kept = holderOf(widget))
+        dropHeld(kept->heldSheets, [widget](const auto& held) { return held.first == widget; });
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
+void FormSnapshot::holdDateTime(QDateTimeEdit* editor)
+{
+    editor->setProperty(kHeldDateTime, true);
+}
+
+void FormSnapshot::setDateTime(QDateTimeEdit* editor, const QDateTime& value)
+{
+    if (FormSnapshot* kept = holderOf(editor))
+        dropHeld(kept->heldTimes, [editor](const HeldTime& held) { return held.editor == editor; });
+    editor->setDateTime(value);
+}
+
 FormSnapshot::FormSnapshot(QWidget* root) : QObject(root)
 {
     for (QWidget* w : root->findChildren<QWidget*>()) {
@@ -73,21 +144,32 @@ FormSnapshot::FormSnapshot(QWidget* root) : QObject(root)
         e.enabled = !w->testAttribute(Qt::WA_ForceDisabled);
         e.hidden = w->isHidden();
         e.keepHidden = qobject_cast<QStackedWidget*>(w->parentWidget()) != nullptr;
-        for (const QByteArray& name : propertiesOf(w))
-            e.properties << qMakePair(name, w->property(name.constData()));
+        const QMetaObject* meta = w->metaObject();
+        for (const QByteArray& name : propertiesOf(w)) {
+            Property p;
+            p.index = meta->indexOfProperty(name.constData());
+            p.value = w->property(name.constData());
+            p.styleSheet = name == "styleSheet";
+            p.heldValue = name == "dateTime" && w->property(kHeldDateTime).toBool();
+            e.properties << p;
+        }
         if (const auto* tabs = qobject_cast<const QTabWidget*>(w)) {
             for (int i = 0; i < tabs->count(); ++i)
                 e.tabsEnabled << tabs->isTabEnabled(i);
         }
         if (const auto* box = qobject_cast<const QComboBox*>(w)) {
             e.items = itemsOf(box);
-            e.properties << qMakePair(QByteArray("currentIndex"), QVariant(box->currentIndex()));
+            Property p;
+            p.index = box->metaObject()->indexOfProperty("currentIndex");
+            p.value = box->currentIndex();
+            p.comboIndex = true;
+            e.properties << p;
         }
         entries << e;
     }
 }
 
-void FormSnapshot::restore() const
+void FormSnapshot::restore()
 {
     for (const Entry& e : entries) {
         QWidget* w = e.widget;
@@ -104,12 +186,55 @@ void FormSnapshot::restore() const
                     tabs->setTabEnabled(i, e.tabsEnabled.at(i));
             }
         }
-        const auto* box = qobject_cast<const QComboBox*>(w);
-        for (const auto& p : e.properties) {
-            if (box && p.first == "currentIndex" && itemsOf(box) != e.items)
+        const QMetaObject* meta = w->metaObject();
+        for (const Property& p : e.properties) {
+            if (p.index < 0)
                 continue;
-            if (w->property(p.first.constData()) != p.second)
-                w->setProperty(p.first.constData(), p.second);
+            const QMetaProperty property = meta->property(p.index);
+            if (p.comboIndex && itemsOf(static_cast<const QComboBox*>(w)) != e.items)
+                continue;
+            const QVariant now = property.read(w);
+            if (now == p.value)
+                continue;
+            if (p.styleSheet)
+                holdSheet(w, p.value.toString());
+            else if (p.heldValue)
+                holdTime(static_cast<QDateTimeEdit*>(w), p.value, now);
+            else
+                property.write(w, p.value);
         }
     }
+    if ((!heldSheets.isEmpty() || !heldTimes.isEmpty()) && !counted) {
+        counted = true;
+        ++holding;
+    }
+}
+
+FormSnapshot::~FormSnapshot()
+{
+    if (counted)
+        --holding;
+}
+
+void FormSnapshot::holdSheet(QWidget* widget, const QString& sheet)
+{
+    for (auto& held : heldSheets) {
+        if (held.first == widget) {
+            held.second = sheet;
+            return;
+        }
+    }
+    heldSheets.append(qMakePair(QPointer<QWidget>(widget), sheet));
+}
+
+void FormSnapshot::holdTime(QDateTimeEdit* editor, const QVariant& value, const QVariant& now)
+{
+    for (HeldTime& held : heldTimes) {
+        if (held.editor == editor) {
+            held.value = value;
+            held.was = now;
+            return;
+        }
+    }
+    heldTimes.append({editor, value, now});
 }

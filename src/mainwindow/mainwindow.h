@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QMainWindow>
 #include <QModelIndex>
@@ -242,6 +243,8 @@ public:
     // The status box's alarm columns by alarm bits and green-off flag, drawn and scaled
     // once: drawn anew they were read from the resources at every selection.
     QHash<int, QPixmap> m_statusAlarmColumns;
+    // The start/stop button's pictures by resource name, read once.
+    QHash<QString, QIcon> m_statusButtonIcons;
     // The last refusal of the live line said in the status bar: said once, not at every read.
     QString m_commandFileRefusal;
     void EnableAlarmLevels();
@@ -253,6 +256,9 @@ public:
     };
     QList<AlarmLevelWidgets> m_alarmLevels;
     bool m_alarmLevelsFound = false;
+    // The template tab's buttons, looked up once: the rights set them at every selection.
+    QList<QPointer<QPushButton>> m_templateButtons;
+    bool m_templateButtonsFound = false;
     // Parts of UpdateControls: the start and stop options with their picture, the
     // calibration report tab from the settings, and the profile combo.
     void UpdateStartStopOptions();

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "configtab.h"
+#include "formsnapshot.h"
 #include "ui_mainwindow.h"
 
 #include <QCheckBox>
@@ -46,6 +47,9 @@ void MainWindow::ConnectConfigurationTab()
             connect(e.check[k], &QCheckBox::clicked, this, [this, c, k] { AlarmCheckClicked(c, k); });
             connect(e.delay[k], &QDateTimeEdit::editingFinished, this, &MainWindow::AdjustControls);
             connect(e.total[k], &QDateTimeEdit::editingFinished, this, &MainWindow::AdjustControls);
+            // Every fill sets them, through FormSnapshot::setDateTime.
+            FormSnapshot::holdDateTime(e.delay[k]);
+            FormSnapshot::holdDateTime(e.total[k]);
         }
     }
     // The image fields hold 16 characters and a terminating zero.

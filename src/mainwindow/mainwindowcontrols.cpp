@@ -153,6 +153,7 @@ void MainWindow::UpdateControls()
     ui->m_pushButtonAddEditText2Graph->setVisible(m_addTextMode);
     UpdateProfiles();
     UpdateStatus();
+    FormSnapshot::afterFill(ui->m_configure);
     m_updating = false;
 }
 
@@ -173,9 +174,6 @@ void MainWindow::UpdateStartStopOptions()
 
     QLabel* arrow = ui->m_labelConfStartStopArrow;
     arrow->setScaledContents(true);
-    // A style sheet set polishes the label again even when it is the same.
-    if (!startTime && !startDelay && !arrow->styleSheet().isEmpty())
-        arrow->setStyleSheet(QString());
     QString start;
     if (startTime)
         start += QLatin1Char('H');
@@ -183,13 +181,15 @@ void MainWindow::UpdateStartStopOptions()
         start += QLatin1Char('M');
     if (startTemp)
         start += QLatin1Char('T');
-    // Both or neither stop boxes, or no start box: the picture stays as it is.
-    if (start.isEmpty() || stopTime == stopDelay)
-        return;
-    const QChar stop = stopTime ? QLatin1Char('H') : QLatin1Char('M');
-    const QString sheet = QStringLiteral("image: url(:/Pictures/confArrow_%1_%2.png)").arg(start).arg(stop);
-    if (arrow->styleSheet() != sheet)
-        arrow->setStyleSheet(sheet);
+    // Both or neither stop boxes, or no start box: the picture stays as it is, but
+    // none without a start at a time or after a delay. Set once, and only when it
+    // changes: a style sheet set polishes the label again and reads its picture.
+    if (!start.isEmpty() && stopTime != stopDelay) {
+        const QChar stop = stopTime ? QLatin1Char('H') : QLatin1Char('M');
+        FormSnapshot::setStyleSheet(arrow, QStringLiteral("image: url(:/Pictures/confArrow_%1_%2.png)").arg(start).arg(stop));
+    } else if (!startTime && !startDelay) {
+        FormSnapshot::setStyleSheet(arrow, QString());
+    }
 }
 
 void MainWindow::UpdateCalReportControls()
@@ -330,10 +330,10 @@ void MainWindow::CleanAllControls()
     const QDateTime zero(QDate(2000, 1, 1), QTime(0, 0));
     for (const char* l : levels) {
         const QString level = QLatin1String(l);
-        ui->m_tabWidgetAlarm->findChild<QDateTimeEdit*>(QStringLiteral("m_timeEditConfAlarmDelayIntTemp") + level)
-            ->setDateTime(zero);
-        ui->m_tabWidgetAlarm->findChild<QDateTimeEdit*>(QStringLiteral("m_timeEditConfAlarmTotalIntTemp") + level)
-            ->setDateTime(zero);
+        FormSnapshot::setDateTime(
+            ui->m_tabWidgetAlarm->findChild<QDateTimeEdit*>(QStringLiteral("m_timeEditConfAlarmDelayIntTemp") + level), zero);
+        FormSnapshot::setDateTime(
+            ui->m_tabWidgetAlarm->findChild<QDateTimeEdit*>(QStringLiteral("m_timeEditConfAlarmTotalIntTemp") + level), zero);
     }
     ui->m_dateTimeEditConfStartDelay->setDateTime(zero);
     ui->m_dateTimeEditConfInterval->setDateTime(zero);
@@ -363,7 +363,7 @@ void MainWindow::CleanAllControls()
     if ((production & ProdEnable) && !(production & ProdSerialNumber))
         ui->m_lineEditProdSerial->clear();
     ui->m_lineEditProdBarcodeSerial->clear();
-    ui->m_labelBatt->setStyleSheet(QString());
+    FormSnapshot::setStyleSheet(ui->m_labelBatt, QString());
     ui->m_labelBatt->hide();
     ui->m_pushButtonConfigureLogger->setEnabled(true);
     ui->m_pushButtonConfigureLogger->setText(tr("Configure"));

@@ -381,15 +381,22 @@ void MainWindow::UpdateStatus()
     // The box takes its start with its configuration's own commands: no button, now
     // that its record keeps its status word too.
     startStop->setVisible(rec.loggerType != LoggerTypeKPod && (status & 0x2061));
+    // Read from the resources once, not at every selection.
+    auto picture = [this](const QString& name) {
+        auto kept = m_statusButtonIcons.constFind(name);
+        if (kept == m_statusButtonIcons.constEnd())
+            kept = m_statusButtonIcons.insert(name, QIcon(name));
+        return *kept;
+    };
     if (status & 0x01) {
         startStop->setText(tr("Stop"));
-        startStop->setIcon(QIcon(QStringLiteral(":/Pictures/statusStop.png")));
+        startStop->setIcon(picture(QStringLiteral(":/Pictures/statusStop.png")));
     } else if (status & 0x20) {
         startStop->setText(tr("Start"));
-        startStop->setIcon(QIcon(QStringLiteral(":/Pictures/statusPlay.png")));
+        startStop->setIcon(picture(QStringLiteral(":/Pictures/statusPlay.png")));
     } else if (status & 0x2040) {
         startStop->setText(tr("Restart"));
-        startStop->setIcon(QIcon(QStringLiteral(":/Pictures/statusPlay.png")));
+        startStop->setIcon(picture(QStringLiteral(":/Pictures/statusPlay.png")));
     }
 
     ui->m_labelStatusAlarmT->setPixmap(vertical(first, false));

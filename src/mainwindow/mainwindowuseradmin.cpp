@@ -383,8 +383,9 @@ void MainWindow::ApplyUserRights()
     ui->m_pushButtonConfigureLogger->setEnabled(true);
     ui->m_pushButtonStartStopLogger->setEnabled(true);
 
+    const bool mayExport = MayExport();
     for (QAction* action : exports)
-        action->setEnabled(MayExport());
+        action->setEnabled(mayExport);
     if (!c) {
         ui->m_actionProgramLogger->setEnabled(false);
         ui->m_pushButtonConfigureLogger->setEnabled(false);
@@ -409,8 +410,14 @@ void MainWindow::ApplyUserRights()
     // The merge writes recordings, and its folders are the calibration's settings.
     ui->m_tabWidgetCalibration->setTabEnabled(ui->m_tabWidgetCalibration->indexOf(ui->m_tabMerge), c);
     ui->m_checkBoxProdStressTestEnable->setEnabled(c);
-    for (QPushButton* button : ui->m_tabTemplate->findChildren<QPushButton*>(QRegularExpression("^m_pushButtonTemplate_\\d+$")))
-        button->setEnabled(c);
+    if (!m_templateButtonsFound) {
+        for (QPushButton* button : ui->m_tabTemplate->findChildren<QPushButton*>(QRegularExpression("^m_pushButtonTemplate_\\d+$")))
+            m_templateButtons.append(button);
+        m_templateButtonsFound = true;
+    }
+    for (QPushButton* button : qAsConst(m_templateButtons))
+        if (button)
+            button->setEnabled(c);
 }
 
 // ---- audit trail ----

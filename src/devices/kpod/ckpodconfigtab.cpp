@@ -3,6 +3,7 @@
 #include "cfile.h"
 #include "cmainapp.h"
 #include "configtab.h"
+#include "formsnapshot.h"
 #include "imagetext.h"
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
@@ -152,10 +153,10 @@ void CkPod::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     const qint64 interval = quint32(image.interval);
     const Delays in = intDelays(ui), ex = extDelays(ui);
     for (int k = 0; k < 4; ++k) {
-        in.consecutive[k]->setDateTime(timeOfDay(interval * qint16(quint16(image.intTemp.delayConsecutive[k]))));
-        in.cumulative[k]->setDateTime(timeOfDay(interval * qint16(quint16(image.intTemp.delayCumulative[k]))));
-        ex.consecutive[k]->setDateTime(timeOfDay(interval * qint16(quint16(image.extTemp.delayConsecutive[k]))));
-        ex.cumulative[k]->setDateTime(timeOfDay(interval * qint16(quint16(image.extTemp.delayCumulative[k]))));
+        FormSnapshot::setDateTime(in.consecutive[k], timeOfDay(interval * qint16(quint16(image.intTemp.delayConsecutive[k]))));
+        FormSnapshot::setDateTime(in.cumulative[k], timeOfDay(interval * qint16(quint16(image.intTemp.delayCumulative[k]))));
+        FormSnapshot::setDateTime(ex.consecutive[k], timeOfDay(interval * qint16(quint16(image.extTemp.delayConsecutive[k]))));
+        FormSnapshot::setDateTime(ex.cumulative[k], timeOfDay(interval * qint16(quint16(image.extTemp.delayCumulative[k]))));
     }
 
     // 8. Start and stop options.

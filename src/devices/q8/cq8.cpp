@@ -1,6 +1,7 @@
 #include "cq8.h"
 
 #include "cmainapp.h"
+#include "formsnapshot.h"
 #include "inputfile.h"
 #include "loggerclock.h"
 #include "loggerstruct.h"
@@ -176,8 +177,8 @@ void CQ8::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
         it[k]->setChecked(tempAlarm & (1u << k));
         spins[k]->setValue(getDouble(log, kThresholds + 8 * k) / 100.0);
         sliders[k]->setValue(int(spins[k]->value()));
-        delay[k]->setDateTime(timeOfDay(get<qint32>(log, kConsecutive + 4 * k)));
-        total[k]->setDateTime(timeOfDay(get<qint32>(log, kCumulative + 4 * k)));
+        FormSnapshot::setDateTime(delay[k], timeOfDay(get<qint32>(log, kConsecutive + 4 * k)));
+        FormSnapshot::setDateTime(total[k], timeOfDay(get<qint32>(log, kCumulative + 4 * k)));
         ih[k]->setChecked(humAlarm & (1u << k));
         et[k]->setChecked(extAlarm & (1u << k));
     }

@@ -1,6 +1,7 @@
 #include "configtab.h"
 
 #include "cmainapp.h"
+#include "formsnapshot.h"
 #include "loggerclock.h"
 #include "imagetext.h"
 #include "mainwindow.h"
@@ -64,8 +65,8 @@ void ConfigTab::showAlarms(const AlarmEditors& e, const channelStruct& ch, qint6
         e.check[k]->setChecked(ch.alarm & (1u << k));
         e.spin[k]->setValue(toDisplay(ch.threshold[k] / 100.0, fahrenheit));
         e.slider[k]->setValue(static_cast<int>(e.spin[k]->value()));
-        e.delay[k]->setDateTime(timeOfDay(qint16(ch.delayConsecutive[k]) * interval));
-        e.total[k]->setDateTime(timeOfDay(qint16(ch.delayCumulative[k]) * interval));
+        FormSnapshot::setDateTime(e.delay[k], timeOfDay(qint16(ch.delayConsecutive[k]) * interval));
+        FormSnapshot::setDateTime(e.total[k], timeOfDay(qint16(ch.delayCumulative[k]) * interval));
     }
 }
 
@@ -183,7 +184,8 @@ void ConfigTab::showBattery(QLabel* label, int vBatt, const int (&limits)[4])
         }
     }
     label->show();
-    label->setStyleSheet(QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(level));
+    // Set only when it changes: a style sheet set reads its picture again.
+    FormSnapshot::setStyleSheet(label, QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(level));
 }
 
 bool ConfigTab::startCondition(Ui::MainWindow* ui)

@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "cmainapp.h"
 #include "configtab.h"
+#include "formsnapshot.h"
 #include "cuseradmin.h"
 #include "imagetext.h"
 #include "mainwindow.h"
@@ -182,8 +183,8 @@ void Cv7Lcd::showAlarmLevels(Ui::MainWindow* ui)
         temp.check[k]->setChecked(image.intTemp.alarm & (1u << k));
         temp.spin[k]->setValue(C2F(image.intTemp.threshold[k] / 100.0));
         temp.slider[k]->setValue(static_cast<int>(temp.spin[k]->value()));
-        temp.delay[k]->setDateTime(ConfigTab::timeOfDay(interval * quint16(image.intTemp.delayConsecutive[k])));
-        temp.total[k]->setDateTime(ConfigTab::timeOfDay(interval * quint16(image.intTemp.delayCumulative[k])));
+        FormSnapshot::setDateTime(temp.delay[k], ConfigTab::timeOfDay(interval * quint16(image.intTemp.delayConsecutive[k])));
+        FormSnapshot::setDateTime(temp.total[k], ConfigTab::timeOfDay(interval * quint16(image.intTemp.delayCumulative[k])));
     }
 }
 
@@ -245,10 +246,7 @@ void Cv7Lcd::showMemoryAndBattery(Ui::MainWindow* ui)
     showDate(ui->m_dateEditConfCalDue, image.calDueDate);
 
     // Battery.
-    const int vBatt = image.vBatt;
-    const int level = vBatt < 260 ? 0 : vBatt < 270 ? 1 : vBatt < 280 ? 2 : vBatt < 290 ? 3 : 4;
-    ui->m_labelBatt->show();
-    ui->m_labelBatt->setStyleSheet(QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(level));
+    ConfigTab::showBattery(ui->m_labelBatt, image.vBatt, {290, 280, 270, 260});
 }
 
 void Cv7Lcd::showTripsAndButtons(Ui::MainWindow* ui, quint16 tripNb, quint16 tripMax, const QString& version)
