@@ -70,6 +70,47 @@ void CPdf::AddPlainCell(int column, double x, double y, const CellPen& pen, cons
     boxCellBytes.append(bytes, size_t(size)).push_back('\0');
 }
 
+// The two boxes' plain cells are kept beside the helpers they call for each cell,
+// which the compiler then folds into them.
+void CPdf::AddColourBytes(ColourBox* box, int i, int j, const char* bytes, int size, bool bold)
+{
+    CellPen& pen = box->pen;
+    HPDF_Font cellFont = bold ? fontBold : font;
+    if (cellFont != box->current) {
+        pen.font = box->current = cellFont;
+        pen.size = HPDF_REAL(box->ls);
+    }
+    const int* rgb = j == 3 ? box->first : j == 4 ? box->second : nullptr;
+    const bool coloured = rgb && (rgb[0] || rgb[1] || rgb[2]);
+    if (coloured)
+        pen.fill = {HPDF_REAL(rgb[0] / 255.0), HPDF_REAL(rgb[1] / 255.0), HPDF_REAL(rgb[2] / 255.0)};
+    const HPDF_UINT units = BytesUnits(pen.font, bytes, size);
+    if (FitPenSize(&pen, PenUnitsWidth(pen, units), box->RoomOf(j)))
+        box->current = nullptr;
+    AddPlainCell(j, box->StartOf(j), box->Baseline(i), pen, bytes, size);
+    if (coloured)
+        pen.fill = {0, 0, 0};
+}
+
+void CPdf::AddColumnBytes(ColumnBox* box, int i, int k, const char* bytes, int size, bool bold)
+{
+    CellPen& pen = box->pen;
+    pen.font = bold ? fontBold : font;
+    pen.size = HPDF_REAL(box->ls);
+    if (!bold)
+        pen.fill = {0, 0, 0};
+    const double start = box->StartOf(k);
+    const int slot = qMin(k, ColumnBox::kShapes - 1);
+    if (!box->roomKnown[slot] || box->roomStart[slot] != start) {
+        box->roomStart[slot] = start;
+        box->roomOf[slot] = CellRoom(box->x, box->total, box->edge.constData(), box->edge.size(), start);
+        box->roomKnown[slot] = true;
+    }
+    const HPDF_UINT units = BytesUnits(pen.font, bytes, size);
+    FitPenSize(&pen, double(units) * pen.size / 1000.0, box->roomOf[slot]);
+    AddPlainCell(k, start, box->Baseline(i), pen, bytes, size);
+}
+
 void CPdf::AddTextCell(int column, double x, double y, const CellPen& pen, const QString& text, bool latin1)
 {
     boxCells.push_back({column, x, y, pen, -1, text, latin1});

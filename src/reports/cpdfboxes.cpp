@@ -355,22 +355,3 @@ void CPdf::AddColumnCell(ColumnBox* box, int i, int k, const QStringRef& cell, b
     FitPenSize(&pen, PenTextWidth(pen, text), CellRoom(box->x, box->total, box->edge.constData(), box->edge.size(), start));
     AddTextCell(k, start, box->Baseline(i), pen, text, true);
 }
-
-void CPdf::AddColumnBytes(ColumnBox* box, int i, int k, const char* bytes, int size, bool bold)
-{
-    CellPen& pen = box->pen;
-    pen.font = bold ? fontBold : font;
-    pen.size = HPDF_REAL(box->ls);
-    if (!bold)
-        pen.fill = {0, 0, 0};
-    const double start = box->StartOf(k);
-    const int slot = qMin(k, ColumnBox::kShapes - 1);
-    if (!box->roomKnown[slot] || box->roomStart[slot] != start) {
-        box->roomStart[slot] = start;
-        box->roomOf[slot] = CellRoom(box->x, box->total, box->edge.constData(), box->edge.size(), start);
-        box->roomKnown[slot] = true;
-    }
-    const HPDF_UINT units = BytesUnits(pen.font, bytes, size);
-    FitPenSize(&pen, double(units) * pen.size / 1000.0, box->roomOf[slot]);
-    AddPlainCell(k, start, box->Baseline(i), pen, bytes, size);
-}

@@ -233,26 +233,6 @@ void CPdf::AddColourCell(ColourBox* box, int i, int j, const QStringRef& cell, b
         pen.fill = {0, 0, 0};
 }
 
-void CPdf::AddColourBytes(ColourBox* box, int i, int j, const char* bytes, int size, bool bold)
-{
-    CellPen& pen = box->pen;
-    HPDF_Font cellFont = bold ? fontBold : font;
-    if (cellFont != box->current) {
-        pen.font = box->current = cellFont;
-        pen.size = HPDF_REAL(box->ls);
-    }
-    const int* rgb = j == 3 ? box->first : j == 4 ? box->second : nullptr;
-    const bool coloured = rgb && (rgb[0] || rgb[1] || rgb[2]);
-    if (coloured)
-        pen.fill = {HPDF_REAL(rgb[0] / 255.0), HPDF_REAL(rgb[1] / 255.0), HPDF_REAL(rgb[2] / 255.0)};
-    const HPDF_UINT units = BytesUnits(pen.font, bytes, size);
-    if (FitPenSize(&pen, PenUnitsWidth(pen, units), box->RoomOf(j)))
-        box->current = nullptr;
-    AddPlainCell(j, box->StartOf(j), box->Baseline(i), pen, bytes, size);
-    if (coloured)
-        pen.fill = {0, 0, 0};
-}
-
 bool CPdf::PlainFont(HPDF_Font font) const
 {
     // Only where PageShowText would draw the Latin-1 bytes of a text as they are:
