@@ -615,6 +615,10 @@ private:
         bool histogram = true;
     };
     void DrawGraphFrame(const GraphFrame& frame);
+    // The multi-sensor LCD graphs' axis title and left labels of a channel (temperature
+    // with light, or humidity), the temperature labels at labelX, humidity's 4 further.
+    void LcdMuChannelAxis(GraphFrame& frame, int channel, bool light, bool humidityRecorded, int yMin, int yStep,
+                          int labelX) const;
     // The multi-sensor LCD full report's frame of a channel's graph, its labels from the driver.
     void DrawLcdMuFullFrame(loggerStruct* logger, int x, int y, int w, int h, const QString& title, int channel);
     // What is drawn between the two is clipped to the plot rectangle, so that no curve

@@ -85,23 +85,7 @@ void CPdf::DrawGraphBox_v7LcdMuFullMulti(loggerStruct* low, loggerStruct* high, 
     frame.plotLeft = 50;
     frame.timePitch = 54;
     frame.histogram = false;
-    frame.axisTitle = channel == 0 ? tr("Temperature") + QLatin1Char(' ') + unit +
-                                         (light ? QStringLiteral(" / ") + tr("Light (Lux)") : QString())
-                                   : tr("Humidity %R.H.");
-    frame.light = light;
-    if (channel == 0) {
-        frame.leftLabel = [yMin, yStep](int i) {
-            const int v = yMin + i * yStep;
-            return v >= 1 && v <= 139 ? QString::asprintf("+%d", v) : QString::asprintf("%2d", v);
-        };
-        frame.leftLabelX = x + 26;
-    } else if (humidityRecorded) {
-        frame.leftLabel = [yMin, yStep](int i) {
-            const int v = yMin + i * yStep;
-            return v < 0 ? QString::number(v) : QString::asprintf("+%d", v);
-        };
-        frame.leftLabelX = x + 30;
-    }
+    LcdMuChannelAxis(frame, channel, light, humidityRecorded, yMin, yStep, x + 26);
     const QString dateFormat = s.language == 9 ? QStringLiteral("yy/MM/dd") : QStringLiteral("dd/MM/yy");
     frame.LabelInstants([d, channel](int i) { return d->CalculateGraphDateTime(i, channel); }, dateFormat);
     DrawGraphFrame(frame);

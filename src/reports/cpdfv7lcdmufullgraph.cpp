@@ -206,6 +206,29 @@ void CPdf::DrawGraphBox_v7LcdMuFull(loggerStruct* logger, int x, int y, int w, i
     bookmarks(plot, logger);
 }
 
+void CPdf::LcdMuChannelAxis(GraphFrame& frame, int channel, bool light, bool humidityRecorded, int yMin, int yStep,
+                            int labelX) const
+{
+    frame.axisTitle = channel == 0 ? tr("Temperature") + QLatin1Char(' ') + unit +
+                                         (light ? QStringLiteral(" / ") + tr("Light (Lux)") : QString())
+                                   : tr("Humidity %R.H.");
+    frame.light = light;
+    if (channel == 0) {
+        frame.leftLabel = [yMin, yStep](int i) {
+            const int v = yMin + i * yStep;
+            return v >= 1 && v <= 139 ? QString::asprintf("+%d", v) : QString::asprintf("%2d", v);
+        };
+        frame.leftLabelX = labelX;
+    } else if (humidityRecorded) {
+        // A humidity axis that reaches below 0 shows its minus sign alone.
+        frame.leftLabel = [yMin, yStep](int i) {
+            const int v = yMin + i * yStep;
+            return v < 0 ? QString::number(v) : QString::asprintf("+%d", v);
+        };
+        frame.leftLabelX = labelX + 4;
+    }
+}
+
 void CPdf::DrawLcdMuFullFrame(loggerStruct* logger, int x, int y, int w, int h, const QString& title, int channel)
 {
     Cv7LcdMu* d = logger->m_v7LcdMu;
@@ -220,24 +243,7 @@ void CPdf::DrawLcdMuFullFrame(loggerStruct* logger, int x, int y, int w, int h, 
     frame.deviceType = 17;
     frame.histogramMax = d->histMaxText;
     frame.histogramRange = d->histRangeText;
-    frame.axisTitle = channel == 0 ? tr("Temperature") + QLatin1Char(' ') + unit +
-                                         (light ? QStringLiteral(" / ") + tr("Light (Lux)") : QString())
-                                   : tr("Humidity %R.H.");
-    frame.light = light;
-    if (channel == 0) {
-        frame.leftLabel = [yMin, yStep](int i) {
-            const int v = yMin + i * yStep;
-            return v >= 1 && v <= 139 ? QString::asprintf("+%d", v) : QString::asprintf("%2d", v);
-        };
-        frame.leftLabelX = x + 76;
-    } else if (humidityRecorded) {
-        // A humidity axis that reaches below 0 shows its minus sign alone.
-        frame.leftLabel = [yMin, yStep](int i) {
-            const int v = yMin + i * yStep;
-            return v < 0 ? QString::number(v) : QString::asprintf("+%d", v);
-        };
-        frame.leftLabelX = x + 80;
-    }
+    LcdMuChannelAxis(frame, channel, light, humidityRecorded, yMin, yStep, x + 76);
     const QString dateFormat = Settings().language == 9 ? QStringLiteral("yy/MM/dd") : QStringLiteral("dd/MM/yy");
     frame.LabelInstants([d, channel](int i) { return d->CalculateGraphDateTime(i, channel); }, dateFormat);
     DrawGraphFrame(frame);

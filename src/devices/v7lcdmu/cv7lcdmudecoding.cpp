@@ -31,11 +31,9 @@ struct TemperatureFigures
 // is one of the series writers', so each fills its room exactly.
 constexpr int Block = SeriesWriter::Size;
 
-// The running sums and extremes of the temperature series.
-struct TemperatureTotals
+// The running sum and extremes of a series.
+struct SeriesTotals
 {
-    CMkt::Sum mkt;
-    CF0::Sum f0;
     double sum;
     int count;
     double max;
@@ -43,6 +41,34 @@ struct TemperatureTotals
     double min;
     int indexMin;
 };
+
+// The temperature series' also carry its MKT and F0 sums.
+struct TemperatureTotals : SeriesTotals
+{
+    CMkt::Sum mkt;
+    CF0::Sum f0;
+};
+
+// A decoding's temperature totals taken from the pass and the record, and put back once
+// the series is written.
+template <typename Pass>
+TemperatureTotals takeTemperatureTotals(Pass& d, const loggerStruct* log)
+{
+    return TemperatureTotals{{d.tempSum, d.tempCount, log->maxTemp, -1, log->minTemp, -1}, d.mkt.TakeSum(), d.f0.TakeSum()};
+}
+
+template <typename Pass>
+void putTemperatureTotals(const TemperatureTotals& totals, Pass& d, loggerStruct* log)
+{
+    d.mkt.PutSum(totals.mkt);
+    d.f0.PutSum(totals.f0);
+    d.tempSum = totals.sum;
+    d.tempCount = totals.count;
+    log->maxTemp = totals.max;
+    log->minTemp = totals.min;
+    log->indexMaxTemp = totals.indexMax;
+    log->indexMinTemp = totals.indexMin;
+}
 
 // A block of samples from index first on into the totals, each shown value written to
 // out. With onlyAbove300, a sample at or below -300 is shown but not taken in.
@@ -89,20 +115,9 @@ void takeBlock(const TemperatureFigures* f, int count, int first, TemperatureTot
     out = o;
 }
 
-// The running sum and extremes of the humidity series.
-struct HumidityTotals
+void takeHumidities(const double* h, int count, int first, SeriesTotals& totals, QList<double>::iterator& out)
 {
-    double sum;
-    int count;
-    double max;
-    int indexMax;
-    double min;
-    int indexMin;
-};
-
-void takeHumidities(const double* h, int count, int first, HumidityTotals& totals, QList<double>::iterator& out)
-{
-    HumidityTotals r = totals;
+    SeriesTotals r = totals;
     QList<double>::iterator o = out;
     for (int i = 0; i < count; ++i) {
         *o++ = h[i];
@@ -470,8 +485,7 @@ void Cv7LcdMu::decodeTemperatureRecords(loggerStruct* log, DecodePass& d, const 
     // The hundredths for the alarm machine, where they are what it reads.
     qint16* hundredthsOut = (d.celsius && !d.raw && !d.tripMode) ? DecodedHundredths::start(0, samples) : nullptr;
     // Kept here, not in the record, while the lists are written.
-    TemperatureTotals totals{d.mkt.TakeSum(), d.f0.TakeSum(), d.tempSum, d.tempCount,
-                             log->maxTemp, -1, log->minTemp, -1};
+    TemperatureTotals totals = takeTemperatureTotals(d, log);
     TemperatureFigures figures[Block];
     quint16 words[Block], lightWords[Block];
     int keys[Block];
@@ -545,14 +559,7 @@ void Cv7LcdMu::decodeTemperatureRecords(loggerStruct* log, DecodePass& d, const 
     d.temps = temps.take();
     if (d.light)
         d.lights = lights.take();
-    d.mkt.PutSum(totals.mkt);
-    d.f0.PutSum(totals.f0);
-    d.tempSum = totals.sum;
-    d.tempCount = totals.count;
-    log->maxTemp = totals.max;
-    log->minTemp = totals.min;
-    log->indexMaxTemp = totals.indexMax;
-    log->indexMinTemp = totals.indexMin;
+    putTemperatureTotals(totals, d, log);
     if (open) {
         open->endIndex = n;
         open->stopX = d.x0 + double(quint32(interval * quint32(n - 1)));
@@ -576,9 +583,8 @@ void Cv7LcdMu::decodeHumidityRecords(loggerStruct* log, DecodePass& d)
         (d.celsius && !d.raw && !d.tripMode) ? DecodedHundredths::start(0, int(records)) : nullptr;
     qint16* humHundredths = (!d.raw && !d.tripMode) ? DecodedHundredths::start(1, int(records)) : nullptr;
     CKeyMemo<double> humidities;
-    TemperatureTotals temps{d.mkt.TakeSum(), d.f0.TakeSum(), d.tempSum, d.tempCount,
-                            log->maxTemp, -1, log->minTemp, -1};
-    HumidityTotals hums{d.humSum, d.humCount, log->maxHum, -1, log->minHum, -1};
+    TemperatureTotals temps = takeTemperatureTotals(d, log);
+    SeriesTotals hums{d.humSum, d.humCount, log->maxHum, -1, log->minHum, -1};
     TemperatureFigures figures[Block];
     double humidity[Block];
     quint16 tempWords[Block], humWords[Block];
@@ -630,18 +636,11 @@ void Cv7LcdMu::decodeHumidityRecords(loggerStruct* log, DecodePass& d)
     d.times = times.take();
     d.temps = tempSeries.take();
     d.hums = humSeries.take();
-    d.mkt.PutSum(temps.mkt);
-    d.f0.PutSum(temps.f0);
-    d.tempSum = temps.sum;
+    putTemperatureTotals(temps, d, log);
     d.humSum = hums.sum;
-    d.tempCount = temps.count;
     d.humCount = hums.count;
-    log->maxTemp = temps.max;
-    log->minTemp = temps.min;
     log->maxHum = hums.max;
     log->minHum = hums.min;
-    log->indexMaxTemp = temps.indexMax;
-    log->indexMinTemp = temps.indexMin;
     log->indexMaxHum = hums.indexMax;
     log->indexMinHum = hums.indexMin;
 }
