@@ -18,7 +18,17 @@
 #include <utility>
 
 namespace {
-const char* const kHeldDateTime = "formSnapshotHeldDateTime";
+const char* const kHeld = "formSnapshotHeld";
+
+// The property of a held editor's value.
+QByteArray valueOf(const QWidget* w)
+{
+    if (qobject_cast<const QDateTimeEdit*>(w))
+        return "dateTime";
+    if (qobject_cast<const QAbstractButton*>(w))
+        return "checked";
+    return "value";
+}
 
 // Properties by kind of widget, ranges before values so that nothing is clamped.
 QList<QByteArray> propertiesOf(const QWidget* w)
@@ -82,6 +92,24 @@ void FormSnapshot::beforeFill(QWidget* root, const RecordingRef& filled)
         kept->filledBy = filled;
 }
 
+void FormSnapshot::valuesFilled(QWidget* root)
+{
+    auto* kept = root->findChild<FormSnapshot*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!kept)
+        return;
+    const auto held = std::exchange(kept->heldValues, {});
+    for (const HeldValue& h : held) {
+        QWidget* w = h.editor;
+        if (!w)
+            continue;
+        const QMetaProperty property = w->metaObject()->property(h.index);
+        if (property.read(w) != h.was)
+            continue;
+        const QSignalBlocker quiet(w);
+        property.write(w, h.value);
+    }
+}
+
 void FormSnapshot::afterFill(QWidget* root)
 {
     auto* kept = root->findChild<FormSnapshot*>(QString(), Qt::FindDirectChildrenOnly);
@@ -89,13 +117,8 @@ void FormSnapshot::afterFill(QWidget* root)
         return;
     kept->counted = false;
     --holding;
-    const auto times = std::exchange(kept->heldTimes, {});
-    for (const HeldTime& t : times) {
-        if (!t.editor || t.editor->property("dateTime") != t.was)
-            continue;
-        const QSignalBlocker quiet(t.editor);
-        t.editor->setProperty("dateTime", t.value);
-    }
+    // Values the fill left (no driver's fill ran) go back as the restore found them.
+    valuesFilled(root);
     const auto held = std::exchange(kept->heldSheets, {});
     for (const auto& sheet : held) {
         if (sheet.first && sheet.first->styleSheet() != sheet.second)
@@ -122,16 +145,39 @@ void FormSnapshot::setStyleSheet(QWidget* widget, const QString& sheet)
         widget->setStyleSheet(sheet);
 }
 
-void FormSnapshot::holdDateTime(QDateTimeEdit* editor)
+void FormSnapshot::hold(QWidget* editor)
 {
-    editor->setProperty(kHeldDateTime, true);
+    editor->setProperty(kHeld, true);
+}
+
+void FormSnapshot::released(QWidget* editor)
+{
+    if (FormSnapshot* kept = holderOf(editor))
+        dropHeld(kept->heldValues, [editor](const HeldValue& held) { return held.editor == editor; });
 }
 
 void FormSnapshot::setDateTime(QDateTimeEdit* editor, const QDateTime& value)
 {
-    if (FormSnapshot* kept = holderOf(editor))
-        dropHeld(kept->heldTimes, [editor](const HeldTime& held) { return held.editor == editor; });
+    released(editor);
     editor->setDateTime(value);
+}
+
+void FormSnapshot::setValue(QDoubleSpinBox* editor, double value)
+{
+    released(editor);
+    editor->setValue(value);
+}
+
+void FormSnapshot::setValue(QAbstractSlider* editor, int value)
+{
+    released(editor);
+    editor->setValue(value);
+}
+
+void FormSnapshot::setChecked(QAbstractButton* editor, bool checked)
+{
+    released(editor);
+    editor->setChecked(checked);
 }
 
 FormSnapshot::FormSnapshot(QWidget* root) : QObject(root)
@@ -150,7 +196,7 @@ FormSnapshot::FormSnapshot(QWidget* root) : QObject(root)
             p.index = meta->indexOfProperty(name.constData());
             p.value = w->property(name.constData());
             p.styleSheet = name == "styleSheet";
-            p.heldValue = name == "dateTime" && w->property(kHeldDateTime).toBool();
+            p.heldValue = name == valueOf(w) && w->property(kHeld).toBool();
             e.properties << p;
         }
         if (const auto* tabs = qobject_cast<const QTabWidget*>(w)) {
@@ -199,12 +245,12 @@ void FormSnapshot::restore()
             if (p.styleSheet)
                 holdSheet(w, p.value.toString());
             else if (p.heldValue)
-                holdTime(static_cast<QDateTimeEdit*>(w), p.value, now);
+                holdValue(w, p.index, p.value, now);
             else
                 property.write(w, p.value);
         }
     }
-    if ((!heldSheets.isEmpty() || !heldTimes.isEmpty()) && !counted) {
+    if ((!heldSheets.isEmpty() || !heldValues.isEmpty()) && !counted) {
         counted = true;
         ++holding;
     }
@@ -227,14 +273,14 @@ void FormSnapshot::holdSheet(QWidget* widget, const QString& sheet)
     heldSheets.append(qMakePair(QPointer<QWidget>(widget), sheet));
 }
 
-void FormSnapshot::holdTime(QDateTimeEdit* editor, const QVariant& value, const QVariant& now)
+void FormSnapshot::holdValue(QWidget* editor, int index, const QVariant& value, const QVariant& now)
 {
-    for (HeldTime& held : heldTimes) {
+    for (HeldValue& held : heldValues) {
         if (held.editor == editor) {
             held.value = value;
             held.was = now;
             return;
         }
     }
-    heldTimes.append({editor, value, now});
+    heldValues.append({editor, index, value, now});
 }

@@ -4,8 +4,10 @@
 // recording's driver fills it, so that nothing of the model shown before stays: a
 // page, an option, a maximum. The form keeps it as a child of its root widget.
 // A style sheet is put back when the fill is over, unless the fill set one: a sheet
-// naming a picture reads that picture again each time it is set. So is the value of
-// an editor that every fill sets through setDateTime (laying its text out again costs).
+// naming a picture reads that picture again each time it is set. The value of an
+// editor held back (its date and time, number, position or check) is put back once
+// the driver's fill is over, unless the fill set it through this class's setters:
+// laying its text out again, or unchecking a box (which looks for its siblings), costs.
 #include "recordingref.h"
 
 #include <QByteArray>
@@ -17,8 +19,11 @@
 #include <QStringList>
 #include <QVariant>
 
+class QAbstractButton;
+class QAbstractSlider;
 class QDateTime;
 class QDateTimeEdit;
+class QDoubleSpinBox;
 class QWidget;
 
 class FormSnapshot : public QObject
@@ -29,16 +34,23 @@ public:
     // it was before any driver filled it, when another recording's driver filled it
     // last. Null: no driver fills it.
     static void beforeFill(QWidget* root, const RecordingRef& filled);
+    // The driver's fill is over: the values held back that it did not set are put back
+    // where the editor still shows what it had, before anything reads them.
+    static void valuesFilled(QWidget* root);
     // The fill is over: the style sheets put back that it did not set are applied.
     static void afterFill(QWidget* root);
     // Sets the widget's style sheet when it differs, within a fill or not; within a
     // fill, the sheet held back for the widget is no longer applied after it.
     static void setStyleSheet(QWidget* widget, const QString& sheet);
-    // The editor's value is held back by a restore and put back after the fill unless
-    // the fill set it through setDateTime.
-    static void holdDateTime(QDateTimeEdit* editor);
-    // Sets the editor's value; within a fill, the value held back for it is dropped.
+    // The editor's value is held back by a restore and put back after the driver's
+    // fill unless the fill set it through the setters below: every setter of a held
+    // editor within the fill is one of them.
+    static void hold(QWidget* editor);
+    // Set the editor's value; within a fill, the value held back for it is dropped.
     static void setDateTime(QDateTimeEdit* editor, const QDateTime& value);
+    static void setValue(QDoubleSpinBox* editor, double value);
+    static void setValue(QAbstractSlider* editor, int value);
+    static void setChecked(QAbstractButton* editor, bool checked);
 
     ~FormSnapshot() override;
 
@@ -46,8 +58,10 @@ private:
     explicit FormSnapshot(QWidget* root);
     void restore();
     void holdSheet(QWidget* widget, const QString& sheet);
-    void holdTime(QDateTimeEdit* editor, const QVariant& value, const QVariant& now);
+    void holdValue(QWidget* editor, int index, const QVariant& value, const QVariant& now);
     static FormSnapshot* holderOf(const QWidget* widget);
+    // The fill set the editor's value: the one held back is no longer put back.
+    static void released(QWidget* editor);
 
     struct Property
     {
@@ -55,7 +69,7 @@ private:
         QVariant value;
         bool styleSheet = false;
         bool comboIndex = false;  // put back only over the same entries
-        bool heldValue = false;  // a dateTime put back after the fill
+        bool heldValue = false;  // put back after the driver's fill
     };
     struct Entry
     {
@@ -71,15 +85,16 @@ private:
     RecordingRef filledBy;
     // Style sheets put back at the end of the fill, unless it set them.
     QList<QPair<QPointer<QWidget>, QString>> heldSheets;
-    // Editors' values put back at the end of the fill, unless it set them; only over
+    // Editors' values put back after the driver's fill, unless it set them; only over
     // the value the editor had when it was held back.
-    struct HeldTime
+    struct HeldValue
     {
-        QPointer<QDateTimeEdit> editor;
+        QPointer<QWidget> editor;
+        int index = -1;  // the value's property
         QVariant value;
         QVariant was;
     };
-    QList<HeldTime> heldTimes;
+    QList<HeldValue> heldValues;
     bool counted = false;  // in holding
     static int holding;  // snapshots holding sheets back: a set outside any fill looks for none
 };

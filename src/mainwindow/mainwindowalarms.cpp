@@ -47,9 +47,11 @@ void MainWindow::ConnectConfigurationTab()
             connect(e.check[k], &QCheckBox::clicked, this, [this, c, k] { AlarmCheckClicked(c, k); });
             connect(e.delay[k], &QDateTimeEdit::editingFinished, this, &MainWindow::AdjustControls);
             connect(e.total[k], &QDateTimeEdit::editingFinished, this, &MainWindow::AdjustControls);
-            // Every fill sets them, through FormSnapshot::setDateTime.
-            FormSnapshot::holdDateTime(e.delay[k]);
-            FormSnapshot::holdDateTime(e.total[k]);
+            // Every fill that shows them sets them through FormSnapshot.
+            for (QWidget* editor : {static_cast<QWidget*>(e.check[k]), static_cast<QWidget*>(e.spin[k]),
+                                    static_cast<QWidget*>(e.slider[k]), static_cast<QWidget*>(e.delay[k]),
+                                    static_cast<QWidget*>(e.total[k])})
+                FormSnapshot::hold(editor);
         }
     }
     // The image fields hold 16 characters and a terminating zero.

@@ -104,6 +104,8 @@ void MainWindow::UpdateControls()
         rec->m_q8->UpdateControls(ui, rec);
     else
         CleanAllControls();
+    // Read below (the alarm levels enable their editors by their boxes).
+    FormSnapshot::valuesFilled(ui->m_configure);
     ShowReassessmentWindow(rec);
     if (mainApp->setting.prodStatus & ProdBarcode) {
         ui->m_lineEditProdBarcodeSerial->setFocus();
@@ -322,9 +324,9 @@ void MainWindow::CleanAllControls()
         for (const char* l : levels) {
             const QString suffix = QStringLiteral("_%1_%2").arg(QLatin1String(c), QLatin1String(l));
             if (auto* box = findChild<QCheckBox*>(QStringLiteral("m_checkBoxConfAlarm") + suffix))
-                box->setChecked(false);
-            if (auto* spin = findChild<QAbstractSpinBox*>(QStringLiteral("m_spinBoxConfAlarm") + suffix))
-                spin->setProperty("value", 0);
+                FormSnapshot::setChecked(box, false);
+            if (auto* spin = findChild<QDoubleSpinBox*>(QStringLiteral("m_spinBoxConfAlarm") + suffix))
+                FormSnapshot::setValue(spin, 0);
         }
     }
     const QDateTime zero(QDate(2000, 1, 1), QTime(0, 0));

@@ -143,10 +143,10 @@ void CkPod::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
 
     // 6. Internal alarms in the display unit.
     for (int k = 0; k < 4; ++k) {
-        checks[k]->setChecked(image.intTemp.alarm & (1u << k));
+        FormSnapshot::setChecked(checks[k], image.intTemp.alarm & (1u << k));
         const double c = image.intTemp.threshold[k] / 100.0;
-        spins[k]->setValue(celsius ? c : c * 9 / 5 + 32);
-        sliders[k]->setValue(int(spins[k]->value()));
+        FormSnapshot::setValue(spins[k], celsius ? c : c * 9 / 5 + 32);
+        FormSnapshot::setValue(sliders[k], int(spins[k]->value()));
     }
 
     // 7. Delays, kept in records.

@@ -174,13 +174,13 @@ void CQ8::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     const quint16 humAlarm = get<quint16>(log, kHumAlarm);
     const quint16 extAlarm = get<quint16>(log, kExtAlarm);
     for (int k = 0; k < 4; ++k) {
-        it[k]->setChecked(tempAlarm & (1u << k));
-        spins[k]->setValue(getDouble(log, kThresholds + 8 * k) / 100.0);
-        sliders[k]->setValue(int(spins[k]->value()));
+        FormSnapshot::setChecked(it[k], tempAlarm & (1u << k));
+        FormSnapshot::setValue(spins[k], getDouble(log, kThresholds + 8 * k) / 100.0);
+        FormSnapshot::setValue(sliders[k], int(spins[k]->value()));
         FormSnapshot::setDateTime(delay[k], timeOfDay(get<qint32>(log, kConsecutive + 4 * k)));
         FormSnapshot::setDateTime(total[k], timeOfDay(get<qint32>(log, kCumulative + 4 * k)));
-        ih[k]->setChecked(humAlarm & (1u << k));
-        et[k]->setChecked(extAlarm & (1u << k));
+        FormSnapshot::setChecked(ih[k], humAlarm & (1u << k));
+        FormSnapshot::setChecked(et[k], extAlarm & (1u << k));
     }
     ui->m_checkBoxConfStartTime->setChecked(status & (1u << 3));
     ui->m_checkBoxConfStartDelay->setChecked(status & (1u << 1));

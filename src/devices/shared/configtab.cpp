@@ -62,9 +62,9 @@ void ConfigTab::setRanges(const AlarmEditors& e, double low, double high)
 void ConfigTab::showAlarms(const AlarmEditors& e, const channelStruct& ch, qint64 interval, bool fahrenheit)
 {
     for (int k = 0; k < 4; ++k) {
-        e.check[k]->setChecked(ch.alarm & (1u << k));
-        e.spin[k]->setValue(toDisplay(ch.threshold[k] / 100.0, fahrenheit));
-        e.slider[k]->setValue(static_cast<int>(e.spin[k]->value()));
+        FormSnapshot::setChecked(e.check[k], ch.alarm & (1u << k));
+        FormSnapshot::setValue(e.spin[k], toDisplay(ch.threshold[k] / 100.0, fahrenheit));
+        FormSnapshot::setValue(e.slider[k], static_cast<int>(e.spin[k]->value()));
         FormSnapshot::setDateTime(e.delay[k], timeOfDay(qint16(ch.delayConsecutive[k]) * interval));
         FormSnapshot::setDateTime(e.total[k], timeOfDay(qint16(ch.delayCumulative[k]) * interval));
     }

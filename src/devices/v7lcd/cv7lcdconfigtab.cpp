@@ -180,9 +180,9 @@ void Cv7Lcd::showAlarmLevels(Ui::MainWindow* ui)
     const ConfigTab::AlarmEditors temp = ConfigTab::tempEditors(ui);
     const qint64 interval = quint32(image.interval);
     for (int k = 0; k < 4; ++k) {
-        temp.check[k]->setChecked(image.intTemp.alarm & (1u << k));
-        temp.spin[k]->setValue(C2F(image.intTemp.threshold[k] / 100.0));
-        temp.slider[k]->setValue(static_cast<int>(temp.spin[k]->value()));
+        FormSnapshot::setChecked(temp.check[k], image.intTemp.alarm & (1u << k));
+        FormSnapshot::setValue(temp.spin[k], C2F(image.intTemp.threshold[k] / 100.0));
+        FormSnapshot::setValue(temp.slider[k], static_cast<int>(temp.spin[k]->value()));
         FormSnapshot::setDateTime(temp.delay[k], ConfigTab::timeOfDay(interval * quint16(image.intTemp.delayConsecutive[k])));
         FormSnapshot::setDateTime(temp.total[k], ConfigTab::timeOfDay(interval * quint16(image.intTemp.delayCumulative[k])));
     }
