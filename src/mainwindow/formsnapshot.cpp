@@ -19,6 +19,7 @@
 
 namespace {
 const char* const kHeld = "formSnapshotHeld";
+const char* const kEnabledLater = "formSnapshotEnabledLater";
 
 // The property of a held editor's value.
 QByteArray valueOf(const QWidget* w)
@@ -150,6 +151,11 @@ void FormSnapshot::hold(QWidget* editor)
     editor->setProperty(kHeld, true);
 }
 
+void FormSnapshot::enabledAfterFill(QWidget* widget)
+{
+    widget->setProperty(kEnabledLater, true);
+}
+
 void FormSnapshot::released(QWidget* editor)
 {
     if (FormSnapshot* kept = holderOf(editor))
@@ -188,6 +194,7 @@ FormSnapshot::FormSnapshot(QWidget* root) : QObject(root)
         Entry e;
         e.widget = w;
         e.enabled = !w->testAttribute(Qt::WA_ForceDisabled);
+        e.enabledLater = w->property(kEnabledLater).toBool();
         e.hidden = w->isHidden();
         e.keepHidden = qobject_cast<QStackedWidget*>(w->parentWidget()) != nullptr;
         const QMetaObject* meta = w->metaObject();
@@ -222,7 +229,8 @@ void FormSnapshot::restore()
         if (!w)
             continue;
         const QSignalBlocker quiet(w);
-        w->setEnabled(e.enabled);
+        if (!e.enabledLater)
+            w->setEnabled(e.enabled);
         if (!e.keepHidden)
             w->setHidden(e.hidden);
         // A tab's enabled state is put back before its page's own (the tab widget sets both).

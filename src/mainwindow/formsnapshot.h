@@ -46,6 +46,9 @@ public:
     // fill unless the fill set it through the setters below: every setter of a held
     // editor within the fill is one of them.
     static void hold(QWidget* editor);
+    // The widget's enabled state is set after every fill from the values the fill
+    // left, and read by nothing before: the restore leaves it as it is.
+    static void enabledAfterFill(QWidget* widget);
     // Set the editor's value; within a fill, the value held back for it is dropped.
     static void setDateTime(QDateTimeEdit* editor, const QDateTime& value);
     static void setValue(QDoubleSpinBox* editor, double value);
@@ -75,6 +78,7 @@ private:
     {
         QPointer<QWidget> widget;
         bool enabled = true;
+        bool enabledLater = false;  // set after every fill
         bool hidden = false;
         bool keepHidden = false;  // a tab page: its tab widget shows and hides it
         QList<Property> properties;

@@ -52,8 +52,21 @@ void MainWindow::ConnectConfigurationTab()
                                     static_cast<QWidget*>(e.slider[k]), static_cast<QWidget*>(e.delay[k]),
                                     static_cast<QWidget*>(e.total[k])})
                 FormSnapshot::hold(editor);
+            // EnableAlarmLevels enables them by their level's box after every fill.
+            for (QWidget* editor : {static_cast<QWidget*>(e.spin[k]), static_cast<QWidget*>(e.slider[k]),
+                                    static_cast<QWidget*>(e.delay[k]), static_cast<QWidget*>(e.total[k])})
+                FormSnapshot::enabledAfterFill(editor);
         }
     }
+    // UpdateStartStopOptions enables them by their boxes after every fill.
+    for (QWidget* editor : {static_cast<QWidget*>(ui->m_dateTimeEditConfStartTime),
+                            static_cast<QWidget*>(ui->m_dateTimeEditConfStartDelay),
+                            static_cast<QWidget*>(ui->m_comboBoxConfStartTemp),
+                            static_cast<QWidget*>(ui->m_dateTimeEditConfStartTempDelay),
+                            static_cast<QWidget*>(ui->m_spinBoxConfStartTemp),
+                            static_cast<QWidget*>(ui->m_dateTimeEditConfStopTime),
+                            static_cast<QWidget*>(ui->m_dateTimeEditConfStopDelay)})
+        FormSnapshot::enabledAfterFill(editor);
     // The image fields hold 16 characters and a terminating zero.
     ui->m_lineEditConfDeviceName->setMaxLength(16);
     ui->m_lineEditConfDeviceSerial->setMaxLength(16);
