@@ -27,6 +27,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QMenu>
+#include <QPicture>
 #include <QTreeWidget>
 
 namespace {
@@ -297,14 +298,24 @@ void MainWindow::on_m_treeWidgetLogger_itemSelectionChanged()
 
 void MainWindow::UpdateStatus()
 {
-    ui->m_labelStatusIcon->clear();
-    ui->m_labelStatusIcon->setFrameShape(QFrame::NoFrame);
-    ui->m_labelStatusIcon->setScaledContents(true);
+    // Each part is set only when it changes: a label cleared or given its picture again,
+    // a frame or a button's icon set again, lays the box out again at every click.
+    QLabel* statusIcon = ui->m_labelStatusIcon;
+    if (!statusIcon->text().isEmpty() || !statusIcon->pixmap(Qt::ReturnByValue).isNull() ||
+        !statusIcon->picture(Qt::ReturnByValue).isNull() || statusIcon->movie())
+        statusIcon->clear();
+    if (statusIcon->frameShape() != QFrame::NoFrame)
+        statusIcon->setFrameShape(QFrame::NoFrame);
+    statusIcon->setScaledContents(true);
     // A style sheet set polishes the label again even when it is the same: it is set
     // once, when it changes.
     auto setSheet = [](QLabel* label, const QString& sheet) {
         if (label->styleSheet() != sheet)
             label->setStyleSheet(sheet);
+    };
+    auto setColumn = [](QLabel* label, const QPixmap& column) {
+        if (label->pixmap(Qt::ReturnByValue).cacheKey() != column.cacheKey())
+            label->setPixmap(column);
     };
     auto vertical = [this](int bits, bool noGreen) {
         // The picture reads the four level bits only.
@@ -325,8 +336,8 @@ void MainWindow::UpdateStatus()
                            static_cast<QWidget*>(ui->m_labelStatusAlarmT),
                            static_cast<QWidget*>(ui->m_labelStatusAlarmH)})
             w->setEnabled(false);
-        ui->m_labelStatusAlarmT->setPixmap(vertical(0, true));
-        ui->m_labelStatusAlarmH->setPixmap(vertical(0, true));
+        setColumn(ui->m_labelStatusAlarmT, vertical(0, true));
+        setColumn(ui->m_labelStatusAlarmH, vertical(0, true));
         ui->m_pushButtonStartStopLogger->hide();
         ui->m_labelStatusCurrentT->clear();
         ui->m_labelStatusCurrentH->clear();
@@ -388,24 +399,28 @@ void MainWindow::UpdateStatus()
             kept = m_statusButtonIcons.insert(name, QIcon(name));
         return *kept;
     };
+    auto setIcon = [startStop](const QIcon& icon) {
+        if (startStop->icon().cacheKey() != icon.cacheKey())
+            startStop->setIcon(icon);
+    };
     if (status & 0x01) {
         startStop->setText(tr("Stop"));
-        startStop->setIcon(picture(QStringLiteral(":/Pictures/statusStop.png")));
+        setIcon(picture(QStringLiteral(":/Pictures/statusStop.png")));
     } else if (status & 0x20) {
         startStop->setText(tr("Start"));
-        startStop->setIcon(picture(QStringLiteral(":/Pictures/statusPlay.png")));
+        setIcon(picture(QStringLiteral(":/Pictures/statusPlay.png")));
     } else if (status & 0x2040) {
         startStop->setText(tr("Restart"));
-        startStop->setIcon(picture(QStringLiteral(":/Pictures/statusPlay.png")));
+        setIcon(picture(QStringLiteral(":/Pictures/statusPlay.png")));
     }
 
-    ui->m_labelStatusAlarmT->setPixmap(vertical(first, false));
+    setColumn(ui->m_labelStatusAlarmT, vertical(first, false));
     if (channelCount(rec) < 2) {
         ui->m_labelStatusH->setEnabled(false);
         ui->m_labelStatusAlarmH->setEnabled(false);
-        ui->m_labelStatusAlarmH->setPixmap(vertical(0, true));
+        setColumn(ui->m_labelStatusAlarmH, vertical(0, true));
     } else {
-        ui->m_labelStatusAlarmH->setPixmap(vertical(second, false));
+        setColumn(ui->m_labelStatusAlarmH, vertical(second, false));
     }
     ui->m_labelStatusInfo->setText(state);
 
