@@ -2,6 +2,8 @@
 // sheets) after each selection show the selected recording's own: whether the
 // recording before it was of the same model with the same or another picture, of a
 // model that shows none, or the same recording selected again.
+// The alarm levels' editors (boxes, thresholds, sliders, delays), which the form
+// holds back while a driver fills it, likewise.
 #include "brelvanatest.h"
 #include "quietwindow.h"
 #include "boxvolume.h"
@@ -47,6 +49,15 @@ class TestConfTabPictures : public QObject, protected QuietWindowFixture
 {
     Q_OBJECT
 
+    // An alarm level's box, threshold and slider as shown.
+    struct Shown
+    {
+        bool checked;
+        double threshold;
+        int slider;
+    };
+    QList<Shown> formAlarms;  // humidity levels, then external ones
+
     // Recordings 0 to 2 are multi-sensor LCD files, 3 a box logger's.
     bool openRecordings()
     {
@@ -63,6 +74,11 @@ class TestConfTabPictures : public QObject, protected QuietWindowFixture
         if (files.contains(QString()))
             return false;
         openQuietWindow();
+        // The alarm editors as the form has them before any recording is shown.
+        formAlarms.clear();
+        for (const ConfigTab::AlarmEditors& e : {ConfigTab::humEditors(ui), ConfigTab::extEditors(ui)})
+            for (int k = 0; k < 4; ++k)
+                formAlarms << Shown{e.check[k]->isChecked(), e.spin[k]->value(), e.slider[k]->value()};
         for (const QString& file : files)
             window->LoadFile({file});
         window->Timer();
@@ -227,6 +243,75 @@ private slots:
                 QCOMPARE(ext.total[k]->text(), ext.total[k]->dateTime().toString(ext.total[k]->displayFormat()));
                 QCOMPARE(ext.delay[k]->minimumDateTime(), hum.delay[k]->minimumDateTime());
                 QCOMPARE(ext.delay[k]->maximumDateTime(), hum.delay[k]->maximumDateTime());
+            }
+        }
+    }
+
+    // The alarm levels' boxes, thresholds and sliders after each selection (recording,
+    // its humidity levels on and their thresholds in %RH, or for the box its internal
+    // levels on): the recording's own where its model shows them, the form's where it
+    // does not, whatever the recording before set; each level's editors enabled by
+    // its box.
+    void alarmEditorsFollowTheSelection_data()
+    {
+        QTest::addColumn<QList<int>>("order");
+        QTest::addColumn<QList<int>>("levels");
+        QTest::addColumn<QList<int>>("thresholds");
+        QTest::newRow("same values on the same model") << QList<int>{0, 1, 0} << QList<int>{0x5, 0x5, 0x5}
+                                                       << QList<int>{70, 70, 70};
+        QTest::newRow("other values on the same model") << QList<int>{0, 1, 0} << QList<int>{0x5, 0xA, 0x5}
+                                                        << QList<int>{70, 55, 70};
+        // The box shows no humidity levels and neither model external ones.
+        QTest::newRow("a model without them between") << QList<int>{0, 3, 1, 3, 0} << QList<int>{0xF, 0x3, 0x6, 0xC, 0x9}
+                                                      << QList<int>{80, 0, 65, 0, 75};
+    }
+    void alarmEditorsFollowTheSelection()
+    {
+        QFETCH(QList<int>, order);
+        QFETCH(QList<int>, levels);
+        QFETCH(QList<int>, thresholds);
+        QVERIFY(openRecordings());
+        for (int step = 0; step < order.size(); ++step) {
+            const int index = order.at(step);
+            loggerStruct& rec = app->loggerList[index];
+            const bool box = rec.m_kPod != nullptr;
+            // Thresholds a step apart, highest first.
+            const auto threshold = [&](int k) { return thresholds.at(step) - 10 * k; };
+            if (box) {
+                rec.m_kPod->image.intTemp.alarm = quint16(levels.at(step));
+            } else {
+                QVERIFY(rec.m_v7LcdMu);
+                rec.m_v7LcdMu->image.intHum.alarm = quint16(levels.at(step));
+                for (int k = 0; k < 4; ++k)
+                    rec.m_v7LcdMu->image.intHum.threshold[k] = qint16(threshold(k) * 100);
+            }
+            select(index);
+            QCOMPARE(app->currentLogger, index);
+            const ConfigTab::AlarmEditors temp = ConfigTab::tempEditors(ui), hum = ConfigTab::humEditors(ui),
+                                          ext = ConfigTab::extEditors(ui);
+            for (int k = 0; k < 4; ++k) {
+                const QString where = QStringLiteral("step %1, recording %2, level %3").arg(step).arg(index).arg(k);
+                const bool on = levels.at(step) & (1 << k);
+                const Shown ownHum{on, double(threshold(k)), threshold(k)};
+                const Shown shownHum = box ? formAlarms.at(k) : ownHum;
+                const Shown& shownExt = formAlarms.at(4 + k);
+                QVERIFY2(hum.check[k]->isChecked() == shownHum.checked, qPrintable(where));
+                QVERIFY2(hum.spin[k]->value() == shownHum.threshold, qPrintable(where + ": " + hum.spin[k]->text()));
+                QVERIFY2(hum.slider[k]->value() == shownHum.slider, qPrintable(where));
+                QVERIFY2(ext.check[k]->isChecked() == shownExt.checked, qPrintable(where));
+                QVERIFY2(ext.spin[k]->value() == shownExt.threshold, qPrintable(where + ": " + ext.spin[k]->text()));
+                QVERIFY2(ext.slider[k]->value() == shownExt.slider, qPrintable(where));
+                if (box)
+                    QVERIFY2(temp.check[k]->isChecked() == on, qPrintable(where));
+                // The text follows the value.
+                QCOMPARE(hum.spin[k]->text(), hum.spin[k]->textFromValue(hum.spin[k]->value()));
+                // A level's editors are enabled by its own box, whatever the one before had.
+                for (const ConfigTab::AlarmEditors* e : {&temp, &hum, &ext}) {
+                    const bool checked = e->check[k]->isChecked();
+                    for (QWidget* w : {static_cast<QWidget*>(e->spin[k]), static_cast<QWidget*>(e->slider[k]),
+                                       static_cast<QWidget*>(e->delay[k]), static_cast<QWidget*>(e->total[k])})
+                        QVERIFY2(!w->testAttribute(Qt::WA_ForceDisabled) == checked, qPrintable(where + " " + w->objectName()));
+                }
             }
         }
     }
