@@ -66,7 +66,7 @@ public:
         };
         auto value = [&] {
             made.from = &texts->values;
-            made.at = texts->values.find(ValueTexts::keyOf(v), [v] { return ValueTexts::fixed(v); });
+            made.at = texts->values.findValue(v, [v] { return ValueTexts::fixed(v); });
         };
         if (m_raw) {
             const quint32 mask = (m_type == LoggerTypeV7LcdMu && channel == Ch1) || m_type == LoggerTypeKPod ? 0xFFFF : 0x3FFF;
