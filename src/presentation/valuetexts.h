@@ -46,26 +46,54 @@ public:
         return it.value();
     }
     // The place of the text of value v, made by make() the first time. The series hold
-    // whole hundredths mostly: their places stand in an array indexed by the hundredths,
-    // each checked against the value's bits; any other value goes by find().
+    // whole hundredths mostly: the place of the first value met of each hundredth stands
+    // in an array indexed by them and nowhere else; other values (another value of
+    // those hundredths, NaN, values out of the array's reach) go by find().
     template <class Make>
     int findValue(double v, Make make)
     {
         const quint64 key = keyOf(v);
         const double scaled = v * 100.0;
         // False for NaN and for values no array would span.
-        const bool near = scaled > -kLargestHundredths && scaled < kLargestHundredths;
-        const qint64 hundredths = near ? qint64(scaled + (scaled < 0 ? -0.5 : 0.5)) : 0;
+        if (!(scaled > -kLargestHundredths && scaled < kLargestHundredths))
+            return find(key, make);
+        const qint64 hundredths = qint64(scaled + (scaled < 0 ? -0.5 : 0.5));
         const quint64 slot = quint64(hundredths - m_low);
-        if (near && slot < m_byHundredths.size()) {
+        if (slot < m_byHundredths.size()) {
             const int at = m_byHundredths[size_t(slot)];
-            if (at >= 0 && m_texts[size_t(at)].key == key)
-                return at;
+            if (at >= 0)
+                return m_texts[size_t(at)].key == key ? at : find(key, make);
         }
-        const int at = find(key, make);
-        if (near)
-            placeByHundredths(hundredths, at);
+        // The first value of these hundredths the array would hold: the hash may know it
+        // from before the array reached so far.
+        int at = -1;
+        if (!m_places.isEmpty()) {
+            const auto known = m_places.constFind(key);
+            if (known != m_places.cend())
+                at = known.value();
+        }
+        if (at < 0) {
+            at = int(m_texts.size());
+            m_texts.push_back(Text{make(), QStringList(), false, key});
+            if (!placeByHundredths(hundredths, at))
+                m_places.insert(key, at);
+            return at;
+        }
+        placeByHundredths(hundredths, at);
         return at;
+    }
+    // The array is made at once for values from lowest to highest (their hundredths),
+    // when it would span no more than it may; NaN or values out of reach: not at all.
+    void expect(double lowest, double highest)
+    {
+        const double low = lowest * 100.0, high = highest * 100.0;
+        if (!m_byHundredths.empty() || !(low > -kLargestHundredths && high < kLargestHundredths && low <= high))
+            return;
+        const qint64 from = qint64(low + (low < 0 ? -0.5 : 0.5)), to = qint64(high + (high < 0 ? -0.5 : 0.5));
+        if (to - from + 1 > kWidest)
+            return;
+        m_low = from;
+        m_byHundredths.assign(size_t(to - from + 1), -1);
     }
     // Valid until the next text is made.
     const QString& text(int at) const { return m_texts[size_t(at)].text; }
@@ -95,8 +123,8 @@ private:
         int at = -1;
     };
     // Puts at in the array at hundredths, the array widened to take it while it spans no
-    // more than kWidest places.
-    void placeByHundredths(qint64 hundredths, int at)
+    // more than kWidest places; false when it would span more.
+    bool placeByHundredths(qint64 hundredths, int at)
     {
         const qint64 size = qint64(m_byHundredths.size());
         if (hundredths < m_low || hundredths >= m_low + size) {
@@ -106,13 +134,14 @@ private:
             const qint64 low = size == 0 ? hundredths - margin / 2 : qMin(m_low, hundredths - margin);
             const qint64 high = size == 0 ? hundredths + margin / 2 : qMax(m_low + size, hundredths + 1 + margin);
             if (high - low > kWidest)
-                return;
+                return false;
             std::vector<int> wider(size_t(high - low), -1);
             std::copy(m_byHundredths.cbegin(), m_byHundredths.cend(), wider.begin() + (m_low - low));
             m_byHundredths.swap(wider);
             m_low = low;
         }
         m_byHundredths[size_t(hundredths - m_low)] = at;
+        return true;
     }
 
     static constexpr int kRecentBits = 9;

@@ -5,6 +5,7 @@
 #include "valuetexts.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -19,6 +20,8 @@ private slots:
     void eachValueReadsAsWritten_data()
     {
         QTest::addColumn<QVector<double>>("values");
+        // The array made at once for the span of the first half of the values.
+        QTest::addColumn<bool>("expected");
         QVector<double> up, down, wave, fahrenheit;
         for (int h = -30000; h <= 30000; ++h)
             up << h / 100.0;
@@ -29,24 +32,35 @@ private slots:
             wave << std::round(100.0 * (20.0 + (i / 1000.0) * (i % 2 ? 1 : -1) * 600.0 * std::sin(i / 30.0))) / 100.0;
         for (int h = -4000; h <= 8500; h += 3)
             fahrenheit << (h / 100.0) * 9.0 / 5.0 + 32.0;
-        QTest::newRow("up over the range, widened on the high side") << up;
-        QTest::newRow("down over the range, widened on the low side") << down;
-        QTest::newRow("swinging ever wider on both sides") << wave;
-        QTest::newRow("Fahrenheit from Celsius hundredths") << fahrenheit;
-        QTest::newRow("negative zero beside zero") << QVector<double>{0.0, -0.0, 0.0, -0.0, 0.01, -0.01};
+        QTest::newRow("up over the range, widened on the high side") << up << false;
+        QTest::newRow("down over the range, widened on the low side") << down << false;
+        QTest::newRow("swinging ever wider on both sides") << wave << false;
+        QTest::newRow("Fahrenheit from Celsius hundredths") << fahrenheit << false;
+        QTest::newRow("negative zero beside zero") << QVector<double>{0.0, -0.0, 0.0, -0.0, 0.01, -0.01} << false;
         QTest::newRow("between hundredths, sharing their places")
-            << QVector<double>{20.0, 20.004, 19.996, 20.005, 20.0, 20.004, 20.015, 20.01};
+            << QVector<double>{20.0, 20.004, 19.996, 20.005, 20.0, 20.004, 20.015, 20.01} << false;
         QTest::newRow("beyond any array: a span too wide, huge, not a number")
             << QVector<double>{21.5, 10500.0, -10500.0, 21.5, 999999.99, 1e7, -1e7, 1e300, -1e300,
                                std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                               -std::numeric_limits<double>::infinity(), 10500.0, -10500.0, 21.5};
+                               -std::numeric_limits<double>::infinity(), 10500.0, -10500.0, 21.5}
+            << false;
         QTest::newRow("the ends of the first array and just beyond")
-            << QVector<double>{0.0, -1.28, 1.27, -1.29, 1.28, -1.28, 1.27, 2.56, -2.57, 0.0};
+            << QVector<double>{0.0, -1.28, 1.27, -1.29, 1.28, -1.28, 1.27, 2.56, -2.57, 0.0} << false;
+        QTest::newRow("made at once, swinging beyond") << wave << true;
+        QTest::newRow("made at once, then down beyond") << down << true;
+        QTest::newRow("made at once for Fahrenheit") << fahrenheit << true;
+        QTest::newRow("made at once, zero beside negative zero")
+            << QVector<double>{-0.0, 0.0, 0.005, -0.005, 0.0, -0.0} << true;
     }
     void eachValueReadsAsWritten()
     {
         QFETCH(QVector<double>, values);
+        QFETCH(bool, expected);
         ValueTexts texts;
+        if (expected) {
+            const QVector<double> first = values.mid(0, values.size() / 2);
+            texts.expect(*std::min_element(first.cbegin(), first.cend()), *std::max_element(first.cbegin(), first.cend()));
+        }
         QHash<quint64, int> placeOf;
         // Twice: made the first time, found the second.
         for (int pass = 0; pass < 2; ++pass) {
