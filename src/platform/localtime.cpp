@@ -35,9 +35,14 @@ int LocalTime::offset(qint64 epochSeconds)
 {
     const qint64 block = floorDiv(epochSeconds, kBlock);
     if (block != m_block) {
+        // The offset at the start of the next block tells whether this one is steady
+        // and starts the next: one question per block read in order, not two. The
+        // C library serializes them across threads.
+        m_offset = m_hasNext && block == m_block + 1 ? m_next : libraryOffset(block * kBlock);
+        m_next = libraryOffset(block * kBlock + kBlock);
+        m_hasNext = true;
         m_block = block;
-        m_offset = libraryOffset(block * kBlock);
-        m_steady = libraryOffset(block * kBlock + kBlock - 1) == m_offset;
+        m_steady = m_next == m_offset;
     }
     return m_steady ? m_offset : libraryOffset(epochSeconds);
 }

@@ -13,7 +13,8 @@ public:
     static int offsetAt(qint64 epochSeconds);
 
     // For many instants: the offset is asked once per quarter of an hour, on which
-    // every change of offset falls.
+    // every change of offset falls; a quarter whose end (the next one's start) reads
+    // another offset is asked second by second.
     LocalTime();
     int offset(qint64 epochSeconds);
     // The instant as a date-time whose date and time are the local wall clock.
@@ -22,5 +23,8 @@ public:
 private:
     qint64 m_block = std::numeric_limits<qint64>::min();
     int m_offset = 0;
+    // The offset at the start of block m_block + 1.
+    int m_next = 0;
+    bool m_hasNext = false;
     bool m_steady = false;
 };

@@ -33,9 +33,11 @@ void tag(QCPGraph* graph, int position, int channel, int code, bool run = false)
 void setSeries(QCPGraph* graph, const QList<double>& keys, const QList<double>& values)
 {
     const int n = qMin(keys.size(), values.size());
-    QVector<QCPGraphData> points(n);
+    // Each point made once in its place: not made empty first, then assigned.
+    QVector<QCPGraphData> points;
+    points.reserve(n);
     for (int i = 0; i < n; ++i)
-        points[i] = QCPGraphData(keys.at(i), values.at(i));
+        points.append(QCPGraphData(keys.at(i), values.at(i)));
     graph->data()->set(points, true);
 }
 

@@ -12,7 +12,9 @@
 #include <QDateTime>
 #include <QFont>
 #include <QList>
+#include <QHash>
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QVector>
@@ -217,6 +219,9 @@ private:
     // Row lists of the data lists before, held by nobody else, for the next to be made
     // in: per list of an entry (channel 1, second, light, external).
     std::array<std::vector<QVector<tableStruct>>, 4> m_spareRows;
+    // The alarm section's pictures at the size they show, by their alarm bits: made
+    // once, as they are drawn from the program's own pictures alone.
+    mutable QHash<int, QPixmap> m_alarmPictures;
     DataLayout m_dataLayout;
     // What the data section's texts need, measured as they were written from row
     // m_dataLayout.from of the table on; none when the table has no data section.

@@ -211,8 +211,17 @@ void CTable::AlarmRows::colourLevels(QTableWidget* table, int startRow, const QL
 void CTable::AlarmRows::drawPictures(QTableWidget* table, int startRow, const specStruct& codes, int step) const
 {
     const auto picture = [&](int code) {
-        const QPixmap leds = t.mainApp ? t.mainApp->CreateAlarmPixmap(code >> 8) : QPixmap();
-        return leds.isNull() ? leds : leds.scaled(75, 15, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (!t.mainApp)
+            return QPixmap();
+        const int bits = code >> 8;
+        const auto kept = t.m_alarmPictures.constFind(bits);
+        if (kept != t.m_alarmPictures.cend())
+            return kept.value();
+        QPixmap leds = t.mainApp->CreateAlarmPixmap(bits);
+        if (!leds.isNull())
+            leds = leds.scaled(75, 15, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        t.m_alarmPictures.insert(bits, leds);
+        return leds;
     };
     const int k = columns(step);
     for (int j = 0; j < recs.size(); ++j) {

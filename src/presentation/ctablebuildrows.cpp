@@ -15,6 +15,8 @@
 #include "settingstruct.h"
 #include "valuetexts.h"
 
+#include <QtNumeric>
+
 #include <vector>
 
 namespace {
@@ -66,7 +68,7 @@ public:
         };
         auto value = [&] {
             made.from = &texts->values;
-            made.at = texts->values.find(ValueTexts::keyOf(v), [v] { return ValueTexts::fixed(v); });
+            made.at = texts->values.findValue(v, [v] { return ValueTexts::fixed(v); });
         };
         if (m_raw) {
             const quint32 mask = (m_type == LoggerTypeV7LcdMu && channel == Ch1) || m_type == LoggerTypeKPod ? 0xFFFF : 0x3FFF;
@@ -516,6 +518,22 @@ private:
         }
     }
 
+    // The half's value texts sized at once for the values its rows from from to to read.
+    void expectValues(int from, int to, int p)
+    {
+        double lowest = qInf(), highest = -qInf();
+        auto span = [&](const QList<double>& series, int end) {
+            for (int i = from; i < end; ++i) {
+                const double v = series.at(i);
+                lowest = v < lowest ? v : lowest;
+                highest = v > highest ? v : highest;
+            }
+        };
+        span(*m_y1, to);
+        span(*m_y2, qMin(to, qMax(m_count2, m_countExt)));
+        m_texts[p].values.expect(lowest, highest);
+    }
+
     // The rows from from to to: their data lists' rows, and their export rows where those
     // are made. Each part reads the readings with texts of its own, so that two parts
     // run at once on two threads without counting references to one text.
@@ -525,6 +543,7 @@ private:
         LocalTime zone;
         QStringList ownList;
         const QStringList noText{QString()};
+        expectValues(from, to, p);
         for (int i = from; i < to; ++i) {
             const qint64 ms = m_startMs + i * m_stepMs;
             const qint32 offset = zone.offset(ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000));

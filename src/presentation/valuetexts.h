@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -39,10 +40,60 @@ public:
         auto it = m_places.constFind(key);
         if (it == m_places.cend()) {
             it = m_places.insert(key, int(m_texts.size()));
-            m_texts.push_back(Text{make(), QStringList(), false});
+            m_texts.push_back(Text{make(), QStringList(), false, key});
         }
         recent = Recent{key, it.value()};
         return it.value();
+    }
+    // The place of the text of value v, made by make() the first time. The series hold
+    // whole hundredths mostly: the place of the first value met of each hundredth stands
+    // in an array indexed by them and nowhere else; other values (another value of
+    // those hundredths, NaN, values out of the array's reach) go by find().
+    template <class Make>
+    int findValue(double v, Make make)
+    {
+        const quint64 key = keyOf(v);
+        const double scaled = v * 100.0;
+        // False for NaN and for values no array would span.
+        if (!(scaled > -kLargestHundredths && scaled < kLargestHundredths))
+            return find(key, make);
+        const qint64 hundredths = qint64(scaled + (scaled < 0 ? -0.5 : 0.5));
+        const quint64 slot = quint64(hundredths - m_low);
+        if (slot < m_byHundredths.size()) {
+            const int at = m_byHundredths[size_t(slot)];
+            if (at >= 0)
+                return m_texts[size_t(at)].key == key ? at : find(key, make);
+        }
+        // The first value of these hundredths the array would hold: the hash may know it
+        // from before the array reached so far.
+        int at = -1;
+        if (!m_places.isEmpty()) {
+            const auto known = m_places.constFind(key);
+            if (known != m_places.cend())
+                at = known.value();
+        }
+        if (at < 0) {
+            at = int(m_texts.size());
+            m_texts.push_back(Text{make(), QStringList(), false, key});
+            if (!placeByHundredths(hundredths, at))
+                m_places.insert(key, at);
+            return at;
+        }
+        placeByHundredths(hundredths, at);
+        return at;
+    }
+    // The array is made at once for values from lowest to highest (their hundredths),
+    // when it would span no more than it may; NaN or values out of reach: not at all.
+    void expect(double lowest, double highest)
+    {
+        const double low = lowest * 100.0, high = highest * 100.0;
+        if (!m_byHundredths.empty() || !(low > -kLargestHundredths && high < kLargestHundredths && low <= high))
+            return;
+        const qint64 from = qint64(low + (low < 0 ? -0.5 : 0.5)), to = qint64(high + (high < 0 ? -0.5 : 0.5));
+        if (to - from + 1 > kWidest)
+            return;
+        m_low = from;
+        m_byHundredths.assign(size_t(to - from + 1), -1);
     }
     // Valid until the next text is made.
     const QString& text(int at) const { return m_texts[size_t(at)].text; }
@@ -64,16 +115,46 @@ private:
         QString text;
         QStringList one;
         bool listed = false;
+        quint64 key = 0;
     };
     struct Recent
     {
         quint64 key = 0;
         int at = -1;
     };
+    // Puts at in the array at hundredths, the array widened to take it while it spans no
+    // more than kWidest places; false when it would span more.
+    bool placeByHundredths(qint64 hundredths, int at)
+    {
+        const qint64 size = qint64(m_byHundredths.size());
+        if (hundredths < m_low || hundredths >= m_low + size) {
+            // Widened by its size again on the side it grows, so that a series met in
+            // order widens it a few times only.
+            const qint64 margin = qMax<qint64>(size, 256);
+            const qint64 low = size == 0 ? hundredths - margin / 2 : qMin(m_low, hundredths - margin);
+            const qint64 high = size == 0 ? hundredths + margin / 2 : qMax(m_low + size, hundredths + 1 + margin);
+            if (high - low > kWidest)
+                return false;
+            std::vector<int> wider(size_t(high - low), -1);
+            std::copy(m_byHundredths.cbegin(), m_byHundredths.cend(), wider.begin() + (m_low - low));
+            m_byHundredths.swap(wider);
+            m_low = low;
+        }
+        m_byHundredths[size_t(hundredths - m_low)] = at;
+        return true;
+    }
+
     static constexpr int kRecentBits = 9;
+    // A span of some ten thousand degrees; values of a million and beyond go by the
+    // hash alone.
+    static constexpr qint64 kWidest = qint64(1) << 20;
+    static constexpr double kLargestHundredths = 1e8;
     std::vector<Text> m_texts;
     QHash<quint64, int> m_places;
     std::array<Recent, size_t(1) << kRecentBits> m_recent{};
+    // The places of texts by a value's hundredths from m_low on; -1: none yet.
+    std::vector<int> m_byHundredths;
+    qint64 m_low = 0;
 };
 
 // The texts of one half of a build: values as "%5.2f" by their bits (-0.0 is not 0.0),

@@ -3,6 +3,7 @@
 #include "tablefixture.h"
 
 #include <QHeaderView>
+#include <cmath>
 #include <ctime>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
@@ -362,33 +363,50 @@ private slots:
         QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<QString>("model");
         QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<int>("interval");  // seconds
         const QDateTime spring(QDate(2024, 3, 30), QTime(22, 0));
         const QDateTime autumn(QDate(2024, 11, 2), QTime(22, 0));
         for (const char* model : {"v7LcdMuH", "v7MuH", "v7Lcd"}) {
             QTest::addRow("central European rule, spring, %s", model)
-                << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3") << model << spring;
-            QTest::addRow("US eastern rule, autumn, %s", model) << QByteArray("EST5EDT,M3.2.0,M11.1.0") << model << autumn;
-            QTest::addRow("zone file, spring, %s", model) << QByteArray("Europe/Paris") << model << spring;
+                << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3") << model << spring << 1800;
+            QTest::addRow("US eastern rule, autumn, %s", model)
+                << QByteArray("EST5EDT,M3.2.0,M11.1.0") << model << autumn << 1800;
+            QTest::addRow("zone file, spring, %s", model) << QByteArray("Europe/Paris") << model << spring << 1800;
         }
+        // Many records a quarter of an hour: a quarter that ends at the change, and a
+        // change in the middle of a quarter.
+        const QDateTime springNight(QDate(2024, 3, 31), QTime(1, 0));
+        const QDateTime autumnNight(QDate(2024, 10, 27), QTime(1, 0));
+        QTest::newRow("central European rule, spring, every minute")
+            << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3") << "v7LcdMuH" << springNight << 60;
+        QTest::newRow("central European rule, autumn, every 7 seconds")
+            << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3") << "v7LcdMuH" << autumnNight << 7;
+        QTest::newRow("a change at seven past the hour, every minute")
+            << QByteArray("XST-1XDT,M3.5.0/2:07,M10.5.0/3:07") << "v7LcdMuH" << springNight << 60;
+        QTest::newRow("zone file, autumn, every minute") << QByteArray("Europe/Paris") << "v7LcdMuH" << autumnNight << 60;
     }
     void localTimeUnderZoneRules()
     {
         QFETCH(QByteArray, zone);
         QFETCH(QString, model);
         QFETCH(QDateTime, start);
+        QFETCH(int, interval);
         const ZoneRule rule(zone);
         TableFixture f;
         f.app.setting.dataStatus = 0x08;
-        LoggerVolume::Params p = TableFixture::recording(model, QVector<double>(20, 21.0));
-        p.humidities = QVector<double>(20, 40.0);
-        p.interval = 1800;
+        // Ten hours across the change.
+        const int count = qMax(20, 36000 / interval);
+        LoggerVolume::Params p = TableFixture::recording(model, QVector<double>(count, 21.0));
+        p.humidities = QVector<double>(count, 40.0);
+        p.interval = quint32(interval);
+        p.capacityWords = qMax(p.capacityWords, 2 * count + 64);
         p.start = QDateTime(start.date(), start.time(), Qt::LocalTime);
         QVERIFY(f.addAny(p) >= 0);
         const int end = f.fill({0});
-        QCOMPARE(end, 21);
+        QCOMPARE(end, count + 1);
         QStringList expected, cells, exported, listed;
-        for (int i = 0; i < 20; ++i) {
-            expected << libraryLocal(start, qint64(i) * 1800);
+        for (int i = 0; i < count; ++i) {
+            expected << libraryLocal(start, qint64(i) * interval);
             cells << f.cell(1 + i, 2);
             exported << f.app.table->exportRows.at(i).dateTime.toString("dd/MM/yyyy hh:mm:ss");
             listed << f.app.table->dataList.first().rows.at(i).dateTime().toString("dd/MM/yyyy hh:mm:ss");
@@ -738,6 +756,57 @@ private slots:
         QCOMPARE(f.cell(2, 4), QString("95.00"));
         QCOMPARE(f.table.item(2, 4)->background().color(), f.app.setting.alarmHHColor);
         QCOMPARE(f.table.item(1, 4)->data(Qt::BackgroundRole).isValid(), false);
+    }
+
+    // A recording long enough to be made in two halves: values first met in the second
+    // half, below zero, far from the first ones, in either unit; every value cell and
+    // export row reads as "%5.2f" writes the recorded value.
+    void longRecordingReadsAsRecorded_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::newRow("Celsius") << true;
+        QTest::newRow("Fahrenheit") << false;
+    }
+    void longRecordingReadsAsRecorded()
+    {
+        QFETCH(bool, celsius);
+        TableFixture f;
+        f.app.setting.dataStatus = 0x08;
+        f.app.setting.modeCelsius = celsius;
+        constexpr int kRows = 9000;
+        QVector<double> temperatures, humidities;
+        for (int i = 0; i < kRows; ++i) {
+            // The first half between 18 and 22; the second down to -39.99 and up to 84.99.
+            const double wave = i < kRows / 2 ? 20.0 + 2.0 * std::sin(i / 40.0) : 22.5 + 62.49 * std::sin(i / 700.0);
+            temperatures << std::round(wave * 100.0) / 100.0;
+            humidities << std::round((i < kRows / 2 ? 40.0 : 5.0 + 0.01 * (i - kRows / 2) / 4.0) * 100.0) / 100.0;
+        }
+        LoggerVolume::Params p = temps(temperatures, kTen, "W", "v7LcdMuH");
+        p.humidities = humidities;
+        p.capacityWords = 2 * kRows + 64;
+        QVERIFY(f.add(p) >= 0);
+        const loggerStruct& rec = f.app.loggerList.first();
+        QCOMPARE(rec.yData.value(0).size(), kRows);
+        const int end = f.fill({0});
+        QCOMPARE(end, kRows + 1);
+        double lowest = 0;
+        int lowestRow = -1;
+        for (int r = 1; r < end; ++r) {
+            const double t = rec.yData.at(0).at(r - 1);
+            if (lowestRow < 0 || t < lowest) {
+                lowest = t;
+                lowestRow = r;
+            }
+            const QString temperature = QString::asprintf("%5.2f", t);
+            const QString humidity = QString::asprintf("%5.2f", rec.yData.at(1).at(r - 1));
+            QCOMPARE(f.cell(r, 3), temperature);
+            QCOMPARE(f.cell(r, 4), humidity);
+            QCOMPARE(f.app.table->exportRows.at(r - 1).texts, QStringList{temperature});
+            QCOMPARE(f.app.table->exportRows.at(r - 1).texts2, QStringList{humidity});
+        }
+        // The lowest value is in the second half and below zero in either unit.
+        QVERIFY(lowestRow > kRows / 2);
+        QVERIFY2(lowest < -39.0 && f.cell(lowestRow, 3).startsWith("-"), qPrintable(f.cell(lowestRow, 3)));
     }
 
     void withoutTheDataBitOnlyTheListsAreFilled()
