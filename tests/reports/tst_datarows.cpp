@@ -292,24 +292,19 @@ private slots:
         const QString linesPath = pdfPath("valuecells-lines");
         QVERIFY(lines.SaveDocument(linesPath));
 
-        // Every cell under the title and above the footer, with its size.
+        // Every cell under the title and above the footer, then the cells' sizes.
         auto drawn = [](const QString& path) {
-            QStringList out;
-            for (const TextRun& r : pdfreadback::textRuns(path))
-                if (r.y < 574 && r.y > 20)
-                    out << QString("%1@%2,%3@%4@%5@%6,%7,%8")
-                               .arg(QString::fromLatin1(r.text))
-                               .arg(r.x)
-                               .arg(r.y)
-                               .arg(r.font)
-                               .arg(r.size)
-                               .arg(r.r)
-                               .arg(r.g)
-                               .arg(r.b);
+            QList<TextRun> runs = pdfreadback::textRuns(path);
+            runs.erase(std::remove_if(runs.begin(), runs.end(), [](const TextRun& r) { return r.y <= 20; }),
+                       runs.end());
+            QStringList out = cells(runs, 574);
+            for (const TextRun& r : runs)
+                if (r.y < 574)
+                    out << QString::number(r.size);
             return out;
         };
         const QStringList fromRows = drawn(pagesPath);
-        QCOMPARE(fromRows.size(), 10);
+        QCOMPARE(fromRows.size(), 20);
         QCOMPARE(fromRows, drawn(linesPath));
         const QList<TextRun> runs = pdfreadback::textRuns(pagesPath);
         const auto last = std::find_if(runs.cbegin(), runs.cend(), [](const TextRun& r) { return r.x == 210 && r.y == 562; });
