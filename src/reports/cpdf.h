@@ -452,6 +452,11 @@ private:
     bool PlainLatin1(const QStringRef& text, QByteArray* bytes, HPDF_Font font) const;
     // The same in a font known to be plain, refusing a cell that holds markup ("[").
     static bool PlainCellBytes(const QStringRef& text, QByteArray* bytes);
+    // Whether a letter is one of such a cell's bytes.
+    static bool PlainCellByte(ushort u)
+    {
+        return u != 0 && u <= 0xFF && u != '[' && u != kTextBreak.unicode() && u != kTextSegment.unicode() && u != '\t';
+    }
 
     // The column boxes read every cell first, then draw them column by column: down a
     // column each cell is one "next line and show" where a cell each row needs a move
@@ -482,9 +487,19 @@ private:
     // A cell's width in its single-byte font's units: the sum of its letters' widths
     // (libharu adds them so), each letter's asked of the font once a document.
     HPDF_UINT BytesUnits(HPDF_Font font, const char* bytes, int size);
+    // At least BytesUnits, found without reading the bytes: size letters of the widest.
+    HPDF_UINT BytesUnitsBound(HPDF_Font font, int size)
+    {
+        // Past 16 bits each, the product could wrap: then the largest bound.
+        const HPDF_UINT widest = WidthsOf(font).widest;
+        if (size > 0xFFFF || widest > 0xFFFF)
+            return std::numeric_limits<HPDF_UINT>::max();
+        return widest * HPDF_UINT(size);
+    }
     struct ByteWidths {
         HPDF_Font font = nullptr;
         HPDF_UINT units[256];
+        HPDF_UINT widest = 0;  // the widest letter's
     };
     const ByteWidths& WidthsOf(HPDF_Font font);
     std::vector<std::unique_ptr<ByteWidths>> byteWidths;
@@ -517,6 +532,16 @@ private:
     static void DataFixedCells(int index, const tableStruct& row, FixedCells* cells);
     // Whether PlainLatin1 can hold a text in font.
     bool PlainFont(HPDF_Font font) const;
+    // What the boxes read of a row's value text, in one reading of it.
+    struct ValueCell {
+        static constexpr int kBytes = 30;
+        bool rule = false;   // holds the cell rule "|"
+        bool arrow = false;  // holds a bookmark's arrow "--> "
+        bool plain = false;  // trimmed, its Latin-1 bytes as PlainCellBytes takes them
+        int size = 0;
+        char bytes[kBytes];
+    };
+    static void ReadValueCell(const QString& text, ValueCell* cell);
 
     // The colour box (DrawGroupBoxColor) read line by line, or row by row from the
     // samples' numbers: its cells are the ones the row's line splits into.
@@ -532,6 +557,12 @@ private:
         QByteArray bytes;
         bool plain[2] = {false, false};  // regular, bold
         FixedCells fixed;
+        // Per column, the last pen and length known to fit at the widest letters.
+        struct Fits {
+            HPDF_Font font = nullptr;
+            HPDF_REAL size = 0;
+            int length = -1;
+        } fits[kColumns];
         int StartOf(int j) const { return start[j < kColumns ? j : kColumns - 1]; }
         double RoomOf(int j) const { return room[j < kColumns ? j : kColumns - 1]; }
         int Baseline(int i) const { return y + 2 - 2 * ts - ls * i; }
@@ -606,6 +637,9 @@ private:
         // Both from one instant per label, found once (a local time costs a time
         // zone look-up); the time as "hh:mm:ss", the date in dateFormat.
         void LabelInstants(const std::function<QDateTime(int)>& at, const QString& dateFormat);
+        // Label i at start plus i twelfths of the span to end (as the loggers'
+        // CalculateGraphDateTime): the span's two instants are made once, not per label.
+        void LabelSpan(const QDateTime& start, const QDateTime& end, const QString& dateFormat);
         bool truncateTimeLabels = false;
         int deviceType = 18;
         // The plot's left edge from x, the time labels' pitch, and the histogram's

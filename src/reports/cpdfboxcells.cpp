@@ -49,6 +49,7 @@ const CPdf::ByteWidths& CPdf::WidthsOf(HPDF_Font font)
     for (int b = 0; b < 256; ++b) {
         const HPDF_BYTE byte = HPDF_BYTE(b);
         widths->units[b] = HPDF_Font_TextWidth(font, &byte, 1).width;
+        widths->widest = std::max(widths->widest, widths->units[b]);
     }
     byteWidths.push_back(std::move(widths));
     return *byteWidths.back();
@@ -84,8 +85,16 @@ void CPdf::AddColourBytes(ColourBox* box, int i, int j, const char* bytes, int s
     const bool coloured = rgb && (rgb[0] || rgb[1] || rgb[2]);
     if (coloured)
         pen.fill = {HPDF_REAL(rgb[0] / 255.0), HPDF_REAL(rgb[1] / 255.0), HPDF_REAL(rgb[2] / 255.0)};
-    const HPDF_UINT units = BytesUnits(pen.font, bytes, size);
-    if (FitPenSize(&pen, PenUnitsWidth(pen, units), box->RoomOf(j)))
+    // A cell that fits at its widest letters' width is not measured: the width only
+    // decides whether it is set smaller. A column's cells mostly share pen and length.
+    const double room = box->RoomOf(j);
+    ColourBox::Fits& fits = box->fits[j < ColourBox::kColumns ? j : ColourBox::kColumns - 1];
+    if (fits.font != pen.font || fits.size != pen.size || fits.length != size) {
+        fits = {};
+        if (PenUnitsWidth(pen, BytesUnitsBound(pen.font, size)) <= room)
+            fits = {pen.font, pen.size, size};
+    }
+    if (fits.length != size && FitPenSize(&pen, PenUnitsWidth(pen, BytesUnits(pen.font, bytes, size)), room))
         box->current = nullptr;
     AddPlainCell(j, box->StartOf(j), box->Baseline(i), pen, bytes, size);
     if (coloured)
@@ -106,8 +115,8 @@ void CPdf::AddColumnBytes(ColumnBox* box, int i, int k, const char* bytes, int s
         box->roomOf[slot] = CellRoom(box->x, box->total, box->edge.constData(), box->edge.size(), start);
         box->roomKnown[slot] = true;
     }
-    const HPDF_UINT units = BytesUnits(pen.font, bytes, size);
-    FitPenSize(&pen, double(units) * pen.size / 1000.0, box->roomOf[slot]);
+    if (double(BytesUnitsBound(pen.font, size)) * pen.size / 1000.0 > box->roomOf[slot])
+        FitPenSize(&pen, double(BytesUnits(pen.font, bytes, size)) * pen.size / 1000.0, box->roomOf[slot]);
     AddPlainCell(k, start, box->Baseline(i), pen, bytes, size);
 }
 

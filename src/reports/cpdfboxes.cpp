@@ -298,8 +298,9 @@ void CPdf::AddColumnRow(ColumnBox* box, int i, const DataRow& row)
         return;
     const tableStruct* const values[2] = {row.first, row.second};
     const int count = row.second ? 2 : 1;
+    ValueCell cells[2];
     for (int v = 0; v < count; ++v)
-        if (values[v]->text.contains(QLatin1Char('|'))) {
+        if (ReadValueCell(values[v]->text, &cells[v]), cells[v].rule) {
             const QString line = DataRowLine(row, false);
             const QVector<QStringRef> cells = line.splitRef(QLatin1Char('|'));
             bool bold = false;
@@ -318,8 +319,13 @@ void CPdf::AddColumnRow(ColumnBox* box, int i, const DataRow& row)
             AddColumnCell(box, i, k, QStringRef(&text), &bold);
         }
     }
-    for (int v = 0; v < count; ++v)
-        AddColumnCell(box, i, 3 + v, values[v]->text.midRef(0).trimmed(), &bold);
+    for (int v = 0; v < count; ++v) {
+        // As AddColumnCell takes a plain cell.
+        if (box->plain[bold ? 1 : 0] && cells[v].plain)
+            AddColumnBytes(box, i, 3 + v, cells[v].bytes, cells[v].size, bold);
+        else
+            AddColumnCell(box, i, 3 + v, values[v]->text.midRef(0).trimmed(), &bold);
+    }
 }
 
 void CPdf::AddColumnCell(ColumnBox* box, int i, int k, const QStringRef& cell, bool* bold)

@@ -64,6 +64,20 @@ void scanValue(const QString& text, bool* rule, bool* arrow)
 
 }  // namespace
 
+void CPdf::ReadValueCell(const QString& text, ValueCell* cell)
+{
+    scanValue(text, &cell->rule, &cell->arrow);
+    // The trimmed text's bytes, as PlainCellBytes takes them, straight into the cell.
+    const QStringRef trimmed = QStringRef(&text).trimmed();
+    cell->plain = trimmed.size() <= ValueCell::kBytes;
+    cell->size = trimmed.size();
+    for (int k = 0; cell->plain && k < trimmed.size(); ++k) {
+        const ushort u = trimmed.at(k).unicode();
+        cell->plain = PlainCellByte(u);
+        cell->bytes[k] = char(u);
+    }
+}
+
 float CPdf::Col2F(int component) { return float((component * 100 / 255) / 100.0); }
 
 void CPdf::DrawBookmark(int x, int y, int size)
@@ -152,13 +166,13 @@ void CPdf::AddColourRow(ColourBox* box, int i, const DataRow& row)
     const tableStruct* const values[2] = {row.first, row.second};
     const int count = row.second ? 2 : 1;
     bool bookmarked = false;
+    ValueCell cells[2];
     for (int v = 0; v < count; ++v) {
-        bool rule = false, arrow = false;
-        scanValue(values[v]->text, &rule, &arrow);
+        ReadValueCell(values[v]->text, &cells[v]);
         // A value holding the cell rule would split the line elsewhere: read as a line.
-        if (rule)
+        if (cells[v].rule)
             return AddColourLine(box, i, DataRowLine(row, true));
-        bookmarked = bookmarked || arrow;
+        bookmarked = bookmarked || cells[v].arrow;
     }
     const QColor* const colours[2] = {&row.first->colour, row.second ? &row.second->colour : nullptr};
     int* const rgbs[2] = {box->first, box->second};
@@ -181,7 +195,11 @@ void CPdf::AddColourRow(ColourBox* box, int i, const DataRow& row)
     for (int v = 0; v < count; ++v) {
         // Read where it stands; only a bookmarked row's text is copied to lose its arrows.
         if (!bookmarked) {
-            AddColourCell(box, i, 3 + v, QStringRef(&values[v]->text).trimmed(), &bold);
+            // As AddColourCell takes a plain cell.
+            if (box->plain[bold ? 1 : 0] && cells[v].plain)
+                AddColourBytes(box, i, 3 + v, cells[v].bytes, cells[v].size, bold);
+            else
+                AddColourCell(box, i, 3 + v, QStringRef(&values[v]->text).trimmed(), &bold);
             continue;
         }
         QString text = values[v]->text;
@@ -247,7 +265,7 @@ bool CPdf::PlainCellBytes(const QStringRef& text, QByteArray* bytes)
     char* out = bytes->data();
     for (const QChar c : text) {
         const ushort u = c.unicode();
-        if (u == 0 || u > 0xFF || u == '[' || u == kTextBreak.unicode() || u == kTextSegment.unicode() || u == '\t')
+        if (!PlainCellByte(u))
             return false;
         *out++ = char(u);
     }

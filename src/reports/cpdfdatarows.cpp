@@ -23,6 +23,12 @@ void digits(char*& out, int v, int count)
 // "%0*d" of a value that may need more digits than the width, or a sign.
 void putPadded(char*& out, qint64 v, int width)
 {
+    // Most numbers fill their width exactly (a row number below 100000, up to 999 days).
+    static constexpr qint64 kLimits[] = {1, 10, 100, 1000, 10000, 100000};
+    if (v >= 0 && width > 0 && width < int(sizeof kLimits / sizeof *kLimits) && v < kLimits[width]) {
+        digits(out, int(v), width);
+        return;
+    }
     if (v < 0) {
         out += std::snprintf(out, 32, "%0*lld", width, static_cast<long long>(v));
         return;

@@ -87,7 +87,9 @@ void CPdf::DrawGraphBox_v7LcdMuFullMulti(loggerStruct* low, loggerStruct* high, 
     frame.histogram = false;
     LcdMuChannelAxis(frame, channel, light, humidityRecorded, yMin, yStep, x + 26);
     const QString dateFormat = s.language == 9 ? QStringLiteral("yy/MM/dd") : QStringLiteral("dd/MM/yy");
-    frame.LabelInstants([d, channel](int i) { return d->CalculateGraphDateTime(i, channel); }, dateFormat);
+    QDateTime start, end;
+    d->GraphSpan(channel, &start, &end);
+    frame.LabelSpan(start, end, dateFormat);
     DrawGraphFrame(frame);
 
     // The curves are the envelope's: a selected recording without readings (the first

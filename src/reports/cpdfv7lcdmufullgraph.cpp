@@ -245,6 +245,8 @@ void CPdf::DrawLcdMuFullFrame(loggerStruct* logger, int x, int y, int w, int h, 
     frame.histogramRange = d->histRangeText;
     LcdMuChannelAxis(frame, channel, light, humidityRecorded, yMin, yStep, x + 76);
     const QString dateFormat = Settings().language == 9 ? QStringLiteral("yy/MM/dd") : QStringLiteral("dd/MM/yy");
-    frame.LabelInstants([d, channel](int i) { return d->CalculateGraphDateTime(i, channel); }, dateFormat);
+    QDateTime start, end;
+    d->GraphSpan(channel, &start, &end);
+    frame.LabelSpan(start, end, dateFormat);
     DrawGraphFrame(frame);
 }

@@ -85,6 +85,12 @@ void CPdf::GraphFrame::LabelInstants(const std::function<QDateTime(int)>& at, co
     dateLabel = [instant, dateFormat](int i) { return instant(i).toString(dateFormat); };
 }
 
+void CPdf::GraphFrame::LabelSpan(const QDateTime& start, const QDateTime& end, const QString& dateFormat)
+{
+    const qint64 span = start.secsTo(end);
+    LabelInstants([start, span](int i) { return start.addSecs(span * i / 12); }, dateFormat);
+}
+
 void CPdf::DrawGraphFrame(const GraphFrame& f)
 {
     const int x = f.x, bottom = f.y - f.h, left = f.x + f.plotLeft, right = f.x + 700;

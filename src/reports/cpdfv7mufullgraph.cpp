@@ -71,7 +71,9 @@ void CPdf::DrawGraphBox_v7MuFull(loggerStruct* logger, int x, int y, int w, int 
         frame.leftLabel = [yMin, yStep](int i) { return QString::asprintf("+%d", yMin + i * yStep); };
     }
     frame.leftLabelX = x + 80;
-    frame.LabelInstants([d](int i) { return d->CalculateGraphDateTime(i); }, PageDate(QStringLiteral("dd/MM/yy")));
+    QDateTime start, end;
+    d->GraphSpan(&start, &end);
+    frame.LabelSpan(start, end, PageDate(QStringLiteral("dd/MM/yy")));
     DrawGraphFrame(frame);
 
     // Alarm lines of the enabled levels that lie on the axis.

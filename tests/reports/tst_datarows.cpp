@@ -241,6 +241,77 @@ private slots:
         QCOMPARE(CPdf::GetDataTableColor_v7LcdMu(&log, &table, 1), QString());
     }
 
+    // The data pages read a row's values where they stand; each value cell is drawn as
+    // the row's line is in the same box: text, place, font, size and colour, after a row
+    // of other lengths, with markup, blanks around, a tab, a value too wide for its column
+    // or too long to be read as plain bytes, a bookmark.
+    void valueCellsAsTheirLine_data()
+    {
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<QString>("humidity");
+        QTest::addColumn<bool>("smaller");  // the last humidity cell set below the line size
+        QTest::newRow("plain") << "+25.00" << "55.00" << false;
+        QTest::newRow("blanks around") << "  +25.00 " << " 55.00" << false;
+        QTest::newRow("[B] runs on to the humidity") << "[B]+25.00" << "55.00" << false;
+        QTest::newRow("[R] humidity") << "+25.00" << "[R]55.00" << false;
+        QTest::newRow("tab inside") << "+25\t.00" << "55.00" << false;
+        QTest::newRow("widest that fits") << "-112.00" << "-112.00" << false;
+        QTest::newRow("too wide for its column") << "-112.00" << "-1112.00" << true;
+        QTest::newRow("longer than plain bytes are read") << "+25.00" << QString(40, QLatin1Char('5')) << true;
+        QTest::newRow("bookmarked") << "--> +25.00 <--" << "55.00" << false;
+    }
+    void valueCellsAsTheirLine()
+    {
+        QFETCH(QString, temperature);
+        QFETCH(QString, humidity);
+        QFETCH(bool, smaller);
+        Cv7LcdMu driver;
+        driver.image.status = v7LcdMuStatus::HumChannel;
+        driver.image.nbRec = 4;
+        loggerStruct log;
+        log.m_v7LcdMu = &driver;
+        log.nbWordPerRec = 2;
+        tableListStruct table;
+        const QDateTime at(QDate(2024, 3, 15), QTime(8, 0));
+        table.rows << row(at, 0, "+1.00", Qt::red) << row(at.addSecs(60), 60, temperature, Qt::red);
+        table.rows2 << row(at, 0, "5.0", Qt::blue) << row(at.addSecs(60), 60, humidity, QColor(0, 128, 0));
+
+        CPdf pages(app);
+        QVERIFY(pages.NewDocument(false));
+        pages.AddDataTable_v7LcdMu(&log, &table);
+        const QString pagesPath = pdfPath("valuecells-rows");
+        QVERIFY(pages.SaveDocument(pagesPath));
+
+        CPdf lines(app);
+        QVERIFY(startDocument(lines));
+        lines.titleSize = 8;
+        lines.lineSize = 6;
+        const QStringList texts{CPdf::GetDataTableColor_v7LcdMu(&log, &table, 0),
+                                CPdf::GetDataTableColor_v7LcdMu(&log, &table, 1)};
+        lines.DrawGroupBoxColor(25, 582, 215, 562, "T", texts, 25, 50, 75, 31, 17);
+        const QString linesPath = pdfPath("valuecells-lines");
+        QVERIFY(lines.SaveDocument(linesPath));
+
+        // Every cell under the title and above the footer, then the cells' sizes.
+        auto drawn = [](const QString& path) {
+            QList<TextRun> runs = pdfreadback::textRuns(path);
+            runs.erase(std::remove_if(runs.begin(), runs.end(), [](const TextRun& r) { return r.y <= 20; }),
+                       runs.end());
+            QStringList out = cells(runs, 574);
+            for (const TextRun& r : runs)
+                if (r.y < 574)
+                    out << QString::number(r.size);
+            return out;
+        };
+        const QStringList fromRows = drawn(pagesPath);
+        QCOMPARE(fromRows.size(), 20);
+        QCOMPARE(fromRows, drawn(linesPath));
+        const QList<TextRun> runs = pdfreadback::textRuns(pagesPath);
+        const auto last = std::find_if(runs.cbegin(), runs.cend(), [](const TextRun& r) { return r.x == 210 && r.y == 562; });
+        QVERIFY(last != runs.cend());
+        QCOMPARE(last->size < 6, smaller);
+    }
+
     // A data page's date cells, made once a day and kept for the rows after: each as the
     // row's own text has it, across midnight, an offset that changes within the day and
     // on another, a year the calendar cannot write and back.

@@ -158,6 +158,8 @@ public:
     int GetLightDataMinMaxForGraph(loggerStruct* log, int column, int series, int* minHeight,
                                    int* maxHeight);
     QDateTime CalculateGraphDateTime(int label, int channel) const;
+    // The instants the graph's time axis spans, its labels twelve steps apart.
+    void GraphSpan(int channel, QDateTime* start, QDateTime* end) const;
     int Val2Graph(int value) const;
     int Val2GraphBookmark(int value) const;
     int Hum2Graph(int value) const;

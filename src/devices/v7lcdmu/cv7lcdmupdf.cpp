@@ -236,16 +236,21 @@ int Cv7LcdMu::GetLightDataMinMaxForGraph(loggerStruct* log, int column, int seri
     return *minHeight;
 }
 
+void Cv7LcdMu::GraphSpan(int channel, QDateTime* start, QDateTime* end) const
+{
+    if ((channel == 0 || channel == 1) && pdfRangeManual[channel]) {
+        *start = pdfRangeStart[channel];
+        *end = pdfRangeEnd[channel];
+    } else {
+        *start = Rtcc2DateTimeControl(image.recStartRtcc);
+        *end = Rtcc2DateTimeControl(image.recStopRtcc);
+    }
+}
+
 QDateTime Cv7LcdMu::CalculateGraphDateTime(int label, int channel) const
 {
     QDateTime start, end;
-    if ((channel == 0 || channel == 1) && pdfRangeManual[channel]) {
-        start = pdfRangeStart[channel];
-        end = pdfRangeEnd[channel];
-    } else {
-        start = Rtcc2DateTimeControl(image.recStartRtcc);
-        end = Rtcc2DateTimeControl(image.recStopRtcc);
-    }
+    GraphSpan(channel, &start, &end);
     return start.addSecs(start.secsTo(end) * label / 12);
 }
 

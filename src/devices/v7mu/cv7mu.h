@@ -134,6 +134,8 @@ public:
     void CreateHistPdf(loggerStruct* log, int channel);
     int GetDataMinMaxForGraph(loggerStruct* log, int column, int channel, int* lowest, int* highest);
     QDateTime CalculateGraphDateTime(int label) const;
+    // The instants the graph's time axis spans, its labels twelve steps apart.
+    void GraphSpan(QDateTime* start, QDateTime* end) const;
     int Val2Graph(int value) const;
     int Val2GraphBookmark(int value) const;
     int Hum2Graph(int value) const;

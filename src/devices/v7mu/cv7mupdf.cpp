@@ -175,10 +175,16 @@ int Cv7Mu::GetDataMinMaxForGraph(loggerStruct* log, int column, int channel, int
     return *lowest;
 }
 
+void Cv7Mu::GraphSpan(QDateTime* start, QDateTime* end) const
+{
+    *start = Rtcc2DateTimeControl(image.recStartRtcc);
+    *end = Rtcc2DateTimeControl(image.recStopRtcc);
+}
+
 QDateTime Cv7Mu::CalculateGraphDateTime(int label) const
 {
-    const QDateTime start = Rtcc2DateTimeControl(image.recStartRtcc);
-    const QDateTime stop = Rtcc2DateTimeControl(image.recStopRtcc);
+    QDateTime start, stop;
+    GraphSpan(&start, &stop);
     return start.addSecs(start.secsTo(stop) * label / 12);
 }
 
