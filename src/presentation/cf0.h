@@ -39,7 +39,12 @@ public:
         // The sum after one more sample, of count before it.
         static double added(double sum, int count, double lastLethality, double lethality, double interval)
         {
-            return count > 0 ? sum + ((lastLethality + lethality) * 0.5) * interval : sum;
+            return count > 0 ? trapezoidAdded(sum, lastLethality, lethality, interval) : sum;
+        }
+        // The sum after the trapezoid from the last lethality to the next.
+        static double trapezoidAdded(double sum, double lastLethality, double lethality, double interval)
+        {
+            return sum + ((lastLethality + lethality) * 0.5) * interval;
         }
     };
     double Lethality(double temperature) const { return lethalityOf(temperature); }

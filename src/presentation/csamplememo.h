@@ -64,7 +64,10 @@ template <typename Value>
 class CKeyMemo
 {
 public:
-    CKeyMemo()
+    CKeyMemo() { clear(); }
+
+    // Nothing remembered.
+    void clear()
     {
         for (int& k : keys)
             k = INT_MIN;
@@ -73,8 +76,17 @@ public:
     template <typename Compute>
     const Value& value(int key, Compute compute)
     {
+        bool replaced = false;
+        return value(key, compute, replaced);
+    }
+    // The same, setting replaced where the value took the slot of another number's: a
+    // reference to that one's value now reads this one's.
+    template <typename Compute>
+    const Value& value(int key, Compute compute, bool& replaced)
+    {
         const unsigned slot = static_cast<unsigned>(key) % Size;
         if (keys[slot] != key) {
+            replaced |= keys[slot] != INT_MIN;
             keys[slot] = key;
             values[slot] = compute(key);
         }

@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cmath>
+#include <memory>
 
 // ---------------------------------------------------------------------------
 // Decoding, alarms, trips
@@ -24,6 +25,39 @@ struct TemperatureFigures
     double weight;     // its MKT weight
     double lethality;  // its F0 lethality
 };
+
+// The figures of the temperatures met, kept from one decoding to the next on a thread:
+// recordings of one logger, or of loggers in one place, read mostly the same values,
+// and each value new to the memo costs a pow and an exp. Kept for one way of reading
+// the words (raw counts or hundredths, the display unit, the activation energy); one
+// decoded another way starts them afresh.
+struct FiguresWay
+{
+    bool raw;
+    bool celsius;
+    double activationEnergy;
+    bool operator==(const FiguresWay& o) const
+    {
+        return raw == o.raw && celsius == o.celsius && activationEnergy == o.activationEnergy;
+    }
+};
+
+CKeyMemo<TemperatureFigures>& keptFigures(const FiguresWay& way)
+{
+    struct Kept
+    {
+        FiguresWay way;
+        CKeyMemo<TemperatureFigures> figures;
+    };
+    thread_local std::unique_ptr<Kept> kept;
+    if (!kept)
+        kept.reset(new Kept{way, {}});
+    else if (!(kept->way == way)) {
+        kept->way = way;
+        kept->figures.clear();
+    }
+    return kept->figures;
+}
 
 // Samples are decoded a block at a time: first the words read and each value's
 // figures looked up (where the calls are), then the sums and extremes taken over the
@@ -71,41 +105,56 @@ void putTemperatureTotals(const TemperatureTotals& totals, Pass& d, loggerStruct
 }
 
 // A block of samples from index first on into the totals, each shown value written to
-// out. With onlyAbove300, a sample at or below -300 is shown but not taken in.
+// out. With onlyAbove300, a sample at or below -300 is shown but not taken in. Never
+// inlined: within the decoding loop the compiler kept its running values on the stack,
+// and each sample waited for the stores of the one before.
 template <bool onlyAbove300>
-void takeBlock(const TemperatureFigures* f, int count, int first, TemperatureTotals& totals,
-               QList<double>::iterator& out)
+Q_NEVER_INLINE void takeBlock(const TemperatureFigures* const* f, int count, int first, TemperatureTotals& totals,
+                              QList<double>::iterator& out)
 {
     // Each running value a scalar of its own, and no two of them side by side in the
     // totals: packed together, the F0 sum and the last lethality would make each
     // sample wait for the sum of the one before.
     double mktSum = totals.mkt.sum, f0Sum = totals.f0.sum, last = totals.f0.lastLethality, sum = totals.sum;
     double max = totals.max, min = totals.min;
-    int f0Count = totals.f0.count, taken = 0, indexMax = totals.indexMax, indexMin = totals.indexMin;
+    int taken = 0, indexMax = totals.indexMax, indexMin = totals.indexMin;
     const double interval = totals.f0.interval;
     QList<double>::iterator o = out;
-    for (int i = 0; i < count; ++i) {
-        const double t = f[i].t;
-        if (!onlyAbove300 || t > -300.0) {
-            mktSum += f[i].weight;
-            f0Sum = CF0::Sum::added(f0Sum, f0Count, last, f[i].lethality, interval);
-            last = f[i].lethality;
-            ++f0Count;
-            if (t > max) {
-                max = t;
-                indexMax = first + i;
-            }
-            if (t < min) {
-                min = t;
-                indexMin = first + i;
-            }
-            sum += f[i].shown;
-            ++taken;
+    const auto takeIn = [&](int i) {
+        const TemperatureFigures& s = *f[i];
+        const double t = s.t;
+        mktSum += s.weight;
+        last = s.lethality;
+        if (t > max) {
+            max = t;
+            indexMax = first + i;
         }
-        *o++ = f[i].shown;
+        if (t < min) {
+            min = t;
+            indexMin = first + i;
+        }
+        sum += s.shown;
+        ++taken;
+    };
+    int i = 0;
+    // The first sample of the series adds no trapezoid: the loop after it tests no count.
+    if (totals.f0.count == 0) {
+        for (; i < count && taken == 0; ++i) {
+            if (!onlyAbove300 || f[i]->t > -300.0)
+                takeIn(i);
+            *o++ = f[i]->shown;
+        }
+    }
+    for (; i < count; ++i) {
+        const TemperatureFigures& s = *f[i];
+        if (!onlyAbove300 || s.t > -300.0) {
+            f0Sum = CF0::Sum::trapezoidAdded(f0Sum, last, s.lethality, interval);
+            takeIn(i);
+        }
+        *o++ = s.shown;
     }
     totals.mkt = {mktSum, totals.mkt.count + taken};
-    totals.f0 = {f0Sum, f0Count, last, interval};
+    totals.f0 = {f0Sum, totals.f0.count + taken, last, interval};
     totals.sum = sum;
     totals.count += taken;
     totals.max = max;
@@ -115,7 +164,9 @@ void takeBlock(const TemperatureFigures* f, int count, int first, TemperatureTot
     out = o;
 }
 
-void takeHumidities(const double* h, int count, int first, SeriesTotals& totals, QList<double>::iterator& out)
+// Never inlined, as takeBlock.
+Q_NEVER_INLINE void takeHumidities(const double* h, int count, int first, SeriesTotals& totals,
+                                   QList<double>::iterator& out)
 {
     SeriesTotals r = totals;
     QList<double>::iterator o = out;
@@ -141,7 +192,10 @@ void takeHumidities(const double* h, int count, int first, SeriesTotals& totals,
 // the series and sums it builds.
 struct Cv7LcdMu::DecodePass
 {
-    DecodePass(double activationEnergy, quint32 interval) : mkt(activationEnergy), f0(interval, 121.0, 10.0) {}
+    DecodePass(double activationEnergy, quint32 interval)
+        : mkt(activationEnergy), f0(interval, 121.0, 10.0), activationEnergy(activationEnergy)
+    {
+    }
 
     const QByteArray* rawData = nullptr;
     int header = 0;
@@ -176,19 +230,39 @@ struct Cv7LcdMu::DecodePass
 
     CMkt mkt;
     CF0 f0;
+    const double activationEnergy;
     // Recorded values repeat: the division, the unit and the sums' terms are worked
-    // out once per distinct value, the same way each time.
-    CKeyMemo<TemperatureFigures> temperatures;
-    const TemperatureFigures& temperature(int key)
+    // out once per distinct value, the same way each time. Set once raw and celsius are.
+    CKeyMemo<TemperatureFigures>* temperatures = nullptr;
+    void keepFigures() { temperatures = &keptFigures({raw, celsius, activationEnergy}); }
+    const TemperatureFigures& temperature(int key, bool& replaced)
     {
-        return temperatures.value(key, [this](int k) {
-            TemperatureFigures f;
-            f.t = raw ? double(k) : k / 100.0;
-            f.shown = celsius ? f.t : f.t * 9.0 / 5.0 + 32.0;
-            f.weight = mkt.Weight(f.t);
-            f.lethality = f0.Lethality(f.t);
-            return f;
-        });
+        return temperatures->value(
+            key,
+            [this](int k) {
+                TemperatureFigures f;
+                f.t = raw ? double(k) : k / 100.0;
+                f.shown = celsius ? f.t : f.t * 9.0 / 5.0 + 32.0;
+                f.weight = mkt.Weight(f.t);
+                f.lethality = f0.Lethality(f.t);
+                return f;
+            },
+            replaced);
+    }
+    // Each key's figures, pointed at where they are remembered. A value that takes the
+    // slot of another would change what an earlier pointer of the block reads: then
+    // the block's figures are copied one by one, each as it is looked up.
+    void figuresOf(const int* keys, int count, const TemperatureFigures** out, TemperatureFigures* copies)
+    {
+        bool replaced = false;
+        for (int i = 0; i < count; ++i)
+            out[i] = &temperature(keys[i], replaced);
+        if (!replaced)
+            return;
+        for (int i = 0; i < count; ++i) {
+            copies[i] = temperature(keys[i], replaced);
+            out[i] = &copies[i];
+        }
     }
     QList<double> times, temps, hums, lights;
     QList<int> kinds;
@@ -274,35 +348,41 @@ int temperatureHundredths(quint16 w, Rule rule, bool& previousWarm)
     return v;
 }
 
-// The block's keys: each word's hundredths by the rule, or with raw counts the word.
+// The block's keys: each word's hundredths by the rule, or with raw counts the word;
+// each key also as the 16 bits the alarm machine reads.
 template <Rule R>
-void hundredthsBy(const quint16* words, int count, int* keys, bool& previousWarm)
+void hundredthsBy(const quint16* words, int count, int* keys, qint16* shorts, bool& previousWarm)
 {
-    for (int i = 0; i < count; ++i)
-        keys[i] = temperatureHundredths(words[i], R, previousWarm);
+    for (int i = 0; i < count; ++i) {
+        const int v = temperatureHundredths(words[i], R, previousWarm);
+        keys[i] = v;
+        shorts[i] = qint16(v);
+    }
 }
 
-void keysOf(const quint16* words, int count, bool raw, Rule rule, bool& previousWarm, int* keys)
+void keysOf(const quint16* words, int count, bool raw, Rule rule, bool& previousWarm, int* keys, qint16* shorts)
 {
     if (raw) {
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             keys[i] = words[i];
+            shorts[i] = qint16(words[i]);
+        }
         return;
     }
     switch (rule) {
     case RuleEC:
-        return hundredthsBy<RuleEC>(words, count, keys, previousWarm);
+        return hundredthsBy<RuleEC>(words, count, keys, shorts, previousWarm);
     case RuleEL:
-        return hundredthsBy<RuleEL>(words, count, keys, previousWarm);
+        return hundredthsBy<RuleEL>(words, count, keys, shorts, previousWarm);
     case RuleSigned:
-        return hundredthsBy<RuleSigned>(words, count, keys, previousWarm);
+        return hundredthsBy<RuleSigned>(words, count, keys, shorts, previousWarm);
     case RuleFifteen:
-        return hundredthsBy<RuleFifteen>(words, count, keys, previousWarm);
+        return hundredthsBy<RuleFifteen>(words, count, keys, shorts, previousWarm);
     case RuleProbe:
-        return hundredthsBy<RuleProbe>(words, count, keys, previousWarm);
+        return hundredthsBy<RuleProbe>(words, count, keys, shorts, previousWarm);
     case RuleStandard:
     default:
-        return hundredthsBy<RuleStandard>(words, count, keys, previousWarm);
+        return hundredthsBy<RuleStandard>(words, count, keys, shorts, previousWarm);
     }
 }
 
@@ -342,6 +422,7 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
     d.header = dataOffset;
     d.celsius = displayCelsius();
     d.raw = image.intTemp.alarm & 0x4000;
+    d.keepFigures();
     d.flagLoop = status2 & v7LcdMuStatus2::FlagLoop;
     d.tripMode = status2 & v7LcdMuStatus2::TripMode;
     d.light = (name.endsWith('L') && !name.endsWith("EL")) || (status & v7LcdMuStatus::LightChannel);
@@ -486,9 +567,11 @@ void Cv7LcdMu::decodeTemperatureRecords(loggerStruct* log, DecodePass& d, const 
     qint16* hundredthsOut = (d.celsius && !d.raw && !d.tripMode) ? DecodedHundredths::start(0, samples) : nullptr;
     // Kept here, not in the record, while the lists are written.
     TemperatureTotals totals = takeTemperatureTotals(d, log);
-    TemperatureFigures figures[Block];
+    const TemperatureFigures* figures[Block];
+    TemperatureFigures copies[Block];
     quint16 words[Block], lightWords[Block];
     int keys[Block];
+    qint16 unread[Block];
     int n = 0;
     while (n < samples) {
         const int first = n;
@@ -534,14 +617,11 @@ void Cv7LcdMu::decodeTemperatureRecords(loggerStruct* log, DecodePass& d, const 
                 words[i] &= 0x7FFF;
             }
         }
-        keysOf(words, count, d.raw, d.rule, previousWarm, keys);
-        for (int i = 0; i < count; ++i)
-            figures[i] = d.temperature(keys[i]);
-        if (hundredthsOut) {
-            for (int i = 0; i < count; ++i)
-                hundredthsOut[i] = qint16(keys[i]);
+        // The hundredths go where the alarm machine takes them, else to a block not read.
+        keysOf(words, count, d.raw, d.rule, previousWarm, keys, hundredthsOut ? hundredthsOut : unread);
+        if (hundredthsOut)
             hundredthsOut += count;
-        }
+        d.figuresOf(keys, count, figures, copies);
         timesOf(d.x0, interval, first, count, times.room());
         times.commit(count);
         if (d.light) {
@@ -585,9 +665,12 @@ void Cv7LcdMu::decodeHumidityRecords(loggerStruct* log, DecodePass& d)
     CKeyMemo<double> humidities;
     TemperatureTotals temps = takeTemperatureTotals(d, log);
     SeriesTotals hums{d.humSum, d.humCount, log->maxHum, -1, log->minHum, -1};
-    TemperatureFigures figures[Block];
+    const TemperatureFigures* figures[Block];
+    TemperatureFigures copies[Block];
     double humidity[Block];
     quint16 tempWords[Block], humWords[Block];
+    int keys[Block];
+    qint16 unread[Block];
     for (qint64 r = 0; r < records;) {
         const int first = int(r);
         const int count = int(qMin<qint64>(records - r, Block));
@@ -603,14 +686,27 @@ void Cv7LcdMu::decodeHumidityRecords(loggerStruct* log, DecodePass& d)
                 humWords[i] = d.word(2 * p + 1);
             }
         }
+        // The hundredths go where the alarm machine takes them, else to a block not read.
+        qint16* tempShorts = tempHundredths ? tempHundredths : unread;
+        qint16* humShorts = humHundredths ? humHundredths : unread;
         for (int i = 0; i < count; ++i) {
             const quint16 tw = tempWords[i];
             const int v = (tw & 0x2000) ? int(tw) - 0x4000 : int(tw);
-            figures[i] = d.temperature(v);
-            if (tempHundredths)
-                *tempHundredths++ = qint16(v);
+            keys[i] = v;
+            tempShorts[i] = qint16(v);
+        }
+        for (int i = 0; i < count; ++i) {
+            // Above 100.00 %RH reads 0.
             const quint16 hw = humWords[i];
-            humidity[i] = humidities.value(hw, [&d](int k) {
+            humShorts[i] = qint16(hw > 10000 ? 0 : hw);
+        }
+        if (tempHundredths)
+            tempHundredths += count;
+        if (humHundredths)
+            humHundredths += count;
+        d.figuresOf(keys, count, figures, copies);
+        for (int i = 0; i < count; ++i) {
+            humidity[i] = humidities.value(humWords[i], [&d](int k) {
                 double value = k;
                 if (!d.raw) {
                     value = k / 100.0;
@@ -619,9 +715,6 @@ void Cv7LcdMu::decodeHumidityRecords(loggerStruct* log, DecodePass& d)
                 }
                 return value;
             });
-            // Above 100.00 %RH reads 0.
-            if (humHundredths)
-                *humHundredths++ = qint16(hw > 10000 ? 0 : hw);
         }
         timesOf(d.x0, d.interval, first, count, times.room());
         times.commit(count);

@@ -122,18 +122,21 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<bool>("raw");
-        QTest::newRow("temperature") << "v7LcdMuC" << true << false;
-        QTest::newRow("temperature shown in F") << "v7LcdMuC" << false << false;
-        QTest::newRow("temperature raw counts") << "v7LcdMuC" << true << true;
-        QTest::newRow("humidity") << "v7LcdMuH" << true << false;
-        QTest::newRow("humidity shown in F") << "v7LcdMuH" << false << false;
-        QTest::newRow("humidity raw counts") << "v7LcdMuH" << true << true;
+        QTest::addColumn<int>("leading");  // error words the recording starts with
+        QTest::newRow("temperature") << "v7LcdMuC" << true << false << 0;
+        QTest::newRow("temperature shown in F") << "v7LcdMuC" << false << false << 0;
+        QTest::newRow("temperature raw counts") << "v7LcdMuC" << true << true << 0;
+        QTest::newRow("temperature after error words past a block") << "v7LcdMuC" << true << false << 515;
+        QTest::newRow("humidity") << "v7LcdMuH" << true << false << 0;
+        QTest::newRow("humidity shown in F") << "v7LcdMuH" << false << false << 0;
+        QTest::newRow("humidity raw counts") << "v7LcdMuH" << true << true << 0;
     }
     void figuresOverLongRecordings()
     {
         QFETCH(QString, model);
         QFETCH(bool, celsius);
         QFETCH(bool, raw);
+        QFETCH(int, leading);
         const bool hum = model.endsWith('H');
         LoggerVolume::Params p;
         p.model = model;
@@ -143,7 +146,7 @@ private slots:
         QList<double> hums;
         for (int i = 0; i < 1300; ++i) {
             int key = (i % 3 == 0 ? 1234 + 4096 : 1234) + (i / 7) % 40;
-            if (i == 511 || i == 512 || i == 1024)
+            if (i == 511 || i == 512 || i == 1024 || i < leading)
                 key = hum ? -8192 : -32768;  // an error word; a raw count below -300
             keys << key;
             p.rawWords << quint16(hum ? key & 0x3FFF : key);
@@ -218,6 +221,67 @@ private slots:
             QCOMPARE(log.indexMaxHum, top);
             QCOMPARE(log.indexMinHum, bottom);
         }
+    }
+
+    // A decoding read one way apart from the one before it on the thread (the unit, raw
+    // counts, the activation energy) never reads the figures that one remembered.
+    void figuresAfterAnotherWay_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<bool>("raw");
+        QTest::addColumn<double>("energy");  // kJ/mol
+        QTest::addColumn<bool>("celsiusBefore");
+        QTest::addColumn<bool>("rawBefore");
+        QTest::addColumn<double>("energyBefore");
+        QTest::newRow("degrees F after degrees C") << false << false << 83.1447 << true << false << 83.1447;
+        QTest::newRow("degrees C after degrees F") << true << false << 83.1447 << false << false << 83.1447;
+        QTest::newRow("raw counts after hundredths") << true << true << 83.1447 << true << false << 83.1447;
+        QTest::newRow("another activation energy") << true << false << 60.0 << true << false << 83.1447;
+    }
+    void figuresAfterAnotherWay()
+    {
+        QFETCH(bool, celsius);
+        QFETCH(bool, raw);
+        QFETCH(double, energy);
+        QFETCH(bool, celsiusBefore);
+        QFETCH(bool, rawBefore);
+        QFETCH(double, energyBefore);
+        LoggerVolume::Params p;
+        p.model = "v7LcdMuC";
+        p.interval = 60;
+        // 10.00 to 29.99 degrees, no two values sharing a remembered slot.
+        for (int i = 0; i < 600; ++i)
+            p.rawWords << quint16(1000 + (i * 7) % 2000);
+        const auto decodeAs = [&](Cv7LcdMu& d, loggerStruct& log, bool c, bool r, double e) {
+            d.settings.modeCelsius = c;
+            d.settings.mktActivationEvergy = e;
+            if (!decode(d, log, p))
+                return false;
+            if (r) {
+                d.image.intTemp.alarm |= 0x4000;
+                d.CopyV7Lcd2Log(&log);
+                d.FillData(&log, false);
+            }
+            return true;
+        };
+        Cv7LcdMu before;
+        loggerStruct beforeLog;
+        QVERIFY(decodeAs(before, beforeLog, celsiusBefore, rawBefore, energyBefore));
+        Cv7LcdMu d;
+        loggerStruct log;
+        QVERIFY(decodeAs(d, log, celsius, raw, energy));
+        CMkt mkt(energy);
+        CF0 f0(60, 121.0, 10.0);
+        QList<double> shown;
+        for (quint16 w : qAsConst(p.rawWords)) {
+            const double t = raw ? double(w) : w / 100.0;
+            shown << (celsius ? t : t * 9.0 / 5.0 + 32.0);
+            mkt.AddTempIntoMkt(t);
+            f0.AddTempIntoF0(t);
+        }
+        QCOMPARE(log.yData.value(0), shown);
+        QCOMPARE(int(d.image.intTemp.mkt), int(AlarmMachine::toImageValue(CMkt::Hundredths(mkt.CalculateMkt()))));
+        QCOMPARE(d.f0Value, f0.CalculateF0());
     }
 
     // A data file that ends before the words its count gives: the words past its end
