@@ -522,10 +522,14 @@ private:
     // The row as one line of cells ("\t|\t" between them), with colour cells when asked.
     static QString DataRowLine(const DataRow& row, bool colour);
     // Number, elapsed time, date and time of a sample as Latin-1 cells.
-    // Kept from row to row, the date of the day before is not made again.
+    // Kept from row to row, the date of the day before is not made again, nor the
+    // previous row's number and day count: the number is counted on in its digits.
     struct FixedCells {
         char text[3][48];
         int size[3];
+        int index = -1;                // the row whose five-digit number text[0] holds
+        qint64 elapsedDay = kNoDay;    // the day count, 0 to 999, text[1] begins with
+        int elapsedTime = -1;          // and the seconds into that day it ends with
         qint64 day = kNoDay;  // the local day whose date text[2] begins with
         static constexpr qint64 kNoDay = std::numeric_limits<qint64>::min();
     };

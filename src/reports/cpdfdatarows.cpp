@@ -57,6 +57,23 @@ void putTime(char*& out, int seconds)
     digits(out, seconds % 60, 2);
 }
 
+// The same where t already holds the time of previous seconds (or -1 when it does not):
+// only the fields that changed are written again, mostly the seconds alone.
+void advanceTime(char* t, int previous, int seconds)
+{
+    char* out = t;
+    if (previous < 0 || previous / 3600 != seconds / 3600) {
+        putTime(out, seconds);
+        return;
+    }
+    if (previous / 60 != seconds / 60) {
+        out = t + 3;
+        digits(out, seconds / 60 % 60, 2);
+    }
+    out = t + 6;
+    digits(out, seconds % 60, 2);
+}
+
 // The proleptic Gregorian date of a day counted from 1970-01-01.
 void civilDate(qint64 days, int* year, int* month, int* day)
 {
@@ -94,15 +111,29 @@ QString CPdf::DataRowColourText(const QColor& colour)
 void CPdf::DataFixedCells(int index, const tableStruct& row, FixedCells* cells)
 {
     char* out = cells->text[0];
-    putPadded(out, qint64(index) + 1, 5);
-    cells->size[0] = int(out - cells->text[0]);
+    if (cells->index >= 0 && index == cells->index + 1 && index < 99999) {
+        // The next row's number: the previous one's digits plus one, carried.
+        for (int i = 4; i >= 0 && ++out[i] > '9'; --i)
+            out[i] = '0';
+    } else {
+        putPadded(out, qint64(index) + 1, 5);
+        cells->size[0] = int(out - cells->text[0]);
+    }
+    cells->index = index >= 0 && index < 99999 ? index : -1;
     // Whole days since the first sample, then its time of day.
     out = cells->text[1];
     const qint64 days = floorDiv(row.elapsedSecs, 86400);
-    putPadded(out, days, 3);
-    *out++ = ' ';
-    putTime(out, int(row.elapsedSecs - days * 86400));
-    cells->size[1] = int(out - cells->text[1]);
+    const int time = int(row.elapsedSecs - days * 86400);
+    if (days != cells->elapsedDay) {
+        putPadded(out, days, 3);
+        *out++ = ' ';
+        putTime(out, time);
+        cells->size[1] = int(out - cells->text[1]);
+        cells->elapsedDay = days >= 0 && days <= 999 ? days : FixedCells::kNoDay;
+    } else {
+        advanceTime(out + 4, cells->elapsedTime, time);  // behind "ddd "
+    }
+    cells->elapsedTime = time;
     // The local wall clock: the instant moved by the offset in force.
     out = cells->text[2];
     const qint64 local = floorDiv(row.msecs, 1000) + row.offset;

@@ -5,6 +5,7 @@
 #include "cpdf.h"
 
 #include "cv7lcdmu.h"
+#include "localtime.h"
 #include "settingstruct.h"
 
 #include <QtEndian>
@@ -88,7 +89,15 @@ void CPdf::GraphFrame::LabelInstants(const std::function<QDateTime(int)>& at, co
 void CPdf::GraphFrame::LabelSpan(const QDateTime& start, const QDateTime& end, const QString& dateFormat)
 {
     const qint64 span = start.secsTo(end);
-    LabelInstants([start, span](int i) { return start.addSecs(span * i / 12); }, dateFormat);
+    if (!start.isValid() || start.timeSpec() != Qt::LocalTime) {
+        LabelInstants([start, span](int i) { return start.addSecs(span * i / 12); }, dateFormat);
+        return;
+    }
+    // A local time's addSecs asks the C library again and re-reads the zone for each
+    // label; the wall clock of each instant from one reading per quarter hour is the same.
+    const qint64 first = start.toMSecsSinceEpoch();
+    auto zone = std::make_shared<LocalTime>();
+    LabelInstants([first, span, zone](int i) { return zone->at(first + span * i / 12 * 1000); }, dateFormat);
 }
 
 void CPdf::DrawGraphFrame(const GraphFrame& f)

@@ -109,25 +109,35 @@ private slots:
     void fullReport_data()
     {
         QTest::addColumn<QString>("model");
+        QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<QString>("digest");
-        QTest::newRow("multi-sensor LCD, humidity") << "v7LcdMuH"
+        QTest::newRow("multi-sensor LCD, humidity") << "v7LcdMuH" << QByteArray("UTC")
             << "4b276ab1c6a04f21cf1c3cbe999a8caaecfc6fa48acd72ce7cefdede2f8680d8";
-        QTest::newRow("multi-sensor LCD, temperature") << "v7LcdMu"
+        QTest::newRow("multi-sensor LCD, temperature") << "v7LcdMu" << QByteArray("UTC")
             << "6649b427f7881eed93c696227aba411bcebec1cb7f11e7bd1bca6fb1f425f819";
-        QTest::newRow("multi-use, humidity") << "v7MuH"
+        QTest::newRow("multi-use, humidity") << "v7MuH" << QByteArray("UTC")
             << "c0e9e5a0251726c1bcc8960a1562ce36abef562306892e66af3a2aebd7e3dbcb";
-        QTest::newRow("single-sensor LCD") << "Solvan"
+        QTest::newRow("single-sensor LCD") << "Solvan" << QByteArray("UTC")
             << "ebe1f20f0dc00112aa63c5e90feaa4259e76945ed39f9a7a8836211abb19c961";
-        QTest::newRow("box logger") << "uKeg"
+        QTest::newRow("box logger") << "uKeg" << QByteArray("UTC")
             << "612ec5a4d7359b6d086d3ac1bc8f4b21ea11ecf4a1313a8d1db13ee3923e0c3c";
+        // The recordings run over the night summer time begins: graph labels and rows
+        // on either side of the missing hour.
+        QTest::newRow("multi-sensor LCD, humidity, a summer-time change") << "v7LcdMuH"
+            << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3")
+            << "0bde575b65a5c605642d7e827ee6c8007fe2923c75cedfe60db9567f7b03b8c8";
+        QTest::newRow("multi-use, humidity, a summer-time change") << "v7MuH"
+            << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3")
+            << "e94757360f1118e4d3ab4d08b40714170e5db9f775ceca815f63d6261cee40c7";
     }
     // Each full report as the program writes it for its recording, the data pages made
     // from that recording's rows.
     void fullReport()
     {
         QFETCH(QString, model);
+        QFETCH(QByteArray, zone);
         QFETCH(QString, digest);
-        qputenv("TZ", "UTC");
+        qputenv("TZ", zone);
         TableFixture f;
         f.app.setting.pdfstatus = PdfAddData;
         int index = -1;
