@@ -104,6 +104,24 @@ void putTemperatureTotals(const TemperatureTotals& totals, Pass& d, loggerStruct
     log->indexMinTemp = totals.indexMin;
 }
 
+// The same for the humidity series.
+template <typename Pass>
+SeriesTotals takeHumidityTotals(const Pass& d, const loggerStruct* log)
+{
+    return SeriesTotals{d.humSum, d.humCount, log->maxHum, -1, log->minHum, -1};
+}
+
+template <typename Pass>
+void putHumidityTotals(const SeriesTotals& totals, Pass& d, loggerStruct* log)
+{
+    d.humSum = totals.sum;
+    d.humCount = totals.count;
+    log->maxHum = totals.max;
+    log->minHum = totals.min;
+    log->indexMaxHum = totals.indexMax;
+    log->indexMinHum = totals.indexMin;
+}
+
 // A block of samples from index first on into the totals, each shown value written to
 // out. With onlyAbove300, a sample at or below -300 is shown but not taken in. Never
 // inlined: within the decoding loop the compiler kept its running values on the stack,
@@ -664,7 +682,7 @@ void Cv7LcdMu::decodeHumidityRecords(loggerStruct* log, DecodePass& d)
     qint16* humHundredths = (!d.raw && !d.tripMode) ? DecodedHundredths::start(1, int(records)) : nullptr;
     CKeyMemo<double> humidities;
     TemperatureTotals temps = takeTemperatureTotals(d, log);
-    SeriesTotals hums{d.humSum, d.humCount, log->maxHum, -1, log->minHum, -1};
+    SeriesTotals hums = takeHumidityTotals(d, log);
     const TemperatureFigures* figures[Block];
     TemperatureFigures copies[Block];
     double humidity[Block];
@@ -730,12 +748,7 @@ void Cv7LcdMu::decodeHumidityRecords(loggerStruct* log, DecodePass& d)
     d.temps = tempSeries.take();
     d.hums = humSeries.take();
     putTemperatureTotals(temps, d, log);
-    d.humSum = hums.sum;
-    d.humCount = hums.count;
-    log->maxHum = hums.max;
-    log->minHum = hums.min;
-    log->indexMaxHum = hums.indexMax;
-    log->indexMinHum = hums.indexMin;
+    putHumidityTotals(hums, d, log);
 }
 
 void Cv7LcdMu::PatchValMinAvgMax(loggerStruct* log)
