@@ -468,11 +468,17 @@ private:
         HPDF_RGBColor fill{0, 0, 0};
     };
     struct BoxCell {
+        static constexpr int kShort = 24;
         int column = 0;
+        // Plain: 0 when its bytes, zero-ended, are in shortBytes, else one past where
+        // they start in boxCellBytes. Otherwise -1 - its text's place in boxCellTexts.
+        int bytes = 0;
         double x = 0, y = 0;
         CellPen pen;
-        int bytes = -1;      // plain: where its bytes start in boxCellBytes, else -1
-        QString text;        // otherwise drawn through ShowLatin1 or PageShowText
+        char shortBytes[kShort];
+    };
+    struct BoxText {
+        QString text;  // drawn through ShowLatin1 or PageShowText
         bool latin1 = false;
     };
     CellPen PagePen() const;
@@ -504,6 +510,7 @@ private:
     const ByteWidths& WidthsOf(HPDF_Font font);
     std::vector<std::unique_ptr<ByteWidths>> byteWidths;
     // A cell read: plain bytes (kept until the box is drawn), or a text.
+    BoxCell& NewBoxCell(int column, double x, double y, const CellPen& pen);
     void AddPlainCell(int column, double x, double y, const CellPen& pen, const char* bytes, int size);
     void AddTextCell(int column, double x, double y, const CellPen& pen, const QString& text, bool latin1);
     // Draws the cells read, in the open text object, column by column (rows line
@@ -511,6 +518,8 @@ private:
     void ShowBoxCells(int line, const CellPen& last);
     std::vector<BoxCell> boxCells;
     std::string boxCellBytes;
+    std::vector<BoxText> boxCellTexts;
+    int boxColumns = 0;  // one past the highest column read
     std::vector<int> boxCellOrder;  // column starts, then the cells in drawing order
 
     // A sample's row of a data page: its value, and a second one when the row has it.
@@ -531,6 +540,7 @@ private:
         qint64 elapsedDay = kNoDay;    // the day count, 0 to 999, text[1] begins with
         int elapsedTime = -1;          // and the seconds into that day it ends with
         qint64 day = kNoDay;  // the local day whose date text[2] begins with
+        int localTime = -1;   // and the seconds into that day it ends with
         static constexpr qint64 kNoDay = std::numeric_limits<qint64>::min();
     };
     static void DataFixedCells(int index, const tableStruct& row, FixedCells* cells);

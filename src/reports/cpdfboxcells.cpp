@@ -64,10 +64,29 @@ HPDF_UINT CPdf::BytesUnits(HPDF_Font font, const char* bytes, int size)
     return sum;
 }
 
+CPdf::BoxCell& CPdf::NewBoxCell(int column, double x, double y, const CellPen& pen)
+{
+    boxCells.emplace_back();
+    BoxCell& cell = boxCells.back();
+    cell.column = column;
+    cell.x = x;
+    cell.y = y;
+    cell.pen = pen;
+    boxColumns = std::max(boxColumns, column + 1);
+    return cell;
+}
+
 void CPdf::AddPlainCell(int column, double x, double y, const CellPen& pen, const char* bytes, int size)
 {
-    boxCells.push_back({column, x, y, pen, int(boxCellBytes.size()), QString(), false});
+    BoxCell& cell = NewBoxCell(column, x, y, pen);
     // Each ends with its zero, so that it is shown from where it starts.
+    if (size < BoxCell::kShort) {
+        std::memcpy(cell.shortBytes, bytes, size_t(size));
+        cell.shortBytes[size] = '\0';
+        cell.bytes = 0;
+        return;
+    }
+    cell.bytes = 1 + int(boxCellBytes.size());
     boxCellBytes.append(bytes, size_t(size)).push_back('\0');
 }
 
@@ -122,7 +141,9 @@ void CPdf::AddColumnBytes(ColumnBox* box, int i, int k, const char* bytes, int s
 
 void CPdf::AddTextCell(int column, double x, double y, const CellPen& pen, const QString& text, bool latin1)
 {
-    boxCells.push_back({column, x, y, pen, -1, text, latin1});
+    BoxCell& cell = NewBoxCell(column, x, y, pen);
+    cell.bytes = -1 - int(boxCellTexts.size());
+    boxCellTexts.push_back({text, latin1});
 }
 
 void CPdf::ShowBoxCells(int line, const CellPen& last)
@@ -130,9 +151,7 @@ void CPdf::ShowBoxCells(int line, const CellPen& last)
     // Cells past a box's last column stand at its last column's start (and overprint
     // it): every column read is drawn. The cells in drawing order: by column, in the
     // order read within one.
-    int columns = 0;
-    for (const BoxCell& cell : boxCells)
-        columns = std::max(columns, cell.column + 1);
+    const int columns = boxColumns;
     std::vector<int>& order = boxCellOrder;
     order.assign(size_t(columns) + 1 + boxCells.size(), 0);
     int* const starts = order.data();
@@ -147,8 +166,12 @@ void CPdf::ShowBoxCells(int line, const CellPen& last)
         if (boxCells[size_t(k)].column >= 0)
             drawing[starts[boxCells[size_t(k)].column]++] = k;
     CellPen drawn = PagePen();
+    // Where the line drawn last starts: moved to, it is asked of the page; a next line
+    // lowers it by the leading, as the page does.
+    HPDF_TransMatrix at = HPDF_Page_GetTextMatrix(page);
+    const HPDF_REAL leading = HPDF_REAL(line);
     if (!boxCells.empty())
-        HPDF_Page_SetTextLeading(page, HPDF_REAL(line));
+        HPDF_Page_SetTextLeading(page, leading);
     for (int k = 0; k < shown; ++k) {
         const BoxCell& cell = boxCells[size_t(drawing[k])];
         if (cell.pen.font != drawn.font || cell.pen.size != drawn.size) {
@@ -161,23 +184,26 @@ void CPdf::ShowBoxCells(int line, const CellPen& last)
             drawn.fill = cell.pen.fill;
         }
         if (cell.bytes < 0) {
+            const BoxText& text = boxCellTexts[size_t(-1 - cell.bytes)];
             MoveTextTo(cell.x, cell.y);
-            if (cell.latin1)
-                ShowLatin1(cell.text);
+            if (text.latin1)
+                ShowLatin1(text.text);
             else
-                PageShowText(page, cell.text);
+                PageShowText(page, text.text);
             drawn = PagePen();
+            at = HPDF_Page_GetTextMatrix(page);
             continue;
         }
-        const char* const bytes = boxCellBytes.data() + cell.bytes;
-        const HPDF_TransMatrix start = HPDF_Page_GetTextMatrix(page);
-        const bool nextLine = *bytes && cell.x == double(start.x) && cell.y == double(start.y) - line;
-        if (!nextLine)
-            MoveTextTo(cell.x, cell.y);
-        if (nextLine)
+        const char* const bytes = cell.bytes == 0 ? cell.shortBytes : boxCellBytes.data() + (cell.bytes - 1);
+        if (*bytes && cell.x == double(at.x) && cell.y == double(at.y) - line) {
             HPDF_Page_ShowTextNextLine(page, bytes);
-        else
+            at.x -= leading * at.c;
+            at.y -= leading * at.d;
+        } else {
+            HPDF_Page_MoveTextPos(page, HPDF_REAL(cell.x - at.x), HPDF_REAL(cell.y - at.y));
+            at = HPDF_Page_GetTextMatrix(page);
             HPDF_Page_ShowText(page, bytes);
+        }
     }
     if (!boxCells.empty()) {
         if (last.font != drawn.font || last.size != drawn.size)
@@ -187,4 +213,6 @@ void CPdf::ShowBoxCells(int line, const CellPen& last)
     }
     boxCells.clear();
     boxCellBytes.clear();
+    boxCellTexts.clear();
+    boxColumns = 0;
 }

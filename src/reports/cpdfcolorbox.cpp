@@ -47,34 +47,38 @@ bool readColourCell(const QStringRef& cell, int rgb[3])
     return true;
 }
 
-// One pass over a value's text: whether it holds the cell rule, and a bookmark's arrow.
-void scanValue(const QString& text, bool* rule, bool* arrow)
+// Whether a bookmark's arrow "--> " starts at k.
+bool arrowAt(const QChar* c, int n, int k)
 {
-    const QChar* c = text.constData();
-    const int n = text.size();
-    for (int k = 0; k < n; ++k) {
-        const ushort u = c[k].unicode();
-        if (u == '|')
-            *rule = true;
-        else if (u == '-' && k + 3 < n && c[k + 1] == QLatin1Char('-') && c[k + 2] == QLatin1Char('>') &&
-                 c[k + 3] == QLatin1Char(' '))
-            *arrow = true;
-    }
+    return k + 3 < n && c[k] == QLatin1Char('-') && c[k + 1] == QLatin1Char('-') && c[k + 2] == QLatin1Char('>') &&
+           c[k + 3] == QLatin1Char(' ');
 }
 
 }  // namespace
 
 void CPdf::ReadValueCell(const QString& text, ValueCell* cell)
 {
-    scanValue(text, &cell->rule, &cell->arrow);
-    // The trimmed text's bytes, as PlainCellBytes takes them, straight into the cell.
-    const QStringRef trimmed = QStringRef(&text).trimmed();
-    cell->plain = trimmed.size() <= ValueCell::kBytes;
-    cell->size = trimmed.size();
-    for (int k = 0; cell->plain && k < trimmed.size(); ++k) {
-        const ushort u = trimmed.at(k).unicode();
-        cell->plain = PlainCellByte(u);
-        cell->bytes[k] = char(u);
+    // One pass: the rule and the arrow anywhere, the trimmed text's bytes as
+    // PlainCellBytes takes them, straight into the cell.
+    const QChar* const c = text.constData();
+    const int n = text.size();
+    int begin = 0, end = n;
+    while (begin < end && c[begin].isSpace())
+        ++begin;
+    while (end > begin && c[end - 1].isSpace())
+        --end;
+    cell->size = end - begin;
+    cell->plain = cell->size <= ValueCell::kBytes;
+    for (int k = 0; k < n; ++k) {
+        const ushort u = c[k].unicode();
+        if (u == '|')
+            cell->rule = true;
+        else if (u == '-' && arrowAt(c, n, k))
+            cell->arrow = true;
+        if (k >= begin && k < end && cell->plain) {
+            cell->plain = PlainCellByte(u);
+            cell->bytes[k - begin] = char(u);
+        }
     }
 }
 

@@ -141,6 +141,7 @@ void CPdf::DataFixedCells(int index, const tableStruct& row, FixedCells* cells)
     if (day != cells->day) {
         // The date is made once a day, where the calendar reaches it.
         cells->day = FixedCells::kNoDay;
+        cells->localTime = -1;
         int year = 0, month = 0, dayOfMonth = 0;
         civilDate(day, &year, &month, &dayOfMonth);
         if (year >= 1 && year <= 9999) {
@@ -154,9 +155,10 @@ void CPdf::DataFixedCells(int index, const tableStruct& row, FixedCells* cells)
         }
     }
     if (day == cells->day) {
-        out = cells->text[2] + 11;  // behind "dd/MM/yyyy "
-        putTime(out, int(local - day * 86400));
-        cells->size[2] = int(out - cells->text[2]);
+        const int time = int(local - day * 86400);
+        advanceTime(cells->text[2] + 11, cells->localTime, time);  // behind "dd/MM/yyyy "
+        cells->localTime = time;
+        cells->size[2] = 19;
     } else {
         // Read back as its line's cell is: without the blanks around it.
         const QByteArray text =
