@@ -7,7 +7,11 @@
 #include <hpdf.h>
 
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace bareharu {
@@ -46,6 +50,25 @@ inline BarePart BareDataPages(int samples, const BareTable& table)
 }
 
 namespace bareharu {
+// Saved as the program's file door saves: a draft beside the name, fdatasync, renamed
+// over it, the folder synced.
+inline bool saveDurably(HPDF_Doc doc, const QByteArray& path)
+{
+    const QFileInfo info(QFile::decodeName(path));
+    const int dir = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return false;
+    const QByteArray name = QFile::encodeName(info.fileName());
+    const QByteArray draft = path + ".draft";
+    bool ok = HPDF_SaveToFile(doc, draft.constData()) == HPDF_OK;
+    const int fd = ok ? ::openat(dir, (name + ".draft").constData(), O_WRONLY | O_CLOEXEC) : -1;
+    ok = fd >= 0 && ::fdatasync(fd) == 0;
+    ok = (fd < 0 || ::close(fd) == 0) && ok;
+    ok = ok && ::renameat(dir, (name + ".draft").constData(), dir, name.constData()) == 0 && ::fsync(dir) == 0;
+    ::close(dir);
+    return ok;
+}
+
 inline void frame(HPDF_Page page, int x, const BareTable& t)
 {
     int width = 0;
@@ -83,9 +106,10 @@ inline void line(HPDF_Page page, HPDF_Font font, int size, int x, int y, const c
 // leading set once, each cell column moved to once and drawn down as next-line
 // strings. Heavy: each string in a text object of its own, its font set and moved to
 // from the page's origin. text(row, cell, buffer) gives a cell of the part's row-th
-// row, written into buffer (64 bytes) or not.
+// row, written into buffer (64 bytes) or not. durable: saved as saveDurably saves.
 template <typename Text>
-bool WriteBareHaruParts(const QByteArray& path, const std::vector<BarePart>& parts, Text&& text, bool lean)
+bool WriteBareHaruParts(const QByteArray& path, const std::vector<BarePart>& parts, Text&& text, bool lean,
+                        bool durable = false)
 {
     using namespace bareharu;
     HPDF_Doc doc = HPDF_New(nullptr, nullptr);
@@ -148,7 +172,7 @@ bool WriteBareHaruParts(const QByteArray& path, const std::vector<BarePart>& par
             }
         }
     }
-    const bool written = HPDF_SaveToFile(doc, path.constData()) == HPDF_OK;
+    const bool written = durable ? saveDurably(doc, path) : HPDF_SaveToFile(doc, path.constData()) == HPDF_OK;
     HPDF_Free(doc);
     return written;
 }
@@ -156,8 +180,8 @@ bool WriteBareHaruParts(const QByteArray& path, const std::vector<BarePart>& par
 // The same constant cells in every row.
 template <size_t N>
 bool WriteBareHaru(const QByteArray& path, const std::vector<BarePart>& parts, const char* const (&cells)[N],
-                   bool lean = true)
+                   bool lean = true, bool durable = false)
 {
     return WriteBareHaruParts(
-        path, parts, [&cells](int, int c, char*) { return cells[size_t(c) % N]; }, lean);
+        path, parts, [&cells](int, int c, char*) { return cells[size_t(c) % N]; }, lean, durable);
 }

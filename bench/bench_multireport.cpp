@@ -9,7 +9,9 @@
 // text strings, each recording's data pages laid out and drawn as the report's are (a
 // box's cells in one text object, each cell column drawn down as next-line strings),
 // the report's other pages' strings added to the first recording's (the lean loop the
-// report is measured against); BareHaru/heavy: each string in a text object of its own.
+// report is measured against); BareHaru/lean_sync: the same saved as the report is,
+// durably (a draft, fdatasync, renamed over the name, the folder synced);
+// BareHaru/heavy: each string in a text object of its own.
 // ReportAndDataset/noData: the report without data pages, then its raw dataset.
 //
 // --first-save: the first File > Save PDF of the ten recordings selected in the main
@@ -162,13 +164,13 @@ void Report(benchmark::State& state)
 
 const char* const kBareCells[5] = {"00001", "000 00:00:00", "01/01/2020 12:00:00", "25.00", "55.00"};
 
-void BareHaru(benchmark::State& state, bool lean)
+void BareHaru(benchmark::State& state, bool lean, bool durable = false)
 {
     Recordings& r = recordings();
     const QByteArray path = QFile::encodeName(scratch->filePath(lean ? "lean.pdf" : "bare.pdf"));
     const std::vector<BarePart> parts = bareParts(r.pages, r.strings);
     for (auto _ : state) {
-        if (!WriteBareHaru(path, parts, kBareCells, lean))
+        if (!WriteBareHaru(path, parts, kBareCells, lean, durable))
             state.SkipWithError("bare file not written");
     }
     state.counters["pages"] = r.pages;
@@ -430,6 +432,7 @@ int firstSave(int rounds)
 
 BENCHMARK(Report)->Name("Report/withData")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BareHaru, lean, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareHaru, lean_sync, true, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BareHaru, heavy, false)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReportAndDataset)->Name("ReportAndDataset/noData")->Unit(benchmark::kMillisecond);
 BENCHMARK(ReportOnly)->Name("Report/noData")->Unit(benchmark::kMillisecond);

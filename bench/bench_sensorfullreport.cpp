@@ -15,6 +15,8 @@
 // formatted from the recording's numbers as it is drawn (row number, elapsed time, date
 // by gmtime_r once a day and time by arithmetic, values by std::to_chars), as the
 // report formats what it prints.
+// BareHaru/<model>_lean_sync: the same saved as the report is, durably (a draft,
+// fdatasync, renamed over the name, the folder synced).
 // BareHaru/<model>: the same places, constant strings, each in a text object of its own.
 #include "boxvolume.h"
 #include "ckpod.h"
@@ -202,7 +204,7 @@ void Report(benchmark::State& state, const QString& model, bool data)
     }
 }
 
-void BareHaru(benchmark::State& state, const QString& model, bool lean)
+void BareHaru(benchmark::State& state, const QString& model, bool lean, bool durable = false)
 {
     Recording& r = recording(model);
     const QString path = scratch->filePath(model + (lean ? "-lean.pdf" : "-bare.pdf"));
@@ -212,7 +214,8 @@ void BareHaru(benchmark::State& state, const QString& model, bool lean)
     for (auto _ : state) {
         const bool written =
             lean ? WriteBareHaruParts(
-                       name, parts, [&r](int row, int cell, char* buffer) { return r.text(row, cell, buffer); }, true)
+                       name, parts, [&r](int row, int cell, char* buffer) { return r.text(row, cell, buffer); }, true,
+                       durable)
                  : WriteBareHaru(name, parts, cells, false);
         if (!written)
             state.SkipWithError("bare file not written");
@@ -228,11 +231,13 @@ BENCHMARK_CAPTURE(Report, lcd, QString("v7Lcd"), false)->Unit(benchmark::kMillis
 BENCHMARK_CAPTURE(Report, lcd_data, QString("v7Lcd"), true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BareHaru, lcd, QString("v7Lcd"), false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BareHaru, lcd_lean, QString("v7Lcd"), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareHaru, lcd_lean_sync, QString("v7Lcd"), true, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Decode, box, QString("box"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Report, box, QString("box"), false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Report, box_data, QString("box"), true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BareHaru, box, QString("box"), false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BareHaru, box_lean, QString("box"), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareHaru, box_lean_sync, QString("box"), true, true)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

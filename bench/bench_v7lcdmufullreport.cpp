@@ -8,6 +8,8 @@
 // many text strings, laid out and drawn as the report's data pages are (a box's cells
 // in one text object, each cell column drawn down as next-line strings), saved to a
 // file: the report's ratio to it is what the report costs over the library's own work.
+// BareHaru/<model>_lean_sync: the same saved as the report is, durably (a draft,
+// fdatasync, renamed over the name, the folder synced).
 // BareHaru/<model>: the same strings each in a text object of its own.
 #include "cmainapp.h"
 #include "cpdf.h"
@@ -112,13 +114,13 @@ void Report(benchmark::State& state, const QString& model)
     state.counters["bytes"] = double(QFileInfo(path).size());
 }
 
-void BareHaru(benchmark::State& state, const QString& model, bool lean)
+void BareHaru(benchmark::State& state, const QString& model, bool lean, bool durable = false)
 {
     Recording& r = recording(model);
     const QByteArray path = QFile::encodeName(scratch->filePath(model + (lean ? "-lean.pdf" : "-bare.pdf")));
     const char* const cells[5] = {"00001", "000 00:00:00", "01/01/2020 12:00:00", "25.00", "55.00"};
     for (auto _ : state) {
-        if (!WriteBareHaru(path, {{r.pages, r.strings, r.table}}, cells, lean))
+        if (!WriteBareHaru(path, {{r.pages, r.strings, r.table}}, cells, lean, durable))
             state.SkipWithError("bare file not written");
     }
     state.counters["pages"] = r.pages;
@@ -129,9 +131,11 @@ void BareHaru(benchmark::State& state, const QString& model, bool lean)
 
 BENCHMARK_CAPTURE(Report, temperature, QString("v7LcdMu"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BareHaru, temperature_lean, QString("v7LcdMu"), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareHaru, temperature_lean_sync, QString("v7LcdMu"), true, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BareHaru, temperature, QString("v7LcdMu"), false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Report, humidity, QString("v7LcdMuH"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BareHaru, humidity_lean, QString("v7LcdMuH"), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareHaru, humidity_lean_sync, QString("v7LcdMuH"), true, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BareHaru, humidity, QString("v7LcdMuH"), false)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -8,6 +8,8 @@
 // many text strings, laid out and drawn as the report's data pages are (a box's cells
 // in one text object, each cell column drawn down as next-line strings), saved to a
 // file: the report's ratio to it is what the report costs over the library's own work.
+// BareHaru/<model>_lean_sync: the same saved as the report is, durably (a draft,
+// fdatasync, renamed over the name, the folder synced).
 // BareHaru/<model>: the same strings each in a text object of its own.
 #include "cmainapp.h"
 #include "cpdf.h"
@@ -109,13 +111,13 @@ void Report(benchmark::State& state, const QString& model)
     state.counters["bytes"] = double(QFileInfo(path).size());
 }
 
-void BareHaru(benchmark::State& state, const QString& model, bool lean)
+void BareHaru(benchmark::State& state, const QString& model, bool lean, bool durable = false)
 {
     Recording& r = recording(model);
     const QByteArray path = QFile::encodeName(scratch->filePath(model + (lean ? "-lean.pdf" : "-bare.pdf")));
     const char* const cells[5] = {"00001", "000 00:00:00", "01/01/2020 12:00:00", "25.00", "55.00"};
     for (auto _ : state) {
-        if (!WriteBareHaru(path, {{r.pages, r.strings, BareTwoValues()}}, cells, lean))
+        if (!WriteBareHaru(path, {{r.pages, r.strings, BareTwoValues()}}, cells, lean, durable))
             state.SkipWithError("bare file not written");
     }
     state.counters["pages"] = r.pages;
@@ -126,6 +128,7 @@ void BareHaru(benchmark::State& state, const QString& model, bool lean)
 
 BENCHMARK_CAPTURE(Report, humidity, QString("v7MuHV5"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BareHaru, humidity_lean, QString("v7MuHV5"), true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareHaru, humidity_lean_sync, QString("v7MuHV5"), true, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BareHaru, humidity, QString("v7MuHV5"), false)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
