@@ -111,24 +111,29 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<QString>("digest");
+        QTest::addColumn<QDateTime>("start");
         QTest::newRow("multi-sensor LCD, humidity") << "v7LcdMuH" << QByteArray("UTC")
-            << "4b276ab1c6a04f21cf1c3cbe999a8caaecfc6fa48acd72ce7cefdede2f8680d8";
+            << "4b276ab1c6a04f21cf1c3cbe999a8caaecfc6fa48acd72ce7cefdede2f8680d8" << kFrom;
         QTest::newRow("multi-sensor LCD, temperature") << "v7LcdMu" << QByteArray("UTC")
-            << "6649b427f7881eed93c696227aba411bcebec1cb7f11e7bd1bca6fb1f425f819";
+            << "6649b427f7881eed93c696227aba411bcebec1cb7f11e7bd1bca6fb1f425f819" << kFrom;
         QTest::newRow("multi-use, humidity") << "v7MuH" << QByteArray("UTC")
-            << "c0e9e5a0251726c1bcc8960a1562ce36abef562306892e66af3a2aebd7e3dbcb";
+            << "c0e9e5a0251726c1bcc8960a1562ce36abef562306892e66af3a2aebd7e3dbcb" << kFrom;
         QTest::newRow("single-sensor LCD") << "Solvan" << QByteArray("UTC")
-            << "ebe1f20f0dc00112aa63c5e90feaa4259e76945ed39f9a7a8836211abb19c961";
+            << "ebe1f20f0dc00112aa63c5e90feaa4259e76945ed39f9a7a8836211abb19c961" << kFrom;
         QTest::newRow("box logger") << "uKeg" << QByteArray("UTC")
-            << "612ec5a4d7359b6d086d3ac1bc8f4b21ea11ecf4a1313a8d1db13ee3923e0c3c";
+            << "612ec5a4d7359b6d086d3ac1bc8f4b21ea11ecf4a1313a8d1db13ee3923e0c3c" << kFrom;
         // The recordings run over the night summer time begins: graph labels and rows
         // on either side of the missing hour.
         QTest::newRow("multi-sensor LCD, humidity, a summer-time change") << "v7LcdMuH"
             << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3")
-            << "0bde575b65a5c605642d7e827ee6c8007fe2923c75cedfe60db9567f7b03b8c8";
+            << "0bde575b65a5c605642d7e827ee6c8007fe2923c75cedfe60db9567f7b03b8c8" << kFrom;
         QTest::newRow("multi-use, humidity, a summer-time change") << "v7MuH"
             << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3")
-            << "e94757360f1118e4d3ab4d08b40714170e5db9f775ceca815f63d6261cee40c7";
+            << "e94757360f1118e4d3ab4d08b40714170e5db9f775ceca815f63d6261cee40c7" << kFrom;
+        // And over the night it ends: the rows' clock goes back an hour within the day.
+        QTest::newRow("multi-use, humidity, summer time ends") << "v7MuH" << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3")
+            << "bf7b5634c7af0178bdafa5b956cda2c53bd7525585099ce4e11cf04df18d8294"
+            << QDateTime(QDate(2024, 10, 26), QTime(23, 0), Qt::UTC);
     }
     // Each full report as the program writes it for its recording, the data pages made
     // from that recording's rows.
@@ -137,6 +142,7 @@ private slots:
         QFETCH(QString, model);
         QFETCH(QByteArray, zone);
         QFETCH(QString, digest);
+        QFETCH(QDateTime, start);
         qputenv("TZ", zone);
         TableFixture f;
         f.app.setting.pdfstatus = PdfAddData;
@@ -144,12 +150,12 @@ private slots:
         if (model == QLatin1String("uKeg")) {
             BoxVolume::Params p;
             p.serial = "UG000777";
-            p.start = kFrom;
+            p.start = start;
             p.internal = wave(500, 4, 6, 83);
             p.external = wave(500, -18, 5, 71);
             index = f.addBox(p);
         } else {
-            LoggerVolume::Params p = lcdMu(model, "R0000009", 450, kFrom);
+            LoggerVolume::Params p = lcdMu(model, "R0000009", 450, start);
             if (LoggerVolume::isMultiUse(model))
                 p.hardware = 5;
             if (LoggerVolume::isSingleSensorLcd(model)) {
