@@ -27,6 +27,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <QVector>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <limits>
@@ -577,6 +578,17 @@ private:
             HPDF_REAL size = 0;
             int length = -1;
         } fits[kColumns];
+        // A value cell's fill, made again only when its colour changes.
+        int filled[2][3] = {{-1, -1, -1}, {-1, -1, -1}};
+        HPDF_RGBColor fills[2] = {};
+        const HPDF_RGBColor& FillOf(int v, const int* rgb)
+        {
+            if (!std::equal(rgb, rgb + 3, filled[v])) {
+                std::copy(rgb, rgb + 3, filled[v]);
+                fills[v] = {HPDF_REAL(rgb[0] / 255.0), HPDF_REAL(rgb[1] / 255.0), HPDF_REAL(rgb[2] / 255.0)};
+            }
+            return fills[v];
+        }
         int StartOf(int j) const { return start[j < kColumns ? j : kColumns - 1]; }
         double RoomOf(int j) const { return room[j < kColumns ? j : kColumns - 1]; }
         int Baseline(int i) const { return y + 2 - 2 * ts - ls * i; }

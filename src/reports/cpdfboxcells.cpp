@@ -103,7 +103,7 @@ void CPdf::AddColourBytes(ColourBox* box, int i, int j, const char* bytes, int s
     const int* rgb = j == 3 ? box->first : j == 4 ? box->second : nullptr;
     const bool coloured = rgb && (rgb[0] || rgb[1] || rgb[2]);
     if (coloured)
-        pen.fill = {HPDF_REAL(rgb[0] / 255.0), HPDF_REAL(rgb[1] / 255.0), HPDF_REAL(rgb[2] / 255.0)};
+        pen.fill = box->FillOf(j - 3, rgb);
     // A cell that fits at its widest letters' width is not measured: the width only
     // decides whether it is set smaller. A column's cells mostly share pen and length.
     const double room = box->RoomOf(j);

@@ -181,9 +181,11 @@ void CPdf::AddColourRow(ColourBox* box, int i, const DataRow& row)
     const QColor* const colours[2] = {&row.first->colour, row.second ? &row.second->colour : nullptr};
     int* const rgbs[2] = {box->first, box->second};
     for (int v = 0; v < count; ++v) {
-        rgbs[v][0] = qBound(0, colours[v]->red(), 255);
-        rgbs[v][1] = qBound(0, colours[v]->green(), 255);
-        rgbs[v][2] = qBound(0, colours[v]->blue(), 255);
+        // One call for the three components, each of which is 0-255.
+        const QRgb rgb = colours[v]->rgb();
+        rgbs[v][0] = qRed(rgb);
+        rgbs[v][1] = qGreen(rgb);
+        rgbs[v][2] = qBlue(rgb);
     }
     FixedCells& fixed = box->fixed;
     DataFixedCells(row.index, *row.first, &fixed);
