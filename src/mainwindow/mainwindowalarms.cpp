@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <initializer_list>
 
 namespace {
 enum Level { HH = 0, H = 1, L = 2, LL = 3 };
@@ -35,6 +36,7 @@ int whole(const QDoubleSpinBox* spin)
 {
     return static_cast<int>(spin->value());
 }
+using Widgets = std::initializer_list<QWidget*>;
 }  // namespace
 
 void MainWindow::ConnectConfigurationTab()
@@ -48,24 +50,18 @@ void MainWindow::ConnectConfigurationTab()
             connect(e.delay[k], &QDateTimeEdit::editingFinished, this, &MainWindow::AdjustControls);
             connect(e.total[k], &QDateTimeEdit::editingFinished, this, &MainWindow::AdjustControls);
             // Every fill that shows them sets them through FormSnapshot.
-            for (QWidget* editor : {static_cast<QWidget*>(e.check[k]), static_cast<QWidget*>(e.spin[k]),
-                                    static_cast<QWidget*>(e.slider[k]), static_cast<QWidget*>(e.delay[k]),
-                                    static_cast<QWidget*>(e.total[k])})
+            for (QWidget* editor : Widgets{e.check[k], e.spin[k], e.slider[k], e.delay[k], e.total[k]})
                 FormSnapshot::hold(editor);
             // EnableAlarmLevels enables them by their level's box after every fill.
-            for (QWidget* editor : {static_cast<QWidget*>(e.spin[k]), static_cast<QWidget*>(e.slider[k]),
-                                    static_cast<QWidget*>(e.delay[k]), static_cast<QWidget*>(e.total[k])})
+            for (QWidget* editor : Widgets{e.spin[k], e.slider[k], e.delay[k], e.total[k]})
                 FormSnapshot::enabledAfterFill(editor);
         }
     }
     // UpdateStartStopOptions enables them by their boxes after every fill.
-    for (QWidget* editor : {static_cast<QWidget*>(ui->m_dateTimeEditConfStartTime),
-                            static_cast<QWidget*>(ui->m_dateTimeEditConfStartDelay),
-                            static_cast<QWidget*>(ui->m_comboBoxConfStartTemp),
-                            static_cast<QWidget*>(ui->m_dateTimeEditConfStartTempDelay),
-                            static_cast<QWidget*>(ui->m_spinBoxConfStartTemp),
-                            static_cast<QWidget*>(ui->m_dateTimeEditConfStopTime),
-                            static_cast<QWidget*>(ui->m_dateTimeEditConfStopDelay)})
+    for (QWidget* editor : Widgets{ui->m_dateTimeEditConfStartTime, ui->m_dateTimeEditConfStartDelay,
+                                   ui->m_comboBoxConfStartTemp, ui->m_dateTimeEditConfStartTempDelay,
+                                   ui->m_spinBoxConfStartTemp, ui->m_dateTimeEditConfStopTime,
+                                   ui->m_dateTimeEditConfStopDelay})
         FormSnapshot::enabledAfterFill(editor);
     // The image fields hold 16 characters and a terminating zero.
     ui->m_lineEditConfDeviceName->setMaxLength(16);
