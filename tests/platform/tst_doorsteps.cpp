@@ -637,9 +637,10 @@ private slots:
             QVERIFY(QFile::link(way == "at the name" ? reached : data + "/docs", chain + QString("/l%1").arg(links)));
             path = way == "at the name" ? chain + "/l1" : chain + "/l1/" + file;
         }
-        // What the system makes of the path.
+        // What the system makes of the path (of the folder a folder is made in).
         struct stat want {};
-        const bool kernelReaches = ::stat(QFile::encodeName(path).constData(), &want) == 0;
+        const QString looked = folders ? path.left(path.lastIndexOf('/')) : path;
+        const bool kernelReaches = ::stat(QFile::encodeName(looked).constData(), &want) == 0;
         const int kernelCode = kernelReaches ? 0 : errno;
         QCOMPARE(kernelReaches, links <= 40);
 
