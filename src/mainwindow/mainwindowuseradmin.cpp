@@ -17,6 +17,7 @@
 #include "cv7mu.h"
 #include "loggerwritescope.h"
 #include "nestedevents.h"
+#include "privatefolder.h"
 #include "programend.h"
 #include "savefailure.h"
 #include "savefailuretext.h"
@@ -72,8 +73,7 @@ bool MainWindow::UserAdminLogin()
         ua->folderSaid = true;
         const QFileInfo folder(ua->userFolder);
         // A folder the start could not make the user's own says why (PrivateFolder::make).
-        const SaveFailure::Cause made = SaveFailure::of(ua->userFolder);
-        QString problem = made.reason == SaveFailure::Refused ? made.systemText : QString();
+        QString problem = PrivateFolder::refusal(ua->userFolder);
         if (!problem.isEmpty()) {
             problem += QLatin1Char('\n') + tr("Users, passwords and the audit trail cannot be stored there.");
         } else if (folder.exists() && !folder.isDir())

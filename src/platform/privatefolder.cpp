@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 
 #include <cerrno>
 #include <cstring>
@@ -47,11 +49,43 @@ QString notMade(const QString& folder, int code)
         .arg(name, QString::fromLocal8Bit(std::strerror(code)));
 }
 
+namespace {
+// The refusals of make(), by folder (StorePaths::cleaned).
+struct Refusals {
+    QMutex mutex;
+    QHash<QString, QString> byFolder;
+};
+Refusals& refusals()
+{
+    static Refusals r;
+    return r;
+}
+
+void noteRefusal(const QString& folder, const QString& text)
+{
+    Refusals& r = refusals();
+    QMutexLocker lock(&r.mutex);
+    if (text.isEmpty())
+        r.byFolder.remove(StorePaths::cleaned(folder));
+    else
+        r.byFolder.insert(StorePaths::cleaned(folder), text);
+}
+}  // namespace
+
+QString refusal(const QString& folder)
+{
+    Refusals& r = refusals();
+    QMutexLocker lock(&r.mutex);
+    return r.byFolder.value(StorePaths::cleaned(folder));
+}
+
 bool make(const QString& folder, bool shared, QString* why)
 {
     auto fail = [&](int code) {
+        const QString text = notMade(folder, code);
+        noteRefusal(folder, text);
         if (why)
-            *why = notMade(folder, code);
+            *why = text;
         errno = code;
         return false;
     };
@@ -79,7 +113,10 @@ bool make(const QString& folder, bool shared, QString* why)
     // QFile::setPermissions would drop the set-group-id bit a shared folder relies on.
     if (!dir.isOpen())
         return fail(errno);
-    return DoorSteps::closeFolder(dir.get(), shared) || fail(EPERM);
+    if (!DoorSteps::closeFolder(dir.get(), shared))
+        return fail(EPERM);
+    noteRefusal(folder, QString());
+    return true;
 }
 
 bool setFileMode(const QString& path, bool shared) { return StoreFile::setMode(path, fileMode(shared)); }
