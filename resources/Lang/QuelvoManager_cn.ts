@@ -2925,6 +2925,10 @@ is wrong: %2sec.</source>
         <source>%1 is refused as a users file, %2: nothing was restored.</source>
         <translation>%1 作為使用者檔案被拒絕，%2：沒有還原任何內容。</translation>
     </message>
+    <message>
+        <source>%1 is named like a restore&apos;s folder of the program, but nothing in it shows the program made it: it was left as it is, with all it holds</source>
+        <translation>%1 的名稱像是程式的還原資料夾，但其中沒有任何東西表明是程式建立了它：它連同其中所有內容都保持原樣</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5425,6 +5429,10 @@ Configure the logger with this name?</source>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>名稱 %1 含有一個不顯示的字元 (%2)：變更未儲存。</translation>
     </message>
+    <message>
+        <source>Users, passwords and the audit trail cannot be stored there.</source>
+        <translation>使用者、密碼和稽核軌跡無法儲存在那裡。</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5797,6 +5805,21 @@ Configure the logger with this name?</source>
     <message>
         <source>Saved:</source>
         <translation>已保存:</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFolder</name>
+    <message>
+        <source>%1 is another account&apos;s folder, or one that could not be closed to others: the program keeps nothing of its own there. Choose another folder, or have its owner give it to you.</source>
+        <translation>%1 是另一個帳戶的資料夾，或是無法對他人關閉的資料夾：程式不在那裡保存任何屬於自己的東西。請選擇另一個資料夾，或請它的擁有者將它交給您。</translation>
+    </message>
+    <message>
+        <source>%1 is a link, or the way to it passes a link the program does not follow: the program keeps nothing of its own there. Choose another folder.</source>
+        <translation>%1 是一個連結，或是通往它的路徑經過程式不跟隨的連結：程式不在那裡保存任何屬於自己的東西。請選擇另一個資料夾。</translation>
+    </message>
+    <message>
+        <source>%1 could not be made a folder of your own (%2): the program keeps nothing of its own there.</source>
+        <translation>無法將 %1 變成您自己的資料夾 (%2)：程式不在那裡保存任何屬於自己的東西。</translation>
     </message>
 </context>
 </TS>

@@ -2926,6 +2926,10 @@ weichen ab: %2 s.</translation>
         <source>%1 is refused as a users file, %2: nothing was restored.</source>
         <translation>%1 wird als Benutzerdatei abgelehnt, %2: Nichts wurde wiederhergestellt.</translation>
     </message>
+    <message>
+        <source>%1 is named like a restore&apos;s folder of the program, but nothing in it shows the program made it: it was left as it is, with all it holds</source>
+        <translation>%1 trägt den Namen eines Wiederherstellungsordners des Programms, aber nichts darin zeigt, dass das Programm ihn angelegt hat: Er wurde mit allem, was er enthält, so gelassen, wie er ist</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5426,6 +5430,10 @@ Logger mit diesem Namen konfigurieren?</translation>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>Der Name %1 enthält ein Zeichen, das nicht sichtbar ist (%2): Die Änderung wird nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>Users, passwords and the audit trail cannot be stored there.</source>
+        <translation>Benutzer, Passwörter und der Audit-Trail können dort nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5798,6 +5806,21 @@ Logger mit diesem Namen konfigurieren?</translation>
     <message>
         <source>Saved:</source>
         <translation>Gespeichert:</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFolder</name>
+    <message>
+        <source>%1 is another account&apos;s folder, or one that could not be closed to others: the program keeps nothing of its own there. Choose another folder, or have its owner give it to you.</source>
+        <translation>%1 ist der Ordner eines anderen Kontos oder einer, der nicht für andere geschlossen werden konnte: Das Programm bewahrt dort nichts Eigenes auf. Wählen Sie einen anderen Ordner, oder lassen Sie ihn sich von seinem Besitzer übergeben.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, or the way to it passes a link the program does not follow: the program keeps nothing of its own there. Choose another folder.</source>
+        <translation>%1 ist ein Link, oder der Weg dorthin führt über einen Link, dem das Programm nicht folgt: Das Programm bewahrt dort nichts Eigenes auf. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made a folder of your own (%2): the program keeps nothing of its own there.</source>
+        <translation>%1 konnte nicht zu einem Ordner gemacht werden, der Ihnen gehört (%2): Das Programm bewahrt dort nichts Eigenes auf.</translation>
     </message>
 </context>
 </TS>

@@ -2926,6 +2926,10 @@ er forkert: %2 s.</translation>
         <source>%1 is refused as a users file, %2: nothing was restored.</source>
         <translation>%1 afvises som brugerfil, %2: intet blev gendannet.</translation>
     </message>
+    <message>
+        <source>%1 is named like a restore&apos;s folder of the program, but nothing in it shows the program made it: it was left as it is, with all it holds</source>
+        <translation>%1 har navn som en af programmets gendannelsesmapper, men intet i den viser, at programmet har lavet den: den blev ladt, som den er, med alt hvad den indeholder</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5426,6 +5430,10 @@ Konfigurer loggeren med dette navn?</translation>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>Navnet %1 indeholder et tegn, der ikke vises (%2): ændringen gemmes ikke.</translation>
     </message>
+    <message>
+        <source>Users, passwords and the audit trail cannot be stored there.</source>
+        <translation>Brugere, adgangskoder og revisionssporet kan ikke gemmes der.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5798,6 +5806,21 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>Saved:</source>
         <translation>Gemt:</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFolder</name>
+    <message>
+        <source>%1 is another account&apos;s folder, or one that could not be closed to others: the program keeps nothing of its own there. Choose another folder, or have its owner give it to you.</source>
+        <translation>%1 er en anden kontos mappe, eller en mappe, der ikke kunne lukkes for andre: programmet gemmer intet af sit eget der. Vælg en anden mappe, eller få dens ejer til at give den til dig.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, or the way to it passes a link the program does not follow: the program keeps nothing of its own there. Choose another folder.</source>
+        <translation>%1 er et link, eller vejen dertil går gennem et link, som programmet ikke følger: programmet gemmer intet af sit eget der. Vælg en anden mappe.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made a folder of your own (%2): the program keeps nothing of its own there.</source>
+        <translation>%1 kunne ikke gøres til din egen mappe (%2): programmet gemmer intet af sit eget der.</translation>
     </message>
 </context>
 </TS>

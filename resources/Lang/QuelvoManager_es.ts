@@ -2926,6 +2926,10 @@ es errónea: %2 s.</translation>
         <source>%1 is refused as a users file, %2: nothing was restored.</source>
         <translation>%1 se rechaza como archivo de usuarios, %2: no se restauró nada.</translation>
     </message>
+    <message>
+        <source>%1 is named like a restore&apos;s folder of the program, but nothing in it shows the program made it: it was left as it is, with all it holds</source>
+        <translation>%1 tiene el nombre de una carpeta de restauración del programa, pero nada en ella muestra que el programa la creara: se dejó tal como está, con todo lo que contiene</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5426,6 +5430,10 @@ Configure the logger with this name?</source>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>El nombre %1 contiene un carácter que no se ve (%2): el cambio no se guarda.</translation>
     </message>
+    <message>
+        <source>Users, passwords and the audit trail cannot be stored there.</source>
+        <translation>Los usuarios, las contraseñas y la pista de auditoría no se pueden guardar allí.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5798,6 +5806,21 @@ Configure the logger with this name?</source>
     <message>
         <source>Saved:</source>
         <translation>Guardado:</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFolder</name>
+    <message>
+        <source>%1 is another account&apos;s folder, or one that could not be closed to others: the program keeps nothing of its own there. Choose another folder, or have its owner give it to you.</source>
+        <translation>%1 es la carpeta de otra cuenta, o una que no se pudo cerrar a los demás: el programa no guarda allí nada propio. Elija otra carpeta, o pida a su propietario que se la ceda.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, or the way to it passes a link the program does not follow: the program keeps nothing of its own there. Choose another folder.</source>
+        <translation>%1 es un enlace, o el camino hasta ella pasa por un enlace que el programa no sigue: el programa no guarda allí nada propio. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made a folder of your own (%2): the program keeps nothing of its own there.</source>
+        <translation>%1 no se pudo convertir en una carpeta suya (%2): el programa no guarda allí nada propio.</translation>
     </message>
 </context>
 </TS>

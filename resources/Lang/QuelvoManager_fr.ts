@@ -2926,6 +2926,10 @@ erronées : %2 s.</translation>
         <source>%1 is refused as a users file, %2: nothing was restored.</source>
         <translation>%1 est refusé comme fichier des utilisateurs, %2 : rien n&apos;a été restauré.</translation>
     </message>
+    <message>
+        <source>%1 is named like a restore&apos;s folder of the program, but nothing in it shows the program made it: it was left as it is, with all it holds</source>
+        <translation>%1 porte le nom d&apos;un dossier de restauration du programme, mais rien dedans ne montre que le programme l&apos;a créé : il a été laissé tel quel, avec tout ce qu&apos;il contient</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5426,6 +5430,10 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>Le nom %1 contient un caractère qui ne s&apos;affiche pas (%2) : la modification n&apos;est pas enregistrée.</translation>
     </message>
+    <message>
+        <source>Users, passwords and the audit trail cannot be stored there.</source>
+        <translation>Les utilisateurs, les mots de passe et la piste d&apos;audit ne peuvent pas y être enregistrés.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5798,6 +5806,21 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <message>
         <source>Saved:</source>
         <translation>Enregistré :</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFolder</name>
+    <message>
+        <source>%1 is another account&apos;s folder, or one that could not be closed to others: the program keeps nothing of its own there. Choose another folder, or have its owner give it to you.</source>
+        <translation>%1 est le dossier d&apos;un autre compte, ou un dossier qui n&apos;a pas pu être fermé aux autres : le programme n&apos;y garde rien de ce qui lui appartient. Choisissez un autre dossier, ou demandez à son propriétaire de vous le donner.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, or the way to it passes a link the program does not follow: the program keeps nothing of its own there. Choose another folder.</source>
+        <translation>%1 est un lien, ou le chemin qui y mène passe par un lien que le programme ne suit pas : le programme n&apos;y garde rien de ce qui lui appartient. Choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made a folder of your own (%2): the program keeps nothing of its own there.</source>
+        <translation>%1 n&apos;a pas pu devenir un dossier qui vous appartient (%2) : le programme n&apos;y garde rien de ce qui lui appartient.</translation>
     </message>
 </context>
 </TS>

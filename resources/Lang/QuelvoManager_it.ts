@@ -2926,6 +2926,10 @@ errate: %2 s.</translation>
         <source>%1 is refused as a users file, %2: nothing was restored.</source>
         <translation>%1 è rifiutato come file degli utenti, %2: non è stato ripristinato nulla.</translation>
     </message>
+    <message>
+        <source>%1 is named like a restore&apos;s folder of the program, but nothing in it shows the program made it: it was left as it is, with all it holds</source>
+        <translation>%1 ha il nome di una cartella di ripristino del programma, ma nulla al suo interno mostra che il programma l&apos;abbia creata: è stata lasciata com&apos;è, con tutto ciò che contiene</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5426,6 +5430,10 @@ Configurare il logger con questo nome?</translation>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>Il nome %1 contiene un carattere che non si vede (%2): la modifica non viene salvata.</translation>
     </message>
+    <message>
+        <source>Users, passwords and the audit trail cannot be stored there.</source>
+        <translation>Utenti, password e audit trail non possono essere salvati lì.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5798,6 +5806,21 @@ Configurare il logger con questo nome?</translation>
     <message>
         <source>Saved:</source>
         <translation>Salvato:</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFolder</name>
+    <message>
+        <source>%1 is another account&apos;s folder, or one that could not be closed to others: the program keeps nothing of its own there. Choose another folder, or have its owner give it to you.</source>
+        <translation>%1 è la cartella di un altro account, o una che non è stato possibile chiudere agli altri: il programma non vi conserva nulla di proprio. Scegliere un&apos;altra cartella, o chiedere al suo proprietario di cederla.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, or the way to it passes a link the program does not follow: the program keeps nothing of its own there. Choose another folder.</source>
+        <translation>%1 è un collegamento, o il percorso per raggiungerla passa per un collegamento che il programma non segue: il programma non vi conserva nulla di proprio. Scegliere un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made a folder of your own (%2): the program keeps nothing of its own there.</source>
+        <translation>%1 non è stato possibile renderla una cartella propria (%2): il programma non vi conserva nulla di proprio.</translation>
     </message>
 </context>
 </TS>

@@ -2925,6 +2925,10 @@ is wrong: %2sec.</source>
         <source>%1 is refused as a users file, %2: nothing was restored.</source>
         <translation>%1 はユーザーファイルとして拒否されました。%2: 何も復元されていません。</translation>
     </message>
+    <message>
+        <source>%1 is named like a restore&apos;s folder of the program, but nothing in it shows the program made it: it was left as it is, with all it holds</source>
+        <translation>%1 はプログラムの復元フォルダーの名前を持っていますが、プログラムが作成したことを示すものが中にありません。中身もすべてそのまま残されました</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5425,6 +5429,10 @@ Configure the logger with this name?</source>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>名前 %1 に表示されない文字 (%2) が含まれています: 変更は保存されません。</translation>
     </message>
+    <message>
+        <source>Users, passwords and the audit trail cannot be stored there.</source>
+        <translation>ユーザー、パスワード、監査証跡をそこに保存できません。</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5797,6 +5805,21 @@ Configure the logger with this name?</source>
     <message>
         <source>Saved:</source>
         <translation>保存しました:</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFolder</name>
+    <message>
+        <source>%1 is another account&apos;s folder, or one that could not be closed to others: the program keeps nothing of its own there. Choose another folder, or have its owner give it to you.</source>
+        <translation>%1 は別のアカウントのフォルダー、または他者に対して閉じることができなかったフォルダーです。プログラムはそこに自身のものを何も保存しません。別のフォルダーを選ぶか、所有者にフォルダーを譲ってもらってください。</translation>
+    </message>
+    <message>
+        <source>%1 is a link, or the way to it passes a link the program does not follow: the program keeps nothing of its own there. Choose another folder.</source>
+        <translation>%1 はリンクであるか、そこへの経路にプログラムがたどらないリンクがあります。プログラムはそこに自身のものを何も保存しません。別のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 could not be made a folder of your own (%2): the program keeps nothing of its own there.</source>
+        <translation>%1 をあなた自身のフォルダーにできませんでした (%2)。プログラムはそこに自身のものを何も保存しません。</translation>
     </message>
 </context>
 </TS>

@@ -2926,6 +2926,10 @@ is onjuist: %2 s.</translation>
         <source>%1 is refused as a users file, %2: nothing was restored.</source>
         <translation>%1 wordt als gebruikersbestand geweigerd, %2: er is niets hersteld.</translation>
     </message>
+    <message>
+        <source>%1 is named like a restore&apos;s folder of the program, but nothing in it shows the program made it: it was left as it is, with all it holds</source>
+        <translation>%1 heeft de naam van een herstelmap van het programma, maar niets erin toont dat het programma hem heeft gemaakt: hij is gelaten zoals hij is, met alles wat hij bevat</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5426,6 +5430,10 @@ De logger met deze naam configureren?</translation>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>De naam %1 bevat een teken dat niet zichtbaar is (%2): de wijziging wordt niet opgeslagen.</translation>
     </message>
+    <message>
+        <source>Users, passwords and the audit trail cannot be stored there.</source>
+        <translation>Gebruikers, wachtwoorden en de audittrail kunnen daar niet worden opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5798,6 +5806,21 @@ De logger met deze naam configureren?</translation>
     <message>
         <source>Saved:</source>
         <translation>Opgeslagen:</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFolder</name>
+    <message>
+        <source>%1 is another account&apos;s folder, or one that could not be closed to others: the program keeps nothing of its own there. Choose another folder, or have its owner give it to you.</source>
+        <translation>%1 is de map van een ander account, of een map die niet voor anderen kon worden afgesloten: het programma bewaart daar niets van zichzelf. Kies een andere map, of laat de eigenaar hem aan u overdragen.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, or the way to it passes a link the program does not follow: the program keeps nothing of its own there. Choose another folder.</source>
+        <translation>%1 is een koppeling, of de weg ernaartoe loopt via een koppeling die het programma niet volgt: het programma bewaart daar niets van zichzelf. Kies een andere map.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made a folder of your own (%2): the program keeps nothing of its own there.</source>
+        <translation>%1 kon niet tot een map van uzelf worden gemaakt (%2): het programma bewaart daar niets van zichzelf.</translation>
     </message>
 </context>
 </TS>

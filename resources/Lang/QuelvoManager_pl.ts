@@ -2927,6 +2927,10 @@ są błędne: %2 s.</translation>
         <source>%1 is refused as a users file, %2: nothing was restored.</source>
         <translation>%1 został odrzucony jako plik użytkowników, %2: niczego nie przywrócono.</translation>
     </message>
+    <message>
+        <source>%1 is named like a restore&apos;s folder of the program, but nothing in it shows the program made it: it was left as it is, with all it holds</source>
+        <translation>%1 nosi nazwę folderu przywracania programu, ale nic w nim nie wskazuje, że utworzył go program: pozostawiono go bez zmian, ze wszystkim, co zawiera</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5427,6 +5431,10 @@ Skonfigurować rejestrator z tą nazwą?</translation>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>Nazwa %1 zawiera znak, który nie jest widoczny (%2): zmiana nie zostaje zapisana.</translation>
     </message>
+    <message>
+        <source>Users, passwords and the audit trail cannot be stored there.</source>
+        <translation>Nie można tam przechowywać użytkowników, haseł ani ścieżki audytu.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5799,6 +5807,21 @@ Skonfigurować rejestrator z tą nazwą?</translation>
     <message>
         <source>Saved:</source>
         <translation>Zapisano:</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFolder</name>
+    <message>
+        <source>%1 is another account&apos;s folder, or one that could not be closed to others: the program keeps nothing of its own there. Choose another folder, or have its owner give it to you.</source>
+        <translation>%1 to folder innego konta lub folder, którego nie udało się zamknąć dla innych: program nie przechowuje tam niczego swojego. Wybierz inny folder albo poproś jego właściciela, aby ci go przekazał.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, or the way to it passes a link the program does not follow: the program keeps nothing of its own there. Choose another folder.</source>
+        <translation>%1 to dowiązanie albo droga do niego prowadzi przez dowiązanie, za którym program nie podąża: program nie przechowuje tam niczego swojego. Wybierz inny folder.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made a folder of your own (%2): the program keeps nothing of its own there.</source>
+        <translation>Nie udało się uczynić %1 twoim własnym folderem (%2): program nie przechowuje tam niczego swojego.</translation>
     </message>
 </context>
 </TS>

@@ -2926,6 +2926,10 @@ está errada: %2 s.</translation>
         <source>%1 is refused as a users file, %2: nothing was restored.</source>
         <translation>%1 é recusado como ficheiro de utilizadores, %2: nada foi restaurado.</translation>
     </message>
+    <message>
+        <source>%1 is named like a restore&apos;s folder of the program, but nothing in it shows the program made it: it was left as it is, with all it holds</source>
+        <translation>%1 tem o nome de uma pasta de restauro do programa, mas nada nela mostra que o programa a criou: foi deixada tal como está, com tudo o que contém</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5426,6 +5430,10 @@ Configurar o registador com este nome?</translation>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>O nome %1 contém um carácter que não se vê (%2): a alteração não é guardada.</translation>
     </message>
+    <message>
+        <source>Users, passwords and the audit trail cannot be stored there.</source>
+        <translation>Os utilizadores, as palavras-passe e o registo de auditoria não podem ser guardados ali.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5798,6 +5806,21 @@ Configurar o registador com este nome?</translation>
     <message>
         <source>Saved:</source>
         <translation>Guardado:</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFolder</name>
+    <message>
+        <source>%1 is another account&apos;s folder, or one that could not be closed to others: the program keeps nothing of its own there. Choose another folder, or have its owner give it to you.</source>
+        <translation>%1 é a pasta de outra conta, ou uma que não pôde ser fechada aos outros: o programa não guarda ali nada de seu. Escolha outra pasta, ou peça ao seu proprietário que lha ceda.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, or the way to it passes a link the program does not follow: the program keeps nothing of its own there. Choose another folder.</source>
+        <translation>%1 é uma ligação, ou o caminho até ela passa por uma ligação que o programa não segue: o programa não guarda ali nada de seu. Escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made a folder of your own (%2): the program keeps nothing of its own there.</source>
+        <translation>%1 não pôde tornar-se uma pasta sua (%2): o programa não guarda ali nada de seu.</translation>
     </message>
 </context>
 </TS>

@@ -2925,6 +2925,10 @@ bị sai: %2 giây.</translation>
         <source>%1 is refused as a users file, %2: nothing was restored.</source>
         <translation>%1 bị từ chối làm tệp người dùng, %2: không có gì được khôi phục.</translation>
     </message>
+    <message>
+        <source>%1 is named like a restore&apos;s folder of the program, but nothing in it shows the program made it: it was left as it is, with all it holds</source>
+        <translation>%1 mang tên một thư mục khôi phục của chương trình, nhưng không có gì bên trong cho thấy chương trình đã tạo nó: nó được giữ nguyên như vậy, cùng mọi thứ bên trong</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5425,6 +5429,10 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>Tên %1 chứa một ký tự không hiển thị (%2): thay đổi không được lưu.</translation>
     </message>
+    <message>
+        <source>Users, passwords and the audit trail cannot be stored there.</source>
+        <translation>Không thể lưu người dùng, mật khẩu và nhật ký kiểm tra ở đó.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5797,6 +5805,21 @@ Cấu hình thiết bị ghi với tên này?</translation>
     <message>
         <source>Saved:</source>
         <translation>Đã lưu:</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFolder</name>
+    <message>
+        <source>%1 is another account&apos;s folder, or one that could not be closed to others: the program keeps nothing of its own there. Choose another folder, or have its owner give it to you.</source>
+        <translation>%1 là thư mục của một tài khoản khác, hoặc một thư mục không thể đóng lại với người khác: chương trình không lưu gì của mình ở đó. Hãy chọn thư mục khác, hoặc nhờ chủ sở hữu giao nó cho bạn.</translation>
+    </message>
+    <message>
+        <source>%1 is a link, or the way to it passes a link the program does not follow: the program keeps nothing of its own there. Choose another folder.</source>
+        <translation>%1 là một liên kết, hoặc đường dẫn đến nó đi qua một liên kết mà chương trình không theo: chương trình không lưu gì của mình ở đó. Hãy chọn thư mục khác.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made a folder of your own (%2): the program keeps nothing of its own there.</source>
+        <translation>Không thể biến %1 thành thư mục của riêng bạn (%2): chương trình không lưu gì của mình ở đó.</translation>
     </message>
 </context>
 </TS>

@@ -386,9 +386,17 @@ bool CFile::SaveSetting(settingStruct* setting)
     // The store's own folder is made on its first save, for its owner alone: it names
     // the user folder the program trusts.
     {
-        const QString folder = QFileInfo(stores.first().path).absolutePath();
-        PathWalk::make(QFile::encodeName(QFileInfo(folder).absolutePath()));
-        PrivateFolder::make(folder, false);
+        const PathWalk::Split store = PathWalk::split(stores.first().path);
+        PathWalk::make(QFile::encodeName(PathWalk::split(store.folder).folder));
+        // A folder that cannot be the user's own (another account's in its place, a link)
+        // takes no settings: nothing is stored, and that is said.
+        QString why;
+        if (!PrivateFolder::make(store.folder, false, &why)) {
+            SaveFailure::refuse(stores.first().path, why);
+            m_notSavedPath = stores.first().path;
+            emit SettingsNotSaved(stores.first().path);
+            return false;
+        }
     }
     if (stores.size() > 1)
         StoreFile::setShared(setting->filePathUA, true);

@@ -11,6 +11,7 @@
 #include "cproduction.h"
 #include "ctable.h"
 #include "cuseradmin.h"
+#include "leftdrafts.h"
 #include "mainwindow.h"
 #include "protectedfolders.h"
 #include "simplecrypt.h"
@@ -103,6 +104,9 @@ CMainApp::CMainApp(QObject* parent) : QObject(parent)
         setting.timeZone = ComputerTimeZone();
     }
     logPath = setting.HomePath;
+    // Drafts a killed save left beside the recordings (the program's mark in their names)
+    // go; a person's copy, whatever its name, stays.
+    LeftDrafts::removeSaves(setting.HomePath, setting.subFolder != 0);
 
     // Files read back to decide what goes into a logger, in folders that also hold the
     // user's own files: no file the user picks to write may replace them.

@@ -17,6 +17,7 @@
 #include "cv7mu.h"
 #include "loggerwritescope.h"
 #include "nestedevents.h"
+#include "privatefolder.h"
 #include "programend.h"
 #include "savefailure.h"
 #include "savefailuretext.h"
@@ -71,8 +72,11 @@ bool MainWindow::UserAdminLogin()
         // Said once, before anything is typed that could not be stored.
         ua->folderSaid = true;
         const QFileInfo folder(ua->userFolder);
-        QString problem;
-        if (folder.exists() && !folder.isDir())
+        // A folder the start could not make the user's own says why (PrivateFolder::make).
+        QString problem = PrivateFolder::refusal(ua->userFolder);
+        if (!problem.isEmpty()) {
+            problem += QLatin1Char('\n') + tr("Users, passwords and the audit trail cannot be stored there.");
+        } else if (folder.exists() && !folder.isDir())
             problem = tr("The user folder %1 is a file, not a folder: users, passwords and the audit trail cannot be "
                          "stored.").arg(ua->userFolder);
         else if (folder.isDir() && !folder.isWritable())

@@ -21,6 +21,43 @@ QByteArray randomSuffix()
     return s;
 }
 
+namespace {
+// What marks a draft's name as the program's, between the name it is a draft of and its
+// own six letters and digits.
+const char kDraftMark[] = ".brelvana-draft.";
+constexpr int kDraftMarkSize = int(sizeof kDraftMark) - 1;
+constexpr int kSuffixSize = 6;
+
+bool letterOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// of as a draft's name holds it: cut, at the end of a character, to what leaves room for
+// the dot, the mark and the suffix within the system's bound of a name.
+QByteArray draftBase(const QByteArray& of)
+{
+    const int room = NAME_MAX - 1 - kDraftMarkSize - kSuffixSize;
+    if (of.size() <= room)
+        return of;
+    int end = room;
+    // Never inside a character of several bytes (UTF-8 continuation bytes are 10xxxxxx).
+    while (end > 0 && (uchar(of.at(end)) & 0xC0) == 0x80)
+        --end;
+    return of.left(end);
+}
+}  // namespace
+
+QByteArray draftName(const QByteArray& of) { return '.' + draftBase(of) + kDraftMark + randomSuffix(); }
+
+bool isDraftName(const QByteArray& name, const QByteArray& of)
+{
+    const int baseEnd = name.size() - kSuffixSize - kDraftMarkSize;
+    if (baseEnd < 2 || !name.startsWith('.') || name.mid(baseEnd, kDraftMarkSize) != kDraftMark)
+        return false;
+    for (int i = baseEnd + kDraftMarkSize; i < name.size(); ++i)
+        if (!letterOrDigit(name.at(i)))
+            return false;
+    return of.isEmpty() || name.mid(1, baseEnd - 1) == draftBase(of);
+}
+
 mode_t modeOf(QFileDevice::Permissions p)
 {
     mode_t m = 0;
@@ -61,6 +98,12 @@ bool plainOf(const struct stat& file, const struct stat& folder, bool owned)
 {
     return S_ISREG(file.st_mode) && file.st_nlink == 1 && file.st_dev == folder.st_dev
         && (!owned || file.st_uid == ::geteuid());
+}
+
+bool namesAreOurs(const struct stat& folder)
+{
+    return (folder.st_uid == ::geteuid() || folder.st_uid == 0)
+        && ((folder.st_mode & 022) == 0 || (folder.st_mode & S_ISVTX));
 }
 
 bool closeFolder(int dir, bool group)
@@ -129,10 +172,10 @@ int createNew(int dir, const char* name, mode_t mode, int access, ModeRule rule)
     return fd.release();
 }
 
-int createDraft(int dir, const QByteArray& prefix, mode_t mode, QByteArray* name, int access, ModeRule rule)
+int createDraft(int dir, const QByteArray& of, mode_t mode, QByteArray* name, int access, ModeRule rule)
 {
     for (int tries = 0; tries < 100; ++tries) {
-        const QByteArray draft = prefix + randomSuffix();
+        const QByteArray draft = draftName(of);
         const int fd = createNew(dir, draft.constData(), mode, access, rule);
         if (fd >= 0) {
             *name = draft;
@@ -238,7 +281,7 @@ Placed writeWhole(int dir, const QByteArray& name, const QByteArray& bytes, cons
 {
     *code = 0;
     QByteArray draft;
-    Descriptor::Held fd(createDraft(dir, how.draftPrefix, how.mode, &draft));
+    Descriptor::Held fd(createDraft(dir, how.draftOf.isEmpty() ? name : how.draftOf, how.mode, &draft));
     if (!fd.isOpen()) {
         *code = errno;
         return Placed::Failed;
@@ -322,7 +365,7 @@ void emptyFolder(int dir, int depth)
 int probeCode(int dir)
 {
     QByteArray probe;
-    const Descriptor::Held fd(createDraft(dir, ".probe.", 0600, &probe));
+    const Descriptor::Held fd(createDraft(dir, "probe", 0600, &probe));
     if (!fd.isOpen())
         return errno;
     const int code = Descriptor::writeAll(fd.get(), QByteArray(4096, '\0')) ? 0 : errno;

@@ -16,6 +16,16 @@ namespace DoorSteps {
 // Six letters and digits, for a name beside a store that no one else takes first.
 QByteArray randomSuffix();
 
+// The one name of a draft of the program's (a file written whole before it takes its
+// name, a work or staging folder) made beside the file or folder named of:
+// ".<of>.brelvana-draft.XXXXXX" (randomSuffix()), of cut at a character's end where the
+// whole would pass the system's bound of a name. The mark is the program's own: no person
+// names a copy so (".backup", ".before", six letters of a date), and a start's sweep takes
+// nothing that lacks it.
+QByteArray draftName(const QByteArray& of);
+// Whether name is one draftName() makes, of the file of where of is given.
+bool isDraftName(const QByteArray& name, const QByteArray& of = QByteArray());
+
 // Qt's permissions as the system's mode bits.
 mode_t modeOf(QFileDevice::Permissions permissions);
 
@@ -29,6 +39,12 @@ QList<QByteArray> names(int folder);
 // A file of the program's own in the folder whose status is folder: a regular file on
 // the folder's device with one name, and, where owned, the user's.
 bool plainOf(const struct stat& file, const struct stat& folder, bool owned);
+
+// Whether no account but this one (and root) can give names in the folder of status
+// folder: its owner's alone to change, or sticky (where only a file's owner renames it).
+// There a name was given by the user's own processes; elsewhere another account may have
+// renamed a file or folder of the user's to it.
+bool namesAreOurs(const struct stat& folder);
 
 // The folder open as dir closed to its owner (and its group when group), keeping its
 // set-group-id and sticky bits. Another account's folder keeps its mode: false.
@@ -57,8 +73,8 @@ enum class ModeRule { Umask, Exact, Tried };
 // A new file under name in dir, never over a name taken nor through a link, opened with
 // access (O_RDWR, O_WRONLY). -1 with errno set.
 int createNew(int dir, const char* name, mode_t mode, int access = O_RDWR, ModeRule rule = ModeRule::Exact);
-// The same under a fresh name: prefix and randomSuffix(); *name set.
-int createDraft(int dir, const QByteArray& prefix, mode_t mode, QByteArray* name, int access = O_RDWR,
+// The same under a fresh draft's name of the file named of (draftName()); *name set.
+int createDraft(int dir, const QByteArray& of, mode_t mode, QByteArray* name, int access = O_RDWR,
                 ModeRule rule = ModeRule::Exact);
 // Syncs the data of a file written whole and closes it (fd is handed over: a holder
 // gives it with release()): false with errno set where either failed (a late write
@@ -87,7 +103,7 @@ bool moveToFreeName(int fromDir, const char* from, int toDir, const char* to, co
 
 // How writeWhole writes.
 struct Whole {
-    QByteArray draftPrefix;  // the draft beside the name: draftPrefix and randomSuffix()
+    QByteArray draftOf;      // the draft beside the name is draftName(draftOf), or of the name itself
     mode_t mode = 0600;      // the file's mode, whatever the umask
     bool replace = true;     // over what the name holds; else never over a name taken
     bool sync = true;        // the data before the rename, the folder after it
@@ -100,7 +116,7 @@ enum class Placed {
     NameSwapped,   // after the rename the name holds another file: what went in is not it
     Unsynced,      // placed, but the folder's sync failed (*code)
 };
-// Writes bytes whole under name in the folder open as dir: a new draft beside it written
+// Writes bytes whole under name in the folder open as dir: a new draft beside it (draftName()) written
 // through its own descriptor, synced, renamed into place while its name is still the
 // draft (checked before the rename and after it), the folder synced. *draft names the
 // draft (for a message); a draft left by a failure is removed.

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -146,13 +147,17 @@ bool FolderFile::open(QString* error)
     // A hidden draft beside the name, so that no listing shows it. The mode asked for, or
     // that of the file replaced, whatever the umask; a file system without modes keeps
     // its own.
-    m_fd.reset(DoorSteps::createDraft(m_dir.get(), '.' + m_name + '.', mode, &m_draft, O_WRONLY,
+    m_fd.reset(DoorSteps::createDraft(m_dir.get(), m_name, mode, &m_draft, O_WRONLY,
                                       m_mode || existing ? DoorSteps::ModeRule::Tried : DoorSteps::ModeRule::Umask));
     struct stat st {};
     if (m_fd.isOpen() && ::fstat(m_fd.get(), &st) == 0) {
         m_draftDevice = st.st_dev;
         m_draftInode = st.st_ino;
     }
+    // Held until the draft has its name: a start's sweep of the folder (LeftDrafts) takes
+    // no draft a running save holds. A new file, locked by no one else.
+    if (m_fd.isOpen())
+        ::flock(m_fd.get(), LOCK_EX | LOCK_NB);
     if (!m_fd.isOpen()) {
         const int code = errno;
         discard();
@@ -203,6 +208,8 @@ bool FolderFile::commit(QString* error)
     struct stat st {};
     if (::fstat(m_fd.get(), &st) == 0)
         m_written = FileIdentity::of(m_path, st, m_fd.get());
+    // The draft's lock outlives the close below, until the rename is done.
+    const Descriptor::Held locked(::fcntl(m_fd.get(), F_DUPFD_CLOEXEC, 0));
     // The draft is on the disk before the name points at it.
     const bool closed = DoorSteps::syncAndClose(m_fd.release());
     if (closed && m_holds.holds == NameHolds::TheFile && !holdsWhatWasSeen(lookUp())) {

@@ -1,6 +1,7 @@
 #include "inputfile.h"
 
 #include "pathwalk.h"
+#include "storepaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,7 +57,7 @@ thread_local QString linkRefused;
 
 InputFile::Expected::Expected(const FileIdentity& file) : m_file(file), m_outer(expectedFiles)
 {
-    m_file.path = QDir::cleanPath(file.path);
+    m_file.path = StorePaths::cleaned(file.path);
     expectedFiles = this;
 }
 
@@ -131,7 +132,7 @@ bool InputFile::expected(const QString& path, const struct stat& st, int fd)
 {
     if (!expectedFiles)
         return true;
-    const QString clean = QDir::cleanPath(path);
+    const QString clean = StorePaths::cleaned(path);
     for (const Expected* e = expectedFiles; e; e = e->m_outer)
         if (e->m_file.path == clean)
             return !e->m_file.known() || e->m_file.sameAs(st, fd);

@@ -2,25 +2,20 @@
 
 #include "descriptor.h"
 #include "doorsteps.h"
+#include "pathwalk.h"
 #include "storelock.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-// Whether no account but this one (and root) can give a name in the folder whose status
-// is home: its owner's alone to change, or sticky (where a name can be given to a file
-// only by its owner). There a name like a draft's was given by the user's own processes.
-bool namesAreOurs(const struct stat& home)
-{
-    return (home.st_uid == ::geteuid() || home.st_uid == 0) && ((home.st_mode & 022) == 0 || (home.st_mode & S_ISVTX));
-}
-
 // A folder, open as fd, that is this account's, closed to others and on the device of
 // the folder whose status is home.
 bool closedFolderOfOurs(int fd, const struct stat& home)
@@ -71,6 +66,49 @@ bool removeLeftWorkFolder(int dir, const QByteArray& entry, const struct stat& h
     DoorSteps::emptyFolder(work.get());
     return ::unlinkat(dir, entry.constData(), AT_REMOVEDIR) == 0;
 }
+
+// The draft entry of dir (of status home): removed where it is a plain file of the
+// user's with one name and no running save holds it (its lock taken here, never waited
+// for). Opened as what it is before anything else: a pipe or a device is never opened.
+bool removeUnheldDraft(int dir, const QByteArray& entry, const struct stat& home)
+{
+    const Descriptor::Held look(::openat(dir, entry.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat seen {}, st {};
+    if (!look.isOpen() || ::fstat(look.get(), &seen) != 0 || !DoorSteps::plainOf(seen, home, true))
+        return false;
+    // For writing where it may be (a lock of a share's file system wants it), else for reading.
+    Descriptor::Held fd(::openat(dir, entry.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.isOpen())
+        fd.reset(::openat(dir, entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    return fd.isOpen() && ::fstat(fd.get(), &st) == 0 && st.st_dev == seen.st_dev && st.st_ino == seen.st_ino
+        && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 && DoorSteps::removeIfHolds(dir, entry.constData(), fd.get());
+}
+
+// The saves' drafts of the folder open as dir; with subFolders also of the folders
+// directly in it (not hidden, not links). Answers how many went.
+int removeSavesIn(int dir, bool subFolders)
+{
+    struct stat home {};
+    if (::fstat(dir, &home) != 0)
+        return 0;
+    const bool ours = DoorSteps::namesAreOurs(home);
+    int removed = 0;
+    QList<QByteArray> folders;
+    DoorSteps::list(dir, [&](const QByteArray& name, unsigned char type) {
+        if (ours && DoorSteps::isDraftName(name) && (type == DT_REG || type == DT_UNKNOWN))
+            removed += removeUnheldDraft(dir, name, home) ? 1 : 0;
+        else if (subFolders && !name.startsWith('.') && (type == DT_DIR || type == DT_UNKNOWN))
+            folders << name;
+    });
+    if (removed)
+        DoorSteps::syncFolder(dir);
+    for (const QByteArray& name : qAsConst(folders)) {
+        const Descriptor::Held sub(::openat(dir, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (sub.isOpen())
+            removed += removeSavesIn(sub.get(), false);
+    }
+    return removed;
+}
 }  // namespace
 
 void LeftDrafts::remove(const QString& path, const StoreLock& lock)
@@ -80,29 +118,31 @@ void LeftDrafts::remove(const QString& path, const StoreLock& lock)
     struct stat home {};
     if (dir < 0 || ::fstat(dir, &home) != 0)
         return;
-    // Only what the program can show it made goes. A name proves that only where no one
-    // else can give one: in a shared folder without the sticky bit another account may
-    // rename a file or folder of the user's to a draft's name, and that stays.
-    const bool ours = namesAreOurs(home);
-    // "<name>.XXXXXX" (a QSaveFile's), ".<name>.XXXXXX" (ours), each perhaps with the
-    // ".lock" or the draft of a settings object opened on it.
+    const bool ours = DoorSteps::namesAreOurs(home);
     const QString store = QFileInfo(path).fileName();
-    const QString name = QRegularExpression::escape(store);
-    const QRegularExpression draft(QStringLiteral("^\\.?") + name +
-                                   QStringLiteral("\\.[A-Za-z0-9]{6}(\\.lock|\\.[A-Za-z0-9]{6})*$"));
-    // ".<name>.XXXXXX.work": a work folder of the settings form.
-    const QRegularExpression work(QStringLiteral("^\\.") + name + QStringLiteral("\\.[A-Za-z0-9]{6}\\.work$"));
+    const QByteArray native = QFile::encodeName(store);
     bool removed = false;
     for (const QByteArray& entry : DoorSteps::names(dir)) {
-        const QString name = QFile::decodeName(entry);
+        if (!DoorSteps::isDraftName(entry, native))
+            continue;
         struct stat st {};
-        // A plain file of the user's with one name, in a folder whose names are the user's.
-        if (ours && draft.match(name).hasMatch() && name != store + QStringLiteral(".lock")
-            && ::fstatat(dir, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && DoorSteps::plainOf(st, home, true))
-            removed = ::unlinkat(dir, entry.constData(), 0) == 0 || removed;
-        if (work.match(name).hasMatch())
+        if (::fstatat(dir, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        // A plain draft, in a folder whose names are the user's; or the settings form's
+        // work folder, shown its own by what it holds.
+        if (S_ISREG(st.st_mode))
+            removed = (ours && DoorSteps::plainOf(st, home, true) && ::unlinkat(dir, entry.constData(), 0) == 0) || removed;
+        else if (S_ISDIR(st.st_mode))
             removed = removeLeftWorkFolder(dir, entry, home, store) || removed;
     }
     if (removed)
         ::fsync(dir);
+}
+
+int LeftDrafts::removeSaves(const QString& folder, bool subFolders)
+{
+    if (folder.isEmpty())
+        return 0;
+    const Descriptor::Held dir = PathWalk::folder(QFile::encodeName(folder));
+    return dir.isOpen() ? removeSavesIn(dir.get(), subFolders) : 0;
 }

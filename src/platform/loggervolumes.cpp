@@ -1,6 +1,7 @@
 #include "loggervolumes.h"
 
 #include "descriptor.h"
+#include "storepaths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -98,7 +99,7 @@ QStringList LoggerVolumes::roots()
 {
     const QString env = qEnvironmentVariable("BRELVANA_VOLUMES");
     if (!env.isEmpty())
-        return {QDir::cleanPath(env)};
+        return {StorePaths::cleaned(env)};
     QStringList r;
     const QString user = userName();
     if (!user.isEmpty()) {

@@ -3,13 +3,18 @@
 #include "descriptor.h"
 #include "doorsteps.h"
 #include "pathwalk.h"
+#include "storepaths.h"
 #include "storefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,22 +29,94 @@ QFileDevice::Permissions fileMode(bool shared)
     return mode;
 }
 
-bool make(const QString& folder, bool shared)
+QString notMade(const QString& folder, int code)
 {
+    const QString name = QDir::toNativeSeparators(StorePaths::cleaned(folder));
+    if (code == EPERM || code == EAGAIN)
+        return QCoreApplication::translate("PrivateFolder",
+                                           "%1 is another account's folder, or one that could not be closed to "
+                                           "others: the program keeps nothing of its own there. Choose another "
+                                           "folder, or have its owner give it to you.")
+            .arg(name);
+    if (code == ELOOP)
+        return QCoreApplication::translate("PrivateFolder",
+                                           "%1 is a link, or the way to it passes a link the program does not "
+                                           "follow: the program keeps nothing of its own there. Choose another "
+                                           "folder.")
+            .arg(name);
+    return QCoreApplication::translate("PrivateFolder", "%1 could not be made a folder of your own (%2): the program "
+                                                        "keeps nothing of its own there.")
+        .arg(name, QString::fromLocal8Bit(std::strerror(code)));
+}
+
+namespace {
+// The refusals of make(), by folder (StorePaths::cleaned).
+struct Refusals {
+    QMutex mutex;
+    QHash<QString, QString> byFolder;
+};
+Refusals& refusals()
+{
+    static Refusals r;
+    return r;
+}
+
+void noteRefusal(const QString& folder, const QString& text)
+{
+    Refusals& r = refusals();
+    QMutexLocker lock(&r.mutex);
+    if (text.isEmpty())
+        r.byFolder.remove(StorePaths::cleaned(folder));
+    else
+        r.byFolder.insert(StorePaths::cleaned(folder), text);
+}
+}  // namespace
+
+QString refusal(const QString& folder)
+{
+    Refusals& r = refusals();
+    QMutexLocker lock(&r.mutex);
+    return r.byFolder.value(StorePaths::cleaned(folder));
+}
+
+bool make(const QString& folder, bool shared, QString* why)
+{
+    auto fail = [&](int code) {
+        const QString text = notMade(folder, code);
+        noteRefusal(folder, text);
+        if (why)
+            *why = text;
+        errno = code;
+        return false;
+    };
     // Made in its parent, walked once (links on the way under the owner rule), and closed
     // whatever the umask: no moment of a wider mode. A link there is no folder of the
     // program's own, whatever it leads to.
-    const QFileInfo info(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
-    const QByteArray name = QFile::encodeName(info.fileName());
-    const Descriptor::Held parent = PathWalk::folder(QFile::encodeName(info.absolutePath()));
-    if (!parent.isOpen() || name.isEmpty())
-        return false;
+    // Split as the system reads the path (a ".." walked where the system walks it, never
+    // cleaned away by name); a path that ends in "." or ".." is walked whole first, as the
+    // system would name the folder it reaches.
+    PathWalk::Split split = PathWalk::split(folder);
+    while (split.name.isEmpty() && split.folder != QLatin1String("/"))
+        split = PathWalk::split(split.folder);
+    if (split.name == QLatin1String(".") || split.name == QLatin1String(".."))
+        split = PathWalk::split(StorePaths::cleaned(folder));
+    const QByteArray name = QFile::encodeName(split.name);
+    if (name.isEmpty() || name == "." || name == "..")
+        return fail(EINVAL);
+    const Descriptor::Held parent = PathWalk::folder(QFile::encodeName(split.folder));
+    if (!parent.isOpen())
+        return fail(errno);
     // Taken only as made, or found and the user's: another account's folder (open to all,
     // say) is no folder of the user's to keep hashes and the audit trail in.
     const Descriptor::Held dir(DoorSteps::ownFolder(parent.get(), name.constData()));
     // Set on the folder open, so that what is changed is what was looked at;
     // QFile::setPermissions would drop the set-group-id bit a shared folder relies on.
-    return dir.isOpen() && DoorSteps::closeFolder(dir.get(), shared);
+    if (!dir.isOpen())
+        return fail(errno);
+    if (!DoorSteps::closeFolder(dir.get(), shared))
+        return fail(EPERM);
+    noteRefusal(folder, QString());
+    return true;
 }
 
 bool setFileMode(const QString& path, bool shared) { return StoreFile::setMode(path, fileMode(shared)); }

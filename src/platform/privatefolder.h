@@ -16,8 +16,14 @@ namespace PrivateFolder {
 QFileDevice::Permissions fileMode(bool shared);
 // Creates the folder when missing and gives it 0700 (0770 when shared), keeping its
 // set-group-id and sticky bits; false when it is no folder afterwards, a link or
-// another account's.
-bool make(const QString& folder, bool shared);
+// another account's, with *why, when asked for, saying so (notMade()) and errno set.
+bool make(const QString& folder, bool shared, QString* why = nullptr);
+// Why folder is no folder of the user's own to keep the program's files in (code: errno
+// of the failed make()).
+QString notMade(const QString& folder, int code);
+// What the last make() of folder in this process said, for whoever tells the person
+// later (the login box); empty where it made or took the folder.
+QString refusal(const QString& folder);
 // Gives a file of the folder its mode; a symbolic link is left alone (its target
 // may be anywhere). False when the mode could not be set.
 bool setFileMode(const QString& path, bool shared);

@@ -1,6 +1,7 @@
 #include "protectedfolders.h"
 
 #include "descriptor.h"
+#include "storepaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -75,7 +76,8 @@ constexpr int kMaxLinks = 40;
 // the deepest folder that is gets resolved and the rest is appended.
 QString resolved(const QString& path)
 {
-    QString head = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    // Each ".." where the system takes it (below a link's target), never by name.
+    QString head = StorePaths::cleaned(path);
     QStringList tail;
     for (int links = 0; links < kMaxLinks;) {
         const QFileInfo info(head);
@@ -93,7 +95,7 @@ QString resolved(const QString& path)
         head = info.absolutePath();
     }
     // A loop of links: what is spelled is all there is to compare.
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return StorePaths::cleaned(path);
 }
 
 using Identity = QPair<quint64, quint64>;
@@ -121,7 +123,7 @@ void set(const QString& role, const QString& folder)
     if (folder.isEmpty())
         byRole().remove(role);
     else
-        byRole().insert(role, QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+        byRole().insert(role, StorePaths::cleaned(folder));
 }
 
 void setFiles(const QString& role, const std::function<QString()>& folder, const QStringList& patterns)
@@ -156,7 +158,7 @@ bool covers(const QString& path)
     const QString target = resolved(path);
     QSet<Identity> identities;
     for (const QString& folder : kept) {
-        if (inside(target, resolved(folder)) || inside(QDir::cleanPath(QFileInfo(path).absoluteFilePath()), folder))
+        if (inside(target, resolved(folder)) || inside(StorePaths::cleaned(path), folder))
             return true;
         Identity id;
         if (identityOf(folder, &id))

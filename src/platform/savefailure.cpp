@@ -1,5 +1,7 @@
 #include "savefailure.h"
 
+#include "storepaths.h"
+
 #include <QFileInfo>
 
 #include <cerrno>
@@ -16,7 +18,7 @@ struct Noted
 };
 thread_local Noted g_noted;
 
-QString clean(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+QString clean(const QString& path) { return StorePaths::cleaned(path); }
 }  // namespace
 
 Reason reasonOf(int code)

@@ -50,7 +50,7 @@ void SharedFolders::setShared(const QString& folder, bool isShared)
     const QString clean = cleanFolder(folder);
     // The folder itself: a link there leads nowhere the stores are taken from (such a
     // folder is refused), so it is known by its path alone.
-    const Descriptor::Held fd = openFolder(clean);
+    const Descriptor::Held fd = openFolder(folder);
     struct stat st {};
     const bool known = fd.isOpen() && ::fstat(fd.get(), &st) == 0;
     const FileIdentity id = known ? FileIdentity::of(clean, st, fd.get()) : FileIdentity();

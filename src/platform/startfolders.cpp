@@ -80,7 +80,7 @@ void StartFolders::noteMark(const QString& path, int fd, const struct stat& st)
 
 QString StartFolders::usersFileMissing(const QString& path)
 {
-    const QString folder = cleanFolder(QFileInfo(path).absolutePath());
+    const QString folder = cleanFolder(PathWalk::split(path).folder);
     QString mark;
     {
         KeptFolders& k = keptFolders();
@@ -93,7 +93,7 @@ QString StartFolders::usersFileMissing(const QString& path)
                                        "The users file %1 is missing from the user folder %2: %3 was neither read nor "
                                        "written there.")
         .arg(QDir::toNativeSeparators(mark), QDir::toNativeSeparators(folder),
-             QDir::toNativeSeparators(QFileInfo(path).fileName()));
+             QDir::toNativeSeparators(PathWalk::split(path).name));
 }
 
 QString StartFolders::folderAway(const QString& path)
@@ -102,8 +102,8 @@ QString StartFolders::folderAway(const QString& path)
                                        "The folder %1 is not the user folder the program started with (its share or "
                                        "drive may be away, or another folder was put in its place): %2 was neither "
                                        "read nor written there.")
-        .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absolutePath())),
-             QDir::toNativeSeparators(QFileInfo(path).fileName()));
+        .arg(QDir::toNativeSeparators(cleanFolder(PathWalk::split(path).folder)),
+             QDir::toNativeSeparators(PathWalk::split(path).name));
 }
 
 bool StartFolders::keepFolder(const QString& folder, const QString& mark)
@@ -111,7 +111,7 @@ bool StartFolders::keepFolder(const QString& folder, const QString& mark)
     if (folder.isEmpty())
         return false;
     const QString clean = cleanFolder(folder);
-    const Descriptor::Held fd = openFolder(clean);
+    const Descriptor::Held fd = openFolder(folder);
     struct stat st {}, there {};
     const bool found = fd.isOpen() && ::fstat(fd.get(), &st) == 0;
     const FileIdentity id = found ? FileIdentity::of(clean, st, fd.get()) : FileIdentity();
@@ -144,7 +144,7 @@ bool StartFolders::keepFolder(const QString& folder, const QString& mark)
 
 void StartFolders::markWritten(const QString& folder)
 {
-    const Descriptor::Held fd = openFolder(cleanFolder(folder));
+    const Descriptor::Held fd = openFolder(folder);
     struct stat st {};
     if (fd.isOpen() && ::fstat(fd.get(), &st) == 0)
         noteMark(folder, fd.get(), st);

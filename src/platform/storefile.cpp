@@ -57,7 +57,7 @@ QString StoreFile::tooLarge(const QString& path)
 {
     return QCoreApplication::translate("StoreFile",
                                        "%1 is larger than a file of its kind can be: it was neither read nor written.")
-        .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath())));
+        .arg(QDir::toNativeSeparators(cleanFile(path)));
 }
 
 QString StoreFile::refusal(const QString& path, const QString& error)
@@ -291,11 +291,11 @@ bool StoreFile::setMode(const QString& path, QFileDevice::Permissions mode)
 bool StoreFile::renameAside(const QString& from, const QString& to)
 {
     // Both names in the one folder, opened once: the rename works from its descriptor.
-    const QFileInfo target(to);
+    const PathWalk::Split target = PathWalk::split(to);
     StoreFolder folder;
-    if (cleanFolder(QFileInfo(from).absolutePath()) != cleanFolder(target.absolutePath()) || !folder.open(from))
+    if (cleanFolder(PathWalk::split(from).folder) != cleanFolder(target.folder) || !folder.open(from))
         return false;
-    const QByteArray aside = native(target.fileName());
+    const QByteArray aside = native(target.name);
     struct stat st {};
     if (aside.isEmpty() || aside.contains('/') || ::fstatat(folder.fd(), folder.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0
         || !S_ISREG(st.st_mode))

@@ -26,16 +26,17 @@ QString awayText(const QString& path, bool markGone)
 
 bool StoreFolder::open(const QString& store)
 {
-    const QFileInfo info(store);
-    path = info.absolutePath();
-    name = native(info.fileName());
+    // Split as the system reads the path: a ".." in it is walked, never cleaned away by name.
+    const PathWalk::Split split = PathWalk::split(store);
+    path = cleanFolder(split.folder);
+    name = native(split.name);
     if (name.isEmpty() || name == "." || name == ".." || name.contains('/')) {
         errno = EINVAL;
         return false;
     }
     // The folder is where the settings or the user put it: a link above it is taken
     // under the owner rule, a link at its last step is not; nor is the store below it.
-    held = openFolder(path, &walked);
+    held = openFolder(split.folder, &walked);
     if (!held.isOpen())
         return false;
     if (::fstat(fd(), &st) != 0)
@@ -64,7 +65,7 @@ QString StoreFolder::unexpectedFile(const QString& path)
                                        "%1 is not a plain file of the program's own (a link, a special file, a file "
                                        "with a second name or another account's file): it was neither read nor "
                                        "written.")
-        .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath())));
+        .arg(QDir::toNativeSeparators(cleanFile(path)));
 }
 
 QString StoreFolder::linkedFolder(const QString& path)
@@ -72,14 +73,14 @@ QString StoreFolder::linkedFolder(const QString& path)
     return QCoreApplication::translate("StoreFile",
                                        "The folder %1 is a link to another folder: %2 was neither read nor written "
                                        "there.")
-        .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absolutePath())),
-             QDir::toNativeSeparators(QFileInfo(path).fileName()));
+        .arg(QDir::toNativeSeparators(cleanFolder(PathWalk::split(path).folder)),
+             QDir::toNativeSeparators(PathWalk::split(path).name));
 }
 
 QString StoreFolder::foreignLinkOnTheWay(const QString& path, const QString& link, PathWalk::Rule failed,
                                          const QString& through)
 {
-    const QString store = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    const QString store = QDir::toNativeSeparators(cleanFile(path));
     if (failed == PathWalk::Rule::UnsafeWay)
         return QCoreApplication::translate("StoreFile",
                                            "The way to %1 passes %2, a link of another account reached through %3, "
@@ -134,7 +135,6 @@ bool StoreFolder::putInPlace(const StoreFolder& folder, const QString& path, con
                              bool replace)
 {
     DoorSteps::Whole how;
-    how.draftPrefix = '.' + folder.name + '.';
     how.mode = mode;
     how.readBack = true;
     how.replace = replace;

@@ -115,12 +115,12 @@ QString StoreLock::heldElsewhere(const QString& path)
     return QCoreApplication::translate("StoreFile",
                                        "%1 is being written by another window, program or account: it was not "
                                        "written now. Try again in a moment.")
-        .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath())));
+        .arg(QDir::toNativeSeparators(StorePaths::cleanFile(path)));
 }
 
 QString StoreLock::oddLock(const QString& path)
 {
-    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString clean = StorePaths::cleanFile(path);
     return QCoreApplication::translate("StoreFile",
                                        "%1 is not a lock file of the program's own (a link, a special file, a folder "
                                        "or another account's file stands there): %2 cannot be written until it is "
@@ -130,7 +130,7 @@ QString StoreLock::oddLock(const QString& path)
 
 QString StoreLock::strangeLockText(const QString& path)
 {
-    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString clean = StorePaths::cleanFile(path);
     return QCoreApplication::translate("StoreFile",
                                        "%1 holds no lock of the program's, and no window holds it: %2 cannot be "
                                        "written until it is removed. Remove it, or ask the owner of that folder to.")

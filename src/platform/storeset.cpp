@@ -29,6 +29,10 @@ QString reasonOf(int code) { return QString::fromLocal8Bit(std::strerror(code));
 
 // Names each new file by its inode, so that a later start tells what was placed.
 const char kJournal[] = "#journal";
+// Names the staging folder itself by its device and inode, written as soon as it is made:
+// a later start takes a folder of the staging's name as the program's only where it holds
+// this, naming that very folder (the folder is closed to others: only this account wrote it).
+const char kMade[] = "#made";
 constexpr qint64 kJournalBound = 1024 * 1024;
 const char kAside[] = ".old";
 
@@ -90,18 +94,47 @@ bool moveToFreeName(int fromDir, const char* from, int toDir, const char* to)
     return DoorSteps::moveToFreeName(fromDir, from, toDir, to, renameHook());
 }
 
-QByteArray stagingName() { return ".restore." + DoorSteps::randomSuffix(); }
+const char kStaging[] = "restore";
 
-bool isStagingName(const QByteArray& name)
+QByteArray stagingName() { return DoorSteps::draftName(kStaging); }
+
+// The program's staging name, or an earlier version's (".restore.XXXXXX").
+bool isStagingName(const QByteArray& name, bool* earlier)
 {
     static const QRegularExpression pattern(QStringLiteral("^\\.restore\\.[A-Za-z0-9]{6}$"));
-    return pattern.match(QString::fromLatin1(name)).hasMatch();
+    *earlier = pattern.match(QString::fromLatin1(name)).hasMatch();
+    return *earlier || DoorSteps::isDraftName(name, kStaging);
+}
+
+QByteArray identityText(const struct stat& st)
+{
+    return QByteArray::number(qulonglong(st.st_dev)) + ' ' + QByteArray::number(qulonglong(st.st_ino)) + '\n';
+}
+
+// Marks the staging folder open as staging as the program's own (kMade).
+bool markMade(int staging)
+{
+    struct stat st {};
+    return ::fstat(staging, &st) == 0 && DoorSteps::writeNew(staging, kMade, identityText(st), 0600);
+}
+
+// Whether the staging folder open as staging (of status st) holds the mark naming it.
+bool markedMade(int staging, const struct stat& st)
+{
+    const Descriptor::Held fd(::openat(staging, kMade, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat mark {};
+    const QByteArray want = identityText(st);
+    QByteArray text(want.size() + 1, '\0');
+    if (!fd.isOpen() || ::fstat(fd.get(), &mark) != 0 || !DoorSteps::plainOf(mark, st, true)
+        || mark.st_size != want.size())
+        return false;
+    return ::pread(fd.get(), text.data(), size_t(text.size()), 0) == ssize_t(want.size()) && text.left(want.size()) == want;
 }
 
 bool validName(const QByteArray& name)
 {
     return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\n')
-        && name != kJournal && !name.endsWith(kAside);
+        && name != kJournal && name != kMade && !name.endsWith(kAside);
 }
 
 // A staged file: its name, and the inode and size it was placed with.
@@ -332,8 +365,10 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
     if (staging.name.isEmpty())
         return fail(EEXIST);
     m_staging = QFile::decodeName(staging.name);
-    // Held while this commit runs: a start's sweep leaves the folder alone.
-    if (::flock(staging.fd.get(), LOCK_EX | LOCK_NB) != 0)
+    // Held while this commit runs: a start's sweep leaves the folder alone. Marked as the
+    // program's before anything is staged, where a start sweeps (not in a folder the user
+    // chose, whose file system may take no modes).
+    if (::flock(staging.fd.get(), LOCK_EX | LOCK_NB) != 0 || (m_kind == StoreFolder && !markMade(staging.fd.get())))
         return fail(errno);
 
     QList<Staged> staged;
@@ -405,7 +440,8 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
     return true;
 }
 
-int StoreSet::sweep(const QString& path, QStringList* swept, QStringList* remaining)
+int StoreSet::sweep(const QString& path, QStringList* swept, QStringList* remaining, QStringList* unproven,
+                    const QString& recorded)
 {
     const Descriptor::Held held = StoreFile::openFolder(path);
     const int folder = held.get();
@@ -414,20 +450,39 @@ int StoreSet::sweep(const QString& path, QStringList* swept, QStringList* remain
     if (!held.isOpen() || ::fstat(folder, &home) != 0)
         return 0;
     for (const QByteArray& entry : DoorSteps::names(folder)) {
-        if (!isStagingName(entry))
+        bool earlier = false;
+        if (!isStagingName(entry, &earlier))
             continue;
         // Left for a later start unless put back and removed below.
         if (remaining)
             remaining->append(QFile::decodeName(entry));
+        auto leave = [&] {
+            qWarning("%s/%s is not a restore's folder the program can show it made: left as it is", qPrintable(path),
+                     entry.constData());
+            if (unproven)
+                unproven->append(QFile::decodeName(entry));
+        };
         const Descriptor::Held opened(::openat(folder, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         const int staging = opened.get();
-        if (staging < 0)
-            continue;
         struct stat st {};
-        // This account's own, as a commit makes it, and no commit's that still runs.
-        if (::fstat(staging, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0
-            || st.st_dev != home.st_dev || ::flock(staging, LOCK_EX | LOCK_NB) != 0)
+        // This account's own and closed, as a commit makes it.
+        if (staging < 0 || ::fstat(staging, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0
+            || st.st_dev != home.st_dev) {
+            leave();
             continue;
+        }
+        // No commit's that still runs.
+        if (::flock(staging, LOCK_EX | LOCK_NB) != 0)
+            continue;
+        // Made by the program: it holds the mark naming this very folder, which only this
+        // account could have written into it. An earlier version's, which made none, only
+        // under the name the program recorded before it placed a file, in a folder where
+        // no one else gives names (another account may rename the user's own folder there).
+        if (!markedMade(staging, st)
+            && !(earlier && !recorded.isEmpty() && QFile::decodeName(entry) == recorded && DoorSteps::namesAreOurs(home))) {
+            leave();
+            continue;
+        }
         bool ours = true, journal = false;
         QSet<QByteArray> stores;
         for (const QByteArray& name : DoorSteps::names(staging)) {
@@ -436,8 +491,8 @@ int StoreSet::sweep(const QString& path, QStringList* swept, QStringList* remain
                 ours = false;
                 break;
             }
-            if (name == kJournal) {
-                journal = true;
+            if (name == kJournal || name == kMade) {
+                journal = journal || name == kJournal;
                 continue;
             }
             const QByteArray store = name.endsWith(kAside) ? name.left(name.size() - int(sizeof kAside) + 1) : name;
@@ -449,8 +504,7 @@ int StoreSet::sweep(const QString& path, QStringList* swept, QStringList* remain
         }
         QList<Staged> files;
         if (!ours || (journal && !readJournal(staging, &files))) {
-            qWarning("%s/%s is not a restore's folder of this program: left as it is", qPrintable(path),
-                     entry.constData());
+            leave();
             continue;
         }
         for (const Staged& file : files)

@@ -76,14 +76,19 @@ public:
     static void setBeforeCommit(const std::function<void()>& hook);
     static void setAfterCommit(const std::function<void()>& hook);
 
-    // The private folders ("<folder>/.restore.XXXXXX") that a process killed in a commit
-    // left, this account's own only: each store it had replaced is put back under the
-    // stores' locks, then the folder is removed. A folder still in use (a commit of
-    // another window) or not plainly the program's own is left alone. Answers how many of
-    // those swept had begun to put their files in place (their journal written): each is
-    // a restore cut off, put back. *swept names those (their private folders' names),
-    // *remaining the private folders seen and left for a later start.
-    static int sweep(const QString& folder, QStringList* swept = nullptr, QStringList* remaining = nullptr);
+    // The private folders of restores that a process killed in a commit left in folder:
+    // each store one had replaced is put back under the stores' locks, then the folder is
+    // removed. Only a folder the program can show it made is touched: this account's,
+    // closed, and holding the mark a commit writes into it first, naming that very folder
+    // (or, made by an earlier version that wrote no mark, the one named recorded, which the
+    // program noted before it placed a file, in a folder where no other account gives
+    // names). A folder still in use (a commit of another window) is left for a later
+    // start; any other of a private folder's name is left as it is, with all it holds, and
+    // named in *unproven. Answers how many of those swept had begun to put their files in
+    // place (their journal written): each is a restore cut off, put back. *swept names
+    // those (their private folders' names), *remaining the private folders seen and left.
+    static int sweep(const QString& folder, QStringList* swept = nullptr, QStringList* remaining = nullptr,
+                     QStringList* unproven = nullptr, const QString& recorded = QString());
 
 private:
     int m_folder = -1;

@@ -41,11 +41,11 @@ QByteArray freshName()
 class WorkFolder
 {
 public:
-    // stem: the name it is made under, with a part of its own added (".<stem>.XXXXXX.work").
+    // stem: the store it works for; made under a draft's name of it (DoorSteps::draftName).
     WorkFolder(int parent, const QByteArray& stem) : m_parent(parent)
     {
         for (int tries = 0; tries < 100 && !m_fd.isOpen(); ++tries) {
-            const QByteArray name = '.' + stem + '.' + DoorSteps::randomSuffix() + ".work";
+            const QByteArray name = DoorSteps::draftName(stem);
             m_fd.reset(DoorSteps::makeOwnFolder(parent, name.constData()));
             if (m_fd.isOpen())
                 m_name = name;
@@ -102,7 +102,7 @@ QString StoreFile::notParsed(const QString& path, int code)
                                        "%1 was not read: the program's own copy of its text in memory, which it "
                                        "reads through /proc/self/fd, could not be made or reached (%2). The file "
                                        "itself is as it was.")
-        .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath())),
+        .arg(QDir::toNativeSeparators(StorePaths::cleanFile(path)),
              QString::fromLocal8Bit(std::strerror(code)));
 }
 

@@ -30,6 +30,12 @@ thread_local VolumeFile::Download* downloads = nullptr;
 
 Descriptor::Held VolumeFile::openVolume(const QString& folder)
 {
+    // Below the root no link is followed, and no ".." is taken either: cleaned away by
+    // name it could pass over a link the system would follow.
+    if (folder.split(QLatin1Char('/')).contains(QStringLiteral(".."))) {
+        errno = EINVAL;
+        return Descriptor::Held();
+    }
     const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     const QString root = LoggerVolumes::rootOf(clean + QStringLiteral("/file"));
     // The root where the system mounts volumes (or BRELVANA_VOLUMES names), links on the
@@ -124,7 +130,10 @@ bool VolumeFile::open(Access access, QString* error)
         return false;
     }
     struct stat volumeStat {};
-    bool unexpected = steps.contains(QStringLiteral("..")) || steps.size() <= volumeSteps
+    // A ".." in the path as given is none of a volume's files (cleaned away by name it
+    // could pass over a link, which the system would follow).
+    bool unexpected = steps.contains(QStringLiteral("..")) || m_path.split(QLatin1Char('/')).contains(QStringLiteral(".."))
+                      || steps.size() <= volumeSteps
                       || (volumeSteps == 0 && ::fstat(dir.get(), &volumeStat) != 0);
     bool replaced = !unexpected && volumeSteps == 0 && !keptVolume(volumeOf(clean), volumeStat, dir.get());
     for (int i = 0; !unexpected && !replaced && i + 1 < steps.size(); ++i) {

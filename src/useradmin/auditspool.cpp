@@ -240,7 +240,7 @@ void AuditSpool::removeStaleDrafts()
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     QList<QByteArray> drafts;
     folder.list([&drafts](const QByteArray& name) {
-        if (name.startsWith(SpoolFolder::kDraftPrefix))
+        if (SpoolFolder::isDraft(name))
             drafts << name;
     });
     for (const QByteArray& name : drafts) {

@@ -65,7 +65,12 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     ProtectedFolders::set(QStringLiteral("spool"), AuditSpool::folder());
 
     if (!QDir(userFolder).exists()) {
-        PrivateFolder::make(userFolder, remote);
+        // A folder that cannot be made the user's own (another account's in its place, a
+        // link) keeps no users file nor audit trail: said at the login, before anything
+        // is typed that could not be stored there.
+        QString why;
+        if (!PrivateFolder::make(userFolder, remote, &why))
+            qWarning("%s", qPrintable(why));
 #ifdef Q_OS_WIN
         // The folder's path is one argument, whatever blanks it holds.
         QProcess::startDetached(QStringLiteral("attrib"), {QStringLiteral("+H"), QDir::toNativeSeparators(userFolder)});

@@ -654,8 +654,14 @@ int CUserAdmin::SweepRestores(QStringList* stayed)
     StoreFile::Lock lock(note, 0);
     QString staging, source;
     const bool left = lock.isLocked() && RestoreNote::read(userFolder, &staging, &source);
-    QStringList swept, remaining;
-    const int putBack = StoreSet::sweep(userFolder, &swept, &remaining);
+    QStringList swept, remaining, unproven;
+    const int putBack = StoreSet::sweep(userFolder, &swept, &remaining, &unproven, left ? staging : QString());
+    // A folder named as a restore's that the program cannot show it made is none of its
+    // own to put back or empty: it stays, and is said.
+    for (const QString& folder : qAsConst(unproven))
+        *stayed << tr("%1 is named like a restore's folder of the program, but nothing in it shows the program "
+                      "made it: it was left as it is, with all it holds")
+                       .arg(QDir::toNativeSeparators(userFolder + QLatin1Char('/') + folder));
     if (left && !swept.contains(staging) && !remaining.contains(staging))
         *stayed << tr("Restore from %1: the program ended after its files were put in place, before this was written: "
                       "they stayed in place, as its entry of intent names them")

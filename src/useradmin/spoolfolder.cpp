@@ -142,7 +142,6 @@ Descriptor::Held SpoolFolder::ownFile(const char* name) const
 bool SpoolFolder::write(const QString& name, const QByteArray& bytes, bool replace, bool sync) const
 {
     DoorSteps::Whole how;
-    how.draftPrefix = kDraftPrefix;
     how.replace = replace;
     how.sync = sync;
     int code = 0;

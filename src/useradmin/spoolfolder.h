@@ -19,8 +19,13 @@
 class SpoolFolder
 {
 public:
-    // A hold's draft (and a record's), before it is renamed into place.
-    static constexpr char kDraftPrefix[] = ".draft-";
+    // A hold's draft (and a record's), before it is renamed into place: the program's one
+    // draft name (DoorSteps::draftName), or an earlier version's ".draft-XXXXXX" (the spool's
+    // folder is closed to others: no one else gives a name there).
+    static bool isDraft(const QByteArray& name)
+    {
+        return DoorSteps::isDraftName(name) || name.startsWith(".draft-");
+    }
     // Holds wait for each other only for a write each; one that waits longer is not kept.
     static constexpr int kHoldLockWaitMs = 5000;
 

@@ -84,7 +84,7 @@ void SpoolIndex::learnStranger(const QString& name)
 
 void SpoolIndex::noteName(const QByteArray& name, bool present)
 {
-    if (name.startsWith(SpoolFolder::kDraftPrefix)) {
+    if (SpoolFolder::isDraft(name)) {
         drafts = qMax(0, drafts + (present ? 1 : -1));
         return;
     }

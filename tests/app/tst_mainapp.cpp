@@ -12,8 +12,11 @@
 #include "cproduction.h"
 #include "ctable.h"
 #include "cuseradmin.h"
+#include "folderfile.h"
 #include "mainwindow.h"
+#include "killedchild.h"
 #include "messageboxdriver.h"
+#include "plantedfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +26,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <ctime>
+#include <unistd.h>
 
 namespace {
 QDateTime storeModified()
@@ -109,6 +113,42 @@ private slots:
         QCOMPARE(app.setting.HomePath, expectedHome);
         QCOMPARE(app.setting.timeZone, expectedZone);
         QCOMPARE(app.logPath, expectedHome);
+    }
+
+    // A save killed before its recording took its name left a draft in the recordings'
+    // folder: the next start removes it, by the program's mark in its name, and nothing
+    // a person named (a copy ".B.vtd.backup", a name like an earlier version's draft).
+    void aStartRemovesTheDraftsAKilledSaveLeft()
+    {
+        const QString home = testkit::home() + "/records";
+        QVERIFY(QDir().mkpath(home));
+        {
+            QScopedPointer<QSettings> s(nativeStore());
+            s->setValue("Settings/appVersion", "1.26.01");
+            s->setValue("Settings/HomePath", home);
+        }
+        QVERIFY(testkit::writeFile(home + "/B.vtd", "the recording\n"));
+        // Killed after its draft's first bytes.
+        QCOMPARE(testkit::exitOfChild([&] {
+                     FolderFile save(home + "/B.vtd");
+                     QString error;
+                     ::_exit(save.open(&error) && save.write(QByteArray("half a recording")) ? 3 : 1);
+                 }),
+                 3);
+        const QStringList kept{".B.vtd.backup", ".B.vtd.xD48E9", "B.vtd.before"};
+        for (const QString& name : kept)
+            QVERIFY(testkit::writeFile(home + "/" + name, "a person's copy\n"));
+        const QStringList hidden = QDir(home).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(hidden.size(), kept.size() + 2);
+        {
+            CMainApp app;
+            QCOMPARE(app.setting.HomePath, home);
+        }
+        QStringList expected = kept;
+        expected << "B.vtd";
+        expected.sort();
+        QCOMPARE(QDir(home).entryList(QDir::Files | QDir::Hidden), expected);
+        QCOMPARE(testkit::bytesOf(home + "/B.vtd"), QByteArray("the recording\n"));
     }
 
     // A first start gives the loggers the computer's own zone, and its code at that

@@ -1,11 +1,13 @@
 #include "brelvanatest.h"
 #include "doorsteps.h"
 #include "pathwalk.h"
+#include "storepaths.h"
 #include "otheraccounts.h"
 #include "plantedfiles.h"
 #include "refusedwrites.h"
 #include "folderfile.h"
 #include "inputfile.h"
+#include "privatefolder.h"
 #include "storefile.h"
 #include "writtenfile.h"
 #include "../devices/filebytes.h"
@@ -155,6 +157,49 @@ private slots:
 
     // A whole write puts exactly the new bytes under the name with its mode, whatever the
     // umask, or leaves what was there; no draft stays either way.
+    // A draft's name carries the program's own mark, which no person gives a copy: a
+    // name of the program's is known for one, of the file it was made for (cut to the
+    // system's bound at a character's end, so a long name still has drafts), and nothing
+    // a person names a copy is taken for one, nor an earlier version's drafts.
+    void aDraftsNameCarriesTheProgramsMark_data()
+    {
+        QTest::addColumn<QByteArray>("of");
+        QTest::newRow("a recording") << QByteArray("B.vtd");
+        QTest::newRow("a hidden store") << QByteArray(".ua.bin");
+        QTest::newRow("a name at the system's bound") << QByteArray(NAME_MAX, 'n');
+        QTest::newRow("a long name of characters of several bytes")
+            << QString(120, QChar(0x6E29)).toUtf8();  // 360 bytes of three-byte characters
+    }
+    void aDraftsNameCarriesTheProgramsMark()
+    {
+        QFETCH(QByteArray, of);
+        const QByteArray draft = DoorSteps::draftName(of);
+        QVERIFY(draft.size() <= NAME_MAX);
+        QVERIFY(draft.startsWith('.'));
+        QVERIFY(DoorSteps::isDraftName(draft));
+        QVERIFY(DoorSteps::isDraftName(draft, of));
+        QVERIFY(!DoorSteps::isDraftName(draft, "other.vtd"));
+        // Cut at a character's end: the name is still whole text.
+        QCOMPARE(QString::fromUtf8(draft).toUtf8(), draft);
+        QVERIFY(DoorSteps::draftName(of) != draft);
+        // Named by a person, or by an earlier version: none is a draft of the program's.
+        for (const QByteArray& copy : {of + ".backup", of + ".before", "." + of + ".xD48E9", of + ".xD48E9",
+                                       "." + of + ".Ab3dE9.work", of + ".bak", of + ".brelvana-draft", QByteArray(".brelvana-draft.Ab3dE9")})
+            QVERIFY2(!DoorSteps::isDraftName(copy), copy.constData());
+        // A new file made as a draft, in a real folder, has such a name.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const int folder = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(folder >= 0);
+        QByteArray made;
+        const int fd = DoorSteps::createDraft(folder, of, 0600, &made);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        ::close(folder);
+        QVERIFY(DoorSteps::isDraftName(made, of));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFile::decodeName(made)});
+    }
+
     void aWholeWritePlacesOrLeavesAsItWas_data()
     {
         QTest::addColumn<bool>("existing");
@@ -182,7 +227,6 @@ private slots:
         QVERIFY(folder >= 0);
         const QByteArray bytes(64 * 1024, 'n');
         DoorSteps::Whole how;
-        how.draftPrefix = ".store.dat.";
         how.mode = 0640;
         how.replace = replace;
         how.readBack = true;
@@ -555,7 +599,8 @@ private slots:
         QTest::addColumn<QString>("door");
         QTest::addColumn<QString>("way");  // "..", or a chain of links "on the way" or "at the name"
         QTest::addColumn<int>("links");
-        for (const char* door : {"Save As", "export", "read"})
+        for (const char* door : {"Save As", "export", "read", "append", "store write", "store read", "folder made",
+                                 "private folder made"})
             QTest::addRow("'..' after a link, %s", door) << QString(door) << ".." << 1;
         for (const char* door : {"Save As", "read"})
             for (const char* way : {"on the way", "at the name"})
@@ -571,9 +616,14 @@ private slots:
         QVERIFY(dir.isValid());
         const QString data = dir.filePath("data"), home = dir.filePath("home");
         QVERIFY(QDir().mkpath(data + "/Docs") && QDir().mkpath(data + "/docs") && QDir().mkpath(home + "/docs"));
-        const QString file = fileOf(door == "read" ? "Save As" : door);
+        const bool reads = door == "read" || door == "store read";
+        const bool folders = door.endsWith("folder made");
+        const QString file = fileOf(door == "read" ? "Save As" : door == "store read" ? "store write" : door);
         const QString reached = data + "/docs/" + file;
-        QVERIFY(writeFile(reached, "where the system goes\n") && writeFile(home + "/docs/" + file, "by name\n"));
+        if (folders)
+            QVERIFY(writeFile(home + "/docs/other", "by name\n"));
+        else
+            QVERIFY(writeFile(reached, "where the system goes\n") && writeFile(home + "/docs/" + file, "by name\n"));
         QString path;
         if (way == "..") {
             QVERIFY(QFile::link(data + "/Docs", home + "/Documents"));
@@ -587,9 +637,10 @@ private slots:
             QVERIFY(QFile::link(way == "at the name" ? reached : data + "/docs", chain + QString("/l%1").arg(links)));
             path = way == "at the name" ? chain + "/l1" : chain + "/l1/" + file;
         }
-        // What the system makes of the path.
+        // What the system makes of the path (of the folder a folder is made in).
         struct stat want {};
-        const bool kernelReaches = ::stat(QFile::encodeName(path).constData(), &want) == 0;
+        const QString looked = folders ? path.left(path.lastIndexOf('/')) : path;
+        const bool kernelReaches = ::stat(QFile::encodeName(looked).constData(), &want) == 0;
         const int kernelCode = kernelReaches ? 0 : errno;
         QCOMPARE(kernelReaches, links <= 40);
 
@@ -599,10 +650,23 @@ private slots:
         if (door == "read") {
             InputFile in(path, InputFile::TextFile);
             done = in.open(&error) && in.readAll(&got, &error);
+        } else if (door == "store read") {
+            done = StoreFile::read(path, &got, &error);
+        } else if (door == "private folder made") {
+            done = PrivateFolder::make(path, false, &error);
         } else {
             done = doorWrite(door, path, "written\n", &error);
         }
         QVERIFY2(done == kernelReaches, qPrintable(error));
+        if (folders) {
+            // Made where the system names it, and nothing by name.
+            QVERIFY(QFileInfo(reached).isDir());
+            QCOMPARE(QDir(home + "/docs").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList{"other"});
+            // One path names one folder everywhere: the program's record of it too.
+            QCOMPARE(StorePaths::cleaned(path), reached);
+            return;
+        }
         QCOMPARE(testkit::bytesOf(home + "/docs/" + file), QByteArray("by name\n"));
         if (!done) {
             QCOMPARE(kernelCode, ELOOP);
@@ -610,7 +674,9 @@ private slots:
             QCOMPARE(testkit::bytesOf(reached), QByteArray("where the system goes\n"));
             return;
         }
-        QCOMPARE(door == "read" ? got : testkit::bytesOf(reached), QByteArray(door == "read" ? "where the system goes\n" : "written\n"));
+        const QByteArray expected = reads ? "where the system goes\n" : door == "append" ? "where the system goes\nwritten\n"
+                                                                                         : "written\n";
+        QCOMPARE(reads ? got : testkit::bytesOf(reached), expected);
         struct stat now {};
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &now), 0);
         QVERIFY(now.st_dev == want.st_dev);

@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "killedchild.h"
 #include "memorypeak.h"
 #include "otheraccounts.h"
 #include "plantedfiles.h"
@@ -6,8 +7,12 @@
 #include "refusedwrites.h"
 #include "reusedinode.h"
 #include "storefile.h"
+#include "storeset.h"
+#include "doorsteps.h"
+#include "descriptor.h"
 
 #include <QDir>
+#include <QMap>
 #include <QFile>
 #include <QFileInfo>
 #include <QRectF>
@@ -16,6 +21,7 @@
 #include <QSysInfo>
 #include <QTextCodec>
 #include <atomic>
+#include <functional>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -624,11 +630,13 @@ private slots:
                  QStringList{"calibration.ini"});
     }
 
-    // The start's sweep removes only what the program made and can show it made: a work
-    // folder of the settings form (closed, holding only what the form makes) wherever it
-    // is, and a plain draft only where no one else can give a name. In a shared folder
+    // The start's sweep removes only what the program made and can show it made: a draft
+    // carries the program's own mark in its name, which no person gives a copy; a work
+    // folder of the settings form (closed, holding only what the form makes) goes wherever
+    // it is, and a plain draft only where no one else can give a name. In a shared folder
     // without the sticky bit another account may rename the user's own file or folder to
-    // a draft's name: it stays, with all it holds.
+    // a draft's name: it stays, with all it holds. A person's copy named like an earlier
+    // version's draft (six letters) stays, and so do that version's drafts.
     void draftsSweepRemovesOnlyWhatTheProgramMade_data()
     {
         QTest::addColumn<int>("folderMode");
@@ -636,7 +644,8 @@ private slots:
         // follows as "dir/:0750"), else a file; "name->target" a link.
         QTest::addColumn<QStringList>("made");
         QTest::addColumn<QStringList>("removed");
-        const QString work = ".calibration.ini.Ab3dE9.work";
+        const QString draft = ".calibration.ini.brelvana-draft.Qw3rt9";
+        const QString work = ".calibration.ini.brelvana-draft.Ab3dE9";
         const QStringList left{work + "/", work + "/settings-12-3/", work + "/settings-12-3/calibration.ini",
                                work + "/settings-12-3/calibration.ini.lock", work + "/settings-12-3/calibration.ini.x7Y2kQ"};
         QTest::newRow("the program's own work folder") << 0700 << left << QStringList{work};
@@ -660,13 +669,20 @@ private slots:
         QTest::newRow("a link in a session folder")
             << 0700 << QStringList{work + "/", work + "/settings-12-3/", work + "/settings-12-3/calibration.ini->../../calibration.ini"}
             << QStringList();
-        QTest::newRow("a draft a kill left, the user's own folder")
-            << 0700 << QStringList{".calibration.ini.Qw3rt9", "calibration.ini.Qw3rt9"}
-            << QStringList{".calibration.ini.Qw3rt9", "calibration.ini.Qw3rt9"};
-        QTest::newRow("a plain file named like a draft, shared folder")
-            << 02770 << QStringList{".calibration.ini.Qw3rt9"} << QStringList();
+        QTest::newRow("a draft a kill left, the user's own folder") << 0700 << QStringList{draft} << QStringList{draft};
+        QTest::newRow("a plain file named like a draft, shared folder") << 02770 << QStringList{draft} << QStringList();
         QTest::newRow("a plain file named like a draft, shared sticky folder")
-            << 01777 << QStringList{".calibration.ini.Qw3rt9"} << QStringList{".calibration.ini.Qw3rt9"};
+            << 01777 << QStringList{draft} << QStringList{draft};
+        QTest::newRow("a copy the user named calibration.ini.backup")
+            << 0700 << QStringList{"calibration.ini.backup", ".calibration.ini.backup", "calibration.ini.before"}
+            << QStringList();
+        QTest::newRow("an earlier version's drafts, named as a person could name a copy")
+            << 0700 << QStringList{".calibration.ini.Qw3rt9", "calibration.ini.Qw3rt9", ".calibration.ini.Ab3dE9.work/"}
+            << QStringList();
+        QTest::newRow("another store's draft") << 0700 << QStringList{".ua.bin.brelvana-draft.Qw3rt9"} << QStringList();
+        QTest::newRow("a draft's mark with a suffix of another shape")
+            << 0700 << QStringList{".calibration.ini.brelvana-draft.Qw3rt", ".calibration.ini.brelvana-draft.Qw3r-9"}
+            << QStringList();
     }
     void draftsSweepRemovesOnlyWhatTheProgramMade()
     {
@@ -970,9 +986,148 @@ private slots:
             if (there.startsWith("other"))
                 QVERIFY(::chown(native.constData(), testkit::kOtherUid, testkit::kOtherUid) == 0);
         }
-        QCOMPARE(PrivateFolder::make(user, false), made);
+        QString why;
+        QCOMPARE(PrivateFolder::make(user, false, &why), made);
         QCOMPARE(modeOf(user), modeAfter);
+        // A refusal says whose the folder is, for the caller to say.
+        QCOMPARE(why, made ? QString() : PrivateFolder::notMade(user, EPERM));
         QVERIFY(::rmdir(native.constData()) == 0);
+    }
+
+    // The start's sweep of restores cut off puts back or removes a folder of a restore's
+    // name only where the program can show it made it: the mark a commit writes into it
+    // first, naming that very folder (or, of an earlier version that wrote none, the name
+    // the program recorded, where no other account gives names). Anything else stays as
+    // it is, with all it holds, and is said. In a shared folder (2775) another account of
+    // the group renames the user's own 0700 folder of two files to a restore's name: the
+    // files stay.
+    void restoreSweepTakesOnlyWhatTheProgramMade_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<bool>("swept");
+        QTest::newRow("the user's renamed 0700 folder of two files, 2775 folder") << "renamed" << 02775 << false;
+        QTest::newRow("the user's folder renamed to the program's staging name, 2775 folder")
+            << "renamed to the mark" << 02775 << false;
+        QTest::newRow("the program's own staging folder with its journal, put back") << "cut" << 0700 << true;
+        QTest::newRow("the program's own staging folder with its journal, 2775 folder") << "cut" << 02775 << true;
+        QTest::newRow("the program's own, cut while staging (no journal)") << "staging" << 0700 << true;
+        QTest::newRow("a journal but nothing that shows the program made it") << "no proof" << 0700 << false;
+        QTest::newRow("its mark naming another folder") << "moved mark" << 0700 << false;
+        QTest::newRow("an earlier version's, its name recorded, the user's own folder") << "recorded" << 0700 << true;
+        QTest::newRow("an earlier version's, its name recorded, 2775 folder") << "recorded" << 02775 << false;
+        QTest::newRow("an earlier version's, not recorded") << "earlier" << 0700 << false;
+    }
+    void restoreSweepTakesOnlyWhatTheProgramMade()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, folderMode);
+        QFETCH(bool, swept);
+        if (::geteuid() != 0)
+            QSKIP("the accounts of the rows need root to be made");
+        const uid_t user = testkit::kUserUid;
+        const QString home = folder() + "/user";
+        const QByteArray nativeHome = QFile::encodeName(home);
+        QVERIFY(::chmod(QFile::encodeName(testkit::root()).constData(), 0711) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder()).constData(), 0711) == 0);
+        QVERIFY(::mkdir(nativeHome.constData(), 0700) == 0);
+        QVERIFY(::chown(nativeHome.constData(), user, testkit::kSharedGid) == 0);
+        QVERIFY(::chmod(nativeHome.constData(), mode_t(folderMode)) == 0);
+        const auto asUser = [&](const std::function<void()>& act) {
+            const testkit::AsAccount as(user);
+            QVERIFY(as.isSet());
+            act();
+        };
+        const QString ua = home + "/.ua.bin";
+        asUser([&] { QVERIFY(testkit::writeFile(ua, "the users file before\n")); });
+        QString staging;
+        QString recorded;
+        if (kind.startsWith("renamed")) {
+            const QString own = home + "/private";
+            asUser([&] {
+                QVERIFY(QDir().mkdir(own) && ::chmod(QFile::encodeName(own).constData(), 0700) == 0);
+                QVERIFY(testkit::writeFile(own + "/trip.csv", "the user's trip\n"));
+                QVERIFY(testkit::writeFile(own + "/notes.txt", "the user's notes\n"));
+            });
+            staging = home + (kind == "renamed" ? "/.restore.AAAAAA" : "/." + QString("restore") + ".brelvana-draft.AAAAAA");
+            // Another account of the group renames it, as the folder lets it.
+            const testkit::AsAccount other(testkit::kOtherUid);
+            QVERIFY(other.isSet());
+            QCOMPARE(::rename(QFile::encodeName(own).constData(), QFile::encodeName(staging).constData()), 0);
+        } else if (kind == "cut" || kind == "staging") {
+            // A restore of the users file killed after its first file was placed, or
+            // while its file was still being staged.
+            QCOMPARE(testkit::exitOfChild([&] {
+                         if (::setgid(testkit::kSharedGid) != 0 || ::setuid(user) != 0)
+                             ::_exit(2);
+                         const Descriptor::Held dir = StoreFile::openFolder(home);
+                         StoreSet set(dir.get(), home);
+                         set.add(".ua.bin", [&](int fd, QString*) {
+                             if (kind == "staging")
+                                 ::_exit(3);
+                             return Descriptor::writeAll(fd, QByteArray("the users file restored\n"));
+                         });
+                         set.add(".settings.ini", QByteArray("[Settings]\nrestored=1\n"));
+                         int renames = 0;
+                         StoreSet::setRename([&](int fromDir, const char* from, int toDir, const char* to, unsigned flags) {
+                             if (++renames == 2)
+                                 ::_exit(3);
+                             return DoorSteps::rename(fromDir, from, toDir, to, flags);
+                         });
+                         QString error;
+                         set.commit(QFileDevice::ReadOwner | QFileDevice::WriteOwner, &error);
+                     }),
+                     3);
+            const QStringList left = QDir(home).entryList({".restore.*"}, QDir::Dirs | QDir::Hidden);
+            QCOMPARE(left.size(), 1);
+            staging = home + "/" + left.first();
+            if (kind == "cut")
+                QCOMPARE(testkit::bytesOf(ua), QByteArray("the users file restored\n"));
+        } else {
+            // Laid out by hand as a commit lays one out: the mark (where it has one) names
+            // some other folder, or there is none.
+            staging = home + (kind == "recorded" || kind == "earlier" ? "/.restore.Qw3rt9"
+                                                                      : "/.restore.brelvana-draft.Qw3rt9");
+            asUser([&] {
+                QVERIFY(QDir().mkdir(staging) && ::chmod(QFile::encodeName(staging).constData(), 0700) == 0);
+                QVERIFY(testkit::writeFile(staging + "/.ua.bin", "a staged users file\n"));
+                struct stat st {};
+                QVERIFY(::stat(nativeHome.constData(), &st) == 0);
+                if (kind == "moved mark")
+                    QVERIFY(testkit::writeFile(staging + "/#made", QByteArray::number(qulonglong(st.st_dev)) + ' '
+                                                                       + QByteArray::number(qulonglong(st.st_ino)) + '\n'));
+                if (kind == "no proof")
+                    QVERIFY(testkit::writeFile(staging + "/#journal", "12 22 .ua.bin\n"));
+            });
+            if (kind == "recorded")
+                recorded = QFileInfo(staging).fileName();
+        }
+        QMap<QString, QByteArray> inside;
+        for (const QString& name : QDir(staging).entryList(QDir::Files | QDir::Hidden))
+            inside.insert(name, testkit::bytesOf(staging + "/" + name));
+        QStringList sweptNames, remaining, unproven;
+        int putBack = -1;
+        asUser([&] { putBack = StoreSet::sweep(home, &sweptNames, &remaining, &unproven, recorded); });
+        QVERIFY(::chmod(QFile::encodeName(testkit::root()).constData(), 0700) == 0);
+        const QString name = QFileInfo(staging).fileName();
+        QCOMPARE(QFileInfo::exists(staging), !swept);
+        if (!swept) {
+            // Left with all it holds, and said.
+            QMap<QString, QByteArray> now;
+            for (const QString& entry : QDir(staging).entryList(QDir::Files | QDir::Hidden))
+                now.insert(entry, testkit::bytesOf(staging + "/" + entry));
+            QCOMPARE(now, inside);
+            QCOMPARE(unproven, QStringList{name});
+            QCOMPARE(remaining, QStringList{name});
+            QCOMPARE(putBack, 0);
+        } else {
+            QVERIFY(unproven.isEmpty() && remaining.isEmpty());
+            QCOMPARE(putBack, kind == "cut" ? 1 : 0);
+            QCOMPARE(sweptNames, kind == "cut" ? QStringList{name} : QStringList());
+        }
+        // The users file is as it was before the restore that was cut, whatever stayed.
+        QCOMPARE(testkit::bytesOf(ua), QByteArray("the users file before\n"));
+        QVERIFY(!QFileInfo::exists(home + "/.settings.ini"));
     }
 };
 

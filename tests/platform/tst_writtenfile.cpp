@@ -2,8 +2,11 @@
 // file the program names in a folder the user chose (FolderFile), on real folders
 // holding links, pipes, folders and devices where the file should go.
 #include "brelvanatest.h"
+#include "doorsteps.h"
 #include "folderfile.h"
 #include "inputfile.h"
+#include "killedchild.h"
+#include "leftdrafts.h"
 #include "otheraccounts.h"
 #include "outputfile.h"
 #include "protectedfolders.h"
@@ -322,6 +325,88 @@ private slots:
         done = true;
         remover.join();
         QVERIFY2(refused == 0, qPrintable(QString("%1 refused, the first: %2").arg(refused).arg(first)));
+    }
+
+    // A save killed before its file took its name leaves its draft, which carries the
+    // program's mark; the next start's sweep of the recordings' folder removes it and
+    // nothing else: not a person's copy named like a draft (".B.vtd.backup", six letters,
+    // as an earlier version's drafts were named), not a draft a running save holds (that
+    // save then takes its name), not one another account could have named so (a shared
+    // folder without the sticky bit), not a folder, and not another account's file.
+    void savesDraftsSweepTakesOnlyTheProgramsMark_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<bool>("subFolders");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("a killed save's draft") << "killed" << 0755 << false << true;
+        QTest::newRow("a killed save's draft, sticky folder") << "killed" << 01777 << false << true;
+        QTest::newRow("a killed save's draft, shared folder") << "killed" << 02775 << false << false;
+        QTest::newRow("a killed save's draft in a sub-folder") << "killed in sub" << 0755 << true << true;
+        QTest::newRow("a killed save's draft in a sub-folder, sub-folders off") << "killed in sub" << 0755 << false
+                                                                                << false;
+        QTest::newRow("a draft a running save holds") << "held" << 0755 << false << false;
+        QTest::newRow("a copy the user named .B.vtd.backup") << ".B.vtd.backup" << 0755 << false << false;
+        QTest::newRow("an earlier version's draft name") << ".B.vtd.xD48E9" << 0755 << false << false;
+        QTest::newRow("a folder with the mark") << "folder" << 0755 << false << false;
+        QTest::newRow("another account's file with the mark, sticky folder") << "foreign" << 01777 << false << false;
+    }
+    void savesDraftsSweepTakesOnlyTheProgramsMark()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, folderMode);
+        QFETCH(bool, subFolders);
+        QFETCH(bool, removed);
+        const QString folder = kind.endsWith("in sub") ? m_folder + "/20261210" : m_folder;
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + "/B.vtd";
+        QVERIFY(writeFile(path, "the recording saved before\n"));
+        QString draft;
+        std::unique_ptr<FolderFile> running;
+        if (kind.startsWith("killed")) {
+            // Killed after its draft's first bytes.
+            QCOMPARE(testkit::exitOfChild([&] {
+                         FolderFile file(path);
+                         QString error;
+                         ::_exit(file.open(&error) && file.write(QByteArray("half a recording")) ? 3 : 1);
+                     }),
+                     3);
+        } else if (kind == "held") {
+            running.reset(new FolderFile(path));
+            QString error;
+            QVERIFY2(running->open(&error) && running->write(QByteArray("the new recording\n")), qPrintable(error));
+        } else if (kind == "folder" || kind == "foreign") {
+            draft = folder + "/.B.vtd.brelvana-draft.Qw3rt9";
+            QVERIFY(kind == "folder" ? QDir().mkdir(draft) : writeFile(draft, "theirs"));
+            if (kind == "foreign")
+                QVERIFY(::lchown(QFile::encodeName(draft).constData(), kOtherUid, kOtherUid) == 0);
+        } else {
+            draft = folder + "/" + kind;
+            QVERIFY(writeFile(draft, "the user's copy\n"));
+        }
+        if (draft.isEmpty()) {
+            // What a save leaves is its draft, and it carries the mark.
+            const QStringList drafts = draftsIn(folder);
+            QCOMPARE(drafts.size(), 1);
+            QVERIFY2(DoorSteps::isDraftName(QFile::encodeName(drafts.first()), "B.vtd"), qPrintable(drafts.first()));
+            draft = folder + "/" + drafts.first();
+        }
+        const QByteArray before = QFileInfo(draft).isDir() ? QByteArray() : readFile(draft);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)) == 0);
+        const int swept = LeftDrafts::removeSaves(m_folder, subFolders);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        QCOMPARE(swept, removed ? 1 : 0);
+        QCOMPARE(!QFileInfo::exists(draft), removed);
+        if (!removed && !QFileInfo(draft).isDir())
+            QCOMPARE(readFile(draft), before);
+        QCOMPARE(readFile(path), QByteArray("the recording saved before\n"));
+        if (running) {
+            // The save that held its draft through the sweep takes its name.
+            QString error;
+            QVERIFY2(running->commit(&error), qPrintable(error));
+            QCOMPARE(readFile(path), QByteArray("the new recording\n"));
+            QVERIFY(draftsIn(folder).isEmpty());
+        }
     }
 
     // A file named here, put where the saver saw nothing or a given file: what another

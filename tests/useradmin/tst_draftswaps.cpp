@@ -1,3 +1,4 @@
+#include "doorsteps.h"
 #include "brelvanatest.h"
 #include "ccalreport.h"
 #include "cfile.h"
@@ -49,10 +50,14 @@ bool isLink(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-// The drafts of a store in its folder: ".<name>.XXXXXX".
+// A draft's name of a store, less its six letters and digits: what every draft of it
+// begins with.
+QString draftStem(const QString& store) { return QFile::decodeName(DoorSteps::draftName(QFile::encodeName(store)).chopped(6)); }
+
+// The drafts of a store in its folder (DoorSteps::draftName).
 QRegularExpression draftsOf(const QString& store)
 {
-    return QRegularExpression("^\\." + QRegularExpression::escape(store) + "\\.[A-Za-z0-9]{6}$");
+    return QRegularExpression("^" + QRegularExpression::escape(draftStem(store)) + "[A-Za-z0-9]{6}$");
 }
 }  // namespace
 
@@ -238,8 +243,8 @@ private slots:
         // looked at, right before its rename), until the other account has swapped it: on
         // a disk of any speed the swap meets the save at that moment.
         const QString gate = files.filePath("gate");
-        qputenv("BRELVANA_DRAFT_PREFIX", QFile::encodeName(QFileInfo(folder).canonicalFilePath() + "/."
-                                                           + QFileInfo(path).fileName() + "."));
+        qputenv("BRELVANA_DRAFT_PREFIX", QFile::encodeName(QFileInfo(folder).canonicalFilePath() + "/"
+                                                           + draftStem(QFileInfo(path).fileName())));
         qputenv("BRELVANA_DRAFT_MOMENT", moment.toLatin1());
         if (moment == "rename")
             qputenv("BRELVANA_DRAFT_PARKED", QFile::encodeName(files.filePath("parked")));

@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "killedchild.h"
 #include "cfile.h"
 #include "clock.h"
 #include "cmainapp.h"
@@ -944,12 +945,15 @@ private slots:
     }
 
     // Folders of the staging's name that are not a killed restore's of this account's
-    // own are left as they are; the program's own without a journal go.
+    // own are left as they are, and the trail says so; the program's own without a
+    // journal go. Nothing but the mark a commit writes first shows a folder the program's:
+    // one laid out by hand as a commit lays one out stays.
     void leftoversNotOursAreLeftAlone_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("swept");
-        QTest::newRow("ours, staged only") << "staged" << true;
+        QTest::newRow("ours, cut while staging") << "cut" << true;
+        QTest::newRow("named as ours, staged only, nothing shows it ours") << "staged" << false;
         QTest::newRow("another account's") << "foreign" << false;
         QTest::newRow("open to others") << "open mode" << false;
         QTest::newRow("in use by a running restore") << "in use" << false;
@@ -962,7 +966,21 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(bool, swept);
         { CUserAdmin first; }
-        const QString staging = userFolder() + (kind == "near miss" ? "/.restore.abc12" : "/.restore.abc123");
+        QString staging = userFolder() + (kind == "near miss" ? "/.restore.abc12" : "/.restore.abc123");
+        if (kind == "cut") {
+            // A restore killed while it staged its first file.
+            QCOMPARE(testkit::exitOfChild([] {
+                         const Descriptor::Held dir = StoreFile::openFolder(userFolder());
+                         StoreSet set(dir.get(), userFolder());
+                         set.add(".ua.bin", [](int, QString*) -> bool { ::_exit(3); });
+                         QString error;
+                         set.commit(QFileDevice::ReadOwner | QFileDevice::WriteOwner, &error);
+                     }),
+                     3);
+            const QStringList left = QDir(userFolder()).entryList({".restore.*"}, QDir::Dirs | QDir::Hidden);
+            QCOMPARE(left.size(), 1);
+            staging = userFolder() + "/" + left.first();
+        }
         QVERIFY(QDir().mkpath(staging));
         QVERIFY(::chmod(QFile::encodeName(staging).constData(), kind == "open mode" ? 0755 : 0700) == 0);
         QVERIFY(write(staging + "/.ua.bin", "staged users file"));
@@ -988,6 +1006,11 @@ private slots:
         if (!swept)
             QCOMPARE(everything(staging), inside);
         QCOMPARE(read(userFolder() + "/.ua.bin"), users);
+        // What stayed, as what it is, and none of it the program's to take, is said in the trail.
+        const bool said = read(userFolder() + "/" + kToday).contains(
+            QDir::toNativeSeparators(staging).toUtf8() + " is named like a restore's folder of the program, but nothing "
+                                                         "in it shows the program made it: it was left as it is");
+        QCOMPARE(said, !swept && kind != "in use" && kind != "near miss");
     }
 
     // What a restore adds to a day, or the day it creates, is taken only as whole entries

@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "doorsteps.h"
 #include "storefile.h"
 #include "appinfo.h"
 #include "auditspool.h"
@@ -686,8 +687,9 @@ private slots:
     }
 
     // A kill during a write of the users file or of the settings store leaves its
-    // draft (with the password hashes) and the lock of the settings object opened on
-    // it: the next start removes them, and nothing else.
+    // draft (with the password hashes), which carries the program's mark: the next start
+    // removes it, and nothing else: not a copy a person made of either file (".backup",
+    // ".before", six letters), named as an earlier version named its drafts.
     void draftsOfAnInterruptedWriteGoAtTheNextStart()
     {
         { CUserAdmin created; }
@@ -698,11 +700,13 @@ private slots:
         const QString storeFolder = QFileInfo(store).absolutePath();
         const QString storeName = QFileInfo(store).fileName();
         QVERIFY(QDir().mkpath(storeFolder));
-        const QStringList drafts = {userFolder() + "/.ua.bin.aB3xYz", userFolder() + "/..ua.bin.Qw12Er",
-                                    storeFolder + "/." + storeName + ".Zx98Cv",
-                                    storeFolder + "/." + storeName + ".Zx98Cv.lock",
-                                    storeFolder + "/." + storeName + ".Zx98Cv.Lk45Jh"};
-        const QStringList others = {userFolder() + "/notes.txt", storeFolder + "/other.conf"};
+        const QStringList drafts = {userFolder() + "/" + QFile::decodeName(DoorSteps::draftName(".ua.bin")),
+                                    storeFolder + "/" + QFile::decodeName(DoorSteps::draftName(QFile::encodeName(storeName)))};
+        const QStringList others = {userFolder() + "/notes.txt", storeFolder + "/other.conf",
+                                    userFolder() + "/.ua.bin.backup", userFolder() + "/.ua.bin.before",
+                                    userFolder() + "/.ua.bin.aB3xYz", userFolder() + "/..ua.bin.Qw12Er",
+                                    storeFolder + "/" + storeName + ".backup",
+                                    storeFolder + "/." + storeName + ".Zx98Cv"};
         for (const QString& path : drafts + others)
             QVERIFY(write(path, "hashes"));
         {
