@@ -420,8 +420,12 @@ void MainWindow::ToggleGraphSetting(bool* setting, bool statisticsTable)
     RedrawKeepingCursor(statisticsTable);
     if (kept)
         mainApp->file->SaveSetting(&mainApp->setting);
-    if (statisticsTable)
+    if (statisticsTable) {
         UpdateControls();
+        // The table shown or gone changes what the window needs of the screen.
+        if (m_fittedScreen.isValid())
+            FitToScreen(m_fittedScreen);
+    }
 }
 
 void MainWindow::on_showTitle() { ToggleGraphSetting(&mainApp->setting.showTitle, false); }
