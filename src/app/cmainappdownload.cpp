@@ -312,14 +312,7 @@ void CMainApp::CheckConnectedLogger(bool volumesChanged)
         // Its annotations in no file are saved, or their loss said, before it goes.
         if (mainWindow)
             mainWindow->KeepAnnotationsOf(i);
-        Recordings::deleteDriver(loggerList.at(i));
-        loggerList.removeAt(i);
-        currentLogger = loggerList.isEmpty() ? -1 : 0;
-        if (mainWindow) {
-            mainWindow->UpdateControls();
-            mainWindow->RefreshCurrentPlot();
-            mainWindow->RefreshTable(currentLogger, false);
-        }
+        TakeOutOfList({i});
         PlaySoundWav(QStringLiteral("://Sound/Diconnect.wav"));
     }
 }

@@ -234,6 +234,11 @@ public:
     // Applies the dock layout setting: dock and status box shown or hidden.
     void UpdateDeviceList();
     void UpdateTree(int currentIndex);
+    // The selection and the current recording as the application holds them, shown
+    // everywhere at once: the tree's marks, the graph, its statistics, the Data tab and
+    // the configuration tab (after a recording left the list).
+    void ShowSelection();
+    void MarkSelectionInTree();
     void TreeSelectionChanged();
     void CleanAllControls();
     void UpdateStatus();
