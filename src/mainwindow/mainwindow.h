@@ -197,6 +197,9 @@ public:
     bool m_annotationEditing = false;
     RequestFlag m_annotationReleaseRequest;
     RequestFlag m_annotationCommitRequest;
+    // The graph's annotations, as committed, into the current recording, and into its
+    // file when no edit runs and they changed; whether they changed.
+    bool CommitAnnotations(bool write = true);
     // Seconds until the calibration dates are fetched; 0 is idle.
     int m_calDatesCountdown = 0;
     // The dates were asked for this way: their reply configures the logger.
