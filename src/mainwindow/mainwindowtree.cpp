@@ -2,6 +2,7 @@
 // box of the dock, and closing recordings.
 #include "mainwindow.h"
 
+#include "appinfo.h"
 #include "cfile.h"
 #include "ckpod.h"
 #include "cmainapp.h"
@@ -27,6 +28,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPicture>
 #include <QTreeWidget>
 
@@ -654,7 +656,29 @@ void MainWindow::on_m_actionCloseAllFiles_triggered()
 {
     if (!Allowed(UserAdminFlagViewer, QStringLiteral("Close All")))
         return;
+    // Asked first where it would drop annotations, as a close of one; the right asked
+    // again after the answer.
+    if (!CloseAllDropsNothingUnasked() || !Allowed(UserAdminFlagViewer, QStringLiteral("Close All")))
+        return;
     CloseAllRecordings();
+}
+
+bool MainWindow::CloseAllDropsNothingUnasked()
+{
+    QStringList serials;
+    for (loggerStruct& rec : mainApp->loggerList)
+        if (AnnotationsInNoFile(rec))
+            serials << rec.strSerial;
+    if (serials.isEmpty())
+        return true;
+    QMessageBox box(QMessageBox::Question, appinfo::title(),
+                    tr("The annotations added to %1 are in no file: closing all recordings drops them. Close them "
+                       "anyway?")
+                        .arg(serials.join(QStringLiteral(", "))),
+                    QMessageBox::Yes | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void MainWindow::CloseAllRecordings()
