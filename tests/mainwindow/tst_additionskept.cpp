@@ -31,6 +31,7 @@
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <qcustomplot.h>
 
 #include <csignal>
@@ -746,6 +747,56 @@ private slots:
             QCOMPARE(shown, expected);
         }
         QVERIFY2(!audit().contains("TEXT"), qPrintable(audit()));
+    }
+
+    // A click on a graph of several recordings, which shows the annotations of none, writes
+    // none of them away from their files.
+    void clickOnAGraphOfSeveralKeepsTheirAnnotations()
+    {
+        app->setting.automtion = 0x02;
+        QVERIFY(plugIn(6));
+        QVERIFY(annotate("Door open"));
+        QVERIFY(unplug());
+        const QString copy = home->filePath("copy.vtd");
+        QVERIFY(QFile::copy(vtd(), copy));
+        window->LoadFile({vtd(), copy});
+        QCOMPARE(app->loggerList.size(), 2);
+        window->Timer();
+        QTreeWidget* tree = ui->m_treeWidgetLogger;
+        tree->clearSelection();
+        tree->topLevelItem(0)->setSelected(true);
+        tree->topLevelItem(1)->setSelected(true);
+        QCOMPARE(app->selectedLoggers, QList<int>({0, 1}));
+        QVERIFY(window->m_plot && window->m_plot->annotations.isEmpty());
+        const QByteArray first = bytesOf(vtd()), second = bytesOf(copy);
+        click(middle());
+        click(middle() + QPoint(30, 10));
+        QCOMPARE(bytesOf(vtd()), first);
+        QCOMPARE(bytesOf(copy), second);
+        QCOMPARE(annotationsIn(copy), QStringList{"Door open"});
+        QVERIFY2(!audit().contains("removed"), qPrintable(audit()));
+    }
+
+    // The recording read again from its logger (the automatic reload of a logger that
+    // records, which may come while the close question is open) keeps the annotations
+    // added on the computer: the graph shows them, and the close still asks about them.
+    void reloadFromTheLoggerKeepsTheAnnotations()
+    {
+        app->setting.automtion = 0;
+        QVERIFY(plugIn(6));
+        QVERIFY(annotate("Door open"));
+        app->ReloadVTD();
+        window->Timer();
+        QCOMPARE(app->loggerList.at(0).m_v7LcdMu->annotationText, QStringList{"Door open"});
+        QVERIFY(window->m_plot);
+        QStringList shown;
+        for (const QCPItemText* a : window->m_plot->annotations)
+            shown << a->text();
+        QCOMPARE(shown, QStringList{"Door open"});
+        MessageBoxDriver boxes(QMessageBox::Cancel);
+        ui->m_actionCloseCurrentFile->trigger();
+        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(app->loggerList.size(), 1);
     }
 
     // Close All asks before it drops annotations that no file holds, as a close of one does.
