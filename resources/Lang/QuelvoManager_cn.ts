@@ -4942,6 +4942,26 @@ There is no old password yet: type the new one two times.</source>
         <translation>加入 %1 的標註不在任何檔案中：關閉記錄會使其遺失。仍要關閉嗎？</translation>
     </message>
     <message>
+        <source>The comment typed for %1 was written to %2.</source>
+        <translation>為 %1 輸入的註解已寫入 %2。</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 could not be written to %2.</source>
+        <translation>為 %1 輸入的註解無法寫入 %2。</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 is dropped.</source>
+        <translation>為 %1 輸入的註解已捨棄。</translation>
+    </message>
+    <message>
+        <source>The recording is in no file on the computer.</source>
+        <translation>此記錄不在電腦上的任何檔案中。</translation>
+    </message>
+    <message>
+        <source>The annotations added to %1 are in no file: closing all recordings drops them. Close them anyway?</source>
+        <translation>加入 %1 的標註不在任何檔案中：關閉所有記錄會使其遺失。仍要全部關閉嗎？</translation>
+    </message>
+    <message>
         <source>Temp.</source>
         <translation>溫度.</translation>
     </message>

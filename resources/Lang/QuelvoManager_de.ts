@@ -4943,6 +4943,26 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
         <translation>Die zu %1 hinzugefügten Anmerkungen stehen in keiner Datei: Beim Schließen der Aufzeichnung gehen sie verloren. Trotzdem schließen?</translation>
     </message>
     <message>
+        <source>The comment typed for %1 was written to %2.</source>
+        <translation>Der für %1 eingegebene Kommentar wurde in %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 could not be written to %2.</source>
+        <translation>Der für %1 eingegebene Kommentar konnte nicht in %2 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 is dropped.</source>
+        <translation>Der für %1 eingegebene Kommentar wurde verworfen.</translation>
+    </message>
+    <message>
+        <source>The recording is in no file on the computer.</source>
+        <translation>Die Aufzeichnung steht in keiner Datei auf dem Rechner.</translation>
+    </message>
+    <message>
+        <source>The annotations added to %1 are in no file: closing all recordings drops them. Close them anyway?</source>
+        <translation>Die zu %1 hinzugefügten Anmerkungen stehen in keiner Datei: Beim Schließen aller Aufzeichnungen gehen sie verloren. Trotzdem alle schließen?</translation>
+    </message>
+    <message>
         <source>Temp.</source>
         <translation>Temp.</translation>
     </message>

@@ -4943,6 +4943,26 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
         <translation>Noterne tilføjet %1 er ikke i nogen fil: når registreringen lukkes, går de tabt. Luk den alligevel?</translation>
     </message>
     <message>
+        <source>The comment typed for %1 was written to %2.</source>
+        <translation>Kommentaren skrevet til %1 blev gemt i %2.</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 could not be written to %2.</source>
+        <translation>Kommentaren skrevet til %1 kunne ikke gemmes i %2.</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 is dropped.</source>
+        <translation>Kommentaren skrevet til %1 er kasseret.</translation>
+    </message>
+    <message>
+        <source>The recording is in no file on the computer.</source>
+        <translation>Registreringen er ikke i nogen fil på computeren.</translation>
+    </message>
+    <message>
+        <source>The annotations added to %1 are in no file: closing all recordings drops them. Close them anyway?</source>
+        <translation>Noterne tilføjet %1 er ikke i nogen fil: når alle registreringer lukkes, går de tabt. Luk dem alligevel?</translation>
+    </message>
+    <message>
         <source>Temp.</source>
         <translation>Temp.</translation>
     </message>

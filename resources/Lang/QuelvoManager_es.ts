@@ -4943,6 +4943,26 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
         <translation>Las anotaciones añadidas a %1 no están en ningún archivo: al cerrar la grabación se pierden. ¿Cerrarla de todos modos?</translation>
     </message>
     <message>
+        <source>The comment typed for %1 was written to %2.</source>
+        <translation>El comentario escrito para %1 se ha guardado en %2.</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 could not be written to %2.</source>
+        <translation>El comentario escrito para %1 no se pudo guardar en %2.</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 is dropped.</source>
+        <translation>El comentario escrito para %1 se ha descartado.</translation>
+    </message>
+    <message>
+        <source>The recording is in no file on the computer.</source>
+        <translation>La grabación no está en ningún archivo del ordenador.</translation>
+    </message>
+    <message>
+        <source>The annotations added to %1 are in no file: closing all recordings drops them. Close them anyway?</source>
+        <translation>Las anotaciones añadidas a %1 no están en ningún archivo: al cerrar todas las grabaciones se pierden. ¿Cerrarlas de todos modos?</translation>
+    </message>
+    <message>
         <source>Temp.</source>
         <translation>Temp.</translation>
     </message>

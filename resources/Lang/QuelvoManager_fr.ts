@@ -4943,6 +4943,26 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
         <translation>Les annotations ajoutées à %1 ne sont dans aucun fichier : fermer l&apos;enregistrement les perd. Le fermer quand même ?</translation>
     </message>
     <message>
+        <source>The comment typed for %1 was written to %2.</source>
+        <translation>Le commentaire saisi pour %1 a été écrit dans %2.</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 could not be written to %2.</source>
+        <translation>Le commentaire saisi pour %1 n&apos;a pas pu être écrit dans %2.</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 is dropped.</source>
+        <translation>Le commentaire saisi pour %1 est abandonné.</translation>
+    </message>
+    <message>
+        <source>The recording is in no file on the computer.</source>
+        <translation>L&apos;enregistrement n&apos;est dans aucun fichier de l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>The annotations added to %1 are in no file: closing all recordings drops them. Close them anyway?</source>
+        <translation>Les annotations ajoutées à %1 ne sont dans aucun fichier : fermer tous les enregistrements les perd. Les fermer quand même ?</translation>
+    </message>
+    <message>
         <source>Temp.</source>
         <translation>Temp.</translation>
     </message>

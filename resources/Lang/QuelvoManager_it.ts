@@ -4943,6 +4943,26 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
         <translation>Le annotazioni aggiunte a %1 non sono in alcun file: chiudendo la registrazione vanno perse. Chiuderla comunque?</translation>
     </message>
     <message>
+        <source>The comment typed for %1 was written to %2.</source>
+        <translation>Il commento digitato per %1 è stato scritto in %2.</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 could not be written to %2.</source>
+        <translation>Il commento digitato per %1 non è stato scritto in %2.</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 is dropped.</source>
+        <translation>Il commento digitato per %1 è stato scartato.</translation>
+    </message>
+    <message>
+        <source>The recording is in no file on the computer.</source>
+        <translation>La registrazione non è in alcun file del computer.</translation>
+    </message>
+    <message>
+        <source>The annotations added to %1 are in no file: closing all recordings drops them. Close them anyway?</source>
+        <translation>Le annotazioni aggiunte a %1 non sono in alcun file: chiudendo tutte le registrazioni vanno perse. Chiuderle comunque?</translation>
+    </message>
+    <message>
         <source>Temp.</source>
         <translation>Temp.</translation>
     </message>

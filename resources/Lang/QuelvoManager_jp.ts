@@ -4942,6 +4942,26 @@ There is no old password yet: type the new one two times.</source>
         <translation>%1 に追加した注記はどのファイルにもありません。記録を閉じると失われます。それでも閉じますか?</translation>
     </message>
     <message>
+        <source>The comment typed for %1 was written to %2.</source>
+        <translation>%1 に入力したコメントを %2 に書き込みました。</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 could not be written to %2.</source>
+        <translation>%1 に入力したコメントを %2 に書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 is dropped.</source>
+        <translation>%1 に入力したコメントは破棄されました。</translation>
+    </message>
+    <message>
+        <source>The recording is in no file on the computer.</source>
+        <translation>この記録はコンピューター上のどのファイルにもありません。</translation>
+    </message>
+    <message>
+        <source>The annotations added to %1 are in no file: closing all recordings drops them. Close them anyway?</source>
+        <translation>%1 に追加した注記はどのファイルにもありません。すべての記録を閉じると失われます。それでも閉じますか?</translation>
+    </message>
+    <message>
         <source>Temp.</source>
         <translation>温度</translation>
     </message>

@@ -4943,6 +4943,26 @@ Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
         <translation>De aantekeningen die aan %1 zijn toegevoegd staan in geen enkel bestand: bij het sluiten van de registratie gaan ze verloren. Toch sluiten?</translation>
     </message>
     <message>
+        <source>The comment typed for %1 was written to %2.</source>
+        <translation>Het voor %1 getypte commentaar is naar %2 geschreven.</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 could not be written to %2.</source>
+        <translation>Het voor %1 getypte commentaar kon niet naar %2 worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 is dropped.</source>
+        <translation>Het voor %1 getypte commentaar is verworpen.</translation>
+    </message>
+    <message>
+        <source>The recording is in no file on the computer.</source>
+        <translation>De registratie staat in geen enkel bestand op de computer.</translation>
+    </message>
+    <message>
+        <source>The annotations added to %1 are in no file: closing all recordings drops them. Close them anyway?</source>
+        <translation>De aantekeningen die aan %1 zijn toegevoegd staan in geen enkel bestand: bij het sluiten van alle registraties gaan ze verloren. Toch sluiten?</translation>
+    </message>
+    <message>
         <source>Temp.</source>
         <translation>Temp.</translation>
     </message>

@@ -4944,6 +4944,26 @@ Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
         <translation>Adnotacje dodane do %1 nie są w żadnym pliku: zamknięcie zapisu je usuwa. Zamknąć mimo to?</translation>
     </message>
     <message>
+        <source>The comment typed for %1 was written to %2.</source>
+        <translation>Komentarz wpisany dla %1 został zapisany w %2.</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 could not be written to %2.</source>
+        <translation>Komentarza wpisanego dla %1 nie udało się zapisać w %2.</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 is dropped.</source>
+        <translation>Komentarz wpisany dla %1 został odrzucony.</translation>
+    </message>
+    <message>
+        <source>The recording is in no file on the computer.</source>
+        <translation>Zapis nie znajduje się w żadnym pliku na komputerze.</translation>
+    </message>
+    <message>
+        <source>The annotations added to %1 are in no file: closing all recordings drops them. Close them anyway?</source>
+        <translation>Adnotacje dodane do %1 nie są w żadnym pliku: zamknięcie wszystkich zapisów je usuwa. Zamknąć mimo to?</translation>
+    </message>
+    <message>
         <source>Temp.</source>
         <translation>Temp.</translation>
     </message>

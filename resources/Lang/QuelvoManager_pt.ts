@@ -4943,6 +4943,26 @@ Ainda não existe palavra-passe antiga: escreva a nova duas vezes.</translation>
         <translation>As anotações adicionadas a %1 não estão em nenhum ficheiro: fechar o registo perde-as. Fechar mesmo assim?</translation>
     </message>
     <message>
+        <source>The comment typed for %1 was written to %2.</source>
+        <translation>O comentário escrito para %1 foi gravado em %2.</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 could not be written to %2.</source>
+        <translation>O comentário escrito para %1 não pôde ser gravado em %2.</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 is dropped.</source>
+        <translation>O comentário escrito para %1 foi descartado.</translation>
+    </message>
+    <message>
+        <source>The recording is in no file on the computer.</source>
+        <translation>A gravação não está em nenhum ficheiro do computador.</translation>
+    </message>
+    <message>
+        <source>The annotations added to %1 are in no file: closing all recordings drops them. Close them anyway?</source>
+        <translation>As anotações adicionadas a %1 não estão em nenhum ficheiro: fechar todos os registos perde-as. Fechar mesmo assim?</translation>
+    </message>
+    <message>
         <source>Temp.</source>
         <translation>Temp.</translation>
     </message>

@@ -4942,6 +4942,26 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
         <translation>Các chú thích đã thêm vào %1 không nằm trong tệp nào: đóng bản ghi sẽ làm mất chúng. Vẫn đóng?</translation>
     </message>
     <message>
+        <source>The comment typed for %1 was written to %2.</source>
+        <translation>Ghi chú đã nhập cho %1 đã được ghi vào %2.</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 could not be written to %2.</source>
+        <translation>Không thể ghi ghi chú đã nhập cho %1 vào %2.</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 is dropped.</source>
+        <translation>Ghi chú đã nhập cho %1 đã bị bỏ.</translation>
+    </message>
+    <message>
+        <source>The recording is in no file on the computer.</source>
+        <translation>Phiên ghi không nằm trong tệp nào trên máy tính.</translation>
+    </message>
+    <message>
+        <source>The annotations added to %1 are in no file: closing all recordings drops them. Close them anyway?</source>
+        <translation>Các chú thích đã thêm vào %1 không nằm trong tệp nào: đóng tất cả bản ghi sẽ làm mất chúng. Vẫn đóng?</translation>
+    </message>
+    <message>
         <source>Temp.</source>
         <translation>Nhiệt</translation>
     </message>

@@ -212,6 +212,12 @@ public:
     // closing; a file is looked at when the volumes changed or its folder was not
     // followed yet.
     void CheckConnectedLogger(bool volumesChanged = true);
+    // The one way a recording leaves the open list (an unplug, Close, Close All, the
+    // logout): its driver goes with it, and the selection, the current recording and its
+    // channel go on naming the recordings they named; when none of the selected ones is
+    // left, the first open recording is selected and current (none in an empty list).
+    // The window then shows that one selection in its tree, graph, statistics and tabs.
+    void TakeOutOfList(QList<int> indexes);
     // Tells the poll when the volumes may have changed, so that it reads them then.
     VolumeWatch* volumeWatch = nullptr;
     // Device types whose search found nothing to download since the volumes last

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <iterator>
+#include <type_traits>
 
 namespace {
 const int kPollTypes[] = {LoggerTypeV7Lcd, LoggerTypeV7LcdMu, LoggerTypeV7Mu, LoggerTypeKPod};
@@ -102,8 +103,27 @@ bool reloadWith(Driver* driver, loggerStruct* record, Copy copy)
 {
     // The data file and the PDF beside it from one volume folder.
     const VolumeFile::Download sameVolume;
-    if (!driver || !driver->LoadFromLogger(driver->loggerFilePath))
+    if (!driver)
         return false;
+    // What the person added on the computer is no part of the logger's file: the
+    // recording read again keeps it (the graph's annotations, which the read empties).
+    const QString comment = driver->comment;
+    QStringList texts;
+    QList<double> xs, ys;
+    if constexpr (std::is_same_v<Driver, Cv7LcdMu>) {
+        texts = driver->annotationText;
+        xs = driver->annotationX;
+        ys = driver->annotationY;
+    }
+    if (!driver->LoadFromLogger(driver->loggerFilePath))
+        return false;
+    driver->comment = comment;
+    if constexpr (std::is_same_v<Driver, Cv7LcdMu>) {
+        driver->annotationText = texts;
+        driver->annotationX = xs;
+        driver->annotationY = ys;
+        driver->annotationCount = texts.size();
+    }
     // Read again, the logger's header is the recording's; the tab shows it afresh.
     (driver->*copy)(record);
     driver->FillData(record, false);
@@ -312,14 +332,7 @@ void CMainApp::CheckConnectedLogger(bool volumesChanged)
         // Its annotations in no file are saved, or their loss said, before it goes.
         if (mainWindow)
             mainWindow->KeepAnnotationsOf(i);
-        Recordings::deleteDriver(loggerList.at(i));
-        loggerList.removeAt(i);
-        currentLogger = loggerList.isEmpty() ? -1 : 0;
-        if (mainWindow) {
-            mainWindow->UpdateControls();
-            mainWindow->RefreshCurrentPlot();
-            mainWindow->RefreshTable(currentLogger, false);
-        }
+        TakeOutOfList({i});
         PlaySoundWav(QStringLiteral("://Sound/Diconnect.wav"));
     }
 }

@@ -44,8 +44,9 @@ int main(int argc, char* argv[])
     const int rc = app.exec();
     ProgramEnd::SetMainLoopRuns(false);
     ProgramEnd::NoteUnexplained();
-    // Entries that can be neither written nor kept for later are said before they go.
-    EndProgram(window->mainApp->userAdmin);
+    // What the person added is kept (or its loss said), whatever ended the loop; then
+    // entries that can be neither written nor kept for later are said before they go.
+    window->EndOfProgram();
     delete window;
     delete translations;
     return rc;

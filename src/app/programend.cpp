@@ -107,6 +107,8 @@ void Note(const QString& why)
 
 QString Reason() { return g_reason; }
 
+bool BySignal() { return EndSignals::served() > g_signalsBefore; }
+
 void Request(const QString& why, int status)
 {
     Note(why);

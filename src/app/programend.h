@@ -36,6 +36,9 @@ void Request(const QString& why, int status);
 void Note(const QString& why);
 // The last reason written since the main loop started.
 QString Reason();
+// The program ends by a signal served since the last loop ended (a shutdown): no person
+// waits on a box.
+bool BySignal();
 // After the event loop: an end no path noted is written as such.
 void NoteUnexplained();
 

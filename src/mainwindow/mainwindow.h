@@ -122,11 +122,23 @@ public:
     bool HoldsConnected(int type) const;
     // Drops the held recordings whose logger was unplugged; their prompt closes.
     void DropUnpluggedHeld();
-    // The recording at index, still on its logger, is about to go without a prompt (its
-    // logger unplugged, the session ended): annotations no file holds are saved with it
-    // under the automatic save's name, where the session's user may save, and the status
-    // bar and the audit trail say where; else they are dropped, said too.
-    void KeepAnnotationsOf(int index);
+    // The recording at index is about to go without a prompt (its logger unplugged, the
+    // session or the program ended): the annotation being typed on it is taken as it
+    // stands, and annotations no file holds are saved with it (into its own file, else
+    // under the automatic save's name), where the session's user may save, and the status
+    // bar and the audit trail say where; else they are dropped, said too. What was said;
+    // empty when there was nothing to keep.
+    QString KeepAnnotationsOf(int index);
+    // The one end of a session, whatever ends it (Logout, the time-out, Quit, the close
+    // box, a signal): the edit in progress is taken as it stands (the annotation being
+    // typed, the comment typed and not confirmed with Done), and what the person added and
+    // no file holds is kept as above, with the session user's rights. What it said, for
+    // the person to read where they will see it. Once per session; nothing without one.
+    QStringList EndKeepingAdditions();
+    // After main()'s event loop, whatever ended it: the one end, said in a box when a
+    // person ended the program (Quit, the close box), on stderr when a signal did; then
+    // the logout entry and the audit spool (EndProgram). False where EndProgram is.
+    bool EndOfProgram();
     // A downloaded recording joins the open ones: current, the automatic tab, the live
     // line, the next tick's refresh, adjust and automatic saving.
     void OpenDownloaded(const loggerStruct& rec);
@@ -166,6 +178,8 @@ public:
     bool MayHandleUserFolder();
     // The last logout switched production (or a template selection) off: said after the next login.
     bool m_productionEndedByLogout = false;
+    // The user asked for the logout (its entry is "Logout", written once the session's own are).
+    bool m_logoutAsked = false;
     // Enables the controls by the logged-in user's rights; part of UpdateControls.
     void ApplyUserRights();
     void UpdateUAList();
@@ -197,6 +211,9 @@ public:
     bool m_annotationEditing = false;
     RequestFlag m_annotationReleaseRequest;
     RequestFlag m_annotationCommitRequest;
+    // The graph's annotations, as committed, into the current recording, and into its
+    // file when no edit runs and they changed; whether they changed.
+    bool CommitAnnotations(bool write = true);
     // Seconds until the calibration dates are fetched; 0 is idle.
     int m_calDatesCountdown = 0;
     // The dates were asked for this way: their reply configures the logger.
@@ -234,6 +251,11 @@ public:
     // Applies the dock layout setting: dock and status box shown or hidden.
     void UpdateDeviceList();
     void UpdateTree(int currentIndex);
+    // The selection and the current recording as the application holds them, shown
+    // everywhere at once: the tree's marks, the graph, its statistics, the Data tab and
+    // the configuration tab (after a recording left the list).
+    void ShowSelection();
+    void MarkSelectionInTree();
     void TreeSelectionChanged();
     void CleanAllControls();
     void UpdateStatus();
@@ -899,8 +921,21 @@ private:
     void WriteAnnotations(loggerStruct* rec);
     // rec holds annotations that no file of it holds.
     bool AnnotationsInNoFile(loggerStruct& rec);
+    // The automatic save's name of an open recording, in the folder its own save would
+    // take; empty without one.
+    QString AutoSavePathOf(const loggerStruct& rec);
+    // The annotation edit in progress on the graph ends as Return ends it, with its text as
+    // it stands, and the annotations go into the current recording (not yet its file).
+    void TakeAnnotationEdit();
+    // The comment typed in the add-text field and not confirmed with Done, taken as it
+    // stands into each selected recording whose comment it changes; what was said.
+    QStringList TakePendingComment();
+    // Set while the one end runs: a second end of the same session finds nothing to do.
+    bool m_endRunning = false;
     // Closing the recording at index loses no annotation the user was not asked about.
     bool CloseDropsNothingUnasked(int index);
+    // The same for Close All, one question naming every recording it would drop some of.
+    bool CloseAllDropsNothingUnasked();
     void LoadHomePage();
 public:
     // The home page: the address of "url.txt" when it is an http or https one, else the vendor's.

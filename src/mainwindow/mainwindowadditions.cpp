@@ -176,14 +176,37 @@ bool MainWindow::AnnotationsInNoFile(loggerStruct& rec)
     if (mine.isEmpty())
         return false;
     WrittenFile::Kind kind = WrittenFile::Picked;
-    const QString path = AdditionsFile(rec, &kind);
-    Additions there;
-    if (path.isEmpty() || !NamedRecordingFile::additionsAt(mainApp, path, &there))
-        return true;
-    for (const Annotation& a : mine)
-        if (!there.annotations.contains(a))
-            return true;
-    return false;
+    QStringList files{AdditionsFile(rec, &kind)};
+    // A recording still on its logger may be in the file its automatic save or the save
+    // before Configure wrote, which its driver does not know as its own.
+    if (rec.flagConnected)
+        files << AutoSavePathOf(rec);
+    for (const QString& path : qAsConst(files)) {
+        Additions there;
+        if (path.isEmpty() || !NamedRecordingFile::additionsAt(mainApp, path, &there))
+            continue;
+        bool all = true;
+        for (const Annotation& a : mine)
+            all = all && there.annotations.contains(a);
+        if (all)
+            return false;
+    }
+    return true;
+}
+
+QString MainWindow::AutoSavePathOf(const loggerStruct& rec)
+{
+    QString serial;
+    quint16 trip = 0;
+    const int index = Recordings::indexOf(mainApp->loggerList, Recordings::refOf(rec));
+    if (index < 0 || !CMainApp::ImageSerialAndTrip(rec.loggerType, CMainApp::RecordingImage(rec), &serial, &trip))
+        return QString();
+    // The automatic save's name, in the folder this recording's own save would take.
+    const int current = mainApp->currentLogger;
+    mainApp->currentLogger = index;
+    const QString path = mainApp->AutoSavePath(serial, trip, QStringLiteral(".vtd"));
+    mainApp->currentLogger = current;
+    return path;
 }
 
 bool MainWindow::CloseDropsNothingUnasked(int index)
@@ -202,11 +225,14 @@ bool MainWindow::CloseDropsNothingUnasked(int index)
     return box.exec() == QMessageBox::Yes && Recordings::indexOf(mainApp->loggerList, ref) == index;
 }
 
-void MainWindow::KeepAnnotationsOf(int index)
+QString MainWindow::KeepAnnotationsOf(int index)
 {
+    // The annotation being typed on the graph is taken as it stands.
+    if (index == mainApp->currentLogger)
+        TakeAnnotationEdit();
     loggerStruct& rec = mainApp->loggerList[index];
-    if (!rec.flagConnected || !AnnotationsInNoFile(rec))
-        return;
+    if (!AnnotationsInNoFile(rec))
+        return QString();
     // The right of the user whose session it is, as the users file holds it now, also
     // while the logout is due: this save is the session's last act.
     CUserAdmin* ua = mainApp->userAdmin;
@@ -216,31 +242,29 @@ void MainWindow::KeepAnnotationsOf(int index)
     ua->logoutRequest = ending || ua->logoutRequest;
     WrittenFile::Kind kind = WrittenFile::Named;
     QString path = AdditionsFile(rec, &kind);
-    QString serial;
-    quint16 trip = 0;
-    if (path.isEmpty() && CMainApp::ImageSerialAndTrip(rec.loggerType, CMainApp::RecordingImage(rec), &serial, &trip)) {
-        // The automatic save's name, in the folder this recording's own save would take.
-        const int current = mainApp->currentLogger;
-        mainApp->currentLogger = index;
-        path = mainApp->AutoSavePath(serial, trip, QStringLiteral(".vtd"));
-        mainApp->currentLogger = current;
+    // A recording without a file of its own on the computer takes the automatic save's name.
+    if (path.isEmpty()) {
+        kind = WrittenFile::Named;
+        path = AutoSavePathOf(rec);
     }
     QString written;
     if (maySave && !path.isEmpty() &&
         WriteAdditions(&rec, path, kind, QStringLiteral("Annotations"), &MainWindow::AnnotationChanges, &written)) {
+        const QString said = tr("The annotations of %1 were in no file: its recording was saved with them in %2.")
+                                 .arg(rec.strSerial, QDir::toNativeSeparators(written));
         ShowMessage(tr("The annotations of %1 were in no file: its recording was saved with them in %2.")
                         .arg(rec.strSerial, QFileInfo(written).fileName()),
-                    0,
-                    tr("The annotations of %1 were in no file: its recording was saved with them in %2.")
-                        .arg(rec.strSerial, QDir::toNativeSeparators(written)));
-        return;
+                    0, said);
+        return said;
     }
     if (mainApp->userAdmin->loggedUser != -1)
         AddStrInAuditTrail(QStringLiteral("Annotations dropped: ") + CMainApp::AuditSafe(rec.strSerial));
     const QString why = !maySave ? tr("Refused: the rights of your account do not allow this.")
                                  : path.isEmpty() ? QString() : SaveFailureText::reason(path);
-    ShowMessage((tr("The annotations of %1 were in no file and could not be saved: they are dropped.").arg(rec.strSerial) +
-                 QLatin1Char(' ') + why)
-                    .trimmed(),
-                0);
+    const QString said =
+        (tr("The annotations of %1 were in no file and could not be saved: they are dropped.").arg(rec.strSerial) +
+         QLatin1Char(' ') + why)
+            .trimmed();
+    ShowMessage(said, 0);
+    return said;
 }

@@ -2,6 +2,7 @@
 // their longest value whole.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
+#include "ctable.h"
 #include "scrollpage.h"
 #include "widencaptions.h"
 
@@ -18,6 +19,7 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
@@ -291,6 +293,8 @@ void MainWindow::SetUpWindowFit()
     // The panel's least width follows its status texts: a longer state is taken from
     // the pages' room, never from the window's room on the screen.
     ui->m_dockWidgetFile->widget()->installEventFilter(refit);
+    // The statistics table beside the graph, shown or filled, takes what the window can give.
+    ui->m_groupBoxMultiStat->installEventFilter(refit);
     FitToScreen(ScreenFit::roomFor(this).size());
 }
 
@@ -367,6 +371,21 @@ void MainWindow::FitToScreen(const QSize& available)
             area->setMinimumSize((natural - over).expandedTo(QSize(0, 0)));
         }
     }
+    // The statistics table beside the graph scrolls sideways: like the pages that
+    // scroll, it leaves the panel its room first, and takes what is left, up to all its
+    // columns.
+    QTableWidget* stat = ui->m_tableWidgetMultiStat;
+    auto statRoom = [stat](int room) {
+        CTable::SetStatTableRoom(stat, room);
+        for (QWidget* w = stat; w; w = w->parentWidget()) {
+            w->updateGeometry();
+            if (w->layout())
+                w->layout()->invalidate();
+        }
+    };
+    const int statColumns = CTable::StatTableColumnsWidth(stat);
+    if (statColumns > 0)
+        statRoom(0);
     // The panel as wide as its tree and its title need. The pages that scroll (the
     // configuration, production and users pages) give it room and scroll sideways
     // rather than cut the tree; the others leave it what they can.
@@ -390,6 +409,10 @@ void MainWindow::FitToScreen(const QSize& available)
             if (over > 0)
                 other.first->setMinimumWidth(qMax(0, other.second.width() - over));
         }
+    }
+    if (statColumns > 0) {
+        statRoom(statColumns);
+        statRoom(statColumns - qMax(0, least().width() - available.width()));
     }
     // The window's own least size follows its layout only when that is activated: a
     // panel just narrowed would otherwise keep the window wider than the screen.

@@ -245,6 +245,12 @@ void MainWindow::on_mousePressSignal(QMouseEvent* event)
         const QRectF legend = plot->axisRect()->insetLayout()->insetRect(0);
         m_legendDragOffset = axisFraction(plot, event->pos()) - legend.topLeft();
     } else if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier) && m_plot) {
+        // The annotation being edited loses the keys as at any click elsewhere.
+        if (m_annotationEditing) {
+            for (QCPItemText* a : qAsConst(m_plot->annotations))
+                a->setSelected(false);
+            m_plot->RestoreAnnotationText(plot);
+        }
         m_plot->AddAnnotation(event->pos(), plot, &mainApp->loggerList, &mainApp->selectedLoggers, &mainApp->setting);
         m_annotationEditing = true;
         m_plot->SetDragZoom(plot, false);
@@ -420,8 +426,12 @@ void MainWindow::ToggleGraphSetting(bool* setting, bool statisticsTable)
     RedrawKeepingCursor(statisticsTable);
     if (kept)
         mainApp->file->SaveSetting(&mainApp->setting);
-    if (statisticsTable)
+    if (statisticsTable) {
         UpdateControls();
+        // The table shown or gone changes what the window needs of the screen.
+        if (m_fittedScreen.isValid())
+            FitToScreen(m_fittedScreen);
+    }
 }
 
 void MainWindow::on_showTitle() { ToggleGraphSetting(&mainApp->setting.showTitle, false); }

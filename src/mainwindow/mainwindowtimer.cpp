@@ -318,28 +318,42 @@ void MainWindow::ServeAnnotationRequests()
     if (!m_annotationCommitRequest)
         return;
     m_annotationCommitRequest = false;
+    CommitAnnotations();
+}
+
+bool MainWindow::CommitAnnotations(bool write)
+{
     const int index = mainApp->currentLogger;
     if (!m_plot || index < 0 || index >= mainApp->loggerList.size())
-        return;
+        return false;
+    // The graph holds a recording's annotations only while it shows that recording alone.
+    if (mainApp->selectedLoggers != QList<int>{index})
+        return false;
     const loggerStruct& rec = mainApp->loggerList.at(index);
     if (rec.loggerType != LoggerTypeV7LcdMu || !rec.m_v7LcdMu)
-        return;
-    // What the recording file's trailer keeps of the graph's annotations.
+        return false;
+    // What the recording file's trailer keeps of the graph's annotations: each as last
+    // committed (not an edit in progress), and none that was never given a text.
     Cv7LcdMu* d = rec.m_v7LcdMu;
     const QStringList text = d->annotationText;
     const QList<double> x = d->annotationX, y = d->annotationY;
-    d->annotationCount = m_plot->annotations.size();
     d->annotationText.clear();
     d->annotationX.clear();
     d->annotationY.clear();
-    for (const QCPItemText* a : m_plot->annotations) {
-        d->annotationText.append(a->text());
+    for (int i = 0; i < m_plot->annotations.size(); ++i) {
+        if (m_plot->IsUntyped(i))
+            continue;
+        const QCPItemText* a = m_plot->annotations.at(i);
+        d->annotationText.append(m_plot->CommittedText(i));
         d->annotationX.append(a->position->key());
         d->annotationY.append(a->position->value());
     }
+    d->annotationCount = d->annotationText.size();
     // An edit that ended and changed them goes into the recording file at once.
-    if (!m_annotationEditing && (d->annotationText != text || d->annotationX != x || d->annotationY != y))
+    const bool changed = d->annotationText != text || d->annotationX != x || d->annotationY != y;
+    if (write && !m_annotationEditing && changed)
         WriteAnnotations(&mainApp->loggerList[index]);
+    return changed;
 }
 
 void MainWindow::RunCalibrationSequence()

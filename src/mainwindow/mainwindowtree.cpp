@@ -2,6 +2,7 @@
 // box of the dock, and closing recordings.
 #include "mainwindow.h"
 
+#include "appinfo.h"
 #include "cfile.h"
 #include "ckpod.h"
 #include "cmainapp.h"
@@ -27,6 +28,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPicture>
 #include <QTreeWidget>
 
@@ -564,20 +566,50 @@ void MainWindow::CloseRecording(int index)
         ShowMessage(tr("The logger write is still running: the recording is closed once it has ended."), 10);
         return;
     }
-    Recordings::deleteDriver(rec);
-    mainApp->loggerList.removeAt(index);
-    mainApp->selectedLoggers.clear();
-    mainApp->currentChannel = -1;
-    if (mainApp->loggerList.isEmpty()) {
-        mainApp->currentLogger = -1;
-    } else {
-        mainApp->currentLogger = 0;
-        mainApp->selectedLoggers.append(0);
-    }
-    UpdateControls();
-    RefreshCurrentPlot();
-    ForceRefreshTable();
+    mainApp->TakeOutOfList({index});
     FreedMemory::giveBack();
+}
+
+void MainWindow::ShowSelection()
+{
+    // The tree, the configuration tab and the status box of the current recording.
+    UpdateControls();
+    MarkSelectionInTree();
+    const int current = mainApp->currentLogger;
+    if (current == -1) {
+        // Nothing of a recording gone stays on the graph, its statistics or the table.
+        RefreshCurrentPlot();
+        // The table's cells and rows go too, not only what the tab shows.
+        ForceRefreshTable();
+        ui->m_widgetGraph->setEnabled(false);
+        ui->m_tableWidgetTable->setEnabled(false);
+        return;
+    }
+    RefreshPlot(&mainApp->selectedLoggers, true);
+    RefreshTable(current, false);
+}
+
+void MainWindow::MarkSelectionInTree()
+{
+    QTreeWidget* tree = ui->m_treeWidgetLogger;
+    const bool updating = m_updating;
+    m_updating = true;
+    tree->clearSelection();
+    QTreeWidgetItem* currentItem = nullptr;
+    for (int index : qAsConst(mainApp->selectedLoggers)) {
+        QTreeWidgetItem* item = tree->topLevelItem(index);
+        if (!item)
+            continue;
+        const int channel = mainApp->currentChannel;
+        if (index == mainApp->currentLogger && channel >= 0 && channel < item->childCount())
+            item = item->child(channel);
+        item->setSelected(true);
+        if (index == mainApp->currentLogger)
+            currentItem = item;
+    }
+    if (currentItem)
+        tree->setCurrentItem(currentItem, 0, QItemSelectionModel::NoUpdate);
+    m_updating = updating;
 }
 
 void MainWindow::ServeDeferredCloses()
@@ -624,7 +656,29 @@ void MainWindow::on_m_actionCloseAllFiles_triggered()
 {
     if (!Allowed(UserAdminFlagViewer, QStringLiteral("Close All")))
         return;
+    // Asked first where it would drop annotations, as a close of one; the right asked
+    // again after the answer.
+    if (!CloseAllDropsNothingUnasked() || !Allowed(UserAdminFlagViewer, QStringLiteral("Close All")))
+        return;
     CloseAllRecordings();
+}
+
+bool MainWindow::CloseAllDropsNothingUnasked()
+{
+    QStringList serials;
+    for (loggerStruct& rec : mainApp->loggerList)
+        if (AnnotationsInNoFile(rec))
+            serials << rec.strSerial;
+    if (serials.isEmpty())
+        return true;
+    QMessageBox box(QMessageBox::Question, appinfo::title(),
+                    tr("The annotations added to %1 are in no file: closing all recordings drops them. Close them "
+                       "anyway?")
+                        .arg(serials.join(QStringLiteral(", "))),
+                    QMessageBox::Yes | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void MainWindow::CloseAllRecordings()
@@ -636,18 +690,13 @@ void MainWindow::CloseAllRecordings()
         ShowMessage(tr("The logger write is still running: all recordings are closed once it has ended."), 10);
         return;
     }
-    for (const loggerStruct& rec : mainApp->loggerList)
-        Recordings::deleteDriver(rec);
-    mainApp->loggerList.clear();
     // Those held for their password too: their prompt closes.
     while (!m_passwordHeld.isEmpty())
         DropHeld(m_passwordHeld.size() - 1);
-    mainApp->currentLogger = -1;
-    mainApp->currentChannel = -1;
-    mainApp->selectedLoggers.clear();
-    UpdateControls();
-    RefreshCurrentPlot();
-    ForceRefreshTable();
+    QList<int> all;
+    for (int i = 0; i < mainApp->loggerList.size(); ++i)
+        all.append(i);
+    mainApp->TakeOutOfList(all);
     // The recordings' series and the table's cells go back to the system.
     FreedMemory::giveBack();
 }

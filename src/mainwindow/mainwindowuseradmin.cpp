@@ -243,8 +243,21 @@ void MainWindow::ServeLogoutRequest()
     // recordings. Meanwhile the user has no rights left.
     if (CloseSessionWindows() || NestedEventScope::Depth() > 0 || LoggerWriteScope::Running())
         return;
+    // Nothing the user added goes with the session unsaid, and the session's own entries
+    // come before its logout's. What was kept is said in the next login box, to the person
+    // whose session it was, not in the status bar of whoever logs in next.
+    const QStringList kept = EndKeepingAdditions();
+    if (m_logoutAsked)
+        ua->AddMessageInAuditTrail(QStringLiteral("Logout"));
     if (ua->autoLogout)
         ua->AddMessageInAuditTrail(QStringLiteral("Auto Logout"));
+    m_logoutAsked = false;
+    if (!kept.isEmpty()) {
+        QStringList notice = kept;
+        if (!ua->sessionEndNotice.isEmpty())
+            notice.prepend(ua->sessionEndNotice);
+        ua->sessionEndNotice = notice.join(QLatin1Char('\n'));
+    }
     // Nothing the session asked of the server acts after it: the requests on their way
     // are ended and their replies dropped, and the sequences waiting for them stop.
     mainApp->EndServerSession();
@@ -253,10 +266,9 @@ void MainWindow::ServeLogoutRequest()
     m_calDatesConfigureRequest = false;
     mainApp->calReport->autoState = 0;
     ui->m_pushButtonCalRepAuto->setChecked(false);
-    // Nothing the user added goes with the session unsaid.
-    for (int i = 0; i < mainApp->loggerList.size(); ++i)
-        KeepAnnotationsOf(i);
     CloseAllRecordings();
+    // Nothing of the session stays in the status bar for the next person.
+    ShowMessage(QString(), 0);
     // The session's display choices that were not to be kept end with it.
     if (mainApp->file->DisplayHeld()) {
         mainApp->file->ReleaseDisplay(&mainApp->setting);
@@ -324,7 +336,8 @@ void MainWindow::CloseAsCancelled(QWidget* window)
 
 void MainWindow::on_m_actionUserAdminLogout_triggered()
 {
-    mainApp->userAdmin->AddMessageInAuditTrail(QStringLiteral("Logout"));
+    // Written by the logout itself, after what the session keeps.
+    m_logoutAsked = true;
     mainApp->userAdmin->logoutRequest = true;
 }
 

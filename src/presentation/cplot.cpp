@@ -137,7 +137,8 @@ void CPlot::RemoveAllGraphs(QCustomPlot* plot)
     while (!annotations.isEmpty())
         plot->removeItem(annotations.takeLast());
     graph1 = graph2 = nullptr;
-    savedAnnotationText.clear();
+    finishEdit();
+    fresh.clear();
     currentAnnotation = -1;
 }
 

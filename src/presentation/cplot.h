@@ -72,6 +72,13 @@ public:
     bool IsAnnotationEditable(QCustomPlot* plot);
     void RestoreAnnotationText(QCustomPlot* plot);
     bool PlotKeyPressEvent(bool editing, QCustomPlot* plot, QKeyEvent* event);
+    // Ends the edit in progress as Return does, with the text as it stands (a new
+    // annotation never typed into goes); false when no annotation was being edited.
+    bool TakeAnnotationEdit(QCustomPlot* plot);
+    // The text of annotation i as last committed: an edit in progress is not part of it.
+    QString CommittedText(int i) const;
+    // Annotation i was added and never given a text of its own: it is no annotation yet.
+    bool IsUntyped(int i) const;
     void UpdateZoom(QCustomPlot* plot);
     // True when the file was written.
     bool SaveJpg(QCustomPlot* plot, const QString& path);
@@ -112,6 +119,8 @@ public:
     int caretPosition = 0;
     int currentAnnotation = -1;
     QString savedAnnotationText;
+    // The annotation whose edit savedAnnotationText belongs to; null outside an edit.
+    const QCPItemText* editedAnnotation = nullptr;
     int graphsPerRecording = 0;
     bool celsius = true;
     int statGraphIndex = 0;
@@ -141,6 +150,15 @@ private:
     QCustomPlot* legendWatched = nullptr;
     QCPItemText* newAnnotation(QCustomPlot* plot, const settingStruct* settings, const QString& text);
     void endEdit(QCustomPlot* plot);
+    // Takes annotation index off the plot and the list.
+    void removeAnnotation(QCustomPlot* plot, int index);
+    // The annotation edited last goes when it ended with no text of its own.
+    void dropIfUntyped(QCustomPlot* plot, int index);
+    // The edit of another annotation than the one now keyed ends as a click elsewhere ends it.
+    void abandonEdit(QCustomPlot* plot);
+    void finishEdit();
+    // Added by a Shift-click and not committed with a text yet.
+    QList<const QCPItemText*> fresh;
 
     // Steps of the full redraw.
     struct PlotPass;

@@ -18,7 +18,19 @@
 
 namespace {
 const QString Placeholder = QStringLiteral(">--TEXT--<");
+
+// Annotations lie above the curves: a click on one takes it whatever curve crosses it,
+// and a Shift-click next to a curve selects the annotation it makes, not the curve.
+QString annotationLayer(QCustomPlot* plot)
+{
+    const QString name = QStringLiteral("annotations");
+    if (!plot->layer(name)) {
+        QCPLayer* below = plot->layer(QStringLiteral("abovemain"));
+        plot->addLayer(name, below ? below : plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    }
+    return name;
 }
+}  // namespace
 
 // ---- cursor and coordinates ----
 
@@ -294,6 +306,7 @@ QCPItemText* CPlot::newAnnotation(QCustomPlot* plot, const settingStruct* settin
     item->setSelectedFont(font);
     item->setSelectable(true);
     item->position->setType(QCPItemPosition::ptPlotCoords);
+    item->setLayer(annotationLayer(plot));
     return item;
 }
 
@@ -315,7 +328,8 @@ bool CPlot::AddAnnotation(QPoint pos, QCustomPlot* plot, QList<loggerStruct>* re
     qDebug("setCoords(%f,%f) rx=%f - %f ", x, y, item->position->key(), item->position->value());
     caretPosition = item->text().length();
     annotations << item;
-    savedAnnotationText.clear();
+    fresh << item;
+    finishEdit();
     PlotDrawing::Replot(plot, QCustomPlot::rpRefreshHint);
     return true;
 }
@@ -367,18 +381,98 @@ bool CPlot::IsAnnotationEditable(QCustomPlot* plot)
 
 void CPlot::RestoreAnnotationText(QCustomPlot* plot)
 {
-    if (annotations.isEmpty() || currentAnnotation < 0 || currentAnnotation >= annotations.size() ||
-        savedAnnotationText.isEmpty())
+    if (editedAnnotation) {
+        abandonEdit(plot);
         return;
-    annotations.at(currentAnnotation)->setText(savedAnnotationText);
+    }
+    // Selected and left without a key: a new one is still no annotation.
+    if (currentAnnotation >= 0 && currentAnnotation < annotations.size())
+        dropIfUntyped(plot, currentAnnotation);
+}
+
+void CPlot::finishEdit()
+{
     savedAnnotationText.clear();
+    editedAnnotation = nullptr;
+}
+
+void CPlot::abandonEdit(QCustomPlot* plot)
+{
+    const int index = annotations.indexOf(const_cast<QCPItemText*>(editedAnnotation));
+    if (index >= 0 && !savedAnnotationText.isEmpty())
+        annotations.at(index)->setText(savedAnnotationText);
+    finishEdit();
     PlotDrawing::Replot(plot, QCustomPlot::rpRefreshHint);
+    if (index >= 0)
+        dropIfUntyped(plot, index);
+}
+
+void CPlot::removeAnnotation(QCustomPlot* plot, int index)
+{
+    QCPItemText* item = annotations.takeAt(index);
+    fresh.removeAll(item);
+    if (item == editedAnnotation)
+        finishEdit();
+    plot->removeItem(item);
+    currentAnnotation = -1;
+    PlotDrawing::Replot(plot, QCustomPlot::rpRefreshHint);
+    SetDragZoom(plot, true);
+}
+
+void CPlot::dropIfUntyped(QCustomPlot* plot, int index)
+{
+    if (IsUntyped(index))
+        removeAnnotation(plot, index);
+}
+
+QString CPlot::CommittedText(int i) const
+{
+    if (i < 0 || i >= annotations.size())
+        return QString();
+    const QCPItemText* item = annotations.at(i);
+    if (item == editedAnnotation && !savedAnnotationText.isEmpty())
+        return savedAnnotationText;
+    return QString(item->text()).remove(QLatin1Char('|'));
+}
+
+bool CPlot::IsUntyped(int i) const
+{
+    if (i < 0 || i >= annotations.size() || !fresh.contains(annotations.at(i)))
+        return false;
+    const QString text = CommittedText(i);
+    return text.isEmpty() || text == Placeholder;
+}
+
+bool CPlot::TakeAnnotationEdit(QCustomPlot* plot)
+{
+    int index = annotations.indexOf(const_cast<QCPItemText*>(editedAnnotation));
+    for (int i = 0; i < annotations.size() && index < 0; ++i)
+        if (annotations.at(i)->selected())
+            index = i;
+    if (index < 0)
+        return false;
+    // The text as it stands is committed, as Return commits it.
+    QCPItemText* item = annotations.at(index);
+    const QString working = QString(item->text()).remove(QLatin1Char('|'));
+    finishEdit();
+    item->setText(working);
+    for (QCPItemText* a : qAsConst(annotations))
+        a->setSelected(false);
+    annotationChanged = true;
+    SetDragZoom(plot, true);
+    if (working.isEmpty() || (fresh.contains(item) && working == Placeholder)) {
+        removeAnnotation(plot, index);
+    } else {
+        fresh.removeAll(item);
+        PlotDrawing::Replot(plot, QCustomPlot::rpRefreshHint);
+    }
+    return true;
 }
 
 void CPlot::endEdit(QCustomPlot* plot)
 {
     ReleaseAnnotation(plot);
-    savedAnnotationText.clear();
+    finishEdit();
     PlotDrawing::Replot(plot, QCustomPlot::rpRefreshHint);
     SetDragZoom(plot, true);
 }
@@ -396,35 +490,45 @@ bool CPlot::PlotKeyPressEvent(bool editing, QCustomPlot* plot, QKeyEvent* event)
     currentAnnotation = index;
     QCPItemText* item = annotations.at(index);
 
-    // 2-3. The caret mark is not part of the text.
+    // 2-3. The caret mark is not part of the text. Keys for another annotation than the
+    // one being edited end that edit as a click elsewhere would.
+    if (editedAnnotation && editedAnnotation != item) {
+        abandonEdit(plot);
+        index = annotations.indexOf(item);
+        if (index < 0)
+            return false;
+        currentAnnotation = index;
+    }
     QString working = item->text();
     working.remove(QLatin1Char('|'));
-    if (savedAnnotationText.isEmpty()) {
+    if (!editedAnnotation || savedAnnotationText.isEmpty()) {
         savedAnnotationText = working;
+        editedAnnotation = item;
         caretPosition = working.length();
     }
     caretPosition = qBound(0, caretPosition, working.length());
 
-    // 4.
+    // 4. An edit that ends with no text of its own (a new annotation never typed into,
+    // or every letter taken away) leaves no annotation.
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         item->setText(working);
         endEdit(plot);
         annotationChanged = true;
+        if (working.isEmpty() || IsUntyped(index))
+            removeAnnotation(plot, index);
+        else
+            fresh.removeAll(item);
         return false;
     }
     if (key == Qt::Key_Escape && editing) {
         item->setText(savedAnnotationText);
         endEdit(plot);
+        dropIfUntyped(plot, index);
         return false;
     }
     if (key == Qt::Key_Delete && (event->modifiers() & Qt::ShiftModifier)) {
-        plot->removeItem(item);
-        annotations.removeAt(index);
-        savedAnnotationText.clear();
-        currentAnnotation = -1;
-        PlotDrawing::Replot(plot, QCustomPlot::rpRefreshHint);
-        SetDragZoom(plot, true);
+        removeAnnotation(plot, index);
         return false;
     }
     switch (key) {

@@ -588,6 +588,7 @@ void CPlot::raiseCurvesAboveOverlays(QCustomPlot* plot, const RecordingDraw& d)
 void CPlot::showAnnotations(QCustomPlot* plot, const settingStruct* settings, const Cv7LcdMu& driver)
 {
     annotations.clear();
+    fresh.clear();
     // Never more than the driver really holds, whatever its count says.
     const int count = qMin(qMin(driver.annotationCount, driver.annotationText.size()),
                            qMin(driver.annotationX.size(), driver.annotationY.size()));
@@ -599,6 +600,6 @@ void CPlot::showAnnotations(QCustomPlot* plot, const settingStruct* settings, co
         plot->setInteraction(QCP::iSelectItems, true);
         caretPosition = item->text().length();
         annotations << item;
-        savedAnnotationText.clear();
+        finishEdit();
     }
 }

@@ -3,6 +3,7 @@
 #include "cuseradmin.h"
 #include "endsignals.h"
 #include "programend.h"
+#include "stderrcapture.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -20,37 +21,6 @@
 
 namespace {
 const QDateTime kNow(QDate(2026, 12, 10), QTime(14, 5, 9));
-
-// What the program writes to stderr meanwhile.
-class StderrCapture
-{
-public:
-    StderrCapture()
-    {
-        m_file.open();
-        std::fflush(stderr);
-        m_saved = ::dup(2);
-        ::dup2(m_file.handle(), 2);
-    }
-    ~StderrCapture() { take(); }
-    QString take()
-    {
-        if (m_saved >= 0) {
-            std::fflush(stderr);
-            ::dup2(m_saved, 2);
-            ::close(m_saved);
-            m_saved = -1;
-            m_file.seek(0);
-            m_text = QString::fromLocal8Bit(m_file.readAll());
-        }
-        return m_text;
-    }
-
-private:
-    QTemporaryFile m_file;
-    int m_saved = -1;
-    QString m_text;
-};
 }  // namespace
 
 // The end of the program by a signal of the system (a shutdown, the end of the

@@ -1,8 +1,9 @@
 // What a person adds to a recording (a comment, annotations) is in a file before anything
 // can drop it: an annotation goes into the recording file when its edit ends, Configure's
 // save before the erase looks at what the files hold now (not at a mark of an earlier
-// save), a close asks before it drops one that is in no file, and every write of a
-// comment or of annotations is one audit entry naming the file and what changed.
+// save), a close asks before it drops one that is in no file, every way the session or
+// the program ends takes what is being typed and keeps what no file holds, and every write
+// of a comment or of annotations is one audit entry naming the file and what changed.
 #include "brelvanatest.h"
 #include "quietwindow.h"
 #include "clock.h"
@@ -10,18 +11,30 @@
 #include "cplot.h"
 #include "cuseradmin.h"
 #include "cv7lcdmu.h"
+#include "endsignals.h"
+#include "logindriver.h"
 #include "loggervolume.h"
 #include "mainwindow.h"
 #include "messageboxdriver.h"
+#include "modaldriver.h"
+#include "programend.h"
+#include "stderrcapture.h"
 #include "ui_mainwindow.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <qcustomplot.h>
+
+#include <csignal>
 
 namespace {
 const QDateTime kNow(QDate(2025, 6, 3), QTime(10, 20, 30));
@@ -43,15 +56,18 @@ class TestAdditionsKept : public QObject, protected QuietWindowFixture
     QTemporaryDir* home = nullptr;
     int auditMark = 0;
 
+    // A flat recording has one temperature curve lying level across the graph.
+    bool flat = false;
     LoggerVolume::Params params(int samples) const
     {
         LoggerVolume::Params p;
-        p.model = "v7LcdMuH";
+        p.model = flat ? "v7LcdMu" : "v7LcdMuH";
         p.serial = kSerial;
         p.start = kStart;
         for (int i = 0; i < samples; ++i) {
-            p.temperatures << 4.0 + 0.25 * i;
-            p.humidities << 50.0 + i;
+            p.temperatures << (flat ? 5.0 : 4.0 + 0.25 * i);
+            if (!flat)
+                p.humidities << 50.0 + i;
         }
         return p;
     }
@@ -106,26 +122,143 @@ class TestAdditionsKept : public QObject, protected QuietWindowFixture
         QMouseEvent event(type, at, plot->mapToGlobal(at), button, buttons, modifiers);
         QApplication::sendEvent(plot, &event);
     }
-    // Shift-click on the graph, the text typed, Enter: the edit ends.
-    bool annotate(const QString& text)
+    // The first recording shown alone on the graph.
+    bool showAlone()
     {
         app->currentLogger = 0;
         app->selectedLoggers = {0};
         window->RefreshPlot(&app->selectedLoggers, true);
         window->Timer();
-        if (!window->m_plot)
-            return false;
-        const QPoint at = ui->m_widgetGraph->axisRect()->rect().center();
-        const int before = window->m_plot->annotations.size();
-        send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
-        send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier);
+        return window->m_plot != nullptr;
+    }
+    void click(QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, modifiers);
+        send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, modifiers);
         window->Timer();
-        if (window->m_plot->annotations.size() != before + 1 || !window->m_annotationEditing)
+    }
+    // Shift-click on the graph: a new annotation takes the keys.
+    bool startAnnotation(QPoint at)
+    {
+        const int before = window->m_plot->annotations.size();
+        click(at, Qt::ShiftModifier);
+        return window->m_plot->annotations.size() == before + 1 && window->m_annotationEditing;
+    }
+    QPoint middle() const { return ui->m_widgetGraph->axisRect()->rect().center(); }
+    // Shift-click on the graph, the text typed, Enter: the edit ends.
+    bool annotate(const QString& text)
+    {
+        if (!showAlone() || !startAnnotation(middle()))
             return false;
         QTest::keyClicks(window, text);
         QTest::keyClick(window, Qt::Key_Return);
         window->Timer();
         return !window->m_annotationEditing;
+    }
+    // Shift-click on the graph and the text typed, the edit still running.
+    bool typeAnnotation(const QString& text)
+    {
+        if (!showAlone() || !startAnnotation(middle()))
+            return false;
+        QTest::keyClicks(window, text);
+        window->Timer();
+        return window->m_annotationEditing;
+    }
+    // The user's rights without view and download: no save.
+    bool takeSaveRight()
+    {
+        CUserAdmin* ua = app->userAdmin;
+        if (ua->loggedUser < 0 || ua->loggedUser >= ua->activeUsers.size())
+            return false;
+        ua->activeUsers[ua->loggedUser].flags = qint16(UserAdminFlagActive | UserAdminFlagConfigure);
+        return ua->SaveUA(ua->usersFilePath) && !ua->IsCurrentUserAllowForView() && !ua->IsCurrentUserAllowForDownload();
+    }
+    // What a person leaves behind when the session or the program ends: an annotation in
+    // no file (a logger never saved), an annotation being typed (on a logger never saved,
+    // or on a recording opened from its file), a comment typed and not confirmed.
+    bool leave(const QString& what)
+    {
+        app->setting.automtion = what.contains("opened") || what.contains("comment") ? 0x02 : 0;
+        if (!plugIn(6))
+            return false;
+        if (what.contains("opened") || what.contains("comment")) {
+            if (!unplug() || !open(vtd()))
+                return false;
+            // The window has shown the opened recording before anything is typed.
+            window->Timer();
+        }
+        if (what == "annotation in no file")
+            return annotate("Door open") && saved().isEmpty();
+        if (what.startsWith("annotation being typed"))
+            return typeAnnotation("Door op");
+        window->AddEditText2Graph();
+        ui->m_lineEditAddEditText2Graph->setText("Checked by QA");
+        return true;
+    }
+    // What the end said of it, and the entry it wrote.
+    QString keptSaid(const QString& what) const
+    {
+        if (what == "comment typed")
+            return "The comment typed for " + kSerial + " was written to " + vtd() + ".";
+        return "The annotations of " + kSerial + " were in no file: its recording was saved with them in " + vtd() + ".";
+    }
+    QString keptEntry(const QString& what) const
+    {
+        if (what == "comment typed")
+            return "Comment: " + vtd() + ": \"\" --> \"Checked by QA\"";
+        return "Annotations: " + vtd() + ": added \"" + (what == "annotation in no file" ? "Door open" : "Door op") + "\"";
+    }
+    QString lostSaid(const QString& what) const
+    {
+        if (what == "comment typed")
+            return "The comment typed for " + kSerial + " is dropped. Refused: the rights of your account do not allow this.";
+        return "The annotations of " + kSerial + " were in no file and could not be saved: they are dropped. Refused: the "
+               "rights of your account do not allow this.";
+    }
+    QString lostEntry(const QString& what) const
+    {
+        return (what == "comment typed" ? "Comment dropped: " : "Annotations dropped: ") + kSerial;
+    }
+    // The file holds what was left behind.
+    bool keptInFile(const QString& what)
+    {
+        if (what == "comment typed")
+            return commentIn(vtd()) == "Checked by QA";
+        return annotationsIn(vtd()) == QStringList{what == "annotation in no file" ? "Door open" : "Door op"};
+    }
+    // The program ends as main() runs it: the window's close box, Quit or a termination
+    // signal ends the event loop, then what main() does after it.
+    void endProgram(const QString& way)
+    {
+        const bool quitOnClose = QApplication::quitOnLastWindowClosed();
+        ProgramEnd::TakeOverQuit(qApp);
+        ProgramEnd::EndWhenClosed(window);
+        QVERIFY(EndSignals::install());
+        QTimer::singleShot(0, window, [this, way] {
+            if (way == "Quit")
+                ui->m_actionQuit->trigger();
+            else if (way == "close box")
+                window->close();
+            else
+                ::raise(SIGTERM);
+        });
+        ProgramEnd::SetMainLoopRuns(true);
+        const int status = QCoreApplication::exec();
+        ProgramEnd::SetMainLoopRuns(false);
+        QApplication::setQuitOnLastWindowClosed(quitOnClose);
+        QCOMPARE(status, 0);
+        QVERIFY(window->EndOfProgram());
+    }
+    // The logout asked for runs; what the next login box says.
+    QString logInAgain()
+    {
+        testkit::LoginDriver::instance()->setEnabled(false);
+        ModalDriver driver;
+        QString said = "(no login box)";
+        driver.add("CUserAdminPass", ModalDriver::logIn("admin", testkit::kAdminPassword, &said));
+        window->Timer();
+        testkit::LoginDriver::instance()->setEnabled(true);
+        return said;
     }
     // "Add / Edit Text" on the current recording.
     void comment(const QString& text)
@@ -166,6 +299,7 @@ private slots:
         window->show();
         ui->m_tabWidget->setCurrentWidget(ui->m_graph);
         app->userAdmin->loggedUser = 0;
+        flat = false;
         auditMark = 0;
         auditMark = audit().size();
     }
@@ -327,37 +461,47 @@ private slots:
         QVERIFY(annotate("Door open"));
         QVERIFY(saved().isEmpty());
         CUserAdmin* ua = app->userAdmin;
-        if (!maySave) {
-            QVERIFY(ua->loggedUser >= 0 && ua->loggedUser < ua->activeUsers.size());
-            ua->activeUsers[ua->loggedUser].flags = qint16(UserAdminFlagActive | UserAdminFlagConfigure);
-            QVERIFY(ua->SaveUA(ua->usersFilePath));
-            QVERIFY(!ua->IsCurrentUserAllowForView() && !ua->IsCurrentUserAllowForDownload());
-        }
+        if (!maySave)
+            QVERIFY(takeSaveRight());
         MessageBoxDriver boxes(QMessageBox::Cancel);
+        // A logout says it in the next login box, to the person whose session it was; the
+        // status bar of whoever logs in next holds nothing of it.
+        QString loginBox;
         if (then == "logout") {
             ui->m_actionUserAdminLogout->trigger();
-            window->Timer();
+            loginBox = logInAgain();
             QVERIFY(ua->loggedUser != -1);
         } else if (then == "timeout") {
-            QVERIFY(loginAgain());
+            app->userAdmin->logoutRequest = true;
+            app->userAdmin->autoLogout = true;
+            loginBox = logInAgain();
+            QVERIFY(ua->loggedUser != -1);
         } else {
             QVERIFY(unplug());
         }
         QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
         QVERIFY(app->loggerList.isEmpty() || then != "unplug");
+        const QString said =
+            maySave ? "The annotations of " + kSerial + " were in no file: its recording was saved with them in " +
+                          (then == "unplug" ? kStem + ".vtd." : vtd() + ".")
+                    : lostSaid("annotation in no file");
+        if (then == "unplug") {
+            QCOMPARE(message(), said);
+        } else {
+            QCOMPARE(loginBox, said);
+            QVERIFY2(message().isEmpty(), qPrintable(message()));
+        }
+        // The session's own entries come before its end.
+        const QString entry = maySave ? keptEntry("annotation in no file") : lostEntry("annotation in no file");
+        const QString end = then == "logout" ? "\nLogout\n" : "\nAuto Logout\n";
+        QVERIFY2(audit().contains(entry), qPrintable(audit()));
+        QVERIFY2(then == "unplug" || audit().indexOf(entry) < audit().indexOf(end), qPrintable(audit()));
         if (!maySave) {
             QVERIFY(saved().isEmpty());
-            QCOMPARE(message(), "The annotations of " + kSerial +
-                                    " were in no file and could not be saved: they are dropped. Refused: the rights "
-                                    "of your account do not allow this.");
-            QVERIFY(audit().contains("Annotations dropped: " + kSerial));
             return;
         }
         QCOMPARE(saved().keys(), QStringList{kStem + ".vtd"});
         QCOMPARE(annotationsIn(vtd()), QStringList{"Door open"});
-        QCOMPARE(message(), "The annotations of " + kSerial + " were in no file: its recording was saved with them in " +
-                                kStem + ".vtd.");
-        QVERIFY2(audit().contains("Annotations: " + vtd() + ": added \"Door open\""), qPrintable(audit()));
         QVERIFY(!audit().contains("Annotations dropped"));
     }
 
@@ -446,6 +590,248 @@ private slots:
         window->Timer();
         QCOMPARE(bytesOf(vtd()), before);
         QVERIFY2(!audit().contains("Annotations"), qPrintable(audit()));
+    }
+
+    // Every way the program ends (its close box, Quit, a termination signal) takes what
+    // was being typed and keeps what no file holds, as a logout does, before the logout's
+    // entry: in a file and on the record, said in a box to the person who ended it (on
+    // stderr at a signal, where nobody waits on a box); without the right, the loss is
+    // said and recorded.
+    void programEndKeepsWhatWasAdded_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("maySave");
+        for (const char* way : {"close box", "Quit", "SIGTERM"}) {
+            for (const char* what : {"annotation in no file", "annotation being typed", "annotation being typed, opened",
+                                     "comment typed"})
+                QTest::addRow("%s, %s", way, what) << way << what << true;
+        }
+        QTest::newRow("Quit, annotation in no file, no right to save") << "Quit" << "annotation in no file" << false;
+        QTest::newRow("SIGTERM, comment typed, no right to save") << "SIGTERM" << "comment typed" << false;
+    }
+    void programEndKeepsWhatWasAdded()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, what);
+        QFETCH(bool, maySave);
+        QVERIFY(leave(what));
+        const QByteArray before = bytesOf(vtd());
+        if (!maySave)
+            QVERIFY(takeSaveRight());
+        MessageBoxDriver boxes;
+        StderrCapture err;
+        endProgram(way);
+        const QString written = err.take();
+        const QString said = maySave ? keptSaid(what) : lostSaid(what);
+        if (way == "SIGTERM") {
+            QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
+            QVERIFY2(written.contains("Brelvana Manager: " + said), qPrintable(written));
+        } else {
+            QCOMPARE(boxes.texts, QStringList{said});
+        }
+        const QString trail = audit();
+        const QString entry = maySave ? keptEntry(what) : lostEntry(what);
+        QVERIFY2(trail.contains(entry), qPrintable(trail));
+        QVERIFY2(trail.indexOf(entry) < trail.lastIndexOf("\nLogout\n"), qPrintable(trail));
+        QVERIFY2(!trail.contains("TEXT"), qPrintable(trail));
+        if (maySave)
+            QVERIFY(keptInFile(what));
+        else
+            QCOMPARE(bytesOf(vtd()), before);
+    }
+
+    // The time-out falls while the person types: the file holds the typed text, and the
+    // next login box says where it went.
+    void timedOutWhileTyping_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("annotation on a logger never saved") << "annotation being typed";
+        QTest::newRow("annotation on an opened file") << "annotation being typed, opened";
+        QTest::newRow("comment on an opened file") << "comment typed";
+    }
+    void timedOutWhileTyping()
+    {
+        QFETCH(QString, what);
+        QVERIFY(leave(what));
+        app->userAdmin->logoutRequest = true;
+        app->userAdmin->autoLogout = true;
+        const QString loginBox = logInAgain();
+        QVERIFY(app->userAdmin->loggedUser != -1);
+        QVERIFY(app->loggerList.isEmpty());
+        QVERIFY(keptInFile(what));
+        QCOMPARE(loginBox, keptSaid(what));
+        QVERIFY2(audit().indexOf(keptEntry(what)) >= 0 && audit().indexOf(keptEntry(what)) < audit().indexOf("Auto Logout"),
+                 qPrintable(audit()));
+    }
+
+    // A Shift-click on a curve or beside it makes an annotation that takes the keys, and a
+    // click on an annotation lying on a curve selects it, not the curve.
+    void shiftClickNextToACurveTakesTheKeys_data()
+    {
+        QTest::addColumn<int>("offset");
+        for (const int offset : {0, 3, 6, 10})
+            QTest::addRow("%d px from the curve", offset) << offset;
+    }
+    void shiftClickNextToACurveTakesTheKeys()
+    {
+        QFETCH(int, offset);
+        flat = true;
+        app->setting.automtion = 0x02;
+        QVERIFY(plugIn(6));
+        QVERIFY(unplug());
+        QVERIFY(open(vtd()));
+        QVERIFY(showAlone());
+        QCustomPlot* plot = ui->m_widgetGraph;
+        const int curve = qRound(plot->yAxis->coordToPixel(5.0));
+        QVERIFY(plot->axisRect()->rect().contains(middle().x(), curve));
+        const QPoint at(middle().x(), curve - offset);
+        QVERIFY(startAnnotation(at));
+        QTest::keyClicks(window, "Door open");
+        QTest::keyClick(window, Qt::Key_Return);
+        window->Timer();
+        QCOMPARE(annotationsIn(vtd()), QStringList{"Door open"});
+        QVERIFY(!window->m_annotationEditing);
+        // Clicked again where it lies: selected, edited.
+        click(at);
+        QVERIFY(window->m_annotationEditing);
+        QTest::keyClicks(window, "ed");
+        QTest::keyClick(window, Qt::Key_Return);
+        window->Timer();
+        QCOMPARE(annotationsIn(vtd()), QStringList{"Door opened"});
+    }
+
+    // An annotation that was never given a text of its own goes when its edit ends: it is
+    // not saved, not on the record, not left on the graph.
+    void placeholderNeverTypedIsNoAnnotation_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("Return") << "Return";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("click elsewhere") << "click";
+        QTest::newRow("another Shift-click") << "Shift-click";
+        QTest::newRow("time-out") << "time-out";
+    }
+    void placeholderNeverTypedIsNoAnnotation()
+    {
+        QFETCH(QString, end);
+        app->setting.automtion = 0x02;
+        QVERIFY(plugIn(6));
+        QVERIFY(showAlone());
+        QVERIFY(startAnnotation(middle()));
+        const QPoint elsewhere = ui->m_widgetGraph->axisRect()->rect().topLeft() + QPoint(40, 40);
+        if (end == "Return" || end == "Escape") {
+            QTest::keyClick(window, end == "Return" ? Qt::Key_Return : Qt::Key_Escape);
+            window->Timer();
+        } else if (end == "click") {
+            click(elsewhere);
+        } else if (end == "Shift-click") {
+            // The first one goes as the second takes the keys.
+            click(elsewhere, Qt::ShiftModifier);
+            QCOMPARE(window->m_plot->annotations.size(), 1);
+            QVERIFY(window->m_annotationEditing);
+            QTest::keyClicks(window, "B");
+            QTest::keyClick(window, Qt::Key_Return);
+            window->Timer();
+        } else {
+            app->userAdmin->logoutRequest = true;
+            app->userAdmin->autoLogout = true;
+            QCOMPARE(logInAgain(), QString());
+        }
+        const QStringList expected = end == "Shift-click" ? QStringList{"B"} : QStringList{};
+        QCOMPARE(annotationsIn(vtd()), expected);
+        if (window->m_plot) {
+            QStringList shown;
+            for (const QCPItemText* a : window->m_plot->annotations)
+                shown << a->text();
+            QCOMPARE(shown, expected);
+        }
+        QVERIFY2(!audit().contains("TEXT"), qPrintable(audit()));
+    }
+
+    // A click on a graph of several recordings, which shows the annotations of none, writes
+    // none of them away from their files.
+    void clickOnAGraphOfSeveralKeepsTheirAnnotations()
+    {
+        app->setting.automtion = 0x02;
+        QVERIFY(plugIn(6));
+        QVERIFY(annotate("Door open"));
+        QVERIFY(unplug());
+        const QString copy = home->filePath("copy.vtd");
+        QVERIFY(QFile::copy(vtd(), copy));
+        window->LoadFile({vtd(), copy});
+        QCOMPARE(app->loggerList.size(), 2);
+        window->Timer();
+        QTreeWidget* tree = ui->m_treeWidgetLogger;
+        tree->clearSelection();
+        tree->topLevelItem(0)->setSelected(true);
+        tree->topLevelItem(1)->setSelected(true);
+        QCOMPARE(app->selectedLoggers, QList<int>({0, 1}));
+        QVERIFY(window->m_plot && window->m_plot->annotations.isEmpty());
+        const QByteArray first = bytesOf(vtd()), second = bytesOf(copy);
+        click(middle());
+        click(middle() + QPoint(30, 10));
+        QCOMPARE(bytesOf(vtd()), first);
+        QCOMPARE(bytesOf(copy), second);
+        QCOMPARE(annotationsIn(copy), QStringList{"Door open"});
+        QVERIFY2(!audit().contains("removed"), qPrintable(audit()));
+    }
+
+    // The recording read again from its logger (the automatic reload of a logger that
+    // records, which may come while the close question is open) keeps the annotations
+    // added on the computer: the graph shows them, and the close still asks about them.
+    void reloadFromTheLoggerKeepsTheAnnotations()
+    {
+        app->setting.automtion = 0;
+        QVERIFY(plugIn(6));
+        QVERIFY(annotate("Door open"));
+        app->ReloadVTD();
+        window->Timer();
+        QCOMPARE(app->loggerList.at(0).m_v7LcdMu->annotationText, QStringList{"Door open"});
+        QVERIFY(window->m_plot);
+        QStringList shown;
+        for (const QCPItemText* a : window->m_plot->annotations)
+            shown << a->text();
+        QCOMPARE(shown, QStringList{"Door open"});
+        MessageBoxDriver boxes(QMessageBox::Cancel);
+        ui->m_actionCloseCurrentFile->trigger();
+        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(app->loggerList.size(), 1);
+    }
+
+    // Close All asks before it drops annotations that no file holds, as a close of one does.
+    void closeAllAsksBeforeItDropsAnAnnotationInNoFile()
+    {
+        app->setting.automtion = 0;
+        QVERIFY(plugIn(6));
+        QVERIFY(annotate("Door open"));
+        MessageBoxDriver boxes(QMessageBox::Cancel);
+        ui->m_actionCloseAllFiles->trigger();
+        const QString asked = "The annotations added to " + kSerial +
+                              " are in no file: closing all recordings drops them. Close them anyway?";
+        QCOMPARE(boxes.texts, QStringList{asked});
+        QCOMPARE(app->loggerList.size(), 1);
+        boxes.setAnswer(QMessageBox::Yes);
+        ui->m_actionCloseAllFiles->trigger();
+        QCOMPARE(boxes.texts, QStringList({asked, asked}));
+        QVERIFY(app->loggerList.isEmpty());
+    }
+
+    // Configure saved the recording with its annotation: its unplug finds it in that file,
+    // and says and records nothing of annotations in no file.
+    void unplugAfterConfigureFindsTheAnnotationSaved()
+    {
+        app->setting.automtion = 0;
+        QVERIFY(plugIn(6));
+        QVERIFY(annotate("Door open"));
+        QVERIFY(configure());
+        QCOMPARE(annotationsIn(vtd()), QStringList{"Door open"});
+        const QByteArray configured = bytesOf(vtd());
+        const QString before = audit();
+        QVERIFY(unplug());
+        QVERIFY2(!message().contains("in no file"), qPrintable(message()));
+        QVERIFY2(!audit().mid(before.size()).contains("Annotations"), qPrintable(audit().mid(before.size())));
+        QCOMPARE(bytesOf(vtd()), configured);
     }
 };
 

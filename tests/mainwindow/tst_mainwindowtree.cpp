@@ -1,5 +1,6 @@
-// The tree of recordings: its context menu, closing the current recording, the data
-// tab's table cache and the high-temperature logger's ambient channel.
+// The tree of recordings: its context menu, closing the current recording, an unplug
+// that leaves every view on one recording, the data tab's table cache and the
+// high-temperature logger's ambient channel.
 #include "boxvolume.h"
 #include "quietwindow.h"
 #include "brelvanatest.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <qcustomplot.h>
+#include "cplot.h"
 
 class TestMainWindowTree : public QObject, protected QuietWindowFixture
 {
@@ -60,6 +63,84 @@ private slots:
         QVERIFY(app->loggerList.isEmpty());
         QCOMPARE(app->currentLogger, -1);
         QCOMPARE(tree->topLevelItemCount(), 0);
+        QCOMPARE(ui->m_tableWidgetTable->columnCount(), 0);
+    }
+
+    // Three loggers open, one chosen, one of them unplugged: the tree's mark, the
+    // configuration tab, the graph, its statistics row, the Data tab and the PDF report
+    // name one recording, the one chosen while it stays, else the first one left.
+    void unplugLeavesEveryViewOnOneRecording_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("unplugged");
+        const char* place[] = {"first", "middle", "last"};
+        for (int c = 0; c < 3; ++c)
+            for (int u = 0; u < 3; ++u)
+                QTest::addRow("%s chosen, %s unplugged", place[c], place[u]) << c << u;
+    }
+    void unplugLeavesEveryViewOnOneRecording()
+    {
+        QFETCH(int, chosen);
+        QFETCH(int, unplugged);
+        const QString home = testkit::root() + "/reports";
+        QDir(home).removeRecursively();
+        QVERIFY(QDir().mkpath(home));
+        app->setting.HomePath = home;
+        app->setting.subFolder = 0;
+        app->setting.showStatisticsTable = true;
+        app->setting.showTitle = true;
+        QVERIFY(!layOutSampleLogger("D0000051", "v7LcdMuH", "v7LcdMu").isEmpty());
+        QVERIFY(!layOutSampleLogger("D0000052", "v7MuH", "v7Mu").isEmpty());
+        QVERIFY(!BoxVolume::layOut(testkit::volumes(), sampleBox("UG000053")).isEmpty());
+        for (int i = 0; i < 20 && app->loggerList.size() < 3; ++i)
+            tick();
+        QCOMPARE(app->loggerList.size(), 3);
+        QStringList serials, volumes;
+        for (const loggerStruct& rec : app->loggerList) {
+            serials << rec.strSerial;
+            volumes << QDir(testkit::volumes()).relativeFilePath(rec.strPath).section('/', 0, 0);
+        }
+        QTreeWidget* tree = ui->m_treeWidgetLogger;
+        tree->setCurrentItem(tree->topLevelItem(chosen));
+        QCOMPARE(app->loggerList.at(app->currentLogger).strSerial, serials.at(chosen));
+
+        QVERIFY(QDir(testkit::volumes() + "/" + volumes.at(unplugged)).removeRecursively());
+        for (int i = 0; i < 20 && app->loggerList.size() == 3; ++i)
+            tick();
+        QCOMPARE(app->loggerList.size(), 2);
+        const QString shown = chosen != unplugged ? serials.at(chosen) : serials.at(unplugged == 0 ? 1 : 0);
+        const int current = app->currentLogger;
+        QVERIFY(current >= 0 && current < 2);
+        QCOMPARE(app->loggerList.at(current).strSerial, shown);
+        QCOMPARE(app->selectedLoggers, QList<int>{current});
+        QCOMPARE(tree->selectedItems().size(), 1);
+        QCOMPARE(tree->selectedItems().first()->text(1), shown);
+        QCOMPARE(tree->currentItem()->text(1), shown);
+        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), shown);
+        QVERIFY(window->m_plot && window->m_plot->titleElement);
+        QVERIFY2(window->m_plot->titleElement->text().contains(shown), qPrintable(window->m_plot->titleElement->text()));
+        QTableWidget* stat = ui->m_tableWidgetMultiStat;
+        QCOMPARE(stat->rowCount(), 1);
+        QCOMPARE(stat->item(0, 0)->text(), shown);
+        ui->m_tabWidget->setCurrentWidget(ui->m_table);
+        for (const QString& serial : qAsConst(serials))
+            QCOMPARE(ui->m_tableWidgetTable->findItems(serial, Qt::MatchContains).isEmpty(), serial != shown);
+        ui->m_actionSavePdfFile->trigger();
+        const QStringList reports = QDir(home).entryList({"*.pdf"}, QDir::Files);
+        QCOMPARE(reports.size(), 1);
+        QVERIFY2(reports.first().startsWith(shown), qPrintable(reports.first()));
+
+        // The last ones unplugged too: nothing is marked, drawn or counted.
+        testkit::clearVolumes();
+        for (int i = 0; i < 20 && !app->loggerList.isEmpty(); ++i)
+            tick();
+        QVERIFY(app->loggerList.isEmpty());
+        QCOMPARE(app->currentLogger, -1);
+        QVERIFY(app->selectedLoggers.isEmpty());
+        QCOMPARE(tree->topLevelItemCount(), 0);
+        QVERIFY(!window->m_plot);
+        QCOMPARE(ui->m_widgetGraph->graphCount(), 0);
+        QVERIFY(!stat->item(0, 0) || stat->item(0, 0)->text().isEmpty());
         QCOMPARE(ui->m_tableWidgetTable->columnCount(), 0);
     }
 

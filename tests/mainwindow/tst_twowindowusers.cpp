@@ -294,15 +294,7 @@ private slots:
             testkit::LoginDriver::instance()->setEnabled(false);
             ModalDriver driver;
             QString said;
-            driver.add("CUserAdminPass", [&said](QDialog* d) {
-                QLabel* label = d->findChild<QLabel*>("m_labelMessage");
-                said = label->isHidden() ? QString() : label->text();
-                d->findChild<QLineEdit*>("m_lineEditUserName")->setText("admin");
-                emit d->findChild<QLineEdit*>("m_lineEditUserName")->editingFinished();
-                d->findChild<QLineEdit*>("m_lineEditPassword")->setText(testkit::kAdminPassword);
-                emit d->findChild<QLineEdit*>("m_lineEditPassword")->editingFinished();
-                d->accept();
-            });
+            driver.add("CUserAdminPass", ModalDriver::logIn("admin", testkit::kAdminPassword, &said));
             r2->Timer();
             QCOMPARE(said, notice);
             QCOMPARE(ua->LoggedUserName(), QString("admin"));

@@ -21,6 +21,8 @@
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QHeaderView>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QProgressBar>
@@ -375,6 +377,58 @@ private slots:
                                     .arg(available.width()).arg(available.height())
                                     .arg(w.window->minimumWidth()).arg(w.window->minimumHeight())));
         }
+    }
+
+    // The statistics table beside the graph, chosen on a small screen: the window stays
+    // within the screen (the choice is stored, so the next start shows it too), the
+    // recordings panel keeps its room, and a table narrower than its columns scrolls
+    // sideways, its rows whole above the bar.
+    void statisticsTableFitsTheScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("1024 x 600") << QSize(1024, 600) << false;
+        QTest::newRow("1280 x 800") << QSize(1280, 800) << false;
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << true;
+    }
+    void statisticsTableFitsTheScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, whole);
+        ConfWindow w;
+        QVERIFY(w.open("v7LcdMuH"));
+        w.ui->m_tabWidget->setCurrentWidget(w.ui->m_graph);
+        w.window->show();
+        w.window->FitToScreen(screen);
+        w.window->resize(screen);
+        QVERIFY(testkit::settleWidgets());
+        // Chosen from the graph's menu (stored, and kept for the next start).
+        w.app->setting.showStatisticsTable = false;
+        w.window->on_showStatisticsTable();
+        QVERIFY(w.app->setting.showStatisticsTable);
+        w.window->FitToScreen(screen);
+        w.window->resize(screen);
+        QVERIFY(testkit::settleWidgets());
+        const QSize least = w.window->minimumSizeHint();
+        QVERIFY2(least.width() <= screen.width() && least.height() <= screen.height(),
+                 qPrintable(QString("least %1 x %2").arg(least.width()).arg(least.height())));
+        QVERIFY(w.window->width() <= screen.width() && w.window->height() <= screen.height());
+        QTableWidget* table = w.ui->m_tableWidgetMultiStat;
+        QVERIFY(table->isVisible());
+        QCOMPARE(table->rowCount(), 1);
+        const int columns = table->horizontalHeader()->length() + table->verticalHeader()->width() + 2 * table->frameWidth();
+        QVERIFY2(whole ? table->width() == columns : table->width() < columns,
+                 qPrintable(QString("%1 of %2 px").arg(table->width()).arg(columns)));
+        QCOMPARE(table->horizontalScrollBar()->isVisible(), table->width() < columns);
+        // The row above the scroll bar, whole.
+        QVERIFY(!table->verticalScrollBar()->isVisible());
+        const QRect row = table->visualItemRect(table->item(0, 0));
+        QVERIFY2(row.bottom() < table->viewport()->height(),
+                 qPrintable(QString("row to %1 of %2 px").arg(row.bottom()).arg(table->viewport()->height())));
+        // Sideways, every column comes into view.
+        table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+        const QRect last = table->visualRect(table->model()->index(0, table->columnCount() - 1));
+        QVERIFY(last.right() <= table->viewport()->width());
     }
 
     // With no logger open the recover group is hidden: the dock keeps the room it has

@@ -60,8 +60,9 @@ private slots:
         QTest::newRow("first key replaces the placeholder") << "x" << "x|" << 1 << true;
         QTest::newRow("Return commits") << "x y Return" << "xy" << 2 << false;
         QTest::newRow("Enter commits") << "x Enter" << "x" << 1 << false;
-        QTest::newRow("Return on a new one keeps the placeholder") << "Return" << ">--TEXT--<" << 10 << false;
-        QTest::newRow("Escape restores") << "a b Escape" << ">--TEXT--<" << 2 << false;
+        // A new annotation whose edit ends without a text of its own is none (empty text).
+        QTest::newRow("Return on a new one never typed leaves none") << "Return" << "" << 10 << false;
+        QTest::newRow("Escape on a new one leaves none") << "a b Escape" << "" << 2 << false;
         QTest::newRow("Backspace edits the placeholder") << "Backspace" << ">--TEXT--|" << 9 << true;
         QTest::newRow("a key after Left still replaces") << "Left x" << "x|" << 1 << true;
         QTest::newRow("Left at 0") << "a Left Left" << "|a" << 0 << true;
@@ -86,10 +87,16 @@ private slots:
         bool result = true;
         for (const QString& key : keys.split(' '))
             result = press(plot, &f.widget, key);
+        QCOMPARE(result, editing);
+        if (text.isEmpty()) {
+            QVERIFY(plot.annotations.isEmpty());
+            QCOMPARE(plot.currentAnnotation, -1);
+            QVERIFY(f.widget.interactions().testFlag(QCP::iRangeDrag));
+            return;
+        }
         QCOMPARE(plot.annotations.size(), 1);
         QCOMPARE(plot.annotations[0]->text(), text);
         QCOMPARE(plot.caretPosition, caret);
-        QCOMPARE(result, editing);
         QCOMPARE(plot.annotations[0]->selected(), editing);
         QCOMPARE(plot.annotationChanged, keys.endsWith("Return") || keys.endsWith("Enter"));
         if (!editing)
@@ -121,7 +128,8 @@ private slots:
         QVERIFY(!plot.IsAnnotationEditable(&f.widget));
         QVERIFY(plot.ReleaseAnnotation(&f.widget));
         plot.RestoreAnnotationText(&f.widget);
-        QCOMPARE(plot.annotations[0]->text(), QString(">--TEXT--<"));
+        // The edit is dropped: a new annotation never given a text of its own is none.
+        QVERIFY(plot.annotations.isEmpty());
         QVERIFY(plot.savedAnnotationText.isEmpty());
     }
 

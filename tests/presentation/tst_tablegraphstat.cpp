@@ -62,7 +62,8 @@ private slots:
         fillStat(f, {0});
         QCOMPARE(f.header(), titles);
         QCOMPARE(f.table.rowCount(), 1);
-        QCOMPARE(f.table.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        // Narrower than its columns (a small screen), it scrolls sideways.
+        QCOMPARE(f.table.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     }
 
     // One recording: its own statistics, bare numbers; its extremes marked.

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -46,6 +47,22 @@ void ModalDriver::typePassword(QDialog* prompt, const QString& typed)
 ModalDriver::Action ModalDriver::reject()
 {
     return [](QDialog* d) { d->reject(); };
+}
+
+ModalDriver::Action ModalDriver::logIn(const QString& name, const QString& password, QString* notice)
+{
+    return [name, password, notice](QDialog* d) {
+        const QLabel* label = d->findChild<QLabel*>(QStringLiteral("m_labelMessage"));
+        *notice = !label || label->isHidden() ? QString() : label->text();
+        for (const auto& field : {qMakePair(QStringLiteral("m_lineEditUserName"), name),
+                                  qMakePair(QStringLiteral("m_lineEditPassword"), password)}) {
+            if (QLineEdit* edit = d->findChild<QLineEdit*>(field.first)) {
+                edit->setText(field.second);
+                emit edit->editingFinished();
+            }
+        }
+        d->accept();
+    };
 }
 
 ModalDriver::Action ModalDriver::chooseFile(const QString& path)

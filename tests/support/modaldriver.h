@@ -37,6 +37,9 @@ public:
     static Action chooseFile(const QString& path);
     // A QColorDialog: takes the colour and accepts.
     static Action chooseColour(const QColor& colour);
+    // The login box (CUserAdminPass): *notice takes what it says above the fields (empty
+    // when it says nothing), then the name and password are typed and the box accepted.
+    static Action logIn(const QString& name, const QString& password, QString* notice);
 
     QStringList seen;
 

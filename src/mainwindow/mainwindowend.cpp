@@ -1,0 +1,114 @@
+// The one end of a session, whatever ends it: Logout, the time-out, Quit, the close
+// box, a signal. What the person was typing is taken as it stands, and what they added
+// that no file holds is kept, or its loss said and recorded, before anything goes.
+#include "mainwindow.h"
+
+#include "appinfo.h"
+#include "cmainapp.h"
+#include "cplot.h"
+#include "cuseradmin.h"
+#include "loggervolumes.h"
+#include "programend.h"
+#include "recordingdrivers.h"
+#include "savefailuretext.h"
+#include "ui_mainwindow.h"
+
+#include <QDir>
+#include <QMessageBox>
+
+#include <cstdio>
+
+void MainWindow::TakeAnnotationEdit()
+{
+    if (!m_plot)
+        return;
+    m_plot->TakeAnnotationEdit(ui->m_widgetGraph);
+    m_annotationEditing = false;
+    // A release or commit not served yet is served here: nothing is left for the next tick.
+    m_annotationReleaseRequest = false;
+    m_annotationCommitRequest = false;
+    CommitAnnotations(false);
+}
+
+QStringList MainWindow::TakePendingComment()
+{
+    QStringList said;
+    if (!m_addTextMode || !HasCurrentRecording())
+        return said;
+    m_addTextMode = false;
+    const QString text = ui->m_lineEditAddEditText2Graph->text();
+    QList<RecordingRef> refs;
+    for (int index : qAsConst(mainApp->selectedLoggers))
+        if (index >= 0 && index < mainApp->loggerList.size())
+            refs.append(Recordings::refOf(mainApp->loggerList.at(index)));
+    for (const RecordingRef& ref : qAsConst(refs)) {
+        loggerStruct* rec = Recordings::find(mainApp->loggerList, ref);
+        QString comment;
+        if (rec)
+            RecordingDrivers::with(*rec, [&](auto& d) { comment = d.comment; });
+        // Only a comment the text changes was being typed.
+        if (!rec || comment == text)
+            continue;
+        const QString path = rec->strPath;
+        const QString serial = rec->strSerial;
+        const bool onComputer = !path.isEmpty() && !rec->flagConnected && !LoggerVolumes::contains(path);
+        const bool maySave = MaySave();
+        if (onComputer && maySave) {
+            RecordingDrivers::with(*rec, [&](auto& d) { d.comment = text; });
+            if (WriteAdditions(rec, path, WrittenFile::Picked, QStringLiteral("Comment"), &MainWindow::CommentChange)) {
+                said << tr("The comment typed for %1 was written to %2.").arg(serial, QDir::toNativeSeparators(path));
+                continue;
+            }
+            // Not in the file: the recording does not claim it either.
+            RecordingDrivers::with(*rec, [&](auto& d) { d.comment = comment; });
+            said << (tr("The comment typed for %1 could not be written to %2.")
+                         .arg(serial, QDir::toNativeSeparators(path)) +
+                     QLatin1Char(' ') + SaveFailureText::reason(path))
+                        .trimmed();
+            continue;
+        }
+        AddStrInAuditTrail(QStringLiteral("Comment dropped: ") + CMainApp::AuditSafe(serial));
+        said << tr("The comment typed for %1 is dropped.").arg(serial) + QLatin1Char(' ') +
+                    (maySave ? tr("The recording is in no file on the computer.")
+                             : tr("Refused: the rights of your account do not allow this."));
+    }
+    return said;
+}
+
+QStringList MainWindow::EndKeepingAdditions()
+{
+    CUserAdmin* ua = mainApp->userAdmin;
+    if (m_endRunning || !ua || ua->loggedUser == -1)
+        return {};
+    m_endRunning = true;
+    // The session's last acts, with the rights its user has in the users file now, also
+    // while its logout is due (which takes every right away from acts of the session).
+    const bool due = ua->logoutRequest;
+    ua->logoutRequest = false;
+    QStringList said = TakePendingComment();
+    for (int i = 0; i < mainApp->loggerList.size(); ++i) {
+        const QString kept = KeepAnnotationsOf(i);
+        if (!kept.isEmpty())
+            said << kept;
+    }
+    ua->logoutRequest = due || ua->logoutRequest;
+    m_endRunning = false;
+    return said;
+}
+
+bool MainWindow::EndOfProgram()
+{
+    const QStringList said = EndKeepingAdditions();
+    if (!said.isEmpty() && ProgramEnd::BySignal()) {
+        // Nobody waits on a box at a shutdown: the trail holds it, and so does stderr.
+        for (const QString& line : said)
+            std::fprintf(stderr, "%s: %s\n", qPrintable(appinfo::kName), qPrintable(line));
+        std::fflush(stderr);
+    } else if (!said.isEmpty()) {
+        // The window has gone: what was kept or lost is said before the program ends.
+        QMessageBox box(QMessageBox::Information, appinfo::title(), said.join(QLatin1Char('\n')), QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+    return EndProgram(mainApp->userAdmin);
+}
