@@ -337,8 +337,10 @@ void MainWindow::ServeAnnotationRequests()
         d->annotationX.append(a->position->key());
         d->annotationY.append(a->position->value());
     }
-    // An edit that ended and changed them goes into the recording file at once.
-    if (!m_annotationEditing && (d->annotationText != text || d->annotationX != x || d->annotationY != y))
+    // An edit that ended and changed them goes into the recording file at once; so does a
+    // move with the mouse, which ends with its release while the annotation stays selected.
+    const bool moved = d->annotationText == text && (d->annotationX != x || d->annotationY != y);
+    if ((!m_annotationEditing && (d->annotationText != text || d->annotationX != x || d->annotationY != y)) || moved)
         WriteAnnotations(&mainApp->loggerList[index]);
 }
 
