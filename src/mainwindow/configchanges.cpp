@@ -10,6 +10,7 @@ namespace {
 // Start and stop bits of the status word: the start mode and how the trip ends.
 constexpr quint32 kStartStopBits = (1u << 1) | (1u << 2) | (1u << 3) | (1u << 4) | (1u << 10) | (1u << 11) |
                                    (1u << 28) | (1u << 29);
+constexpr quint32 kStopAtTime = 1u << 4;
 // A measuring channel: its graph range, alarm thresholds, delays and enabled alarms.
 constexpr int kRangeAt = 2, kThresholdsAt = 14, kDelaysAt = 22, kAlarmAt = 46;
 
@@ -82,8 +83,13 @@ QStringList ConfigChanges::between(int loggerType, const QByteArray& before, con
         said << QStringLiteral("start or stop mode changed");
     number("sampling interval", 12, 4, " s");
     number("start delay", 16, 4, " s");
-    named("start time", ConfigImage::StartClock, 8);
-    named("stop time", ConfigImage::StopClock, 8);
+    // A start or stop time counts only where the logger starts or stops at a time.
+    const bool atTimes = inside(before, ConfigImage::Status, 4) && inside(after, ConfigImage::Status, 4);
+    const quint32 modes = atTimes ? (u32(before, ConfigImage::Status) | u32(after, ConfigImage::Status)) : 0;
+    if (modes & ConfigImage::StatusStartTime)
+        named("start time", ConfigImage::StartClock, 8);
+    if (modes & kStopAtTime)
+        named("stop time", ConfigImage::StopClock, 8);
     number("trip limit", ConfigImage::TripMax, 2);
     const struct {
         const char* range;
