@@ -122,7 +122,9 @@ QString RecordDoor::besideKept(const QString& path, QString* kept)
     kept->clear();
     struct stat st {};
     auto taken = [&st](const QString& name) { return ::lstat(QFile::encodeName(name).constData(), &st) == 0; };
-    if (!taken(path))
+    // Only a file of the user's is kept: anything else there (a link, a pipe, a folder)
+    // is the door's to refuse and say.
+    if (!taken(path) || !S_ISREG(st.st_mode))
         return path;
     *kept = path;
     const int slash = path.lastIndexOf(QLatin1Char('/'));

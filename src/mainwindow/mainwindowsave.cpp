@@ -154,8 +154,19 @@ QString MainWindow::SaveRecordingNamed(loggerStruct* rec, const QString& name)
 bool MainWindow::ReplaceOtherRecording(const loggerStruct& rec, const QString& path,
                                        const NamedRecordingFile::Additions& there)
 {
-    // The file this recording was opened from is its own.
+    // The file this recording was opened from is its own, and one that holds all it holds
+    // (an earlier save of it) is no other recording.
     if (!rec.strPath.isEmpty() && QFileInfo(rec.strPath).absoluteFilePath() == QFileInfo(path).absoluteFilePath())
+        return true;
+    bool holdsAll = false;
+    {
+        loggerStruct copy = rec;
+        const RecordedTrip recorded(&copy);
+        RecordingDrivers::with(copy, [&](auto& d) {
+            holdsAll = NamedRecordingFile::fileHoldsAll(mainApp, d, copy, path);
+        });
+    }
+    if (holdsAll)
         return true;
     const RecordingRef ref = Recordings::refOf(rec);
     QString text = tr("%1 holds another recording. Replacing it replaces its samples, its comment and its %2 "

@@ -388,7 +388,9 @@ private slots:
         QCOMPARE(app->selectedLoggers, QList<int>({0, 1}));
         QCOMPARE(app->loggerList[0].strPath, home + "/one/a.vtd");
         QCOMPARE(app->loggerList[1].strPath, home + "/two/b.VTD");
-        QVERIFY(!audit().contains("Save file"));
+        // Each file written is on the record.
+        QVERIFY2(audit().contains("Save file: " + home + "/one/a.txt") && audit().contains("Save file: " + home + "/two/b.txt"),
+                 qPrintable(audit()));
 
         // A recording without a file is skipped and said so; the other is written.
         app->loggerList[0].strPath.clear();
@@ -443,8 +445,11 @@ private slots:
         MessageBoxDriver boxes;
         batch->trigger();
         QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
-        const QString first = home + "/one/a" + extension;
-        const QString second = sharedPath ? home + "/one/a_2" + extension : home + "/two/b" + extension;
+        // The second batch keeps the files of the first and goes beside them.
+        const QString first = sharedPath ? home + "/one/a" + extension : home + "/one/a_2" + extension;
+        const QString second = sharedPath ? home + "/one/a_2" + extension : home + "/two/b_2" + extension;
+        if (!sharedPath && extension != ".pdf")
+            QVERIFY(readFile(home + "/one/a" + extension).contains("Maximum Temperature"));
         auto contents = [&](const QString& path) {
             return extension == ".pdf" ? pdfreadback::text(path) : QString::fromLatin1(readFile(path));
         };
