@@ -9,11 +9,30 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <sys/stat.h>
 
 namespace {
+// A file as this program placed it: a file there that is still it is the program's own
+// to replace; one changed since (a person's signed copy) is not.
+struct PlacedFile {
+    quint64 device = 0, inode = 0;
+    qint64 size = -1, modified = 0;
+    bool operator==(const PlacedFile& o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size && modified == o.modified;
+    }
+};
+
+PlacedFile placedFileOf(const struct stat& st)
+{
+    return PlacedFile{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+                      qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
 struct DoorState {
     CUserAdmin* audit = nullptr;
+    QHash<QString, PlacedFile> placedHere;
     QList<RecordDoor::Act*> open;
     int aside = 0;
     // The act of a file placed while no act was open, from its hold to its placing.
@@ -75,6 +94,9 @@ void RecordDoor::install(CUserAdmin* audit)
     };
     place.after = [](const QString& path, bool placed) {
         DoorState& s = state();
+        struct stat st {};
+        if (placed && ::lstat(QFile::encodeName(path).constData(), &st) == 0)
+            s.placedHere.insert(path, placedFileOf(st));
         Act* act = s.own ? s.own : s.open.isEmpty() ? nullptr : s.open.last();
         if (!act)
             return;
@@ -123,8 +145,12 @@ QString RecordDoor::besideKept(const QString& path, QString* kept)
     struct stat st {};
     auto taken = [&st](const QString& name) { return ::lstat(QFile::encodeName(name).constData(), &st) == 0; };
     // Only a file of the user's is kept: anything else there (a link, a pipe, a folder)
-    // is the door's to refuse and say.
+    // is the door's to refuse and say, and the very file this program placed there (not
+    // changed since) is its own to replace.
     if (!taken(path) || !S_ISREG(st.st_mode))
+        return path;
+    const auto mine = state().placedHere.constFind(path);
+    if (mine != state().placedHere.constEnd() && *mine == placedFileOf(st))
         return path;
     *kept = path;
     const int slash = path.lastIndexOf(QLatin1Char('/'));

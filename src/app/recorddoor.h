@@ -87,8 +87,9 @@ public:
     // Intents ended processes left: each turned into its entry (their files away stay
     // while away is false). The entries written.
     static QStringList settle(CUserAdmin* audit, bool settleAway = false);
-    // Where a report or export named here goes: path where no plain file is there, else a
-    // free name beside it (a number before the extension), the file there kept (*kept).
+    // Where a report or export named here goes: path where no plain file is there or where
+    // the file there is the one this program placed and nobody changed since, else a free
+    // name beside it (a number before the extension), the file there kept (*kept).
     static QString besideKept(const QString& path, QString* kept);
     // The entry of a file saved at path, beside the file kept (empty: none).
     static QString savedBeside(const QString& path, const QString& kept);

@@ -445,11 +445,8 @@ private slots:
         MessageBoxDriver boxes;
         batch->trigger();
         QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
-        // The second batch keeps the files of the first and goes beside them.
-        const QString first = sharedPath ? home + "/one/a" + extension : home + "/one/a_2" + extension;
-        const QString second = sharedPath ? home + "/one/a_2" + extension : home + "/two/b_2" + extension;
-        if (!sharedPath && extension != ".pdf")
-            QVERIFY(readFile(home + "/one/a" + extension).contains("Maximum Temperature"));
+        const QString first = home + "/one/a" + extension;
+        const QString second = sharedPath ? home + "/one/a_2" + extension : home + "/two/b" + extension;
         auto contents = [&](const QString& path) {
             return extension == ".pdf" ? pdfreadback::text(path) : QString::fromLatin1(readFile(path));
         };
