@@ -913,6 +913,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>報告僅包含 %1 的記錄。未包含：%2</translation>
     </message>
+    <message>
+        <source>A change of a record was cut by the end of the program: %1</source>
+        <translation>记录的更改被程序结束中断：%1</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -5453,6 +5457,22 @@ Configure the logger with this name?</source>
         <source>Users, passwords and the audit trail cannot be stored there.</source>
         <translation>使用者、密碼和稽核軌跡無法儲存在那裡。</translation>
     </message>
+    <message>
+        <source>%1 holds another recording. Replacing it replaces its samples, its comment and its %2 annotations with those of %3.</source>
+        <translation>%1 包含另一个记录。替换它将用 %3 的数据替换其采样、注释和 %2 个标注。</translation>
+    </message>
+    <message>
+        <source>Its comment: %1</source>
+        <translation>其注释：%1</translation>
+    </message>
+    <message>
+        <source>Replace it?</source>
+        <translation>是否替换？</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it was not changed.</source>
+        <translation>%1 是只读文件：未更改。</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5840,6 +5860,20 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 could not be made a folder of your own (%2): the program keeps nothing of its own there.</source>
         <translation>無法將 %1 變成您自己的資料夾 (%2)：程式不在那裡保存任何屬於自己的東西。</translation>
+    </message>
+</context>
+<context>
+    <name>HeldIntents</name>
+    <message>
+        <source>Changes of records cut by the end of the program before their entries were written: %1. The audit trail now says how each ended.</source>
+        <translation>程序结束时中断了记录更改，其条目尚未写入：%1。审计跟踪现在说明了每项的结果。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDoor</name>
+    <message>
+        <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
+        <translation>%1 未更改：其审计跟踪条目无法先保存到磁盘。</translation>
     </message>
 </context>
 </TS>

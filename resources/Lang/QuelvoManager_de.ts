@@ -914,6 +914,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Der Bericht enthält nur die Aufzeichnung von %1. Ausgelassen: %2</translation>
     </message>
+    <message>
+        <source>A change of a record was cut by the end of the program: %1</source>
+        <translation>Eine Änderung einer Aufzeichnung wurde durch das Programmende unterbrochen: %1</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -5454,6 +5458,22 @@ Logger mit diesem Namen konfigurieren?</translation>
         <source>Users, passwords and the audit trail cannot be stored there.</source>
         <translation>Benutzer, Passwörter und der Audit-Trail können dort nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>%1 holds another recording. Replacing it replaces its samples, its comment and its %2 annotations with those of %3.</source>
+        <translation>%1 enthält eine andere Aufzeichnung. Sie zu ersetzen ersetzt ihre Messwerte, ihren Kommentar und ihre %2 Anmerkungen durch die von %3.</translation>
+    </message>
+    <message>
+        <source>Its comment: %1</source>
+        <translation>Sein Kommentar: %1</translation>
+    </message>
+    <message>
+        <source>Replace it?</source>
+        <translation>Ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it was not changed.</source>
+        <translation>%1 ist schreibgeschützt: sie wurde nicht geändert.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5841,6 +5861,20 @@ Logger mit diesem Namen konfigurieren?</translation>
     <message>
         <source>%1 could not be made a folder of your own (%2): the program keeps nothing of its own there.</source>
         <translation>%1 konnte nicht zu einem Ordner gemacht werden, der Ihnen gehört (%2): Das Programm bewahrt dort nichts Eigenes auf.</translation>
+    </message>
+</context>
+<context>
+    <name>HeldIntents</name>
+    <message>
+        <source>Changes of records cut by the end of the program before their entries were written: %1. The audit trail now says how each ended.</source>
+        <translation>Änderungen von Aufzeichnungen, die das Programmende unterbrach, bevor ihre Einträge geschrieben waren: %1. Der Audit-Trail sagt nun, wie jede endete.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDoor</name>
+    <message>
+        <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
+        <translation>%1 wurde nicht geändert: sein Eintrag im Audit-Trail konnte nicht zuerst auf der Festplatte gehalten werden.</translation>
     </message>
 </context>
 </TS>

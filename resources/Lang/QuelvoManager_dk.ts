@@ -914,6 +914,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Rapporten indeholder kun optagelsen af %1. Udeladt: %2</translation>
     </message>
+    <message>
+        <source>A change of a record was cut by the end of the program: %1</source>
+        <translation>En ændring af en registrering blev afbrudt af programmets afslutning: %1</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -5454,6 +5458,22 @@ Konfigurer loggeren med dette navn?</translation>
         <source>Users, passwords and the audit trail cannot be stored there.</source>
         <translation>Brugere, adgangskoder og revisionssporet kan ikke gemmes der.</translation>
     </message>
+    <message>
+        <source>%1 holds another recording. Replacing it replaces its samples, its comment and its %2 annotations with those of %3.</source>
+        <translation>%1 indeholder en anden registrering. At erstatte den erstatter dens målinger, dens kommentar og dens %2 noter med dem fra %3.</translation>
+    </message>
+    <message>
+        <source>Its comment: %1</source>
+        <translation>Dens kommentar: %1</translation>
+    </message>
+    <message>
+        <source>Replace it?</source>
+        <translation>Erstat den?</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it was not changed.</source>
+        <translation>%1 er skrivebeskyttet: den blev ikke ændret.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5841,6 +5861,20 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>%1 could not be made a folder of your own (%2): the program keeps nothing of its own there.</source>
         <translation>%1 kunne ikke gøres til din egen mappe (%2): programmet gemmer intet af sit eget der.</translation>
+    </message>
+</context>
+<context>
+    <name>HeldIntents</name>
+    <message>
+        <source>Changes of records cut by the end of the program before their entries were written: %1. The audit trail now says how each ended.</source>
+        <translation>Ændringer af registreringer, som programmets afslutning afbrød, før deres poster blev skrevet: %1. Revisionssporet siger nu, hvordan hver endte.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDoor</name>
+    <message>
+        <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
+        <translation>%1 blev ikke ændret: dens post i revisionssporet kunne ikke først gemmes på disken.</translation>
     </message>
 </context>
 </TS>

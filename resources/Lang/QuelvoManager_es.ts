@@ -914,6 +914,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>El informe solo contiene el registro de %1. Omitidos: %2</translation>
     </message>
+    <message>
+        <source>A change of a record was cut by the end of the program: %1</source>
+        <translation>Un cambio de un registro fue interrumpido por el cierre del programa: %1</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -5454,6 +5458,22 @@ Configure the logger with this name?</source>
         <source>Users, passwords and the audit trail cannot be stored there.</source>
         <translation>Los usuarios, las contraseñas y la pista de auditoría no se pueden guardar allí.</translation>
     </message>
+    <message>
+        <source>%1 holds another recording. Replacing it replaces its samples, its comment and its %2 annotations with those of %3.</source>
+        <translation>%1 contiene otra grabación. Reemplazarla sustituye sus muestras, su comentario y sus %2 anotaciones por los de %3.</translation>
+    </message>
+    <message>
+        <source>Its comment: %1</source>
+        <translation>Su comentario: %1</translation>
+    </message>
+    <message>
+        <source>Replace it?</source>
+        <translation>¿Reemplazarla?</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it was not changed.</source>
+        <translation>%1 es de solo lectura: no se modificó.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5841,6 +5861,20 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 could not be made a folder of your own (%2): the program keeps nothing of its own there.</source>
         <translation>%1 no se pudo convertir en una carpeta suya (%2): el programa no guarda allí nada propio.</translation>
+    </message>
+</context>
+<context>
+    <name>HeldIntents</name>
+    <message>
+        <source>Changes of records cut by the end of the program before their entries were written: %1. The audit trail now says how each ended.</source>
+        <translation>Cambios de registros interrumpidos por el cierre del programa antes de escribir sus entradas: %1. El registro de auditoría indica ahora cómo terminó cada uno.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDoor</name>
+    <message>
+        <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
+        <translation>%1 no se modificó: su entrada en el registro de auditoría no pudo guardarse antes en el disco.</translation>
     </message>
 </context>
 </TS>

@@ -914,6 +914,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Le rapport ne contient que l&apos;enregistrement de %1. Omis : %2</translation>
     </message>
+    <message>
+        <source>A change of a record was cut by the end of the program: %1</source>
+        <translation>Une modification d'un enregistrement a été interrompue par la fin du programme : %1</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -5454,6 +5458,22 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <source>Users, passwords and the audit trail cannot be stored there.</source>
         <translation>Les utilisateurs, les mots de passe et la piste d&apos;audit ne peuvent pas y être enregistrés.</translation>
     </message>
+    <message>
+        <source>%1 holds another recording. Replacing it replaces its samples, its comment and its %2 annotations with those of %3.</source>
+        <translation>%1 contient un autre enregistrement. Le remplacer remplace ses mesures, son commentaire et ses %2 annotations par ceux de %3.</translation>
+    </message>
+    <message>
+        <source>Its comment: %1</source>
+        <translation>Son commentaire : %1</translation>
+    </message>
+    <message>
+        <source>Replace it?</source>
+        <translation>Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it was not changed.</source>
+        <translation>%1 est en lecture seule : il n'a pas été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5841,6 +5861,20 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <message>
         <source>%1 could not be made a folder of your own (%2): the program keeps nothing of its own there.</source>
         <translation>%1 n&apos;a pas pu devenir un dossier qui vous appartient (%2) : le programme n&apos;y garde rien de ce qui lui appartient.</translation>
+    </message>
+</context>
+<context>
+    <name>HeldIntents</name>
+    <message>
+        <source>Changes of records cut by the end of the program before their entries were written: %1. The audit trail now says how each ended.</source>
+        <translation>Modifications d'enregistrements interrompues par la fin du programme avant l'écriture de leurs entrées : %1. La piste d'audit indique maintenant comment chacune s'est terminée.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDoor</name>
+    <message>
+        <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
+        <translation>%1 n'a pas été modifié : son entrée dans la piste d'audit n'a pas pu être conservée d'abord sur le disque.</translation>
     </message>
 </context>
 </TS>

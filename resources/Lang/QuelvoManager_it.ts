@@ -914,6 +914,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Il rapporto contiene solo la registrazione di %1. Esclusi: %2</translation>
     </message>
+    <message>
+        <source>A change of a record was cut by the end of the program: %1</source>
+        <translation>Una modifica di una registrazione è stata interrotta dalla chiusura del programma: %1</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -5454,6 +5458,22 @@ Configurare il logger con questo nome?</translation>
         <source>Users, passwords and the audit trail cannot be stored there.</source>
         <translation>Utenti, password e audit trail non possono essere salvati lì.</translation>
     </message>
+    <message>
+        <source>%1 holds another recording. Replacing it replaces its samples, its comment and its %2 annotations with those of %3.</source>
+        <translation>%1 contiene un'altra registrazione. Sostituirla sostituisce i suoi campioni, il suo commento e le sue %2 annotazioni con quelli di %3.</translation>
+    </message>
+    <message>
+        <source>Its comment: %1</source>
+        <translation>Il suo commento: %1</translation>
+    </message>
+    <message>
+        <source>Replace it?</source>
+        <translation>Sostituirla?</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it was not changed.</source>
+        <translation>%1 è di sola lettura: non è stato modificato.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5841,6 +5861,20 @@ Configurare il logger con questo nome?</translation>
     <message>
         <source>%1 could not be made a folder of your own (%2): the program keeps nothing of its own there.</source>
         <translation>%1 non è stato possibile renderla una cartella propria (%2): il programma non vi conserva nulla di proprio.</translation>
+    </message>
+</context>
+<context>
+    <name>HeldIntents</name>
+    <message>
+        <source>Changes of records cut by the end of the program before their entries were written: %1. The audit trail now says how each ended.</source>
+        <translation>Modifiche di registrazioni interrotte dalla chiusura del programma prima che le loro voci fossero scritte: %1. L'audit trail ora indica come è terminata ciascuna.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDoor</name>
+    <message>
+        <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
+        <translation>%1 non è stato modificato: la sua voce nell'audit trail non ha potuto essere conservata prima sul disco.</translation>
     </message>
 </context>
 </TS>

@@ -913,6 +913,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>レポートには %1 の記録のみが含まれます。除外: %2</translation>
     </message>
+    <message>
+        <source>A change of a record was cut by the end of the program: %1</source>
+        <translation>記録の変更がプログラムの終了で中断されました：%1</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -5453,6 +5457,22 @@ Configure the logger with this name?</source>
         <source>Users, passwords and the audit trail cannot be stored there.</source>
         <translation>ユーザー、パスワード、監査証跡をそこに保存できません。</translation>
     </message>
+    <message>
+        <source>%1 holds another recording. Replacing it replaces its samples, its comment and its %2 annotations with those of %3.</source>
+        <translation>%1 には別の記録が入っています。置き換えると、そのサンプル、コメント、%2 件の注釈が %3 のものに置き換わります。</translation>
+    </message>
+    <message>
+        <source>Its comment: %1</source>
+        <translation>そのコメント：%1</translation>
+    </message>
+    <message>
+        <source>Replace it?</source>
+        <translation>置き換えますか？</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it was not changed.</source>
+        <translation>%1 は読み取り専用です：変更されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5840,6 +5860,20 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 could not be made a folder of your own (%2): the program keeps nothing of its own there.</source>
         <translation>%1 をあなた自身のフォルダーにできませんでした (%2)。プログラムはそこに自身のものを何も保存しません。</translation>
+    </message>
+</context>
+<context>
+    <name>HeldIntents</name>
+    <message>
+        <source>Changes of records cut by the end of the program before their entries were written: %1. The audit trail now says how each ended.</source>
+        <translation>記録の変更のうち、項目が書き込まれる前にプログラムの終了で中断されたもの：%1。監査証跡に各変更の結果が記録されました。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDoor</name>
+    <message>
+        <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
+        <translation>%1 は変更されませんでした：監査証跡の項目を先にディスクに保持できませんでした。</translation>
     </message>
 </context>
 </TS>

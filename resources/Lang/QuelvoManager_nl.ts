@@ -914,6 +914,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Het rapport bevat alleen de registratie van %1. Weggelaten: %2</translation>
     </message>
+    <message>
+        <source>A change of a record was cut by the end of the program: %1</source>
+        <translation>Een wijziging van een record werd onderbroken door het einde van het programma: %1</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -5454,6 +5458,22 @@ De logger met deze naam configureren?</translation>
         <source>Users, passwords and the audit trail cannot be stored there.</source>
         <translation>Gebruikers, wachtwoorden en de audittrail kunnen daar niet worden opgeslagen.</translation>
     </message>
+    <message>
+        <source>%1 holds another recording. Replacing it replaces its samples, its comment and its %2 annotations with those of %3.</source>
+        <translation>%1 bevat een andere registratie. Vervangen vervangt de metingen, het commentaar en de %2 aantekeningen door die van %3.</translation>
+    </message>
+    <message>
+        <source>Its comment: %1</source>
+        <translation>Het commentaar: %1</translation>
+    </message>
+    <message>
+        <source>Replace it?</source>
+        <translation>Vervangen?</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it was not changed.</source>
+        <translation>%1 is alleen-lezen: het is niet gewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5841,6 +5861,20 @@ De logger met deze naam configureren?</translation>
     <message>
         <source>%1 could not be made a folder of your own (%2): the program keeps nothing of its own there.</source>
         <translation>%1 kon niet tot een map van uzelf worden gemaakt (%2): het programma bewaart daar niets van zichzelf.</translation>
+    </message>
+</context>
+<context>
+    <name>HeldIntents</name>
+    <message>
+        <source>Changes of records cut by the end of the program before their entries were written: %1. The audit trail now says how each ended.</source>
+        <translation>Wijzigingen van records die het einde van het programma onderbrak voordat hun regels waren geschreven: %1. Het audittrail zegt nu hoe elke wijziging eindigde.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDoor</name>
+    <message>
+        <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
+        <translation>%1 is niet gewijzigd: de regel in het audittrail kon niet eerst op schijf worden bewaard.</translation>
     </message>
 </context>
 </TS>

@@ -915,6 +915,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Raport zawiera tylko zapis %1. Pominięto: %2</translation>
     </message>
+    <message>
+        <source>A change of a record was cut by the end of the program: %1</source>
+        <translation>Zmiana zapisu została przerwana przez zakończenie programu: %1</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -5455,6 +5459,22 @@ Skonfigurować rejestrator z tą nazwą?</translation>
         <source>Users, passwords and the audit trail cannot be stored there.</source>
         <translation>Nie można tam przechowywać użytkowników, haseł ani ścieżki audytu.</translation>
     </message>
+    <message>
+        <source>%1 holds another recording. Replacing it replaces its samples, its comment and its %2 annotations with those of %3.</source>
+        <translation>%1 zawiera inny zapis. Zastąpienie go zastępuje jego próbki, komentarz i %2 adnotacji danymi z %3.</translation>
+    </message>
+    <message>
+        <source>Its comment: %1</source>
+        <translation>Jego komentarz: %1</translation>
+    </message>
+    <message>
+        <source>Replace it?</source>
+        <translation>Zastąpić?</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it was not changed.</source>
+        <translation>%1 jest tylko do odczytu: nie zmieniono go.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5842,6 +5862,20 @@ Skonfigurować rejestrator z tą nazwą?</translation>
     <message>
         <source>%1 could not be made a folder of your own (%2): the program keeps nothing of its own there.</source>
         <translation>Nie udało się uczynić %1 twoim własnym folderem (%2): program nie przechowuje tam niczego swojego.</translation>
+    </message>
+</context>
+<context>
+    <name>HeldIntents</name>
+    <message>
+        <source>Changes of records cut by the end of the program before their entries were written: %1. The audit trail now says how each ended.</source>
+        <translation>Zmiany zapisów przerwane przez zakończenie programu przed zapisaniem ich wpisów: %1. Ścieżka audytu podaje teraz, jak zakończyła się każda z nich.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDoor</name>
+    <message>
+        <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
+        <translation>Nie zmieniono %1: jego wpisu w ścieżce audytu nie udało się najpierw zachować na dysku.</translation>
     </message>
 </context>
 </TS>

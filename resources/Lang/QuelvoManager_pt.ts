@@ -914,6 +914,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>O relatório contém apenas o registo de %1. Omitidos: %2</translation>
     </message>
+    <message>
+        <source>A change of a record was cut by the end of the program: %1</source>
+        <translation>Uma alteração de um registo foi interrompida pelo fim do programa: %1</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -5454,6 +5458,22 @@ Configurar o registador com este nome?</translation>
         <source>Users, passwords and the audit trail cannot be stored there.</source>
         <translation>Os utilizadores, as palavras-passe e o registo de auditoria não podem ser guardados ali.</translation>
     </message>
+    <message>
+        <source>%1 holds another recording. Replacing it replaces its samples, its comment and its %2 annotations with those of %3.</source>
+        <translation>%1 contém outra gravação. Substituí-la substitui as suas amostras, o seu comentário e as suas %2 anotações pelos de %3.</translation>
+    </message>
+    <message>
+        <source>Its comment: %1</source>
+        <translation>O seu comentário: %1</translation>
+    </message>
+    <message>
+        <source>Replace it?</source>
+        <translation>Substituí-la?</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it was not changed.</source>
+        <translation>%1 é só de leitura: não foi alterado.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5841,6 +5861,20 @@ Configurar o registador com este nome?</translation>
     <message>
         <source>%1 could not be made a folder of your own (%2): the program keeps nothing of its own there.</source>
         <translation>%1 não pôde tornar-se uma pasta sua (%2): o programa não guarda ali nada de seu.</translation>
+    </message>
+</context>
+<context>
+    <name>HeldIntents</name>
+    <message>
+        <source>Changes of records cut by the end of the program before their entries were written: %1. The audit trail now says how each ended.</source>
+        <translation>Alterações de registos interrompidas pelo fim do programa antes de as suas entradas serem escritas: %1. A trilha de auditoria indica agora como terminou cada uma.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDoor</name>
+    <message>
+        <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
+        <translation>%1 não foi alterado: a sua entrada na trilha de auditoria não pôde ser guardada primeiro no disco.</translation>
     </message>
 </context>
 </TS>

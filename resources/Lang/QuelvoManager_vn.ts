@@ -913,6 +913,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Báo cáo chỉ chứa bản ghi của %1. Bị bỏ qua: %2</translation>
     </message>
+    <message>
+        <source>A change of a record was cut by the end of the program: %1</source>
+        <translation>Một thay đổi hồ sơ bị gián đoạn do chương trình kết thúc: %1</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -5453,6 +5457,22 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <source>Users, passwords and the audit trail cannot be stored there.</source>
         <translation>Không thể lưu người dùng, mật khẩu và nhật ký kiểm tra ở đó.</translation>
     </message>
+    <message>
+        <source>%1 holds another recording. Replacing it replaces its samples, its comment and its %2 annotations with those of %3.</source>
+        <translation>%1 chứa một bản ghi khác. Thay thế nó sẽ thay các mẫu, nhận xét và %2 chú thích của nó bằng của %3.</translation>
+    </message>
+    <message>
+        <source>Its comment: %1</source>
+        <translation>Nhận xét của nó: %1</translation>
+    </message>
+    <message>
+        <source>Replace it?</source>
+        <translation>Thay thế?</translation>
+    </message>
+    <message>
+        <source>%1 is read-only: it was not changed.</source>
+        <translation>%1 chỉ đọc: không được thay đổi.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5840,6 +5860,20 @@ Cấu hình thiết bị ghi với tên này?</translation>
     <message>
         <source>%1 could not be made a folder of your own (%2): the program keeps nothing of its own there.</source>
         <translation>Không thể biến %1 thành thư mục của riêng bạn (%2): chương trình không lưu gì của mình ở đó.</translation>
+    </message>
+</context>
+<context>
+    <name>HeldIntents</name>
+    <message>
+        <source>Changes of records cut by the end of the program before their entries were written: %1. The audit trail now says how each ended.</source>
+        <translation>Các thay đổi hồ sơ bị gián đoạn do chương trình kết thúc trước khi ghi mục nhật ký: %1. Nhật ký kiểm tra giờ cho biết mỗi thay đổi kết thúc thế nào.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDoor</name>
+    <message>
+        <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
+        <translation>%1 không được thay đổi: không thể lưu trước mục nhật ký kiểm tra của nó lên đĩa.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 // Calibration files: one sensor's point sets in an INI file, read and written
 // through QSettings so that the vendor server's files stay readable both ways.
 #include "cfile.h"
+#include "cuseradmin.h"
+#include "recorddoor.h"
 
 #include "clock.h"
 #include "inputfile.h"
@@ -165,13 +167,54 @@ QString CFile::CalFilePath(const settingStruct* setting, bool stamp)
     return setting->CalHomePath + QLatin1Char('/') + name + QStringLiteral(".ini");
 }
 
+namespace {
+// The values of an INI file as text, by key; empty where there is none.
+QMap<QString, QString> iniValues(const QString& path)
+{
+    QMap<QString, QString> values;
+    StoreFile::readSettings(path, QSettings::IniFormat, [&values](QSettings& ini) {
+        for (const QString& key : ini.allKeys()) {
+            const QVariant v = ini.value(key);
+            values.insert(key, v.type() == QVariant::StringList ? v.toStringList().join(QStringLiteral(", ")) : v.toString());
+        }
+    });
+    return values;
+}
+
+// A calibration file rewritten by write, on the record with each value it changed.
+bool savedOnRecord(const QString& file, const std::function<bool()>& write)
+{
+    const QMap<QString, QString> before = iniValues(file);
+    const QString entry = QStringLiteral("Save calibration file: ") + CUserAdmin::AuditSafe(file);
+    RecordDoor::Act act(entry);
+    act.holdReplaced(file);
+    if (!write()) {
+        act.quiet();
+        return false;
+    }
+    const QMap<QString, QString> after = iniValues(file);
+    QStringList changes;
+    QStringList keys = before.keys() + after.keys();
+    keys.removeDuplicates();
+    keys.sort();
+    for (const QString& key : qAsConst(keys))
+        if (before.value(key) != after.value(key) || before.contains(key) != after.contains(key))
+            changes << key + QStringLiteral(": \"") + CUserAdmin::AuditSafe(before.value(key)) +
+                           QStringLiteral("\" --> \"") + CUserAdmin::AuditSafe(after.value(key)) + QLatin1Char('"');
+    act.setEntry(entry + (before.isEmpty() ? QStringLiteral(" (new)") : QString()) +
+                 (changes.isEmpty() || before.isEmpty() ? QString() : QStringLiteral(": ") + changes.join(QStringLiteral("; "))));
+    act.changedNow(file);
+    return true;
+}
+}  // namespace
+
 bool CFile::SaveCal(settingStruct* s, bool stamp, QString* path)
 {
     const QString file = CalFilePath(s, stamp);
     if (path)
         *path = file;
     // Written whole beside the file and put in place: a full disk leaves the earlier file.
-    return StoreFile::rewriteSettings(file, QSettings::IniFormat, [s](QSettings& ini) {
+    return savedOnRecord(file, [&] { return StoreFile::rewriteSettings(file, QSettings::IniFormat, [s](QSettings& ini) {
         ini.beginGroup(QStringLiteral("Settings"));
         writeHeader(ini, s);
         writeArrays(ini, mainSet(s), s->calNbPoint);
@@ -182,7 +225,7 @@ bool CFile::SaveCal(settingStruct* s, bool stamp, QString* path)
             ini.setValue(QStringLiteral("calCoeffHumC1"), s->calCoeffHumC1);
         }
         ini.endGroup();
-    });
+    }); });
 }
 
 bool CFile::SaveCalHT(settingStruct* s, bool stamp, QString* path)
@@ -190,7 +233,7 @@ bool CFile::SaveCalHT(settingStruct* s, bool stamp, QString* path)
     const QString file = CalFilePath(s, stamp);
     if (path)
         *path = file;
-    return StoreFile::rewriteSettings(file, QSettings::IniFormat, [s](QSettings& ini) {
+    return savedOnRecord(file, [&] { return StoreFile::rewriteSettings(file, QSettings::IniFormat, [s](QSettings& ini) {
         ini.beginGroup(QStringLiteral("Settings"));
         writeHeader(ini, s);
         // The first block holds the first sensor's pass under the main count.
@@ -200,7 +243,7 @@ bool CFile::SaveCalHT(settingStruct* s, bool stamp, QString* path)
         if (ambient.calNbPoint != 0)
             writeArrays(ini, tabSet(&ambient, "Ambient"), ambient.calNbPoint);
         ini.endGroup();
-    });
+    }); });
 }
 
 namespace {

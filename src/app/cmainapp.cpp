@@ -1,6 +1,7 @@
 // The application object: made with the settings and its long-lived helpers, what it
 // keeps at its end, and the computer's time zone and network interface.
 #include "cmainapp.h"
+#include "recorddoor.h"
 
 #include "appinfo.h"
 #include "ccal.h"
@@ -140,6 +141,10 @@ CMainApp::CMainApp(QObject* parent) : QObject(parent)
         InitChineseCodes();
 
     userAdmin = new CUserAdmin(this);
+    // Every write of a record is held on the record from now on; what a kill cut
+    // before its entry is put on the record first.
+    RecordDoor::install(userAdmin);
+    recoveredNotice = HeldIntents::notice(RecordDoor::settle(userAdmin));
     if (setting.UserAdminLogoutTime < kMinLogoutMinutes)
         setting.UserAdminLogoutTime = kDefaultLogoutMinutes;
     userAdmin->timeOutMinutes = setting.UserAdminLogoutTime;
@@ -165,6 +170,7 @@ CMainApp::~CMainApp()
     ProtectedFolders::setFiles(QStringLiteral("production log"), nullptr, {});
     if (userAdmin && userAdmin->loggedUser != -1)
         userAdmin->AddMessageInAuditTrail(QStringLiteral("Logout"));
+    RecordDoor::uninstall(userAdmin);
 
     KeepLegendPlace();
     delete crypt;

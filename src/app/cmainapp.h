@@ -99,6 +99,9 @@ public:
     QList<loggerStruct> loggerList;
     settingStruct setting;
     QString logPath;
+    // What the start found of changes of records a kill cut before their entry (said
+    // in the status bar); empty for none.
+    QString recoveredNotice;
     // Zone given to a store without a home folder: the computer's own (its system
     // zone id), "Europe/Paris" only when that is unknown.
     static QString ComputerTimeZone();

@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "namedrecordingfile.h"
 #include "recordedtrip.h"
+#include "recorddoor.h"
 #include "recordingdrivers.h"
 #include "savefailuretext.h"
 #include "tableexport.h"
@@ -133,8 +134,20 @@ void CMainApp::SaveFileAutomation()
     if (kinds & AutoSaveVtd) {
         bool ok = false;
         {
-            const RecordedTrip recorded(&rec);
-            RecordingDrivers::with(rec, [&](auto& d) { ok = NamedRecordingFile::save(this, d, rec, asked, options, &plan); });
+            using Additions = NamedRecordingFile::Additions;
+            const Additions mine = NamedRecordingFile::additionsOf(rec);
+            Additions there;
+            const bool wasThere = NamedRecordingFile::additionsAt(this, asked, &there);
+            RecordDoor::Act act;
+            {
+                const RecordedTrip recorded(&rec);
+                RecordingDrivers::with(rec, [&](auto& d) { ok = NamedRecordingFile::save(this, d, rec, asked, options, &plan); });
+            }
+            const bool replaced = wasThere && plan.path == asked;
+            if (ok)
+                act.setEntry(MainWindow::SavedEntry(plan.path, replaced ? there : Additions(), mine, replaced));
+            else
+                act.quiet();
         }
         const QString saved = tr("Files have successfully been saved:") + QLatin1Char(' ');
         if (plan.how == NamedRecordingFile::How::Saved)
@@ -159,6 +172,10 @@ void CMainApp::SaveFileAutomation()
             path.insert(path.size() - extension.size(), addition);
         return path;
     };
+    // An export or report of the set there (one a person signed among them) is kept: the
+    // new one goes beside it, and its entry says so.
+    QString kept;
+    auto besideOf = [&](const QString& path) { return RecordDoor::besideKept(path, &kept); };
     // Of a set saved already, only the files it lacks are written.
     auto wanted = [&](quint16 kind, const QString& path) {
         if (!(kinds & kind))
@@ -173,9 +190,11 @@ void CMainApp::SaveFileAutomation()
 
     for (const auto& kind : {qMakePair(quint16(AutoSaveTxt), QStringLiteral(".txt")),
                              qMakePair(quint16(AutoSaveCsv), QStringLiteral(".csv"))}) {
-        const QString path = savePath(kind.second);
-        if (!wanted(kind.first, path))
+        const QString there = savePath(kind.second);
+        if (!wanted(kind.first, there))
             continue;
+        const QString path = besideOf(there);
+        RecordDoor::Act act(RecordDoor::savedBeside(path, kept));
         refreshTable();
         if (!TableExport::save(path, &exported, table->exportRows, &table->specRows, setting.csvSepIndex,
                                setting.csvDecIndex))
@@ -183,8 +202,10 @@ void CMainApp::SaveFileAutomation()
         else if (!leftOut.isEmpty())
             show(LeftOutOfExport(leftOut));
     }
-    const QString pdf = savePath(QStringLiteral(".pdf"));
-    if (wanted(AutoSavePdf, pdf)) {
+    const QString pdfThere = savePath(QStringLiteral(".pdf"));
+    if (wanted(AutoSavePdf, pdfThere)) {
+        const QString pdf = besideOf(pdfThere);
+        RecordDoor::Act act(RecordDoor::savedBeside(pdf, kept));
         const bool hasReport = rec.loggerType == LoggerTypeV7LcdMu ? rec.m_v7LcdMu != nullptr
                              : rec.loggerType == LoggerTypeV7Mu  ? rec.m_v7Mu != nullptr
                              : rec.loggerType == LoggerTypeV7Lcd ? rec.m_v7Lcd != nullptr
@@ -201,7 +222,11 @@ void CMainApp::SaveFileAutomation()
                 CPdf::OpenPdf(pdf);
         }
     }
-    const QString jpg = savePath(QStringLiteral(".jpg"));
-    if (wanted(AutoSaveJpg, jpg) && (!mainWindow || !mainWindow->SavePlotJpg(jpg)))
-        failed(jpg);
+    const QString jpgThere = savePath(QStringLiteral(".jpg"));
+    if (wanted(AutoSaveJpg, jpgThere)) {
+        const QString jpg = besideOf(jpgThere);
+        RecordDoor::Act act(RecordDoor::savedBeside(jpg, kept));
+        if (!mainWindow || !mainWindow->SavePlotJpg(jpg))
+            failed(jpg);
+    }
 }

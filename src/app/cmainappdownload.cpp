@@ -1,6 +1,7 @@
 // The one-second poll of the loggers' volumes: each logger found is downloaded, one
 // that has gone is dropped, and the current one is read again while it records.
 #include "cmainapp.h"
+#include "recorddoor.h"
 #include "recordingref.h"
 
 #include "cfile.h"
@@ -289,6 +290,11 @@ CMainApp::Download CMainApp::DownloadLogger(int type)
         else
             userAdmin->AddMessageInAuditTrail(line);
     }
+    // A Configure the end of the program cut while this logger was away is said now that
+    // its volume can be looked at.
+    const QStringList cut = RecordDoor::settle(userAdmin);
+    if (!cut.isEmpty() && mainWindow)
+        mainWindow->ShowMessage(tr("A change of a record was cut by the end of the program: %1").arg(cut.join(QStringLiteral("; "))), 0);
     const QString serial = record.strSerial;
     if (mainWindow) {
         // A protected logger is held, not open, until its password was given.

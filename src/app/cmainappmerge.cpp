@@ -1,6 +1,8 @@
 // Merge of side-by-side temperature and humidity recordings and of their reference
 // files, on raw bytes and text: nothing is decoded.
 #include "cmainapp.h"
+#include "cuseradmin.h"
+#include "recorddoor.h"
 #include "inputfile.h"
 #include "namedrecordingfile.h"
 #include "wholefile.h"
@@ -94,8 +96,17 @@ QString CMainApp::MergeLoggerFile(const QString& tempFile, const QString& humFil
     // A merged file there that holds what this one lacks (a comment added since) is kept:
     // this one goes beside it.
     NamedRecordingFile::Plan plan;
-    if (!NamedRecordingFile::saveBytes(this, out, path, NamedRecordingFile::Options(), &plan))
+    // On the record with what it merged, the file it goes to named by the intent.
+    RecordDoor::Act act;
+    if (!NamedRecordingFile::saveBytes(this, out, path, NamedRecordingFile::Options(), &plan)) {
+        act.quiet();
         return QString();
+    }
+    act.setEntry(QStringLiteral("Merge: ") + CUserAdmin::AuditSafe(plan.path) + QStringLiteral(" from ") +
+                 CUserAdmin::AuditSafe(tempFile) + QStringLiteral(" and ") + CUserAdmin::AuditSafe(humFile) +
+                 (plan.path != path ? QStringLiteral(" (beside ") + CUserAdmin::AuditSafe(path) +
+                                          QStringLiteral(", kept as it was)")
+                                    : QString()));
     const bool beside = !NamedRecordingFile::note(plan, false).isEmpty();
     if (kept)
         *kept = beside ? NamedRecordingFile::savedMessage(plan, false) : QString();
@@ -143,8 +154,16 @@ bool CMainApp::MergeLoggerRefFile(const QString& tempRefFile, const QString& hum
     const int dbf = name.indexOf(QLatin1String(".dbf"));
     if (dbf >= 0)
         name.insert(dbf, QStringLiteral("_merge"));
-    const QString path = finalFolder + QLatin1Char('/') + name;
-    if (isInput(path, {tempRefFile, humRefFile}))
+    const QString asked = finalFolder + QLatin1Char('/') + name;
+    if (isInput(asked, {tempRefFile, humRefFile}))
         return false;
+    // A merged reference file there already is kept: this one goes beside it.
+    QString kept;
+    const QString path = RecordDoor::besideKept(asked, &kept);
+    RecordDoor::Act act(QStringLiteral("Merge: ") + CUserAdmin::AuditSafe(path) + QStringLiteral(" from ") +
+                        CUserAdmin::AuditSafe(tempRefFile) + QStringLiteral(" and ") + CUserAdmin::AuditSafe(humRefFile) +
+                        (kept.isEmpty() ? QString()
+                                        : QStringLiteral(" (beside ") + CUserAdmin::AuditSafe(kept) +
+                                              QStringLiteral(", kept as it was)")));
     return writeWhole(path, text.toUtf8());
 }

@@ -1,6 +1,7 @@
 // Requests to the vendor server, their replies and failures, where each reply goes,
 // and the firmware file a download brings.
 #include "cmainapp.h"
+#include "recorddoor.h"
 
 #include "appinfo.h"
 #include "cdownloader.h"
@@ -478,6 +479,8 @@ void CMainApp::ReceivedData(QByteArray* data)
     downloadFilePath = QDir::homePath() + QLatin1Char('/') + downloadFileName;
     // Named here, in the home folder: never written through a link found there.
     QString why;
+    // The vendor's file, no record of the site's.
+    const RecordDoor::Aside vendors;
     if (!WrittenFile::save(WrittenFile::Named, downloadFilePath, *data, &why)) {
         const QString refusal = SaveFailure::of(downloadFilePath).reason == SaveFailure::Refused ? why : QString();
         emit ServerMessage(refusal.isEmpty() ? tr("The firmware file could not be written: %1").arg(downloadFilePath)

@@ -543,6 +543,14 @@ bool NamedRecordingFile::additionsAt(CMainApp* app, const QString& path, Additio
     return true;
 }
 
+NamedRecordingFile::Additions NamedRecordingFile::additionsOf(const loggerStruct& rec)
+{
+    Additions a;
+    // Read only: the drivers' dispatch takes a recording it may change.
+    RecordingDrivers::with(const_cast<loggerStruct&>(rec), [&](const auto& d) { a = ::additionsOf(d, rec.loggerType); });
+    return a;
+}
+
 template bool NamedRecordingFile::fileHoldsAll(CMainApp*, const Cv7Mu&, const loggerStruct&, const QString&);
 template bool NamedRecordingFile::fileHoldsAll(CMainApp*, const Cv7Lcd&, const loggerStruct&, const QString&);
 template bool NamedRecordingFile::fileHoldsAll(CMainApp*, const Cv7LcdMu&, const loggerStruct&, const QString&);

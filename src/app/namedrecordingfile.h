@@ -102,6 +102,8 @@ public:
     static bool fileHoldsAll(CMainApp* app, const Driver& driver, const loggerStruct& rec, const QString& path);
     // What the recording file at path holds of the user's; false when it reads as no recording.
     static bool additionsAt(CMainApp* app, const QString& path, Additions* additions);
+    // What rec holds of the user's now, as its driver writes it.
+    static Additions additionsOf(const loggerStruct& rec);
 
 private:
     // Where and how a recording file holding rec's samples (of the logger serial) and the

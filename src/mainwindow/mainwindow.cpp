@@ -210,6 +210,11 @@ void MainWindow::ApplyFactoryDefaultsIfNeeded()
 
 void MainWindow::ShowStartNotice()
 {
+    if (!mainApp->recoveredNotice.isEmpty()) {
+        startNotice = startNotice.isEmpty() ? mainApp->recoveredNotice
+                                            : startNotice + QLatin1Char('\n') + mainApp->recoveredNotice;
+        mainApp->recoveredNotice.clear();
+    }
     if (startNotice.isEmpty())
         return;
     ShowMessage(startNotice, kStartNoticeSeconds);

@@ -157,6 +157,10 @@ public:
     void RefreshTable(int index, bool force);
     // Rebuilds the data tab's table for the selected recordings, whatever tab is shown.
     void ForceRefreshTable();
+    // The entry of a recording file saved at path: what it replaced there (before, where
+    // replaced) and the comment and annotations it holds that the file there did not.
+    static QString SavedEntry(const QString& path, const NamedRecordingFile::Additions& before,
+                              const NamedRecordingFile::Additions& after, bool replaced);
     // seconds 0: the message stays until the next one. detail: the bar's tooltip while
     // the message shows (the full paths of the files the message names).
     void ShowMessage(const QString& text, int seconds, const QString& detail = QString());
@@ -745,6 +749,8 @@ private:
     // ---- saving and exporting ----
     loggerStruct* SavableRecording();
     void TakeFormIntoImage(loggerStruct* rec);
+    // The entry of a Configure of rec writing image: the logger and each field changed.
+    static QString ConfigureEntry(const loggerStruct& rec, const QByteArray& image);
     // The file the user picked (Save As).
     bool SavePickedRecording(loggerStruct* rec, const QString& path);
     // A recording file named here (Save, the reassessment's update): put at path, or
@@ -763,9 +769,14 @@ private:
     void SaveTextOrExcel(const QString& extension);
     bool SaveMultiLoggerPdf(const QString& path);
     void ExportBatch(const QString& extension);
-    // "Saved:" in the status bar, after the audit line when asked and a user is logged in;
-    // after the plan's note, and then naming the file alone (its full path in the tooltip).
-    void ReportSaved(const QString& path, bool audit, const NamedRecordingFile::Plan* plan = nullptr);
+    // "Saved:" in the status bar (the entry is the act's, RecordDoor); after the plan's
+    // note, and then naming the file alone (its full path in the tooltip).
+    void ReportSaved(const QString& path, const NamedRecordingFile::Plan* plan = nullptr);
+    // A recording named here, saved at name; empty when it was not (said).
+    QString SaveRecordingNamed(loggerStruct* rec, const QString& name);
+    // Asks before a recording file at path that holds another recording is replaced.
+    bool ReplaceOtherRecording(const loggerStruct& rec, const QString& path,
+                               const NamedRecordingFile::Additions& there);
     void WarnNotSaved(const QString& text);
     // A built name, or empty with a warning when it would leave its folder.
     QString BuiltName(const loggerStruct& rec, const SaveNameParts& parts);
@@ -916,6 +927,7 @@ private:
     static QString CommentChange(const NamedRecordingFile::Additions& before, const NamedRecordingFile::Additions& after);
     static QString AnnotationChanges(const NamedRecordingFile::Additions& before,
                                      const NamedRecordingFile::Additions& after);
+
     // text, then why path was not written.
     void WarnAdditionsNotWritten(const QString& text, const QString& path);
     void WriteAnnotations(loggerStruct* rec);

@@ -10,13 +10,16 @@
 #include "inputfile.h"
 #include "loggervolumes.h"
 #include "recordedtrip.h"
+#include "recorddoor.h"
 #include "recordingdrivers.h"
 #include "recordingfilesave.h"
+#include "savefailure.h"
 #include "savefailuretext.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <sys/stat.h>
 
 using Additions = NamedRecordingFile::Additions;
 using Annotation = Additions::Annotation;
@@ -42,6 +45,13 @@ bool writtenHereLast(const QString& path)
     return last.known() &&
            InputFile::read(path, InputFile::Recording, InputFile::bound(InputFile::Recording), &bytes, nullptr, &now) &&
            now.known() && last.sameAs(now);
+}
+// The file at path is one its owner may not write (mode 0444): not a door's refusal of
+// its kind, a choice of the person who set it.
+bool ReadOnlyFile(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR);
 }
 }  // namespace
 
@@ -102,6 +112,20 @@ bool MainWindow::WriteAdditions(loggerStruct* rec, const QString& path, WrittenF
 {
     Additions before, after;
     NamedRecordingFile::additionsAt(mainApp, path, &before);
+    const bool logged = mainApp->userAdmin->loggedUser != -1;
+    // A file its owner made read-only is not rewritten behind their back.
+    if (ReadOnlyFile(path)) {
+        SaveFailure::refuse(path, tr("%1 is read-only: it was not changed.").arg(QDir::toNativeSeparators(path)));
+        if (written)
+            *written = path;
+        if (logged)
+            AddStrInAuditTrail(what + QStringLiteral(" refused: ") + CMainApp::AuditSafe(path) +
+                               QStringLiteral(": the file is read-only"));
+        return false;
+    }
+    // Held on the record with what the recording holds now, before the file is placed.
+    RecordDoor::Act act(what + QStringLiteral(": ") + CMainApp::AuditSafe(path) + QStringLiteral(": ") +
+                        changes(before, NamedRecordingFile::additionsOf(*rec)));
     // The file keeps the header as recorded, whatever the configuration tab holds now.
     const RecordedTrip recorded(rec);
     NamedRecordingFile::Plan plan;
@@ -117,10 +141,10 @@ bool MainWindow::WriteAdditions(loggerStruct* rec, const QString& path, WrittenF
         options.stamped = mainApp->setting.automtion & AutoDateInName;
         ok = NamedRecordingFile::save(mainApp, d, *rec, path, options, &plan);
     });
-    const bool logged = mainApp->userAdmin->loggedUser != -1;
     if (written)
         *written = plan.path;
     if (!ok) {
+        act.quiet();
         if (logged)
             AddStrInAuditTrail(what + QStringLiteral(" failed: ") + CMainApp::AuditSafe(plan.path));
         return false;
@@ -130,9 +154,9 @@ bool MainWindow::WriteAdditions(loggerStruct* rec, const QString& path, WrittenF
     if (plan.path != path)
         before = Additions();
     NamedRecordingFile::additionsAt(mainApp, plan.path, &after);
-    if (logged)
-        AddStrInAuditTrail(what + QStringLiteral(": ") + CMainApp::AuditSafe(plan.path) + QStringLiteral(": ") +
-                           changes(before, after));
+    act.setEntry(what + QStringLiteral(": ") + CMainApp::AuditSafe(plan.path) + QStringLiteral(": ") +
+                 changes(before, after));
+    act.commit();
     ShowMessage(NamedRecordingFile::savedMessage(plan, false), 0, NamedRecordingFile::savedMessage(plan, true));
     return true;
 }

@@ -24,6 +24,8 @@
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "recordedtrip.h"
+#include "recorddoor.h"
+#include "configchanges.h"
 #include "recordingdrivers.h"
 #include "savefailuretext.h"
 #include "ui_mainwindow.h"
@@ -35,6 +37,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <optional>
 #include <type_traits>
 
 namespace {
@@ -234,9 +237,19 @@ bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved, QString* no
         NamedRecordingFile::Options options;
         options.stamped = mainApp->setting.automtion & AutoDateInName;
         options.set = true;
+        using Additions = NamedRecordingFile::Additions;
+        Additions there;
+        const bool wasThere = !path.isEmpty() && NamedRecordingFile::additionsAt(mainApp, path, &there);
+        RecordDoor::Act act;
         ok = !path.isEmpty() && NamedRecordingFile::save(mainApp, logger, rec, path, options, &plan);
         if (!plan.path.isEmpty())
             path = plan.path;
+        // The entry names what the user added to the recording, as added.
+        const bool replaced = wasThere && plan.path == plan.asked;
+        if (ok)
+            act.setEntry(SavedEntry(path, replaced ? there : Additions(), NamedRecordingFile::additionsOf(rec), replaced));
+        else
+            act.quiet();
     });
     if (!ok) {
         if (mainApp->userAdmin->loggedUser != -1)
@@ -258,8 +271,6 @@ bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved, QString* no
             *note = NamedRecordingFile::note(plan, false);
         if (detail)
             *detail = NamedRecordingFile::note(plan, true);
-        if (mainApp->userAdmin->loggedUser != -1)
-            AddStrInAuditTrail(QStringLiteral("Save file: ") + CMainApp::AuditSafe(path));
     }
     return true;
 }
@@ -328,9 +339,17 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
         ShowMessage(said(note, note.isEmpty() ? QDir::toNativeSeparators(saved) : QFileInfo(saved).fileName()), 0,
                     note.isEmpty() ? QString() : said(detail, QDir::toNativeSeparators(saved)));
     }
-    if (ok && index >= 0 && index < mainApp->loggerList.size() && mainApp->userAdmin->loggedUser != -1)
-        AddStrInAuditTrail(QStringLiteral("Configure: ") + CMainApp::AuditSafe(mainApp->loggerList.at(index).strSerial));
+    // Its entry, naming each field changed, is the logger writes' own (RecordDoor).
     return ok;
+}
+
+QString MainWindow::ConfigureEntry(const loggerStruct& rec, const QByteArray& image)
+{
+    const QStringList changes = ConfigChanges::between(rec.loggerType, CMainApp::RecordingImage(rec), image);
+    QString entry = QStringLiteral("Configure: ") + CMainApp::AuditSafe(rec.strSerial);
+    if (!changes.isEmpty())
+        entry += QStringLiteral(": ") + changes.join(QStringLiteral("; "));
+    return entry;
 }
 
 bool MainWindow::ConfigureV7(int index, bool removeTemplate)
@@ -348,6 +367,9 @@ bool MainWindow::ConfigureV7(int index, bool removeTemplate)
 
     call([&](auto d) { d->PopulateLogFromControls(ui, int(rec->flagConnected)); return 0; });
     call([&](auto d) { d->image.timeZone = quint8(s.GMT); return 0; });
+    // The template made on the computer is a scratch file, no record.
+    std::optional<RecordDoor::Aside> scratch;
+    scratch.emplace();
     ScratchFile templateFile(ConfigTemplate::pattern());
     if (!ConfigTemplate::reserve(&templateFile))
         return ConfigureFailed(*rec, tr("the logger PDF template could not be written"));
@@ -397,8 +419,17 @@ bool MainWindow::ConfigureV7(int index, bool removeTemplate)
         CalClr();
         CalSet();
     }
+    // On the record before the logger changes: the PDF, then the header that makes the
+    // configuration, each held with its bytes; a kill between them is said at the next
+    // start or download.
+    scratch.reset();
+    RecordDoor::Act act(ConfigureEntry(*rec, call([](auto d) {
+        return QByteArray(reinterpret_cast<const char*>(&d->image), int(sizeof d->image));
+    })));
+    act.planVolumeWrites({volumePdf, dataPath});
     // A write that still fails names what the earlier ones changed.
     auto failed = [&](const QString& step) {
+        act.quiet();
         const QString refusal = LoggerFiles::lastRefusal();
         return ConfigureFailed(*rec, LoggerFiles::failedAfter(refusal.isEmpty() ? step : refusal, changed));
     };
@@ -435,6 +466,9 @@ bool MainWindow::ConfigureBox(int index)
     const settingStruct& s = mainApp->setting;
     box->PopulateLogFromControls(ui, int(rec->flagConnected));
     box->image.timeZone = quint8(s.GMT);
+    // The template made on the computer is a scratch file, no record.
+    std::optional<RecordDoor::Aside> scratch;
+    scratch.emplace();
     // The box's template is never kept.
     ScratchFile templateFile(ConfigTemplate::pattern());
     if (!ConfigTemplate::reserve(&templateFile))
@@ -468,8 +502,14 @@ bool MainWindow::ConfigureBox(int index)
     }
     setBit(&internal, kRawMeasurement, s.flagExtBrute);
     box->image.intTemp.alarm = internal;
+    // On the record before the logger changes: the header, then the PDF, each held with its bytes.
+    scratch.reset();
+    RecordDoor::Act act(
+        ConfigureEntry(*rec, QByteArray(reinterpret_cast<const char*>(&box->image), int(sizeof box->image))));
+    act.planVolumeWrites({dataPath, volumePdf});
     // A write that still fails names what the earlier ones changed.
     auto failed = [&](const QString& step) {
+        act.quiet();
         const QString refusal = LoggerFiles::lastRefusal();
         return ConfigureFailed(*rec, LoggerFiles::failedAfter(refusal.isEmpty() ? step : refusal, changed));
     };

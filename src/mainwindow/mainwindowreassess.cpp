@@ -314,7 +314,7 @@ void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
         RecordingDrivers::with(*rec, [&](auto& d) { d.PopulateLogFromControls(ui, rec->flagConnected); });
         NamedRecordingFile::Plan plan;
         if (SaveNamedRecording(rec, saved, &plan)) {
-            ReportSaved(plan.path, false, &plan);
+            ReportSaved(plan.path, &plan);
             if (plan.path != saved) {
                 rec->strPath = plan.path;
                 RecordingDrivers::with(*rec, [&](auto& d) { d.loggerFilePath = plan.path; });

@@ -14,6 +14,7 @@
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "recordedtrip.h"
+#include "recorddoor.h"
 #include "recordingdrivers.h"
 #include "savefailuretext.h"
 #include "ui_mainwindow.h"
@@ -106,15 +107,79 @@ bool MainWindow::SaveTextExport(const QString& path, QList<int>* selection, bool
                              mainApp->setting.csvSepIndex, mainApp->setting.csvDecIndex, kind);
 }
 
-void MainWindow::ReportSaved(const QString& path, bool audit, const NamedRecordingFile::Plan* plan)
+void MainWindow::ReportSaved(const QString& path, const NamedRecordingFile::Plan* plan)
 {
-    if (audit && mainApp->userAdmin->loggedUser != -1)
-        AddStrInAuditTrail(QStringLiteral("Save file: ") + CMainApp::AuditSafe(path));
     // The saved file's name stays until the next message.
     if (plan && !NamedRecordingFile::note(*plan, false).isEmpty())
         ShowMessage(NamedRecordingFile::savedMessage(*plan, false), 0, NamedRecordingFile::savedMessage(*plan, true));
     else
         ShowMessage(tr("Saved:") + QLatin1Char(' ') + path, 0);
+}
+
+QString MainWindow::SavedEntry(const QString& path, const NamedRecordingFile::Additions& before,
+                               const NamedRecordingFile::Additions& after, bool replaced)
+{
+    QString entry = QStringLiteral("Save file: ") + CMainApp::AuditSafe(path);
+    if (replaced)
+        entry += QStringLiteral(": replaced the recording file there");
+    if (before.comment != after.comment)
+        entry += QStringLiteral("; comment: ") + CommentChange(before, after);
+    const QString annotations = AnnotationChanges(before, after);
+    if (!annotations.isEmpty())
+        entry += QStringLiteral("; annotations: ") + annotations;
+    return entry;
+}
+
+QString MainWindow::SaveRecordingNamed(loggerStruct* rec, const QString& name)
+{
+    using Additions = NamedRecordingFile::Additions;
+    const Additions mine = NamedRecordingFile::additionsOf(*rec);
+    Additions there;
+    const bool wasThere = NamedRecordingFile::additionsAt(mainApp, name, &there);
+    // The file placed is named by the intent; what it replaced, once the plan is known.
+    RecordDoor::Act act;
+    NamedRecordingFile::Plan plan;
+    if (!SaveNamedRecording(rec, name, &plan)) {
+        act.quiet();
+        WarnNotSaved(SaveFailureText::message(plan.path));
+        return QString();
+    }
+    const bool replaced = wasThere && plan.path == name;
+    act.setEntry(SavedEntry(plan.path, replaced ? there : Additions(), mine, replaced));
+    act.commit();
+    ReportSaved(plan.path, &plan);
+    return plan.path;
+}
+
+bool MainWindow::ReplaceOtherRecording(const loggerStruct& rec, const QString& path,
+                                       const NamedRecordingFile::Additions& there)
+{
+    // The file this recording was opened from is its own, and one that holds all it holds
+    // (an earlier save of it) is no other recording.
+    if (!rec.strPath.isEmpty() && QFileInfo(rec.strPath).absoluteFilePath() == QFileInfo(path).absoluteFilePath())
+        return true;
+    bool holdsAll = false;
+    {
+        loggerStruct copy = rec;
+        const RecordedTrip recorded(&copy);
+        RecordingDrivers::with(copy, [&](auto& d) {
+            holdsAll = NamedRecordingFile::fileHoldsAll(mainApp, d, copy, path);
+        });
+    }
+    if (holdsAll)
+        return true;
+    const RecordingRef ref = Recordings::refOf(rec);
+    QString text = tr("%1 holds another recording. Replacing it replaces its samples, its comment and its %2 "
+                      "annotations with those of %3.")
+                       .arg(QDir::toNativeSeparators(path), QString::number(there.annotations.size()), rec.strSerial);
+    if (!there.comment.isEmpty())
+        text += QLatin1Char('\n') + tr("Its comment: %1").arg(there.comment);
+    text += QLatin1Char('\n') + tr("Replace it?");
+    QMessageBox box(QMessageBox::Question, appinfo::title(), text, QMessageBox::Yes | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setTextFormat(Qt::PlainText);
+    // The answer counts only for the recording asked about, still the current one.
+    return box.exec() == QMessageBox::Yes && RecordingAfterDialog(ref, true) != nullptr;
 }
 
 void MainWindow::WarnNotSaved(const QString& text)
@@ -151,13 +216,7 @@ QString MainWindow::SaveCurrentRecording()
     if (name.isEmpty())
         return QString();
     TakeFormIntoImage(rec);
-    NamedRecordingFile::Plan plan;
-    if (!SaveNamedRecording(rec, name, &plan)) {
-        WarnNotSaved(SaveFailureText::message(plan.path));
-        return QString();
-    }
-    ReportSaved(plan.path, plan.how != NamedRecordingFile::How::Saved, &plan);
-    return plan.path;
+    return SaveRecordingNamed(rec, name);
 }
 
 void MainWindow::on_m_actionSave_As_triggered()
@@ -202,10 +261,27 @@ bool MainWindow::SaveAs(const QString& name)
     }
     if (rec->loggerType != LoggerTypeKPod || kind == Report)
         TakeFormIntoImage(rec);
-    // The very file the user picked in the dialog.
+    // The very file the user picked in the dialog; the act names what it replaced there.
+    RecordDoor::Act act(QStringLiteral("Save file: ") + CMainApp::AuditSafe(name) +
+                        (QFileInfo::exists(name) ? QStringLiteral(": replaced the file there") : QString()));
     bool ok = false;
     QStringList leftOut;
     if (kind == Recording) {
+        using Additions = NamedRecordingFile::Additions;
+        Additions there;
+        const bool holdsRecording = NamedRecordingFile::additionsAt(mainApp, name, &there);
+        if (holdsRecording && !ReplaceOtherRecording(*rec, name, there)) {
+            act.quiet();
+            return false;
+        }
+        // Looked up again: the question let events run.
+        rec = SavableRecording();
+        if (!rec) {
+            act.quiet();
+            return false;
+        }
+        act.setEntry(SavedEntry(name, holdsRecording ? there : Additions(), NamedRecordingFile::additionsOf(*rec),
+                                holdsRecording));
         ok = SavePickedRecording(rec, name);
         // A recording opened from a file now lives in the file it was saved as; a
         // connected logger's stays on its volume.
@@ -219,10 +295,12 @@ bool MainWindow::SaveAs(const QString& name)
         ok = mainApp->WriteFullReport(&writer, rec, name, WrittenFile::Picked);
     }
     if (!ok) {
+        act.quiet();
         WarnNotSaved(SaveFailureText::message(name));
         return false;
     }
-    ReportSaved(name, rec->loggerType == LoggerTypeV7Lcd);
+    act.commit();
+    ReportSaved(name);
     if (kind == Report)
         TellLeftOut(mainApp->LeftOutOfReport(mainApp->ReportLeftOut(false), false));
     else
@@ -241,16 +319,21 @@ void MainWindow::SaveTextOrExcel(const QString& extension)
     parts.serial = imageSerial(*rec);
     parts.stamp = true;
     parts.extension = extension;
-    const QString name = BuiltName(*rec, parts);
-    if (name.isEmpty())
+    const QString built = BuiltName(*rec, parts);
+    if (built.isEmpty())
         return;
+    QString kept;
+    const QString name = RecordDoor::besideKept(built, &kept);
+    RecordDoor::Act act(RecordDoor::savedBeside(name, kept));
     QStringList leftOut;
     QList<int> exported = mainApp->ExportSelection(&leftOut);
     if (!SaveTextExport(name, &exported, false)) {
+        act.quiet();
         WarnNotSaved(SaveFailureText::message(name));
         return;
     }
-    ReportSaved(name, true);
+    act.commit();
+    ReportSaved(name);
     TellLeftOut(mainApp->LeftOutOfExport(leftOut));
 }
 
@@ -312,12 +395,19 @@ bool MainWindow::SavePdf(const QString& path)
         if (name.isEmpty())
             return false;
     }
+    // A report of a name built here is kept: this one goes beside it.
+    QString kept;
+    if (name != path)
+        name = RecordDoor::besideKept(name, &kept);
+    RecordDoor::Act act(RecordDoor::savedBeside(name, kept));
     CPdf writer(mainApp);
     if (!mainApp->WriteFullReport(&writer, rec, name)) {
+        act.quiet();
         WarnNotSaved(SaveFailureText::message(name));
         return false;
     }
-    ReportSaved(name, true);
+    act.commit();
+    ReportSaved(name);
     if (mainApp->setting.pdfstatus & PdfOpenAfterSave)
         CPdf::OpenPdf(name);
     return true;
@@ -346,6 +436,11 @@ bool MainWindow::SaveMultiLoggerPdf(const QString& path)
     }
     if (name.isEmpty())
         return false;
+    QString kept;
+    if (name != path)
+        name = RecordDoor::besideKept(name, &kept);
+    // The report and its dataset: one act, each file named.
+    RecordDoor::Act act;
     // The report makes each recording's rows as it writes its data pages: the data
     // table's lists of the whole selection are not built for it.
     // Report and dataset are of the trips as recorded.
@@ -358,15 +453,24 @@ bool MainWindow::SaveMultiLoggerPdf(const QString& path)
     CPdf writer(mainApp);
     if (!writer.Create_v7LcdMuFullMultiPdf(ui->m_tableWidgetMultiStat, &mainApp->selectedLoggers, &mainApp->loggerList,
                                            name)) {
+        act.quiet();
         WarnNotSaved(SaveFailureText::message(name));
         return false;
     }
-    ReportSaved(name, true);
+    ReportSaved(name);
     if (mainApp->setting.pdfstatus & PdfOpenAfterSave)
         CPdf::OpenPdf(name);
-    const QString dataset = withExtension(name, QStringLiteral(".csv"));
-    if (!writer.SaveLoggerTxtFileMulti(ui->m_tableWidgetMultiStat, &mainApp->selectedLoggers, &mainApp->loggerList,
-                                       dataset, mainApp->setting.csvSepIndex, mainApp->setting.csvDecIndex))
+    QString keptData;
+    QString dataset = withExtension(name, QStringLiteral(".csv"));
+    if (name != path)
+        dataset = RecordDoor::besideKept(dataset, &keptData);
+    const bool datasetSaved = writer.SaveLoggerTxtFileMulti(ui->m_tableWidgetMultiStat, &mainApp->selectedLoggers,
+                                                            &mainApp->loggerList, dataset, mainApp->setting.csvSepIndex,
+                                                            mainApp->setting.csvDecIndex);
+    act.setEntry(RecordDoor::savedBeside(name, kept) +
+                 (datasetSaved ? QStringLiteral("; ") + RecordDoor::savedBeside(dataset, keptData) : QString()));
+    act.commit();
+    if (!datasetSaved)
         WarnNotSaved(SaveFailureText::message(dataset));
     return true;
 }
@@ -396,17 +500,24 @@ void MainWindow::ExportBatch(const QString& extension)
         const QString base = withExtension(rec->strPath, QString());
         for (int copy = 2; written.contains(QFileInfo(name).absoluteFilePath()); ++copy)
             name = base + QStringLiteral("_%1").arg(copy) + extension;
+        // A file there already (a report signed meanwhile) is kept: the export goes beside it.
+        QString kept;
+        name = RecordDoor::besideKept(name, &kept);
         written.insert(QFileInfo(name).absoluteFilePath());
+        RecordDoor::Act act(RecordDoor::savedBeside(name, kept));
         bool ok = false;
         if (extension == QLatin1String(".pdf")) {
             ok = mainApp->WriteFullReport(&writer, rec, name);
         } else {
             ok = SaveTextExport(name, &mainApp->selectedLoggers, true);
         }
-        if (ok)
+        if (ok) {
+            act.commit();
             statusBar()->showMessage(tr("Saved:") + QLatin1Char(' ') + name);
-        else
+        } else {
+            act.quiet();
             problems << SaveFailureText::message(name);
+        }
     }
     mainApp->selectedLoggers = selection;
     mainApp->table->PrepareLists(&mainApp->selectedLoggers);

@@ -349,9 +349,11 @@ bool MainWindow::CommitAnnotations(bool write)
         d->annotationY.append(a->position->value());
     }
     d->annotationCount = d->annotationText.size();
-    // An edit that ended and changed them goes into the recording file at once.
+    // An edit that ended and changed them goes into the recording file at once; so does a
+    // move with the mouse, which ends with its release while the annotation stays selected.
     const bool changed = d->annotationText != text || d->annotationX != x || d->annotationY != y;
-    if (write && !m_annotationEditing && changed)
+    const bool moved = d->annotationText == text && (d->annotationX != x || d->annotationY != y);
+    if (write && ((!m_annotationEditing && changed) || moved))
         WriteAnnotations(&mainApp->loggerList[index]);
     return changed;
 }

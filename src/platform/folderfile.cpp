@@ -216,6 +216,13 @@ bool FolderFile::commit(QString* error)
         discard();
         return refuseChanged(notTheFileOpened(m_path), error);
     }
+    // The watch holds what the placing promises before the name points at the draft.
+    const PlaceWatch& watch = placeWatch();
+    QString why;
+    if (closed && watch.before && !watch.before(m_path, m_written, &why)) {
+        discard();
+        return refuse(why, error);
+    }
     // A rename replaces a name, never what a link there would lead to; a name found free
     // is taken only while it is.
     const int dir = m_dir.get();
@@ -223,6 +230,8 @@ bool FolderFile::commit(QString* error)
         && (m_holds.holds == NameHolds::Nothing
                 ? DoorSteps::moveToFreeName(dir, m_draft.constData(), dir, m_name.constData())
                 : DoorSteps::rename(dir, m_draft.constData(), dir, m_name.constData(), 0) == 0);
+    if (closed && watch.after)
+        watch.after(m_path, placed);
     if (!placed) {
         const int code = errno;
         discard();

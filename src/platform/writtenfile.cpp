@@ -43,6 +43,18 @@ bool WrittenFile::save(Kind kind, const QString& path, const QByteArray& bytes, 
 
 bool WrittenFile::changedMeanwhile(const QString& path) { return SaveFailure::changed(path); }
 
+namespace {
+WrittenFile::PlaceWatch& watchHeld()
+{
+    static WrittenFile::PlaceWatch watch;
+    return watch;
+}
+}  // namespace
+
+void WrittenFile::setPlaceWatch(const PlaceWatch& watch) { watchHeld() = watch; }
+
+const WrittenFile::PlaceWatch& WrittenFile::placeWatch() { return watchHeld(); }
+
 QString WrittenFile::notAFile(const QString& path)
 {
     return QCoreApplication::translate("WrittenFile",

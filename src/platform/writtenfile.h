@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
+#include <functional>
 #include <memory>
 
 // What a name must hold when a save puts its file there, as the saver last saw it:
@@ -50,6 +51,17 @@ public:
     // Whether the last save of path on this thread was refused because its name no
     // longer held what the saver saw there.
     static bool changedMeanwhile(const QString& path);
+
+    // Told of every file a door of this kind puts in place, so that one place keeps a
+    // promise for every save: before the rename, with the draft as written (false: nothing
+    // is placed, the save fails with *why), and after it, whether it was placed.
+    struct PlaceWatch
+    {
+        std::function<bool(const QString& path, const FileIdentity& draft, QString* why)> before;
+        std::function<void(const QString& path, bool placed)> after;
+    };
+    static void setPlaceWatch(const PlaceWatch& watch);
+    static const PlaceWatch& placeWatch();
 
     virtual ~WrittenFile() = default;
     WrittenFile(const WrittenFile&) = delete;

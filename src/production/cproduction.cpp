@@ -1,5 +1,8 @@
 #include "cproduction.h"
 
+#include "cuseradmin.h"
+#include "recorddoor.h"
+
 #include "appinfo.h"
 #include "cfile.h"
 #include "clock.h"
@@ -261,6 +264,9 @@ bool CProduction::SaveLog(const RunCopy& run, const QString& result)
             text.replace(QLatin1String(c), QStringLiteral(" "));
         return text;
     };
+    // No folder set is no folder: the log is never written at the root of the disk.
+    if (settings->prodPath.trimmed().isEmpty())
+        return false;
     const QDateTime now = Clock::now();
     const QString path = LogFilePath(now.date().year());
 
@@ -323,7 +329,17 @@ bool CProduction::SaveLog(const RunCopy& run, const QString& result)
         line += field(text) + separator;
     line += line.contains(QLatin1String("ERROR")) ? QStringLiteral("ERROR") : QStringLiteral("YES");
     line += QStringLiteral("\r\n");
-    return mainApp->file->AddStringInFile(path, line);
+    // The line on the record with the file it goes into, held before it is appended.
+    RecordDoor::Act act(QStringLiteral("Production log: ") + CUserAdmin::AuditSafe(path) + QStringLiteral(": ") +
+                        CUserAdmin::AuditSafe(line.trimmed()));
+    const QByteArray bytes = line.toUtf8();
+    act.holdAppended(path, QFileInfo(path).size(), bytes);
+    if (!mainApp->file->AddStringInFile(path, line)) {
+        act.quiet();
+        return false;
+    }
+    act.changedNow(path);
+    return true;
 }
 
 QString CProduction::SearchHistory(const QString& serial, bool skipHistoryResults, QStringList* trace)

@@ -893,7 +893,9 @@ void CProduction::StepResult(loggerStruct* rec)
     }
     // The row holds the result as it was before the row was tried; the result then
     // says that the row is missing from the log.
-    if (FolderExists() && run.valid && !SaveLog(run, result))
+    if (run.valid && settings->prodPath.trimmed().isEmpty())
+        result += QStringLiteral(" Log not saved: the production folder is not set");
+    else if (FolderExists() && run.valid && !SaveLog(run, result))
         result += QStringLiteral(" Log not saved: ") + LogFilePath(Clock::now().date().year());
     resultLine = result;
     SetInfo(result);

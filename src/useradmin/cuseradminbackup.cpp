@@ -1,4 +1,5 @@
 #include "cuseradmin.h"
+#include "recorddoor.h"
 
 #include "auditentry.h"
 #include "auditspool.h"
@@ -168,6 +169,8 @@ int CUserAdmin::LoadChecksumFile(const QString& path)
 
 bool CUserAdmin::Backup(const QString& destination, QString* failed)
 {
+    // Copies of the stores, on the record by the backup's own entry.
+    const RecordDoor::Aside copies;
     auto failAt = [&](const QString& path) {
         if (failed)
             *failed = path;

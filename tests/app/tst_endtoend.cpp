@@ -477,7 +477,11 @@ private slots:
         STEP_VERIFY(ui->m_pushButtonConfigureLogger->isEnabled(), "Configure enabled once a start is chosen");
         ui->m_pushButtonConfigureLogger->click();
         STEP_VERIFY(boxes.texts.isEmpty(), "no message: " + boxes.texts.join(" | "));
-        expectedAudit << "Configure: " + laid.serial;
+        // Its entry names the logger and each field changed (matched up to its changes).
+        expectedAudit << "Configure: " + laid.serial + ": ";
+        STEP_VERIFY(app->userAdmin->ReadAudit(Clock::now().date()).contains("description: ") &&
+                        app->userAdmin->ReadAudit(Clock::now().date()).contains(" --> \"" + description + "\""),
+                    "the entry names the new description");
 
         step = "volume after configure";
         const QByteArray after = readFile(laid.dataPath);
@@ -556,7 +560,8 @@ private slots:
         const QString audit = app->userAdmin->ReadAudit(Clock::now().date());
         int from = 0;
         for (const QString& line : expectedAudit) {
-            const int at = audit.indexOf(line + "\n", from);
+            // A line that ends with ": " is matched up to there: what follows names changes.
+            const int at = audit.indexOf(line.endsWith(": ") ? line : line + "\n", from);
             QVERIFY2(at >= 0, qPrintable(QStringLiteral("audit trail: \"%1\" missing after position %2").arg(line).arg(from)));
             from = at + line.size();
         }

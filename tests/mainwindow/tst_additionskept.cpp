@@ -511,8 +511,12 @@ private slots:
     {
         app->setting.automtion = 0x02;
         QVERIFY(plugIn(6));
+        // The automatic save is on the record too; the edits are counted from here.
+        QVERIFY2(audit().contains("Save file: " + vtd()), qPrintable(audit()));
         QVERIFY(unplug());
         QVERIFY(open(vtd()));
+        auditMark = 0;
+        auditMark = audit().size();
         comment("Approved by QA, batch 7");
         QCOMPARE(commentIn(vtd()), QString("Approved by QA, batch 7"));
         comment("Rejected\nby viewer");

@@ -310,7 +310,7 @@ private slots:
         // The user's own files beside the calibration files are saved as anywhere.
         files.answer(cal + "/control.vtd");
         ui->m_actionSave_As->trigger();
-        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
         QVERIFY(QFileInfo(cal + "/control.vtd").size() > 0);
     }
 

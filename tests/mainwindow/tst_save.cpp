@@ -388,7 +388,9 @@ private slots:
         QCOMPARE(app->selectedLoggers, QList<int>({0, 1}));
         QCOMPARE(app->loggerList[0].strPath, home + "/one/a.vtd");
         QCOMPARE(app->loggerList[1].strPath, home + "/two/b.VTD");
-        QVERIFY(!audit().contains("Save file"));
+        // Each file written is on the record.
+        QVERIFY2(audit().contains("Save file: " + home + "/one/a.txt") && audit().contains("Save file: " + home + "/two/b.txt"),
+                 qPrintable(audit()));
 
         // A recording without a file is skipped and said so; the other is written.
         app->loggerList[0].strPath.clear();

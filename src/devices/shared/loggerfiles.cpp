@@ -132,10 +132,28 @@ QString LoggerFiles::failedAfter(const QString& step, const QStringList& changed
         .arg(step, names.join(QLatin1String(", ")));
 }
 
+namespace {
+LoggerFiles::WriteWatch& writeWatch()
+{
+    static LoggerFiles::WriteWatch watch;
+    return watch;
+}
+}  // namespace
+
+void LoggerFiles::setWriteWatch(const WriteWatch& watch) { writeWatch() = watch; }
+
 bool LoggerFiles::write(const QString& path, const QByteArray& bytes)
 {
+    const WriteWatch& watch = writeWatch();
+    QString why;
+    if (watch.before && !watch.before(path, bytes, &why)) {
+        refusal() = why;
+        return false;
+    }
     QString error;
     const bool ok = UncachedFile::writeAtStart(path, bytes, &error, writeBoundOf(path));
+    if (watch.after)
+        watch.after(path, ok);
     refusal() = ok ? QString() : VolumeFile::refusal(path, error);
     if (!ok)
         qWarning().noquote() << "volume file not written:" << error;

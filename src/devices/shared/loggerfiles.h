@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
+#include <functional>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,14 @@ public:
     static QString failedAfter(const QString& step, const QStringList& changed);
     // Writes bytes over the start of an existing volume file (UncachedFile::writeAtStart).
     static bool write(const QString& path, const QByteArray& bytes);
+    // Told of every write() before it begins (false: nothing is written, the write fails
+    // with *why as its refusal), and after it, whether it went through.
+    struct WriteWatch
+    {
+        std::function<bool(const QString& path, const QByteArray& bytes, QString* why)> before;
+        std::function<void(const QString& path, bool written)> after;
+    };
+    static void setWriteWatch(const WriteWatch& watch);
     // Reads the whole data file into raw and its first imageSize bytes into image
     // (zeros past a short file); false, both untouched, when it cannot be read.
     static bool loadImage(const QString& path, int imageSize, qint64 maxSize, QByteArray* raw, QByteArray* image);

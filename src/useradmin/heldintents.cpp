@@ -1,0 +1,237 @@
+#include "heldintents.h"
+
+#include "auditspool.h"
+#include "inputfile.h"
+#include "storefile.h"
+#include "uncachedfile.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QIODevice>
+#include <atomic>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr quint32 kMagic = 0x52494e31;  // "RIN1"
+const char kPrefix[] = "record-intent-";
+const char kEnding[] = ".dat";
+// The most bytes an intent file holds: its texts and the names of its files.
+constexpr qint64 kIntentBound = 4 * 1024 * 1024;
+// The largest volume file looked at, and the largest appended file.
+constexpr qint64 kVolumeBound = 64 * 1024 * 1024;
+
+QByteArray encode(const HeldIntent& intent)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    out << kMagic << intent.folder << intent.who << intent.when << intent.entry << quint32(intent.targets.size());
+    for (const HeldIntent::Target& t : intent.targets)
+        out << quint8(t.kind) << t.path << t.device << t.inode << t.offset << t.size << t.digest << t.before;
+    return bytes;
+}
+
+bool decode(const QByteArray& bytes, HeldIntent* intent)
+{
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_15);
+    quint32 magic = 0, count = 0;
+    in >> magic >> intent->folder >> intent->who >> intent->when >> intent->entry >> count;
+    if (in.status() != QDataStream::Ok || magic != kMagic || count > 1024)
+        return false;
+    for (quint32 i = 0; i < count; ++i) {
+        HeldIntent::Target t;
+        quint8 kind = 0;
+        in >> kind >> t.path >> t.device >> t.inode >> t.offset >> t.size >> t.digest >> t.before;
+        if (kind < HeldIntent::Target::Placed || kind > HeldIntent::Target::Replaced || t.offset < 0 || t.size < 0)
+            return false;
+        t.kind = HeldIntent::Target::Kind(kind);
+        intent->targets.append(t);
+    }
+    return in.status() == QDataStream::Ok && in.atEnd();
+}
+
+// What a file's bytes say of a target written into it.
+enum class Holds { Change, Before, Other, Away };
+
+Holds lookAt(const HeldIntent::Target& t)
+{
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(t.path);
+    const bool there = ::lstat(native.constData(), &st) == 0;
+    switch (t.kind) {
+    case HeldIntent::Target::Placed:
+        return there && quint64(st.st_dev) == t.device && quint64(st.st_ino) == t.inode ? Holds::Change : Holds::Before;
+    case HeldIntent::Target::Replaced:
+        if (!there)
+            return Holds::Before;
+        return quint64(st.st_dev) == t.device && quint64(st.st_ino) == t.inode ? Holds::Before : Holds::Change;
+    case HeldIntent::Target::Written: {
+        QByteArray bytes;
+        if (!there || !UncachedFile::read(t.path, &bytes, kVolumeBound))
+            return Holds::Away;
+        const QByteArray now = HeldIntent::digestOf(bytes.left(int(t.size)));
+        return now == t.digest ? Holds::Change : now == t.before ? Holds::Before : Holds::Other;
+    }
+    case HeldIntent::Target::Appended: {
+        QByteArray bytes;
+        if (!there)
+            return Holds::Before;
+        if (!InputFile::read(t.path, InputFile::ProductionLog, kVolumeBound, &bytes))
+            return Holds::Away;
+        if (bytes.size() < t.offset + t.size)
+            return Holds::Before;
+        return HeldIntent::digestOf(bytes.mid(int(t.offset), int(t.size))) == t.digest ? Holds::Change : Holds::Before;
+    }
+    }
+    return Holds::Other;
+}
+
+QString pathOf(const QString& name) { return HeldIntents::folder() + QLatin1Char('/') + name; }
+}  // namespace
+
+QByteArray HeldIntent::digestOf(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+QString HeldIntents::folder() { return AuditSpool::parentFolder(); }
+
+bool HeldIntents::Hold::keep(const HeldIntent& intent)
+{
+    if (m_path.isEmpty()) {
+        static std::atomic<quint32> sequence {0};
+        m_path = pathOf(QString::fromLatin1(kPrefix) + QString::number(::getpid()) + QLatin1Char('-') +
+                        QString::number(QDateTime::currentMSecsSinceEpoch()) + QLatin1Char('-') +
+                        QString::number(++sequence) + QString::fromLatin1(kEnding));
+        AuditSpool::make();
+        m_lock = std::make_unique<StoreLock>(m_path, StoreLock::kPersonWaitMs);
+    }
+    if (!m_lock || !m_lock->isLocked())
+        return false;
+    m_kept = StoreFile::replace(m_path, encode(intent), QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+                                StoreFile::LoginFailures);
+    return m_kept;
+}
+
+void HeldIntents::Hold::drop()
+{
+    if (m_kept)
+        StoreFile::remove(m_path);
+    m_kept = false;
+    m_lock.reset();
+    m_path.clear();
+}
+
+bool HeldIntents::read(const QString& path, HeldIntent* intent)
+{
+    QByteArray bytes;
+    return StoreFile::read(path, StoreFile::LoginFailures, &bytes) && bytes.size() <= kIntentBound &&
+           decode(bytes, intent);
+}
+
+HeldIntents::Verdict HeldIntents::judge(const HeldIntent& intent, QStringList* changed, QStringList* unchanged)
+{
+    int done = 0, away = 0;
+    for (const HeldIntent::Target& t : intent.targets) {
+        const Holds holds = lookAt(t);
+        if (holds == Holds::Away) {
+            ++away;
+            continue;
+        }
+        if (holds == Holds::Change) {
+            ++done;
+            if (changed)
+                *changed << t.path;
+        } else if (unchanged) {
+            *unchanged << t.path;
+        }
+    }
+    if (away > 0)
+        return Verdict::Away;
+    return done == intent.targets.size() ? Verdict::Done : done == 0 ? Verdict::Cut : Verdict::Partly;
+}
+
+QString HeldIntents::outcome(const HeldIntent& intent, Verdict verdict, const QStringList& changed,
+                             const QStringList& unchanged)
+{
+    // Entries of the trail are kept in one language, as every other entry.
+    const QString when = QDateTime::fromMSecsSinceEpoch(intent.when).toString(Qt::ISODate);
+    if (intent.entry.isEmpty()) {
+        // An act that named no entry of its own: the files it placed.
+        HeldIntent named = intent;
+        QStringList paths;
+        for (const HeldIntent::Target& t : intent.targets)
+            if (!paths.contains(t.path))
+                paths << t.path;
+        named.entry = QStringLiteral("Save file: ") + paths.join(QStringLiteral("; "));
+        return outcome(named, verdict, changed, unchanged);
+    }
+    switch (verdict) {
+    case Verdict::Done:
+        return intent.entry + QStringLiteral(" [done at ") + when +
+               QStringLiteral("; the program ended before this entry was written]");
+    case Verdict::Cut:
+        return QStringLiteral("Cut by the end of the program at ") + when +
+               QStringLiteral(", nothing was changed: ") + intent.entry;
+    case Verdict::Partly:
+        return QStringLiteral("Cut by the end of the program at ") + when + QStringLiteral(", partly done (changed: ") +
+               changed.join(QStringLiteral(", ")) + QStringLiteral("; not changed: ") +
+               unchanged.join(QStringLiteral(", ")) + QStringLiteral("): ") + intent.entry;
+    case Verdict::Away:
+        return QStringLiteral("Cut by the end of the program at ") + when +
+               QStringLiteral(", its files could not be looked at (changed: ") + changed.join(QStringLiteral(", ")) +
+               QStringLiteral("; not changed: ") + unchanged.join(QStringLiteral(", ")) + QStringLiteral("): ") +
+               intent.entry;
+    }
+    return intent.entry;
+}
+
+QStringList HeldIntents::settle(const QString& userFolder,
+                                const std::function<bool(const QString& who, const QString& text)>& say,
+                                bool settleAway)
+{
+    QStringList said;
+    QStringList names = StoreFile::names(folder(), QString::fromLatin1(kPrefix));
+    names.sort();
+    const QString own = QString::fromLatin1(kPrefix) + QString::number(::getpid()) + QLatin1Char('-');
+    for (const QString& name : qAsConst(names)) {
+        if (!name.endsWith(QLatin1String(kEnding)) || name.startsWith(own))
+            continue;
+        const QString path = pathOf(name);
+        // Taken only where no running act holds it.
+        StoreLock lock(path, 0);
+        if (!lock.isLocked())
+            continue;
+        HeldIntent intent;
+        if (!read(path, &intent)) {
+            // Not an intent of the program's (or cut while written, before its act began).
+            continue;
+        }
+        if (QDir::cleanPath(intent.folder) != QDir::cleanPath(userFolder))
+            continue;
+        QStringList changed, unchanged;
+        const Verdict verdict = judge(intent, &changed, &unchanged);
+        if (verdict == Verdict::Away && !settleAway)
+            continue;
+        const QString text = outcome(intent, verdict, changed, unchanged);
+        if (say(intent.who, text)) {
+            said << text;
+            StoreFile::remove(path);
+        }
+    }
+    return said;
+}
+
+QString HeldIntents::notice(const QStringList& said)
+{
+    if (said.isEmpty())
+        return QString();
+    return tr("Changes of records cut by the end of the program before their entries were written: %1. The audit "
+              "trail now says how each ended.")
+        .arg(said.size());
+}

@@ -1,0 +1,650 @@
+// Every write of a record is an act on the record: held on disk before its file is
+// placed, its entry naming what it changed committed after, and a kill between the two
+// turned by the next start into the entry, or into one saying the change was cut.
+#include "brelvanatest.h"
+#include "quietwindow.h"
+#include "cfile.h"
+#include "clock.h"
+#include "cmainapp.h"
+#include "cplot.h"
+#include "cproduction.h"
+#include "cuseradmin.h"
+#include "cv7lcdmu.h"
+#include "cv7mu.h"
+#include "heldintents.h"
+#include "isolatedenvironment.h"
+#include "loggervolume.h"
+#include "mainwindow.h"
+#include "messageboxdriver.h"
+#include "namedrecordingfile.h"
+#include "settingschange.h"
+#include "ui_mainwindow.h"
+#include "../devices/filebytes.h"
+
+#include <QDir>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStatusBar>
+#include <qcustomplot.h>
+#include <sys/stat.h>
+
+namespace {
+const QDateTime kNow(QDate(2025, 6, 3), QTime(10, 20, 30));
+const QDateTime kStart(QDate(2025, 6, 1), QTime(8, 0));
+const char* const kRole = "BRELVANA_DOOR_ROLE";
+const char* const kRoot = "BRELVANA_DOOR_ROOT";
+const char* const kTarget = "BRELVANA_DOOR_TARGET";
+}  // namespace
+
+class TestRecordDoor : public QObject, protected QuietWindowFixture
+{
+    Q_OBJECT
+
+    QString home;
+    int auditMark = 0;
+
+    QString audit() const { return app->userAdmin->ReadAudit(Clock::now().date()).mid(auditMark); }
+    // The entries since the mark, each without its time and user.
+    QStringList entries() const
+    {
+        static const QRegularExpression header("^\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d - ");
+        QStringList said;
+        for (const QString& line : audit().split('\n', Qt::SkipEmptyParts))
+            if (!header.match(line).hasMatch())
+                said << line;
+        return said;
+    }
+    QString status() const { return window->statusBar()->currentMessage(); }
+
+    LoggerVolume::Params params(const QString& serial) const
+    {
+        LoggerVolume::Params p;
+        p.model = "v7LcdMuH";
+        p.label = "v7LcdMu";
+        p.serial = serial;
+        p.start = kStart;
+        p.temperatures = {20.5, 21.0, 21.5, 22.0};
+        p.humidities = {40.0, 41.0, 42.0, 43.0};
+        return p;
+    }
+    // Multi-sensor LCD loggers, and a multi-use one for a serial starting with "M" (one
+    // logger of a model is plugged in at a time).
+    bool plugIn(const QStringList& serials)
+    {
+        for (const QString& serial : serials) {
+            LoggerVolume::Params p = params(serial);
+            if (serial.startsWith('M')) {
+                p.model = "v7MuH";
+                p.label = "v7Mu";
+                p.hardware = 1;
+            }
+            if (LoggerVolume::layOut(testkit::volumes(), p).isEmpty())
+                return false;
+        }
+        for (int i = 0; i < 30 && app->loggerList.size() < serials.size(); ++i)
+            tick();
+        return app->loggerList.size() == serials.size() && select(serials.first());
+    }
+    bool select(const QString& serial)
+    {
+        for (int i = 0; i < app->loggerList.size(); ++i)
+            if (app->loggerList.at(i).strSerial == serial) {
+                app->currentLogger = i;
+                app->selectedLoggers = {i};
+                window->UpdateControls();
+                return true;
+            }
+        return false;
+    }
+    Cv7LcdMu* driver() { return app->loggerList[app->currentLogger].m_v7LcdMu; }
+    void setAdditions(const QString& comment, const QStringList& annotations)
+    {
+        loggerStruct& rec = app->loggerList[app->currentLogger];
+        if (rec.m_v7Mu) {
+            rec.m_v7Mu->comment = comment;
+            return;
+        }
+        Cv7LcdMu* d = driver();
+        d->comment = comment;
+        d->annotationText = annotations;
+        d->annotationX.clear();
+        d->annotationY.clear();
+        for (int i = 0; i < annotations.size(); ++i) {
+            d->annotationX << double(kStart.addSecs(60 * (i + 1)).toSecsSinceEpoch());
+            d->annotationY << 21.0;
+        }
+        d->annotationCount = annotations.size();
+    }
+    QString commentIn(const QString& path)
+    {
+        NamedRecordingFile::Additions a;
+        return NamedRecordingFile::additionsAt(app, path, &a) ? a.comment : QString("(unread)");
+    }
+    QStringList annotationsIn(const QString& path)
+    {
+        NamedRecordingFile::Additions a;
+        if (!NamedRecordingFile::additionsAt(app, path, &a))
+            return {"(unread)"};
+        QStringList texts;
+        for (const auto& note : a.annotations)
+            texts << note.text;
+        return texts;
+    }
+    void mark() { auditMark = app->userAdmin->ReadAudit(Clock::now().date()).size(); }
+    void send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* plot = ui->m_widgetGraph;
+        QMouseEvent event(type, at, plot->mapToGlobal(at), button, buttons, modifiers);
+        QApplication::sendEvent(plot, &event);
+    }
+    // The graph of the current recording, shown.
+    bool showGraph()
+    {
+        window->resize(1200, 900);
+        window->show();
+        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+        window->RefreshPlot(&app->selectedLoggers, true);
+        window->Timer();
+        return window->m_plot != nullptr;
+    }
+    // Shift-click on the graph, the text typed, Enter: the edit ends.
+    bool annotate(const QString& text)
+    {
+        if (!showGraph())
+            return false;
+        const QPoint at = ui->m_widgetGraph->axisRect()->rect().center();
+        const int before = window->m_plot->annotations.size();
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+        send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier);
+        window->Timer();
+        if (window->m_plot->annotations.size() != before + 1 || !window->m_annotationEditing)
+            return false;
+        QTest::keyClicks(window, text);
+        QTest::keyClick(window, Qt::Key_Return);
+        window->Timer();
+        return !window->m_annotationEditing;
+    }
+
+private slots:
+    void init()
+    {
+        Clock::pin(kNow);
+        if (!qEnvironmentVariableIsSet(kRole))
+            QDir(HeldIntents::folder()).removeRecursively();
+        openQuietWindow();
+        app->setting.subFolder = 0;
+        app->setting.pdfstatus = 0;
+        app->setting.GMT = 0x52;
+        app->setting.timeZone = "UTC";
+        home = testkit::home() + "/saved";
+        QDir(home).removeRecursively();
+        QDir().mkpath(home);
+        app->setting.HomePath = home;
+        app->userAdmin->loggedUser = 0;
+        mark();
+    }
+    void cleanup()
+    {
+        closeWindow();
+        Clock::unpin();
+    }
+
+    // Each act that writes a recording, an export or a report writes one entry naming the
+    // file and what it changed there; a report or export the program names itself is
+    // never written over one that is there (it goes beside, the one there kept), and a
+    // recording file that holds another recording is replaced only once the person said so.
+    void actsNameWhatTheyChanged_data()
+    {
+        QTest::addColumn<QString>("act");
+        QTest::addColumn<QString>("target");    // what the name holds before: nothing, a recording, an export
+        QTest::addColumn<QString>("answer");    // to a question, if one is asked
+        QTest::addColumn<QString>("written");   // the file written, relative to the home folder
+        QTest::addColumn<QString>("entry");     // its entry, "%1" for the home folder
+        QTest::addColumn<bool>("keptThere");    // what the name held stays as it was
+
+        QTest::newRow("Save As recording, nothing there")
+            << "save as" << "" << "" << "B.vtd" << "Save file: %1/B.vtd" << false;
+        QTest::newRow("Save As recording over another recording, replaced")
+            << "save as" << "recording" << "yes" << "B.vtd"
+            << "Save file: %1/B.vtd: replaced the recording file there; comment: \"Rejected by QA\" --> "
+               "\"Approved by QA\"; annotations: removed \"Hold\""
+            << false;
+        QTest::newRow("Save As recording over another recording, cancelled")
+            << "save as" << "recording" << "cancel" << "" << "" << true;
+        QTest::newRow("Save As text over an export") << "save as" << "export" << "" << "B.txt"
+                                                    << "Save file: %1/B.txt: replaced the file there" << false;
+        QTest::newRow("Save As spreadsheet, nothing there")
+            << "save as" << "" << "" << "B.csv" << "Save file: %1/B.csv" << false;
+        QTest::newRow("Save As report, nothing there")
+            << "save as" << "" << "" << "B.pdf" << "Save file: %1/B.pdf" << false;
+        QTest::newRow("Save of a recording still on its logger, with a note")
+            << "save" << "" << "" << "A0000001_0000.vtd"
+            << "Save file: %1/A0000001_0000.vtd; annotations: added \"Door open\"" << false;
+        QTest::newRow("text export over an export there")
+            << "export text" << "export" << "" << "A0000001_20250603_102030_2.txt"
+            << "Save file: %1/A0000001_20250603_102030_2.txt (beside %1/A0000001_20250603_102030.txt, kept as it was)"
+            << true;
+        QTest::newRow("batch export of spreadsheets over one there")
+            << "batch csv" << "export" << "" << "A_2.csv" << "Save file: %1/A_2.csv (beside %1/A.csv, kept as it was)"
+            << true;
+        QTest::newRow("batch export of reports over one there")
+            << "batch pdf" << "export" << "" << "A_2.pdf" << "Save file: %1/A_2.pdf (beside %1/A.pdf, kept as it was)"
+            << true;
+        QTest::newRow("automatic save of a later save of the set over its report, signed meanwhile")
+            << "automatic" << "export" << "" << "A0000001_0000_2.pdf"
+            << "Save file: %1/A0000001_0000_2.pdf (beside %1/A0000001_0000.pdf, kept as it was)" << true;
+    }
+    void actsNameWhatTheyChanged()
+    {
+        QFETCH(QString, act);
+        QFETCH(QString, target);
+        QFETCH(QString, answer);
+        QFETCH(QString, written);
+        QFETCH(QString, entry);
+        QFETCH(bool, keptThere);
+        QVERIFY(plugIn(target == "recording" ? QStringList{"A0000001", "M0000002"} : QStringList{"A0000001"}));
+
+        // What the name holds before the act.
+        QString there;
+        if (act == "save as")
+            there = home + "/" + (written.isEmpty() ? "B.vtd" : written);
+        else if (act == "export text")
+            there = home + "/A0000001_20250603_102030.txt";
+        else if (act == "batch csv")
+            there = home + "/A.csv";
+        else if (act == "batch pdf")
+            there = home + "/A.pdf";
+        else if (act == "automatic")
+            there = home + "/A0000001_0000.pdf";
+        if (target == "recording") {
+            setAdditions("Rejected by QA", {"Hold"});
+            QVERIFY(window->SaveAs(there));
+            QVERIFY(select("M0000002"));
+            setAdditions("Approved by QA", {});
+        } else if (act == "automatic") {
+            // The set saved after a download, its report signed since; the recording then
+            // holds a note more, and the set is saved again.
+            app->setting.automtion = AutoSaveVtd | AutoSavePdf;
+            app->SaveFileAutomation();
+            QVERIFY(QFileInfo::exists(there));
+            QVERIFY(writeFile(there, "signed by QA\n"));
+            setAdditions("", {"Door open"});
+        } else if (target == "export") {
+            QVERIFY(writeFile(there, "signed by QA\n"));
+        }
+        const QByteArray before = readFile(there);
+        mark();
+
+        MessageBoxDriver boxes(answer == "cancel" ? QMessageBox::Cancel : QMessageBox::Yes);
+        if (act == "save as") {
+            QCOMPARE(window->SaveAs(there), answer != "cancel");
+        } else if (act == "save") {
+            setAdditions("", {"Door open"});
+            ui->m_actionSave->setEnabled(true);
+            ui->m_actionSave->trigger();
+        } else if (act == "export text") {
+            ui->m_actionSaveTextFile->setEnabled(true);
+            ui->m_actionSaveTextFile->trigger();
+        } else if (act.startsWith("batch")) {
+            app->loggerList[app->currentLogger].strPath = home + "/A.vtd";
+            if (act == "batch csv")
+                ui->m_actionExportBatchExcel->trigger();
+            else
+                ui->m_actionExportBatchPdf->trigger();
+        } else if (act == "automatic") {
+            app->SaveFileAutomation();
+        }
+
+        // Asked only where the name held another recording.
+        QCOMPARE(boxes.texts.size(), target == "recording" ? 1 : 0);
+        if (target == "recording")
+            QVERIFY2(boxes.texts.first().contains("holds another recording") &&
+                         boxes.texts.first().contains("Rejected by QA"),
+                     qPrintable(boxes.texts.first()));
+        if (keptThere)
+            QCOMPARE(readFile(there), before);
+        if (written.isEmpty()) {
+            QCOMPARE(entries(), QStringList());
+            QCOMPARE(commentIn(there), QString("Rejected by QA"));
+            return;
+        }
+        QVERIFY2(QFileInfo::exists(home + "/" + written), qPrintable(QDir(home).entryList().join(", ")));
+        const QString expected = entry.arg(home);
+        QVERIFY2(entries().contains(expected), qPrintable(entries().join("\n")));
+        // One entry for the file written, none claiming another write of it.
+        QCOMPARE(entries().filter(home + "/" + written).size(), 1);
+        if (target == "recording") {
+            QCOMPARE(commentIn(there), QString("Approved by QA"));
+            QCOMPARE(annotationsIn(there), QStringList());
+        }
+    }
+
+    // The changes of the settings, of a calibration file, a merge, a production line and
+    // a logger's configuration are each on the record with what they changed.
+    void otherRecordsNameTheirChanges_data()
+    {
+        QTest::addColumn<QString>("act");
+        QTest::addColumn<QStringList>("said");  // parts of its one entry, "%1" for the home folder
+        QTest::newRow("settings from the preferences")
+            << "settings"
+            << QStringList{"Settings changed: ", "HomePath: \"%1\" --> \"%1/other\"", "csvSepIndex: \"1\" --> \"2\""};
+        QTest::newRow("calibration file saved again")
+            << "calibration" << QStringList{"Save calibration file: %1/cal/S-17.ini: ", "\" --> \""};
+        QTest::newRow("merged reference file over one there")
+            << "merge" << QStringList{"Merge: %1/merged/ref_merge_2.dbf from %1/ref.dbf and %1/hum.dbf",
+                                     "(beside %1/merged/ref_merge.dbf, kept as it was)"};
+        QTest::newRow("production log line")
+            << "production" << QStringList{"Production log: %1/prod/", ",OK,", "YES"};
+        QTest::newRow("Configure with a new description and interval")
+            << "configure"
+            << QStringList{"Configure: A0000001: ", "description: \"Demo logger\" --> \"Cold room 4\"",
+                           "sampling interval: 60 s --> 600 s"};
+    }
+    void otherRecordsNameTheirChanges()
+    {
+        QFETCH(QString, act);
+        QFETCH(QStringList, said);
+        QVERIFY(plugIn({"A0000001"}));
+        settingStruct& s = app->setting;
+        if (act == "settings") {
+            const settingStruct before = s;
+            s.HomePath = home + "/other";
+            s.csvSepIndex = 2;
+            QVERIFY(StoreSettingsChange(window, before));
+        } else if (act == "calibration") {
+            s.CalHomePath = home + "/cal";
+            QDir().mkpath(s.CalHomePath);
+            s.sensorId = "S-17";
+            QVERIFY(app->file->SaveCal(&s, false));
+            mark();
+            s.calCoeff[0] += 0.125;
+            QVERIFY(app->file->SaveCal(&s, false));
+        } else if (act == "merge") {
+            QDir().mkpath(home + "/merged");
+            QVERIFY(writeFile(home + "/ref.dbf", "1\t2025\t10:00\t20.5\r\n"));
+            QVERIFY(writeFile(home + "/hum.dbf", "1\t2025\t10:00\t45.0\r\n"));
+            QVERIFY(writeFile(home + "/merged/ref_merge.dbf", "signed\r\n"));
+            QVERIFY(app->MergeLoggerRefFile(home + "/ref.dbf", home + "/hum.dbf", home + "/merged"));
+            QCOMPARE(readFile(home + "/merged/ref_merge.dbf"), QByteArray("signed\r\n"));
+        } else if (act == "production") {
+            // No folder set: refused, nothing written at the root of the disk.
+            s.prodPath.clear();
+            mark();
+            CProduction* production = app->production;
+            QVERIFY(!production->SaveLog(&app->loggerList[0], "OK"));
+            QVERIFY(!QFileInfo::exists(production->LogFilePath(kNow.date().year())));
+            QCOMPARE(entries(), QStringList());
+            s.prodPath = home + "/prod";
+            QDir().mkpath(s.prodPath);
+            QVERIFY(production->SaveLog(&app->loggerList[0], "OK"));
+        } else if (act == "configure") {
+            ui->m_lineEditConfDeviceDescription->setText("Cold room 4");
+            ui->m_dateTimeEditConfInterval->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 10)));
+            ui->m_checkBoxConfStartTime->setChecked(false);
+            ui->m_checkBoxConfStopTime->setChecked(false);
+            QVERIFY(window->ConfigureLogger(true));
+        }
+        QStringList matching = entries();
+        for (const QString& part : said)
+            matching = matching.filter(part.contains("%1") ? part.arg(home) : part);
+        QVERIFY2(matching.size() == 1, qPrintable(entries().join("\n")));
+        // Nothing is left held once the act's entry is written.
+        QCOMPARE(StoreFileNames(), QStringList());
+    }
+
+    // A recording file made read-only by its owner is not rewritten by a comment or an
+    // annotation: refused, said, and on the record.
+    void readOnlyRecordingIsNotRewritten_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("comment") << "Comment";
+        QTest::newRow("annotation") << "Annotations";
+    }
+    void readOnlyRecordingIsNotRewritten()
+    {
+        QFETCH(QString, what);
+        QVERIFY(plugIn({"A0000001"}));
+        const QString path = home + "/A.vtd";
+        QVERIFY(window->SaveAs(path));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        testkit::clearVolumes();
+        for (int i = 0; i < 30 && !app->loggerList.isEmpty(); ++i)
+            tick();
+        window->LoadFile({path});
+        QCOMPARE(app->loggerList.size(), 1);
+        QVERIFY(select("A0000001"));
+        const QByteArray before = readFile(path);
+        mark();
+        MessageBoxDriver boxes;
+        if (what == "Comment") {
+            window->AddEditText2Graph();
+            ui->m_lineEditAddEditText2Graph->setText("Checked");
+            QTest::mouseClick(ui->m_pushButtonAddEditText2Graph, Qt::LeftButton);
+        } else {
+            QVERIFY(annotate("Door open"));
+        }
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().contains(path + " is read-only"), qPrintable(boxes.texts.first()));
+        QCOMPARE(entries(), QStringList{what + " refused: " + path + ": the file is read-only"});
+    }
+
+    // An annotation moved with the mouse is written into its file as the move ends, as an
+    // edit of that annotation.
+    void movedAnnotationIsWrittenWhenTheMoveEnds()
+    {
+        QVERIFY(plugIn({"A0000001"}));
+        const QString path = home + "/A.vtd";
+        // Above the curves, where a click takes the annotation.
+        setAdditions("", {"Door open"});
+        driver()->annotationY = {21.9};
+        QVERIFY(window->SaveAs(path));
+        testkit::clearVolumes();
+        for (int i = 0; i < 30 && !app->loggerList.isEmpty(); ++i)
+            tick();
+        window->LoadFile({path});
+        QVERIFY(select("A0000001"));
+        QVERIFY(showGraph());
+        QCOMPARE(window->m_plot->annotations.size(), 1);
+        QCPItemText* note = window->m_plot->annotations.first();
+        const QPoint from = note->position->pixelPosition().toPoint();
+        const QPoint to = from + QPoint(60, 30);
+        const double xBefore = driver()->annotationX.value(0);
+        mark();
+        // Selected (as a click selects it), then dragged.
+        note->setSelected(true);
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        window->Timer();
+        for (int step = 1; step <= 6; ++step)
+            send(QEvent::MouseMove, from + (to - from) * step / 6, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        window->Timer();
+        Cv7LcdMu d(app);
+        QVERIFY(d.LoadLoggerFile(path, true));
+        QCOMPARE(d.annotationText, QStringList{"Door open"});
+        QVERIFY2(d.annotationX.value(0) != xBefore, "the file still holds the annotation where it was");
+        QCOMPARE(entries(), QStringList{"Annotations: " + path + ": moved \"Door open\""});
+    }
+
+    // A kill after an act placed its file (or between a Configure's two logger writes,
+    // or before the file was placed) leaves its intent; the next start writes the entry
+    // when the file holds the change, or one saying the change was cut, and says so.
+    void killedActIsSaidAtTheNextStart_data()
+    {
+        QTest::addColumn<QString>("act");
+        QTest::addColumn<QString>("killAt");      // the file name ending whose rename or write kills
+        QTest::addColumn<bool>("before");         // killed instead of the rename
+        QTest::addColumn<QStringList>("said");    // parts of the start's entry, "%1" for the home folder
+        const QString done = " [done at 2025-06-03T10:20:30; the program ended before this entry was written]";
+        QTest::newRow("Save As recording, after the rename")
+            << "save as" << "B.vtd" << false << QStringList{"Save file: %1/B.vtd" + done};
+        QTest::newRow("Save As recording, before the rename")
+            << "save as" << "B.vtd" << true
+            << QStringList{"Cut by the end of the program at 2025-06-03T10:20:30, nothing was changed: Save file: %1/B.vtd"};
+        QTest::newRow("Save As report, after the rename")
+            << "save as pdf" << "B.pdf" << false << QStringList{"Save file: %1/B.pdf" + done};
+        QTest::newRow("Save, after the rename")
+            << "save" << "A0000001_0000.vtd" << false << QStringList{"Save file: %1/A0000001_0000.vtd" + done};
+        QTest::newRow("comment, after the rename")
+            << "comment" << "A.vtd" << false << QStringList{"Comment: %1/A.vtd: \"\" --> \"Checked\"" + done};
+        QTest::newRow("annotation, after the rename")
+            << "annotation" << "A.vtd" << false << QStringList{"Annotations: %1/A.vtd: added \"Door open\"" + done};
+        QTest::newRow("batch export, after the rename")
+            << "batch" << "A.csv" << false << QStringList{"Save file: %1/A.csv" + done};
+        QTest::newRow("settings, after the rename")
+            << "settings" << ".conf" << false << QStringList{"Settings changed: ", "HomePath: \"%1\" --> \"%1/other\"", done};
+        QTest::newRow("Configure, between its two logger writes")
+            << "configure" << ".PDF" << false
+            << QStringList{"Cut by the end of the program at 2025-06-03T10:20:30, partly done (changed: ",
+                           "Configure: A0000001: ", "description: \"Demo logger\" --> \"Cold room 4\""};
+        QTest::newRow("Configure, after both logger writes")
+            << "configure" << ".VTD" << false
+            << QStringList{"Configure: A0000001: ", "description: \"Demo logger\" --> \"Cold room 4\"", done};
+    }
+    void killedActIsSaidAtTheNextStart()
+    {
+        QFETCH(QString, act);
+        QFETCH(QString, killAt);
+        QFETCH(bool, before);
+        QFETCH(QStringList, said);
+        if (qEnvironmentVariableIsSet(kRole))
+            return childAct();
+        QVERIFY(plugIn({"A0000001"}));
+        if (act == "comment" || act == "annotation") {
+            QVERIFY(window->SaveAs(home + "/A.vtd"));
+            QVERIFY(QFileInfo::exists(home + "/A.vtd"));
+        }
+        const QString volumeData = app->loggerList.at(0).m_v7LcdMu->loggerFilePath;
+        closeWindow();
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kRole, act);
+        env.insert(kRoot, testkit::root());
+        env.insert(kTarget, home);
+        env.insert("LD_PRELOAD", BRELVANA_RENAME_KILL);
+        // Armed by the child right before its act: nothing its start writes is killed.
+        if (killAt == ".VTD")
+            env.insert("BRELVANA_DOOR_KILL_WRITE", volumeData);
+        else if (killAt == ".PDF")
+            env.insert("BRELVANA_DOOR_KILL_WRITE", QFileInfo(volumeData).path() + "/" + pdfOf(volumeData));
+        else
+            env.insert("BRELVANA_DOOR_KILL_RENAME", killAt);
+        if (before)
+            env.insert("BRELVANA_KILL_BEFORE", "1");
+        QProcess child;
+        auto stop = qScopeGuard([&] {
+            if (child.state() != QProcess::NotRunning) {
+                child.kill();
+                child.waitForFinished();
+            }
+        });
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"TestRecordDoor", QString("killedActIsSaidAtTheNextStart:%1").arg(QTest::currentDataTag())});
+        QVERIFY(child.waitForStarted(60000));
+        QVERIFY(child.waitForFinished(300000));
+        const QByteArray out = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit, out.constData());
+        // Killed with its intent held.
+        QCOMPARE(StoreFileNames().size(), 1);
+
+        // The next start, the logger still plugged in.
+        openWindow();
+        quietWindow(window);
+        const QStringList day = entries();
+        QStringList matching = day;
+        for (const QString& part : said)
+            matching = matching.filter(part.contains("%1") ? part.arg(home) : part);
+        QVERIFY2(matching.size() == 1, qPrintable(day.join("\n")));
+        QVERIFY2(status().startsWith("Changes of records cut by the end of the program before their entries were written: 1."), qPrintable(status()));
+        QCOMPARE(StoreFileNames(), QStringList());
+        if (act == "configure" && killAt == ".PDF")
+            QVERIFY(!day.filter("not changed: " + volumeData).isEmpty());
+        // Said once: a second start finds nothing more to say of it.
+        closeWindow();
+        openWindow();
+        quietWindow(window);
+        QCOMPARE(entries().filter("[done at").size() + entries().filter("Cut by the end of the program").size(), 1);
+    }
+
+private:
+    static QString pdfOf(const QString& dataPath)
+    {
+        for (const QString& name : QDir(QFileInfo(dataPath).path()).entryList(QDir::Files))
+            if (name.endsWith(".pdf", Qt::CaseInsensitive))
+                return name;
+        return QString();
+    }
+    // The intents left in the program's local folder.
+    static QStringList StoreFileNames()
+    {
+        return QDir(HeldIntents::folder()).entryList({"record-intent-*.dat"}, QDir::Files | QDir::Hidden);
+    }
+    // The child: the act, in the parent's folders, killed by the preloaded shim.
+    void childAct()
+    {
+        const QString act = qEnvironmentVariable(kRole);
+        const QString parentRoot = qEnvironmentVariable(kRoot);
+        closeWindow();
+        testkit::isolateEnvironment(parentRoot);
+        testkit::isolateSettingsPaths(parentRoot);
+        Clock::pin(kNow);
+        openQuietWindow();
+        home = qEnvironmentVariable(kTarget);
+        app->setting.HomePath = home;
+        app->setting.subFolder = 0;
+        app->setting.pdfstatus = 0;
+        app->setting.GMT = 0x52;
+        app->setting.timeZone = "UTC";
+        app->userAdmin->loggedUser = 0;
+        MessageBoxDriver boxes(QMessageBox::Yes);
+        if (act == "comment" || act == "annotation") {
+            window->LoadFile({home + "/A.vtd"});
+            QVERIFY(select("A0000001"));
+        } else {
+            for (int i = 0; i < 30 && app->loggerList.isEmpty(); ++i)
+                tick();
+            QVERIFY(select("A0000001"));
+        }
+        for (const char* name : {"KILL_WRITE", "KILL_RENAME"})
+            if (qEnvironmentVariableIsSet(QByteArray("BRELVANA_DOOR_") + name))
+                qputenv(QByteArray("BRELVANA_") + name, qgetenv(QByteArray("BRELVANA_DOOR_") + name));
+        if (act == "save as")
+            window->SaveAs(home + "/B.vtd");
+        else if (act == "save as pdf")
+            window->SaveAs(home + "/B.pdf");
+        else if (act == "save") {
+            ui->m_actionSave->setEnabled(true);
+            ui->m_actionSave->trigger();
+        }
+        else if (act == "comment") {
+            window->AddEditText2Graph();
+            ui->m_lineEditAddEditText2Graph->setText("Checked");
+            QTest::mouseClick(ui->m_pushButtonAddEditText2Graph, Qt::LeftButton);
+        } else if (act == "annotation") {
+            annotate("Door open");
+        } else if (act == "batch") {
+            app->loggerList[0].strPath = home + "/A.vtd";
+            ui->m_actionExportBatchExcel->trigger();
+        } else if (act == "settings") {
+            const settingStruct before = app->setting;
+            app->setting.HomePath = home + "/other";
+            StoreSettingsChange(window, before);
+        } else if (act == "configure") {
+            ui->m_lineEditConfDeviceDescription->setText("Cold room 4");
+            ui->m_checkBoxConfStartTime->setChecked(false);
+            ui->m_checkBoxConfStopTime->setChecked(false);
+            window->ConfigureLogger(true);
+        }
+        std::printf("not killed\n");
+        std::fflush(stdout);
+        ::_exit(0);
+    }
+};
+
+BRELVANA_TEST(TestRecordDoor)
+#include "tst_recorddoor.moc"
