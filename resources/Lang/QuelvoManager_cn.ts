@@ -2925,6 +2925,10 @@ is wrong: %2sec.</source>
         <source>%1 is refused as a users file, %2: nothing was restored.</source>
         <translation>%1 作為使用者檔案被拒絕，%2：沒有還原任何內容。</translation>
     </message>
+    <message>
+        <source>(part %1 of %2) </source>
+        <translation>（第 %1 部分，共 %2 部分）</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

@@ -2926,6 +2926,10 @@ weichen ab: %2 s.</translation>
         <source>%1 is refused as a users file, %2: nothing was restored.</source>
         <translation>%1 wird als Benutzerdatei abgelehnt, %2: Nichts wurde wiederhergestellt.</translation>
     </message>
+    <message>
+        <source>(part %1 of %2) </source>
+        <translation>(Teil %1 von %2) </translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

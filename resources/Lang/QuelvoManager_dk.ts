@@ -2926,6 +2926,10 @@ er forkert: %2 s.</translation>
         <source>%1 is refused as a users file, %2: nothing was restored.</source>
         <translation>%1 afvises som brugerfil, %2: intet blev gendannet.</translation>
     </message>
+    <message>
+        <source>(part %1 of %2) </source>
+        <translation>(del %1 af %2) </translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

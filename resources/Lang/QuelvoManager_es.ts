@@ -2926,6 +2926,10 @@ es errónea: %2 s.</translation>
         <source>%1 is refused as a users file, %2: nothing was restored.</source>
         <translation>%1 se rechaza como archivo de usuarios, %2: no se restauró nada.</translation>
     </message>
+    <message>
+        <source>(part %1 of %2) </source>
+        <translation>(parte %1 de %2) </translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

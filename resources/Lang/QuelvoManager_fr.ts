@@ -2926,6 +2926,10 @@ erronées : %2 s.</translation>
         <source>%1 is refused as a users file, %2: nothing was restored.</source>
         <translation>%1 est refusé comme fichier des utilisateurs, %2 : rien n&apos;a été restauré.</translation>
     </message>
+    <message>
+        <source>(part %1 of %2) </source>
+        <translation>(partie %1 sur %2) </translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

@@ -2926,6 +2926,10 @@ errate: %2 s.</translation>
         <source>%1 is refused as a users file, %2: nothing was restored.</source>
         <translation>%1 è rifiutato come file degli utenti, %2: non è stato ripristinato nulla.</translation>
     </message>
+    <message>
+        <source>(part %1 of %2) </source>
+        <translation>(parte %1 di %2) </translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

@@ -2925,6 +2925,10 @@ is wrong: %2sec.</source>
         <source>%1 is refused as a users file, %2: nothing was restored.</source>
         <translation>%1 はユーザーファイルとして拒否されました。%2: 何も復元されていません。</translation>
     </message>
+    <message>
+        <source>(part %1 of %2) </source>
+        <translation>（%2 部中 %1 部目）</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

@@ -2926,6 +2926,10 @@ is onjuist: %2 s.</translation>
         <source>%1 is refused as a users file, %2: nothing was restored.</source>
         <translation>%1 wordt als gebruikersbestand geweigerd, %2: er is niets hersteld.</translation>
     </message>
+    <message>
+        <source>(part %1 of %2) </source>
+        <translation>(deel %1 van %2) </translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

@@ -2927,6 +2927,10 @@ są błędne: %2 s.</translation>
         <source>%1 is refused as a users file, %2: nothing was restored.</source>
         <translation>%1 został odrzucony jako plik użytkowników, %2: niczego nie przywrócono.</translation>
     </message>
+    <message>
+        <source>(part %1 of %2) </source>
+        <translation>(część %1 z %2) </translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

@@ -2926,6 +2926,10 @@ está errada: %2 s.</translation>
         <source>%1 is refused as a users file, %2: nothing was restored.</source>
         <translation>%1 é recusado como ficheiro de utilizadores, %2: nada foi restaurado.</translation>
     </message>
+    <message>
+        <source>(part %1 of %2) </source>
+        <translation>(parte %1 de %2) </translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>

@@ -2925,6 +2925,10 @@ bị sai: %2 giây.</translation>
         <source>%1 is refused as a users file, %2: nothing was restored.</source>
         <translation>%1 bị từ chối làm tệp người dùng, %2: không có gì được khôi phục.</translation>
     </message>
+    <message>
+        <source>(part %1 of %2) </source>
+        <translation>(phần %1 trên %2) </translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
