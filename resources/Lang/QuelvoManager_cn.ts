@@ -5802,5 +5802,9 @@ Configure the logger with this name?</source>
         <source>Saved:</source>
         <translation>已保存:</translation>
     </message>
+    <message>
+        <source>Nothing was written to %1: what would replace it lacks samples it holds.</source>
+        <translation>未寫入 %1：將取代它的內容缺少它所含的樣本。</translation>
+    </message>
 </context>
 </TS>

@@ -5803,5 +5803,9 @@ Logger mit diesem Namen konfigurieren?</translation>
         <source>Saved:</source>
         <translation>Gespeichert:</translation>
     </message>
+    <message>
+        <source>Nothing was written to %1: what would replace it lacks samples it holds.</source>
+        <translation>Nichts wurde in %1 geschrieben: Was sie ersetzen würde, enthält nicht alle Messwerte, die sie enthält.</translation>
+    </message>
 </context>
 </TS>

@@ -5803,5 +5803,9 @@ Konfigurer loggeren med dette navn?</translation>
         <source>Saved:</source>
         <translation>Gemt:</translation>
     </message>
+    <message>
+        <source>Nothing was written to %1: what would replace it lacks samples it holds.</source>
+        <translation>Intet blev skrevet til %1: det, der ville erstatte den, mangler målinger, som den indeholder.</translation>
+    </message>
 </context>
 </TS>

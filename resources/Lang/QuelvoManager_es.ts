@@ -5803,5 +5803,9 @@ Configure the logger with this name?</source>
         <source>Saved:</source>
         <translation>Guardado:</translation>
     </message>
+    <message>
+        <source>Nothing was written to %1: what would replace it lacks samples it holds.</source>
+        <translation>No se escribió nada en %1: lo que lo reemplazaría carece de muestras que contiene.</translation>
+    </message>
 </context>
 </TS>

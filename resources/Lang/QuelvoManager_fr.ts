@@ -5803,5 +5803,9 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <source>Saved:</source>
         <translation>Enregistré :</translation>
     </message>
+    <message>
+        <source>Nothing was written to %1: what would replace it lacks samples it holds.</source>
+        <translation>Rien n’a été écrit dans %1 : ce qui le remplacerait n’a pas toutes les mesures qu’il contient.</translation>
+    </message>
 </context>
 </TS>

@@ -5803,5 +5803,9 @@ Configurare il logger con questo nome?</translation>
         <source>Saved:</source>
         <translation>Salvato:</translation>
     </message>
+    <message>
+        <source>Nothing was written to %1: what would replace it lacks samples it holds.</source>
+        <translation>Nulla è stato scritto in %1: ciò che lo sostituirebbe non ha campioni che contiene.</translation>
+    </message>
 </context>
 </TS>

@@ -5802,5 +5802,9 @@ Configure the logger with this name?</source>
         <source>Saved:</source>
         <translation>保存しました:</translation>
     </message>
+    <message>
+        <source>Nothing was written to %1: what would replace it lacks samples it holds.</source>
+        <translation>%1 には何も書き込まれませんでした：置き換える内容には、このファイルにある測定値が欠けています。</translation>
+    </message>
 </context>
 </TS>

@@ -5803,5 +5803,9 @@ De logger met deze naam configureren?</translation>
         <source>Saved:</source>
         <translation>Opgeslagen:</translation>
     </message>
+    <message>
+        <source>Nothing was written to %1: what would replace it lacks samples it holds.</source>
+        <translation>Er is niets naar %1 geschreven: wat het zou vervangen mist metingen die het bevat.</translation>
+    </message>
 </context>
 </TS>

@@ -5804,5 +5804,9 @@ Skonfigurować rejestrator z tą nazwą?</translation>
         <source>Saved:</source>
         <translation>Zapisano:</translation>
     </message>
+    <message>
+        <source>Nothing was written to %1: what would replace it lacks samples it holds.</source>
+        <translation>Nic nie zapisano w %1: to, co miałoby go zastąpić, nie zawiera wszystkich pomiarów, które on zawiera.</translation>
+    </message>
 </context>
 </TS>

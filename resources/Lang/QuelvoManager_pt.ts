@@ -5803,5 +5803,9 @@ Configurar o registador com este nome?</translation>
         <source>Saved:</source>
         <translation>Guardado:</translation>
     </message>
+    <message>
+        <source>Nothing was written to %1: what would replace it lacks samples it holds.</source>
+        <translation>Nada foi escrito em %1: o que o substituiria não tem amostras que ele contém.</translation>
+    </message>
 </context>
 </TS>

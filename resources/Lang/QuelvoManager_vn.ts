@@ -5802,5 +5802,9 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <source>Saved:</source>
         <translation>Đã lưu:</translation>
     </message>
+    <message>
+        <source>Nothing was written to %1: what would replace it lacks samples it holds.</source>
+        <translation>Không ghi gì vào %1: nội dung thay thế thiếu các mẫu mà tệp đang chứa.</translation>
+    </message>
 </context>
 </TS>

@@ -235,6 +235,10 @@ public:
     void UpdateDeviceList();
     void UpdateTree(int currentIndex);
     void TreeSelectionChanged();
+    // In trip mode the rows below the recording at index are its trips.
+    bool TripRows(int index) const;
+    // The trip whose row is selected below the recording at index, else -1.
+    int SelectedTripRow(int index) const;
     void CleanAllControls();
     void UpdateStatus();
     // Status box: the recording (data file path) whose live values are shown; another

@@ -79,8 +79,15 @@ bool MainWindow::SavePickedRecording(loggerStruct* rec, const QString& path)
     // The file keeps the header as the logger wrote it: the tab's edits are the next
     // trip's, not this one's.
     const RecordedTrip recorded(rec);
+    // The file it was opened from is replaced only by what holds all its samples (a
+    // trip shown is saved alone, elsewhere).
+    const bool opened = !rec->flagConnected && !rec->strPath.isEmpty() &&
+                        QFileInfo(rec->strPath).absoluteFilePath() == QFileInfo(path).absoluteFilePath();
     bool ok = false;
-    RecordingDrivers::with(*rec, [&](auto& d) { ok = d.SaveLoggerFile(path, WrittenFile::Picked); });
+    RecordingDrivers::with(*rec, [&](auto& d) {
+        ok = (!opened || NamedRecordingFile::keepsSamplesOf(mainApp, path, d.RecordingFileBytes())) &&
+             d.SaveLoggerFile(path, WrittenFile::Picked);
+    });
     return ok;
 }
 
