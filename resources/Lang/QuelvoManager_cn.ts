@@ -913,6 +913,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>報告僅包含 %1 的記錄。未包含：%2</translation>
     </message>
+    <message>
+        <source>The automatic save could not write these files of %1:</source>
+        <translation>自動保存無法寫入 %1 的以下檔案：</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -5428,6 +5432,10 @@ Configure the logger with this name?</source>
     <message>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>名稱 %1 含有一個不顯示的字元 (%2)：變更未儲存。</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>未保存：%1</translation>
     </message>
 </context>
 <context>

@@ -914,6 +914,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Der Bericht enthält nur die Aufzeichnung von %1. Ausgelassen: %2</translation>
     </message>
+    <message>
+        <source>The automatic save could not write these files of %1:</source>
+        <translation>Die automatische Speicherung konnte diese Dateien von %1 nicht schreiben:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -5429,6 +5433,10 @@ Logger mit diesem Namen konfigurieren?</translation>
     <message>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>Der Name %1 enthält ein Zeichen, das nicht sichtbar ist (%2): Die Änderung wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nicht gespeichert: %1</translation>
     </message>
 </context>
 <context>

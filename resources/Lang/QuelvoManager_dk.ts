@@ -914,6 +914,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Rapporten indeholder kun optagelsen af %1. Udeladt: %2</translation>
     </message>
+    <message>
+        <source>The automatic save could not write these files of %1:</source>
+        <translation>Den automatiske gemning kunne ikke skrive disse filer for %1:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -5429,6 +5433,10 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>Navnet %1 indeholder et tegn, der ikke vises (%2): ændringen gemmes ikke.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Ikke gemt: %1</translation>
     </message>
 </context>
 <context>

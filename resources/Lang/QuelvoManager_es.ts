@@ -914,6 +914,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>El informe solo contiene el registro de %1. Omitidos: %2</translation>
     </message>
+    <message>
+        <source>The automatic save could not write these files of %1:</source>
+        <translation>El guardado automático no pudo escribir estos archivos de %1:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -5429,6 +5433,10 @@ Configure the logger with this name?</source>
     <message>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>El nombre %1 contiene un carácter que no se ve (%2): el cambio no se guarda.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>No guardado: %1</translation>
     </message>
 </context>
 <context>

@@ -914,6 +914,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Le rapport ne contient que l&apos;enregistrement de %1. Omis : %2</translation>
     </message>
+    <message>
+        <source>The automatic save could not write these files of %1:</source>
+        <translation>L’enregistrement automatique n’a pas pu écrire ces fichiers de %1 :</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -5429,6 +5433,10 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <message>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>Le nom %1 contient un caractère qui ne s&apos;affiche pas (%2) : la modification n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non enregistré : %1</translation>
     </message>
 </context>
 <context>

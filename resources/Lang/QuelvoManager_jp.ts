@@ -913,6 +913,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>レポートには %1 の記録のみが含まれます。除外: %2</translation>
     </message>
+    <message>
+        <source>The automatic save could not write these files of %1:</source>
+        <translation>自動保存で %1 の次のファイルを書き込めませんでした：</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -5428,6 +5432,10 @@ Configure the logger with this name?</source>
     <message>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>名前 %1 に表示されない文字 (%2) が含まれています: 変更は保存されません。</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>保存されていません：%1</translation>
     </message>
 </context>
 <context>

@@ -914,6 +914,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Het rapport bevat alleen de registratie van %1. Weggelaten: %2</translation>
     </message>
+    <message>
+        <source>The automatic save could not write these files of %1:</source>
+        <translation>De automatische opslag kon deze bestanden van %1 niet schrijven:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -5429,6 +5433,10 @@ De logger met deze naam configureren?</translation>
     <message>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>De naam %1 bevat een teken dat niet zichtbaar is (%2): de wijziging wordt niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Niet opgeslagen: %1</translation>
     </message>
 </context>
 <context>

@@ -915,6 +915,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Raport zawiera tylko zapis %1. Pominięto: %2</translation>
     </message>
+    <message>
+        <source>The automatic save could not write these files of %1:</source>
+        <translation>Automatyczny zapis nie mógł zapisać tych plików %1:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -5430,6 +5434,10 @@ Skonfigurować rejestrator z tą nazwą?</translation>
     <message>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>Nazwa %1 zawiera znak, który nie jest widoczny (%2): zmiana nie zostaje zapisana.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nie zapisano: %1</translation>
     </message>
 </context>
 <context>

@@ -914,6 +914,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>O relatório contém apenas o registo de %1. Omitidos: %2</translation>
     </message>
+    <message>
+        <source>The automatic save could not write these files of %1:</source>
+        <translation>O guardar automático não conseguiu escrever estes ficheiros de %1:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -5429,6 +5433,10 @@ Configurar o registador com este nome?</translation>
     <message>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>O nome %1 contém um carácter que não se vê (%2): a alteração não é guardada.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Não guardado: %1</translation>
     </message>
 </context>
 <context>

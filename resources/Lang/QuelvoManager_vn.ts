@@ -913,6 +913,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Báo cáo chỉ chứa bản ghi của %1. Bị bỏ qua: %2</translation>
     </message>
+    <message>
+        <source>The automatic save could not write these files of %1:</source>
+        <translation>Lưu tự động không ghi được các tệp sau của %1:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -5428,6 +5432,10 @@ Cấu hình thiết bị ghi với tên này?</translation>
     <message>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>Tên %1 chứa một ký tự không hiển thị (%2): thay đổi không được lưu.</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Chưa lưu: %1</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,10 @@ public:
     // seconds 0: the message stays until the next one. detail: the bar's tooltip while
     // the message shows (the full paths of the files the message names).
     void ShowMessage(const QString& text, int seconds, const QString& detail = QString());
+    // The files a save of several could not write, all in one box after what (each with
+    // its line saying why), and named in the status bar, which no longer says an earlier
+    // "Saved:".
+    void WarnFilesNotSaved(const QString& what, const QStringList& paths, const QStringList& why);
     bool IsCalReportEnable() const;
     bool GetStatementOfAccuracyCheckBox() const;
     // ---- users ----

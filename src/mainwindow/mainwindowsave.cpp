@@ -126,7 +126,24 @@ void MainWindow::ReportSaved(const QString& path, bool audit, const NamedRecordi
 
 void MainWindow::WarnNotSaved(const QString& text)
 {
+    // "Saved:" of an earlier save does not stay beside the news that this one failed.
+    ShowMessage(QString(), 0);
     QMessageBox box(QMessageBox::Warning, appinfo::title(), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void MainWindow::WarnFilesNotSaved(const QString& what, const QStringList& paths, const QStringList& why)
+{
+    QStringList names, full;
+    for (const QString& path : paths) {
+        names << QFileInfo(path).fileName();
+        full << QDir::toNativeSeparators(path);
+    }
+    const QStringList lines = QStringList{what} + why;
+    ShowMessage(tr("Not saved: %1").arg(names.join(QStringLiteral(", "))), 0,
+                tr("Not saved: %1").arg(full.join(QStringLiteral(", "))));
+    QMessageBox box(QMessageBox::Warning, appinfo::title(), lines.join(QLatin1Char('\n')), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
