@@ -917,6 +917,10 @@
         <source>A change of a record was cut by the end of the program: %1</source>
         <translation>记录的更改被程序结束中断：%1</translation>
     </message>
+    <message>
+        <source>The automatic save could not write these files of %1:</source>
+        <translation>自動保存無法寫入 %1 的以下檔案：</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -2932,6 +2936,10 @@ is wrong: %2sec.</source>
     <message>
         <source>%1 is named like a restore&apos;s folder of the program, but nothing in it shows the program made it: it was left as it is, with all it holds</source>
         <translation>%1 的名稱像是程式的還原資料夾，但其中沒有任何東西表明是程式建立了它：它連同其中所有內容都保持原樣</translation>
+    </message>
+    <message>
+        <source>(part %1 of %2) </source>
+        <translation>（第 %1 部分，共 %2 部分）</translation>
     </message>
 </context>
 <context>
@@ -5473,6 +5481,10 @@ Configure the logger with this name?</source>
         <source>%1 is read-only: it was not changed.</source>
         <translation>%1 是只读文件：未更改。</translation>
     </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>未保存：%1</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5845,6 +5857,10 @@ Configure the logger with this name?</source>
     <message>
         <source>Saved:</source>
         <translation>已保存:</translation>
+    </message>
+    <message>
+        <source>Nothing was written to %1: what would replace it lacks samples it holds.</source>
+        <translation>未寫入 %1：將取代它的內容缺少它所含的樣本。</translation>
     </message>
 </context>
 <context>

@@ -918,6 +918,10 @@
         <source>A change of a record was cut by the end of the program: %1</source>
         <translation>Eine Änderung einer Aufzeichnung wurde durch das Programmende unterbrochen: %1</translation>
     </message>
+    <message>
+        <source>The automatic save could not write these files of %1:</source>
+        <translation>Die automatische Speicherung konnte diese Dateien von %1 nicht schreiben:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -2933,6 +2937,10 @@ weichen ab: %2 s.</translation>
     <message>
         <source>%1 is named like a restore&apos;s folder of the program, but nothing in it shows the program made it: it was left as it is, with all it holds</source>
         <translation>%1 trägt den Namen eines Wiederherstellungsordners des Programms, aber nichts darin zeigt, dass das Programm ihn angelegt hat: Er wurde mit allem, was er enthält, so gelassen, wie er ist</translation>
+    </message>
+    <message>
+        <source>(part %1 of %2) </source>
+        <translation>(Teil %1 von %2) </translation>
     </message>
 </context>
 <context>
@@ -5474,6 +5482,10 @@ Logger mit diesem Namen konfigurieren?</translation>
         <source>%1 is read-only: it was not changed.</source>
         <translation>%1 ist schreibgeschützt: sie wurde nicht geändert.</translation>
     </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nicht gespeichert: %1</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5846,6 +5858,10 @@ Logger mit diesem Namen konfigurieren?</translation>
     <message>
         <source>Saved:</source>
         <translation>Gespeichert:</translation>
+    </message>
+    <message>
+        <source>Nothing was written to %1: what would replace it lacks samples it holds.</source>
+        <translation>Nichts wurde in %1 geschrieben: Was sie ersetzen würde, enthält nicht alle Messwerte, die sie enthält.</translation>
     </message>
 </context>
 <context>

@@ -918,6 +918,10 @@
         <source>A change of a record was cut by the end of the program: %1</source>
         <translation>En ændring af en registrering blev afbrudt af programmets afslutning: %1</translation>
     </message>
+    <message>
+        <source>The automatic save could not write these files of %1:</source>
+        <translation>Den automatiske gemning kunne ikke skrive disse filer for %1:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -2933,6 +2937,10 @@ er forkert: %2 s.</translation>
     <message>
         <source>%1 is named like a restore&apos;s folder of the program, but nothing in it shows the program made it: it was left as it is, with all it holds</source>
         <translation>%1 har navn som en af programmets gendannelsesmapper, men intet i den viser, at programmet har lavet den: den blev ladt, som den er, med alt hvad den indeholder</translation>
+    </message>
+    <message>
+        <source>(part %1 of %2) </source>
+        <translation>(del %1 af %2) </translation>
     </message>
 </context>
 <context>
@@ -5474,6 +5482,10 @@ Konfigurer loggeren med dette navn?</translation>
         <source>%1 is read-only: it was not changed.</source>
         <translation>%1 er skrivebeskyttet: den blev ikke ændret.</translation>
     </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Ikke gemt: %1</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5846,6 +5858,10 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>Saved:</source>
         <translation>Gemt:</translation>
+    </message>
+    <message>
+        <source>Nothing was written to %1: what would replace it lacks samples it holds.</source>
+        <translation>Intet blev skrevet til %1: det, der ville erstatte den, mangler målinger, som den indeholder.</translation>
     </message>
 </context>
 <context>

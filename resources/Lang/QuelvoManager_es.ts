@@ -918,6 +918,10 @@
         <source>A change of a record was cut by the end of the program: %1</source>
         <translation>Un cambio de un registro fue interrumpido por el cierre del programa: %1</translation>
     </message>
+    <message>
+        <source>The automatic save could not write these files of %1:</source>
+        <translation>El guardado automático no pudo escribir estos archivos de %1:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -2933,6 +2937,10 @@ es errónea: %2 s.</translation>
     <message>
         <source>%1 is named like a restore&apos;s folder of the program, but nothing in it shows the program made it: it was left as it is, with all it holds</source>
         <translation>%1 tiene el nombre de una carpeta de restauración del programa, pero nada en ella muestra que el programa la creara: se dejó tal como está, con todo lo que contiene</translation>
+    </message>
+    <message>
+        <source>(part %1 of %2) </source>
+        <translation>(parte %1 de %2) </translation>
     </message>
 </context>
 <context>
@@ -5474,6 +5482,10 @@ Configure the logger with this name?</source>
         <source>%1 is read-only: it was not changed.</source>
         <translation>%1 es de solo lectura: no se modificó.</translation>
     </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>No guardado: %1</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5846,6 +5858,10 @@ Configure the logger with this name?</source>
     <message>
         <source>Saved:</source>
         <translation>Guardado:</translation>
+    </message>
+    <message>
+        <source>Nothing was written to %1: what would replace it lacks samples it holds.</source>
+        <translation>No se escribió nada en %1: lo que lo reemplazaría carece de muestras que contiene.</translation>
     </message>
 </context>
 <context>

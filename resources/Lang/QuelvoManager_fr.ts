@@ -918,6 +918,10 @@
         <source>A change of a record was cut by the end of the program: %1</source>
         <translation>Une modification d'un enregistrement a été interrompue par la fin du programme : %1</translation>
     </message>
+    <message>
+        <source>The automatic save could not write these files of %1:</source>
+        <translation>L’enregistrement automatique n’a pas pu écrire ces fichiers de %1 :</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -2933,6 +2937,10 @@ erronées : %2 s.</translation>
     <message>
         <source>%1 is named like a restore&apos;s folder of the program, but nothing in it shows the program made it: it was left as it is, with all it holds</source>
         <translation>%1 porte le nom d&apos;un dossier de restauration du programme, mais rien dedans ne montre que le programme l&apos;a créé : il a été laissé tel quel, avec tout ce qu&apos;il contient</translation>
+    </message>
+    <message>
+        <source>(part %1 of %2) </source>
+        <translation>(partie %1 sur %2) </translation>
     </message>
 </context>
 <context>
@@ -5474,6 +5482,10 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <source>%1 is read-only: it was not changed.</source>
         <translation>%1 est en lecture seule : il n'a pas été modifié.</translation>
     </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non enregistré : %1</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5846,6 +5858,10 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <message>
         <source>Saved:</source>
         <translation>Enregistré :</translation>
+    </message>
+    <message>
+        <source>Nothing was written to %1: what would replace it lacks samples it holds.</source>
+        <translation>Rien n’a été écrit dans %1 : ce qui le remplacerait n’a pas toutes les mesures qu’il contient.</translation>
     </message>
 </context>
 <context>

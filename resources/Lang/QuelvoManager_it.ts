@@ -918,6 +918,10 @@
         <source>A change of a record was cut by the end of the program: %1</source>
         <translation>Una modifica di una registrazione è stata interrotta dalla chiusura del programma: %1</translation>
     </message>
+    <message>
+        <source>The automatic save could not write these files of %1:</source>
+        <translation>Il salvataggio automatico non ha potuto scrivere questi file di %1:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -2933,6 +2937,10 @@ errate: %2 s.</translation>
     <message>
         <source>%1 is named like a restore&apos;s folder of the program, but nothing in it shows the program made it: it was left as it is, with all it holds</source>
         <translation>%1 ha il nome di una cartella di ripristino del programma, ma nulla al suo interno mostra che il programma l&apos;abbia creata: è stata lasciata com&apos;è, con tutto ciò che contiene</translation>
+    </message>
+    <message>
+        <source>(part %1 of %2) </source>
+        <translation>(parte %1 di %2) </translation>
     </message>
 </context>
 <context>
@@ -5474,6 +5482,10 @@ Configurare il logger con questo nome?</translation>
         <source>%1 is read-only: it was not changed.</source>
         <translation>%1 è di sola lettura: non è stato modificato.</translation>
     </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non salvato: %1</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5846,6 +5858,10 @@ Configurare il logger con questo nome?</translation>
     <message>
         <source>Saved:</source>
         <translation>Salvato:</translation>
+    </message>
+    <message>
+        <source>Nothing was written to %1: what would replace it lacks samples it holds.</source>
+        <translation>Nulla è stato scritto in %1: ciò che lo sostituirebbe non ha campioni che contiene.</translation>
     </message>
 </context>
 <context>

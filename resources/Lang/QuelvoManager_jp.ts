@@ -917,6 +917,10 @@
         <source>A change of a record was cut by the end of the program: %1</source>
         <translation>記録の変更がプログラムの終了で中断されました：%1</translation>
     </message>
+    <message>
+        <source>The automatic save could not write these files of %1:</source>
+        <translation>自動保存で %1 の次のファイルを書き込めませんでした：</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -2932,6 +2936,10 @@ is wrong: %2sec.</source>
     <message>
         <source>%1 is named like a restore&apos;s folder of the program, but nothing in it shows the program made it: it was left as it is, with all it holds</source>
         <translation>%1 はプログラムの復元フォルダーの名前を持っていますが、プログラムが作成したことを示すものが中にありません。中身もすべてそのまま残されました</translation>
+    </message>
+    <message>
+        <source>(part %1 of %2) </source>
+        <translation>（%2 部中 %1 部目）</translation>
     </message>
 </context>
 <context>
@@ -5473,6 +5481,10 @@ Configure the logger with this name?</source>
         <source>%1 is read-only: it was not changed.</source>
         <translation>%1 は読み取り専用です：変更されませんでした。</translation>
     </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>保存されていません：%1</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5845,6 +5857,10 @@ Configure the logger with this name?</source>
     <message>
         <source>Saved:</source>
         <translation>保存しました:</translation>
+    </message>
+    <message>
+        <source>Nothing was written to %1: what would replace it lacks samples it holds.</source>
+        <translation>%1 には何も書き込まれませんでした：置き換える内容には、このファイルにある測定値が欠けています。</translation>
     </message>
 </context>
 <context>

@@ -918,6 +918,10 @@
         <source>A change of a record was cut by the end of the program: %1</source>
         <translation>Een wijziging van een record werd onderbroken door het einde van het programma: %1</translation>
     </message>
+    <message>
+        <source>The automatic save could not write these files of %1:</source>
+        <translation>De automatische opslag kon deze bestanden van %1 niet schrijven:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -2933,6 +2937,10 @@ is onjuist: %2 s.</translation>
     <message>
         <source>%1 is named like a restore&apos;s folder of the program, but nothing in it shows the program made it: it was left as it is, with all it holds</source>
         <translation>%1 heeft de naam van een herstelmap van het programma, maar niets erin toont dat het programma hem heeft gemaakt: hij is gelaten zoals hij is, met alles wat hij bevat</translation>
+    </message>
+    <message>
+        <source>(part %1 of %2) </source>
+        <translation>(deel %1 van %2) </translation>
     </message>
 </context>
 <context>
@@ -5474,6 +5482,10 @@ De logger met deze naam configureren?</translation>
         <source>%1 is read-only: it was not changed.</source>
         <translation>%1 is alleen-lezen: het is niet gewijzigd.</translation>
     </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Niet opgeslagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5846,6 +5858,10 @@ De logger met deze naam configureren?</translation>
     <message>
         <source>Saved:</source>
         <translation>Opgeslagen:</translation>
+    </message>
+    <message>
+        <source>Nothing was written to %1: what would replace it lacks samples it holds.</source>
+        <translation>Er is niets naar %1 geschreven: wat het zou vervangen mist metingen die het bevat.</translation>
     </message>
 </context>
 <context>

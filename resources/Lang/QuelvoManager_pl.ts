@@ -919,6 +919,10 @@
         <source>A change of a record was cut by the end of the program: %1</source>
         <translation>Zmiana zapisu została przerwana przez zakończenie programu: %1</translation>
     </message>
+    <message>
+        <source>The automatic save could not write these files of %1:</source>
+        <translation>Automatyczny zapis nie mógł zapisać tych plików %1:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -2934,6 +2938,10 @@ są błędne: %2 s.</translation>
     <message>
         <source>%1 is named like a restore&apos;s folder of the program, but nothing in it shows the program made it: it was left as it is, with all it holds</source>
         <translation>%1 nosi nazwę folderu przywracania programu, ale nic w nim nie wskazuje, że utworzył go program: pozostawiono go bez zmian, ze wszystkim, co zawiera</translation>
+    </message>
+    <message>
+        <source>(part %1 of %2) </source>
+        <translation>(część %1 z %2) </translation>
     </message>
 </context>
 <context>
@@ -5475,6 +5483,10 @@ Skonfigurować rejestrator z tą nazwą?</translation>
         <source>%1 is read-only: it was not changed.</source>
         <translation>%1 jest tylko do odczytu: nie zmieniono go.</translation>
     </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nie zapisano: %1</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5847,6 +5859,10 @@ Skonfigurować rejestrator z tą nazwą?</translation>
     <message>
         <source>Saved:</source>
         <translation>Zapisano:</translation>
+    </message>
+    <message>
+        <source>Nothing was written to %1: what would replace it lacks samples it holds.</source>
+        <translation>Nic nie zapisano w %1: to, co miałoby go zastąpić, nie zawiera wszystkich pomiarów, które on zawiera.</translation>
     </message>
 </context>
 <context>

@@ -918,6 +918,10 @@
         <source>A change of a record was cut by the end of the program: %1</source>
         <translation>Uma alteração de um registo foi interrompida pelo fim do programa: %1</translation>
     </message>
+    <message>
+        <source>The automatic save could not write these files of %1:</source>
+        <translation>O guardar automático não conseguiu escrever estes ficheiros de %1:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -2933,6 +2937,10 @@ está errada: %2 s.</translation>
     <message>
         <source>%1 is named like a restore&apos;s folder of the program, but nothing in it shows the program made it: it was left as it is, with all it holds</source>
         <translation>%1 tem o nome de uma pasta de restauro do programa, mas nada nela mostra que o programa a criou: foi deixada tal como está, com tudo o que contém</translation>
+    </message>
+    <message>
+        <source>(part %1 of %2) </source>
+        <translation>(parte %1 de %2) </translation>
     </message>
 </context>
 <context>
@@ -5474,6 +5482,10 @@ Configurar o registador com este nome?</translation>
         <source>%1 is read-only: it was not changed.</source>
         <translation>%1 é só de leitura: não foi alterado.</translation>
     </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Não guardado: %1</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5846,6 +5858,10 @@ Configurar o registador com este nome?</translation>
     <message>
         <source>Saved:</source>
         <translation>Guardado:</translation>
+    </message>
+    <message>
+        <source>Nothing was written to %1: what would replace it lacks samples it holds.</source>
+        <translation>Nada foi escrito em %1: o que o substituiria não tem amostras que ele contém.</translation>
     </message>
 </context>
 <context>

@@ -917,6 +917,10 @@
         <source>A change of a record was cut by the end of the program: %1</source>
         <translation>Một thay đổi hồ sơ bị gián đoạn do chương trình kết thúc: %1</translation>
     </message>
+    <message>
+        <source>The automatic save could not write these files of %1:</source>
+        <translation>Lưu tự động không ghi được các tệp sau của %1:</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -2932,6 +2936,10 @@ bị sai: %2 giây.</translation>
     <message>
         <source>%1 is named like a restore&apos;s folder of the program, but nothing in it shows the program made it: it was left as it is, with all it holds</source>
         <translation>%1 mang tên một thư mục khôi phục của chương trình, nhưng không có gì bên trong cho thấy chương trình đã tạo nó: nó được giữ nguyên như vậy, cùng mọi thứ bên trong</translation>
+    </message>
+    <message>
+        <source>(part %1 of %2) </source>
+        <translation>(phần %1 trên %2) </translation>
     </message>
 </context>
 <context>
@@ -5473,6 +5481,10 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <source>%1 is read-only: it was not changed.</source>
         <translation>%1 chỉ đọc: không được thay đổi.</translation>
     </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Chưa lưu: %1</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5845,6 +5857,10 @@ Cấu hình thiết bị ghi với tên này?</translation>
     <message>
         <source>Saved:</source>
         <translation>Đã lưu:</translation>
+    </message>
+    <message>
+        <source>Nothing was written to %1: what would replace it lacks samples it holds.</source>
+        <translation>Không ghi gì vào %1: nội dung thay thế thiếu các mẫu mà tệp đang chứa.</translation>
     </message>
 </context>
 <context>

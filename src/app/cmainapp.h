@@ -106,7 +106,8 @@ public:
     // zone id), "Europe/Paris" only when that is unknown.
     static QString ComputerTimeZone();
     int currentLogger = -1;
-    // Trip shown in trip mode, -1 for the whole recording (set by the tree of recordings).
+    // The trip row selected of the current recording in trip mode, -1 for its own row
+    // (set by the tree of recordings): the trip the graph refresh shows.
     int selectedTripIndex = -1;
     int currentChannel = -1;
     QList<int> selectedLoggers;

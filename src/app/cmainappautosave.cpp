@@ -121,8 +121,13 @@ void CMainApp::SaveFileAutomation()
     auto joined = [](const QString& note, const QString& text) {
         return note.isEmpty() ? text : note + QLatin1Char(' ') + text;
     };
-    // One line in the status bar: what was not saved and why.
-    auto failed = [&](const QString& path) { show(SaveFailureText::message(path).replace(QLatin1Char('\n'), QLatin1Char(' '))); };
+    // Every file not written is said at the end, all in one message: none hides another.
+    // Why, as its write said it (a later write's failure takes its place).
+    QStringList notSaved, why;
+    auto failed = [&](const QString& path) {
+        notSaved << path;
+        why << SaveFailureText::message(path).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    };
     // A file there that holds what this recording lacks is kept: the set goes beside it,
     // or is not saved again where the set saved beside it last holds this recording.
     NamedRecordingFile::Options options;
@@ -229,4 +234,7 @@ void CMainApp::SaveFileAutomation()
         if (!mainWindow || !mainWindow->SavePlotJpg(jpg))
             failed(jpg);
     }
+    if (!notSaved.isEmpty() && mainWindow)
+        mainWindow->WarnFilesNotSaved(tr("The automatic save could not write these files of %1:").arg(serial), notSaved,
+                                      why);
 }

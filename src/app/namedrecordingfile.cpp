@@ -12,6 +12,7 @@
 #include "reassessmentfields.h"
 #include "recordedtrip.h"
 #include "recordingdrivers.h"
+#include "savefailure.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -414,8 +415,10 @@ NamedRecordingFile::Plan NamedRecordingFile::plan(CMainApp* app, const QString& 
         if (readRecordingFile(app, path, &there)) {
             plan.holds = WrittenFile::NameHolds::theFile(there.identity);
             // The file this recording was opened from, as it was read: every difference is
-            // the user's doing here.
-            if (own.known() && there.identity.known() && own.sameAs(there.identity)) {
+            // the user's doing here, as long as every sample of it stays (not so for a
+            // view of one of its trips, kept beside).
+            if (own.known() && there.identity.known() && own.sameAs(there.identity) &&
+                holdsSamples(rec, serial, there.rec, there.serial)) {
                 plan.how = How::Replace;
                 return plan;
             }
@@ -550,6 +553,40 @@ NamedRecordingFile::Additions NamedRecordingFile::additionsOf(const loggerStruct
     RecordingDrivers::with(const_cast<loggerStruct&>(rec), [&](const auto& d) { a = ::additionsOf(d, rec.loggerType); });
     return a;
 }
+
+bool NamedRecordingFile::keepsSamplesOf(CMainApp* app, const QString& path, const QByteArray& bytes, QString* refusal,
+                                        const FileIdentity& opened)
+{
+    FileThere there;
+    if (!plainFileAt(path) || !readRecordingFile(app, path, &there))
+        return true;
+    if (opened.known() && there.identity.known() && !opened.sameAs(there.identity))
+        return true;
+    FileThere mine;
+    const bool read = readRecording(app, CFile::LoggerTypeOfHead(bytes),
+                                    [&](auto& d) { return d.LoadLoggerBytes(bytes, true); }, &mine);
+    if (read && holdsSamples(mine.rec, mine.serial, there.rec, there.serial))
+        return true;
+    const QString text =
+        tr("Nothing was written to %1: what would replace it lacks samples it holds.").arg(QDir::toNativeSeparators(path));
+    SaveFailure::refuse(path, text);
+    if (refusal)
+        *refusal = text;
+    return false;
+}
+
+template <class Driver>
+bool NamedRecordingFile::rewrite(CMainApp* app, Driver& driver, const QString& path)
+{
+    const FileIdentity opened = driver.pcFiles.value(path);
+    return keepsSamplesOf(app, path, driver.RecordingFileBytes(), nullptr, opened) &&
+           driver.SaveLoggerFile(path, WrittenFile::Picked, WrittenFile::NameHolds::theFile(opened));
+}
+
+template bool NamedRecordingFile::rewrite(CMainApp*, Cv7Mu&, const QString&);
+template bool NamedRecordingFile::rewrite(CMainApp*, Cv7Lcd&, const QString&);
+template bool NamedRecordingFile::rewrite(CMainApp*, Cv7LcdMu&, const QString&);
+template bool NamedRecordingFile::rewrite(CMainApp*, CkPod&, const QString&);
 
 template bool NamedRecordingFile::fileHoldsAll(CMainApp*, const Cv7Mu&, const loggerStruct&, const QString&);
 template bool NamedRecordingFile::fileHoldsAll(CMainApp*, const Cv7Lcd&, const loggerStruct&, const QString&);

@@ -105,6 +105,24 @@ public:
     // What rec holds of the user's now, as its driver writes it.
     static Additions additionsOf(const loggerStruct& rec);
 
+    // The check every rewrite of a recording file passes where the file is the one its
+    // recording was opened from (its comment, its annotations, Save As onto it): bytes, a
+    // recording file as a driver writes it, hold every sample the file at path holds now.
+    // False where writing them would drop samples of it (a view of one trip written over
+    // the whole recording), said in *refusal and kept as the save's refusal of path
+    // (SaveFailureText tells it). A name that holds no file, or a file that reads as no
+    // recording, has no samples to drop. opened, when known: the file as it was read;
+    // another file there now (replaced meanwhile) is left to the write's own look at the
+    // name, which refuses it and says so.
+    static bool keepsSamplesOf(CMainApp* app, const QString& path, const QByteArray& bytes,
+                               QString* refusal = nullptr, const FileIdentity& opened = FileIdentity());
+    // Writes what driver holds of its recording into path, the file the recording was
+    // opened from (its comment, its annotations changed): only what passes that check,
+    // and only while the name still holds the file read there. False, nothing written,
+    // otherwise (SaveFailure tells why).
+    template <class Driver>
+    static bool rewrite(CMainApp* app, Driver& driver, const QString& path);
+
 private:
     // Where and how a recording file holding rec's samples (of the logger serial) and the
     // additions mine goes when asked for path; own: the file the recording was opened from

@@ -164,6 +164,10 @@ public:
     // seconds 0: the message stays until the next one. detail: the bar's tooltip while
     // the message shows (the full paths of the files the message names).
     void ShowMessage(const QString& text, int seconds, const QString& detail = QString());
+    // The files a save of several could not write, all in one box after what (each with
+    // its line saying why), and named in the status bar, which no longer says an earlier
+    // "Saved:".
+    void WarnFilesNotSaved(const QString& what, const QStringList& paths, const QStringList& why);
     bool IsCalReportEnable() const;
     bool GetStatementOfAccuracyCheckBox() const;
     // ---- users ----
@@ -261,6 +265,10 @@ public:
     void ShowSelection();
     void MarkSelectionInTree();
     void TreeSelectionChanged();
+    // In trip mode the rows below the recording at index are its trips.
+    bool TripRows(int index) const;
+    // The trip whose row is selected below the recording at index, else -1.
+    int SelectedTripRow(int index) const;
     void CleanAllControls();
     void UpdateStatus();
     // Status box: the recording (data file path) whose live values are shown; another

@@ -126,14 +126,15 @@ bool MainWindow::WriteAdditions(loggerStruct* rec, const QString& path, WrittenF
     // Held on the record with what the recording holds now, before the file is placed.
     RecordDoor::Act act(what + QStringLiteral(": ") + CMainApp::AuditSafe(path) + QStringLiteral(": ") +
                         changes(before, NamedRecordingFile::additionsOf(*rec)));
-    // The file keeps the header as recorded, whatever the configuration tab holds now.
-    const RecordedTrip recorded(rec);
+    // The file keeps the header as recorded, whatever the configuration tab holds now, and
+    // the whole recording, whatever trip of it is shown.
+    const RecordedTrip recorded(rec, RecordedTrip::Whole);
     NamedRecordingFile::Plan plan;
     plan.asked = plan.path = path;
     bool ok = false;
     RecordingDrivers::with(*rec, [&](auto& d) {
         if (kind == WrittenFile::Picked) {
-            ok = d.SaveLoggerFile(path, kind, WrittenFile::NameHolds::theFile(d.pcFiles.value(path)));
+            ok = NamedRecordingFile::rewrite(mainApp, d, path);
             return;
         }
         // The program's own file: one that holds more than this recording is kept or carried over.

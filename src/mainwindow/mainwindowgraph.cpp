@@ -149,14 +149,8 @@ void MainWindow::RefreshPlot(QList<int>* list, bool replot)
     const int index = list->first();
     if (index < 0 || index >= mainApp->loggerList.size())
         return;
-    loggerStruct* rec = &mainApp->loggerList[index];
-    if (rec->loggerType == LoggerTypeV7LcdMu && rec->m_v7LcdMu
-        && (RecordedTrip::headerAs(*rec, rec->m_v7LcdMu->image).status2 & v7LcdMuStatus2::TripMode)
-        && !rec->m_v7LcdMu->tripList.isEmpty()) {
-        // A trip of the recording is shown from its header as recorded.
-        const RecordedTrip recorded(rec);
-        rec->m_v7LcdMu->SelectTripTPX(rec, 0, mainApp->currentChannel);
-    }
+    // In trip mode: the trip whose row is selected, else the whole recording.
+    RecordedTrip::showTrip(&mainApp->loggerList[index], SelectedTripRow(index));
     // The graph shows exactly the selection: a recording without records wipes the
     // drawing of the one before, and the new graph object says it holds no readings.
     WipePlot(false);

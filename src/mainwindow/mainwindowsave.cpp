@@ -80,8 +80,15 @@ bool MainWindow::SavePickedRecording(loggerStruct* rec, const QString& path)
     // The file keeps the header as the logger wrote it: the tab's edits are the next
     // trip's, not this one's.
     const RecordedTrip recorded(rec);
+    // The file it was opened from is replaced only by what holds all its samples (a
+    // trip shown is saved alone, elsewhere).
+    const bool opened = !rec->flagConnected && !rec->strPath.isEmpty() &&
+                        QFileInfo(rec->strPath).absoluteFilePath() == QFileInfo(path).absoluteFilePath();
     bool ok = false;
-    RecordingDrivers::with(*rec, [&](auto& d) { ok = d.SaveLoggerFile(path, WrittenFile::Picked); });
+    RecordingDrivers::with(*rec, [&](auto& d) {
+        ok = (!opened || NamedRecordingFile::keepsSamplesOf(mainApp, path, d.RecordingFileBytes())) &&
+             d.SaveLoggerFile(path, WrittenFile::Picked);
+    });
     return ok;
 }
 
@@ -184,7 +191,24 @@ bool MainWindow::ReplaceOtherRecording(const loggerStruct& rec, const QString& p
 
 void MainWindow::WarnNotSaved(const QString& text)
 {
+    // "Saved:" of an earlier save does not stay beside the news that this one failed.
+    ShowMessage(QString(), 0);
     QMessageBox box(QMessageBox::Warning, appinfo::title(), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void MainWindow::WarnFilesNotSaved(const QString& what, const QStringList& paths, const QStringList& why)
+{
+    QStringList names, full;
+    for (const QString& path : paths) {
+        names << QFileInfo(path).fileName();
+        full << QDir::toNativeSeparators(path);
+    }
+    const QStringList lines = QStringList{what} + why;
+    ShowMessage(tr("Not saved: %1").arg(names.join(QStringLiteral(", "))), 0,
+                tr("Not saved: %1").arg(full.join(QStringLiteral(", "))));
+    QMessageBox box(QMessageBox::Warning, appinfo::title(), lines.join(QLatin1Char('\n')), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

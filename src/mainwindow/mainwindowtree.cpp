@@ -180,9 +180,7 @@ void MainWindow::UpdateTree(int currentIndex)
         int topBits = -1;
         switch (rec.loggerType) {
         case LoggerTypeV7LcdMu: {
-            const bool tripMode =
-                rec.m_v7LcdMu && (RecordedTrip::headerAs(rec, rec.m_v7LcdMu->image).status2 & v7LcdMuStatus2::TripMode);
-            if (tripMode) {
+            if (TripRows(tree->indexOfTopLevelItem(item))) {
                 int number = 1;
                 for (const tripStruct* trip : rec.m_v7LcdMu->tripList) {
                     auto* child = new QTreeWidgetItem(item);
@@ -240,8 +238,11 @@ void MainWindow::UpdateTree(int currentIndex)
 
     if (currentIndex != -1 && mainApp->selectedLoggers.size() <= 1) {
         const int index = ui->m_checkBoxCalReportEnable->isChecked() ? 0 : currentIndex;
-        if (QTreeWidgetItem* item = tree->topLevelItem(index))
-            tree->setCurrentItem(item);
+        if (QTreeWidgetItem* item = tree->topLevelItem(index)) {
+            // The row of the trip shown stays the one selected, as the graph shows it.
+            const int trip = TripRows(index) ? mainApp->loggerList.at(index).m_v7LcdMu->selectedTrip() : -1;
+            tree->setCurrentItem(trip >= 0 && trip < item->childCount() ? item->child(trip) : item);
+        }
     }
     if (currentIndex == -1)
         ui->m_pushButtonCalSet->setChecked(false);
@@ -269,6 +270,7 @@ void MainWindow::TreeSelectionChanged()
         }
     }
     mainApp->currentLogger = last < mainApp->loggerList.size() ? last : -1;
+    mainApp->selectedTripIndex = SelectedTripRow(mainApp->currentLogger);
 
     if (mainApp->currentLogger != -1) {
         m_treeUpdating = true;
@@ -290,6 +292,24 @@ void MainWindow::TreeSelectionChanged()
         m_updating = updating;
     }
     qDebug("TreeSelectionChanged: %d - %d", mainApp->currentLogger, mainApp->currentChannel);
+}
+
+bool MainWindow::TripRows(int index) const
+{
+    if (index < 0 || index >= mainApp->loggerList.size())
+        return false;
+    const loggerStruct& rec = mainApp->loggerList.at(index);
+    return rec.loggerType == LoggerTypeV7LcdMu && rec.m_v7LcdMu &&
+           (RecordedTrip::headerAs(rec, rec.m_v7LcdMu->image).status2 & v7LcdMuStatus2::TripMode);
+}
+
+int MainWindow::SelectedTripRow(int index) const
+{
+    const QTreeWidgetItem* item = TripRows(index) ? ui->m_treeWidgetLogger->topLevelItem(index) : nullptr;
+    for (int j = 0; item && j < item->childCount() && j < mainApp->loggerList.at(index).m_v7LcdMu->tripList.size(); ++j)
+        if (item->child(j)->isSelected())
+            return j;
+    return -1;
 }
 
 void MainWindow::on_m_treeWidgetLogger_itemSelectionChanged()

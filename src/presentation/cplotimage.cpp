@@ -12,7 +12,10 @@ QByteArray Image(const loggerStruct* recording)
 {
     if (!recording)
         return QByteArray();
-    // The graph draws the trip as recorded, not the configuration tab's edits.
+    // The graph draws the trip as recorded (the trip shown in trip mode), not the
+    // configuration tab's edits.
+    if (!recording->tripView.isEmpty() && recording->loggerType != LoggerTypeQ8)
+        return recording->tripView;
     if (!recording->recordedHeader.isEmpty() && recording->loggerType != LoggerTypeQ8)
         return recording->recordedHeader;
     switch (recording->loggerType) {

@@ -52,7 +52,7 @@ bool endsWithAny(const QString& name, std::initializer_list<const char*> ends)
 
 int shownTrip(const Cv7LcdMu* driver)
 {
-    return driver->mainApp ? driver->mainApp->selectedTripIndex : driver->settings.selectedTripIndex;
+    return driver->selectedTrip();
 }
 
 }  // namespace

@@ -68,9 +68,11 @@ ImageFields::ImageFields(const loggerStruct& rec, int asType)
         lay = nullptr;
         return;
     }
-    // The table shows the trip as recorded; the driver's image holds the tab's edits.
-    if (rec.recordedHeader.size() == imageSize) {
-        bytes = reinterpret_cast<const uchar*>(rec.recordedHeader.constData());
+    // The table shows the trip as recorded (the trip shown in trip mode); the driver's
+    // image holds the tab's edits.
+    const QByteArray& shown = rec.tripView.isEmpty() ? rec.recordedHeader : rec.tripView;
+    if (shown.size() == imageSize) {
+        bytes = reinterpret_cast<const uchar*>(shown.constData());
         size = imageSize;
         return;
     }

@@ -55,7 +55,7 @@ bool sameChannel(const loggerChannelStruct& a, const loggerChannelStruct& b)
 
 // A field added to the record must be compared below (unless no section reads it), or a
 // change of it would leave the table as it was.
-static_assert(sizeof(loggerStruct) == 1400, "compare the new field of loggerStruct in TableInputs::sameRecording");
+static_assert(sizeof(loggerStruct) == 1408, "compare the new field of loggerStruct in TableInputs::sameRecording");
 
 bool TableInputs::sameRecording(const loggerStruct& a, const loggerStruct& b)
 {
@@ -107,7 +107,8 @@ bool TableInputs::sameRecording(const loggerStruct& a, const loggerStruct& b)
     if (a.rangeLow != b.rangeLow || a.rangeHigh != b.rangeHigh || a.rangeLowHum != b.rangeLowHum ||
         a.rangeHighHum != b.rangeHighHum || a.nbRec != b.nbRec || a.nbWordPerRec != b.nbWordPerRec)
         return false;
-    if (a.strPath != b.strPath || a.recordedHeader != b.recordedHeader || a.loggerSerial != b.loggerSerial)
+    if (a.strPath != b.strPath || a.recordedHeader != b.recordedHeader || a.tripView != b.tripView ||
+        a.loggerSerial != b.loggerSerial)
         return false;
     if (a.m_calRepAdjust != b.m_calRepAdjust || a.m_calRepFirstCal != b.m_calRepFirstCal ||
         a.m_calRepAsFound != b.m_calRepAsFound || a.m_calRepAsLeft != b.m_calRepAsLeft)

@@ -5,6 +5,7 @@
 
 #include <QTranslator>
 #include <QVector>
+#include <limits>
 
 namespace {
 const char kContext[] = "CUserAdmin";
@@ -69,11 +70,119 @@ bool safeText(const QByteArray& bytes, QString* text)
 
 namespace AuditEntry {
 
+namespace {
+const QChar kMark(0xFFFD);
+
+qint64 utf8Size(uint c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
+
+bool isMark(uint c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+           category == QChar::Mark_Enclosing;
+}
+
+// The longest beginning of safe (a text in the safe form) of at most bytes bytes (UTF-8)
+// that ends before a character that is no combining mark, or at its end: each piece cut
+// so is in the safe form alone, as it was within the whole (what a mark keeps depends on
+// the letter before it, nothing else on what came before). Where even the first letter
+// with its marks does not fit, that letter with its marks.
+QString cutAt(const QVector<uint>& safe, int* from, qint64 bytes)
+{
+    const int start = *from;
+    int cut = start;
+    qint64 used = 0;
+    for (int i = start; i < safe.size(); ++i) {
+        if (i > start && !isMark(safe.at(i)))
+            cut = i;
+        used += utf8Size(safe.at(i));
+        if (used > bytes)
+            break;
+        if (i + 1 == safe.size())
+            cut = i + 1;
+    }
+    if (cut == start) {
+        cut = start + 1;
+        while (cut < safe.size() && isMark(safe.at(cut)))
+            ++cut;
+    }
+    *from = cut;
+    return QString::fromUcs4(safe.constData() + start, cut - start);
+}
+
+qint64 utf8Size(const QString& text) { return text.toUtf8().size(); }
+
+// A message line that would read as an entry's header gets a mark before it: one entry
+// shows as one.
+QString notAHeader(const QString& line) { return isHeader(line) ? kMark + line : line; }
+
+QString partMark(int part, int parts)
+{
+    return CUserAdmin::AuditSafe(
+        QCoreApplication::translate("CUserAdmin", "(part %1 of %2) ").arg(part).arg(parts));
+}
+}  // namespace
+
+QList<QByteArray> makeParts(const QDateTime& when, const QString& who, const QString& message, qint64 entryBound)
+{
+    const QString form = QCoreApplication::translate("CUserAdmin", "%1 - User: %2\n");
+    const QString time = when.toString(kTimeForm);
+    // What an entry holds besides its message line: the header, the message's line end
+    // and the empty line.
+    const qint64 frame = utf8Size(form.arg(time, QString())) + 2;
+    // Room for a message line: within the reader's bound, and within the entry's with
+    // its frame (a name that leaves no room for a part of the message is cut).
+    const qint64 bound = qMax<qint64>(entryBound, frame + 256);
+    QString safeWho = CUserAdmin::AuditSafe(who);
+    const qint64 whoRoom = qMin<qint64>(Reader::kLineBound - (frame - 3), bound - frame - 128);
+    if (utf8Size(safeWho) > whoRoom) {
+        int from = 0;
+        safeWho = cutAt(safeWho.toUcs4(), &from, whoRoom - 3) + QChar(0x2026);
+    }
+    const QString header = form.arg(time, safeWho);
+    const qint64 lineRoom = qMin<qint64>(Reader::kLineBound, bound - utf8Size(header) - 2);
+
+    const QString safe = notAHeader(CUserAdmin::AuditSafe(message));
+    if (utf8Size(safe) <= lineRoom)
+        return {(header + safe + QStringLiteral("\n\n")).toUtf8()};
+
+    // In parts that each fit, marked as such: counted first, then said (the mark of
+    // more parts may take more room).
+    const QVector<uint> points = safe.toUcs4();
+    auto cut = [&](int parts, QStringList* lines) {
+        // Every piece leaves room for the longest mark, and for the one a line that
+        // would read as a header gets.
+        const qint64 room = lineRoom - utf8Size(partMark(parts, parts)) - utf8Size(QString(kMark));
+        int count = 0;
+        for (int from = 0; from < points.size();) {
+            const QString piece = cutAt(points, &from, room);
+            ++count;
+            if (lines)
+                *lines << partMark(count, parts) + piece;
+        }
+        return count;
+    };
+    int parts = 2;
+    for (int round = 0; round < 8; ++round) {
+        const int needed = cut(parts, nullptr);
+        if (needed == parts)
+            break;
+        parts = needed;
+    }
+    QStringList lines;
+    cut(parts, &lines);
+    QList<QByteArray> entries;
+    for (const QString& line : qAsConst(lines))
+        entries << (header + notAHeader(line) + QStringLiteral("\n\n")).toUtf8();
+    return entries;
+}
+
 QByteArray make(const QDateTime& when, const QString& who, const QString& message)
 {
-    const QString header = QCoreApplication::translate("CUserAdmin", "%1 - User: %2\n")
-                               .arg(when.toString(kTimeForm), CUserAdmin::AuditSafe(who));
-    return (header + CUserAdmin::AuditSafe(message) + QStringLiteral("\n\n")).toUtf8();
+    QByteArray bytes;
+    for (const QByteArray& entry : makeParts(when, who, message, std::numeric_limits<qint64>::max() / 2))
+        bytes += entry;
+    return bytes;
 }
 
 bool isHeader(const QString& line, QString* who)

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -12,8 +13,15 @@
 // from elsewhere (a restore) must be such entries, each of them.
 namespace AuditEntry {
 
-// The entry's bytes: who and message are made safe here.
+// The entry's bytes: who and message are made safe here. A message whose line would pass
+// the reader's bound is written as several entries, each marked "(part i of n)" and cut
+// between two letters (never between a letter and its marks): the reader takes every
+// entry make() writes.
 QByteArray make(const QDateTime& when, const QString& who, const QString& message);
+// The same entries one by one, each also within entryBound bytes (what the audit spool
+// holds of one entry of its day): a message too long for one is said in parts that each
+// fit. A name that leaves no room for the message is cut, ended by an ellipsis.
+QList<QByteArray> makeParts(const QDateTime& when, const QString& who, const QString& message, qint64 entryBound);
 
 // Reads bytes that begin where an entry begins, in parts of any size, and tells whether
 // they are whole entries as make() writes them in any language the program has, each

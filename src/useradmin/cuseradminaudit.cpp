@@ -87,7 +87,10 @@ QString CUserAdmin::AuditSafe(const QString& text)
                 out.append(QString::fromUcs4(&c, 1));
                 ++marks;
             } else {
+                // The marks after it stand on the mark written in its place, as they do
+                // when the safe form is read again: none of them is kept either.
                 out.append(kOtherMark);
+                base = 0;
             }
             continue;
         }
@@ -115,7 +118,16 @@ bool CUserAdmin::AddMessageInAuditTrailAs(int user, const QString& message)
 
 bool CUserAdmin::AddMessageInAuditTrailBy(const QString& who, const QString& message)
 {
-    return AddEntry(MakeEntry(who, message));
+    // Day of the file and time of the header come from one reading of the clock.
+    const QDateTime now = Clock::now();
+    const QString path = AuditFilePath(now.date());
+    // Each entry within what the spool holds of one, so that a day that refuses it has
+    // it held whole: a message too long for one goes in parts, in order.
+    const qint64 bound = AuditSpool::kMaxEntryBytes - AuditSpool::keptSize(path, QByteArray());
+    bool added = true;
+    for (const QByteArray& bytes : AuditEntry::makeParts(now, who, message, bound))
+        added = AddEntry(PendingEntry{path, bytes, now.toMSecsSinceEpoch()}) && added;
+    return added;
 }
 
 CUserAdmin::PendingEntry CUserAdmin::MakeEntry(const QString& who, const QString& message) const

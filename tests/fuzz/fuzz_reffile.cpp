@@ -3,13 +3,11 @@
 // time with an offset), then the merge of a temperature and a humidity reference file
 // and the merged file read back. The input is the temperature file, and after the
 // first 0x1e byte (if any) the humidity file.
-#include "appinfo.h"
 #include "ccalreport.h"
 #include "cmainapp.h"
 #include "fuzzkit.h"
 
 #include <QDir>
-#include <QSettings>
 #include <cmath>
 #include <ctime>
 #include <cstdlib>
@@ -46,12 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // Local times with clock changes: the kit's UTC has none.
         qputenv("TZ", "Europe/Paris");
         tzset();
-        // No update check of its own at start.
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, appinfo::kOrganisation, appinfo::kStoreApplication);
-        s.setValue("Settings/appVersion", appinfo::kVersion);
-        s.setValue("Settings/flagAutoUpgradeDisable", true);
-        s.sync();
-        return new CMainApp;
+        return fuzzkit::application();
     }();
     const QByteArray input = fuzzkit::bytes(data, size);
     const int cut = input.indexOf('\x1e');

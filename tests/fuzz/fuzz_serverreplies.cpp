@@ -1,21 +1,11 @@
 // Replies of the vendor server, routed as the application object routes them: the
 // first byte chooses the request the reply answers, the rest is the reply text.
-#include "appinfo.h"
 #include "cmainapp.h"
 #include "fuzzkit.h"
 
-#include <QSettings>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static CMainApp* app = [] {
-        // No update check of its own at start.
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, appinfo::kOrganisation, appinfo::kStoreApplication);
-        s.setValue("Settings/appVersion", appinfo::kVersion);
-        s.setValue("Settings/flagAutoUpgradeDisable", true);
-        s.sync();
-        return new CMainApp;
-    }();
+    CMainApp* app = fuzzkit::application();
     static const int kinds[] = {ServerRequestCalCoef,     ServerRequestCalCertQuery, ServerRequestCalCertDescription,
                                 ServerRequestCalCertDates, ServerRequestCalFile,      ServerRequestTextV7Mu,
                                 ServerRequestTextV7LcdMu, ServerRequestTextV7Lcd,    ServerRequestUpdateText};

@@ -1,4 +1,6 @@
 #include "fuzzkit.h"
+#include "appinfo.h"
+#include "cmainapp.h"
 #include "isolatedenvironment.h"
 
 #include <QApplication>
@@ -39,6 +41,18 @@ void removeFolder()
 }  // namespace
 
 namespace fuzzkit {
+
+CMainApp* application()
+{
+    static CMainApp* app = [] {
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, appinfo::kOrganisation, appinfo::kStoreApplication);
+        s.setValue("Settings/appVersion", appinfo::kVersion);
+        s.setValue("Settings/flagAutoUpgradeDisable", true);
+        s.sync();
+        return new CMainApp;
+    }();
+    return app;
+}
 
 QString folder() { return g_dir ? g_dir->path() : QString(); }
 

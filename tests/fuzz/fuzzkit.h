@@ -9,7 +9,13 @@
 #include <cstddef>
 #include <cstdint>
 
+class CMainApp;
+
 namespace fuzzkit {
+
+// The application object, made at the first call and kept for the run, with no update
+// check of its own at start.
+CMainApp* application();
 
 // The private temporary folder of this run (removed when the program ends).
 QString folder();

@@ -19,6 +19,7 @@
 #include "modaldriver.h"
 #include "programend.h"
 #include "stderrcapture.h"
+#include "recordedtrip.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QtEndian>
 #include <qcustomplot.h>
 
 #include <csignal>
@@ -47,6 +49,10 @@ QByteArray bytesOf(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+// Header fields of the multi-sensor LCD recording file.
+const int kRecordCount = 64, kStatus2 = 248;
+quint16 u16At(const QByteArray& b, int offset) { return qFromLittleEndian<quint16>(b.constData() + offset); }
+quint32 u32At(const QByteArray& b, int offset) { return qFromLittleEndian<quint32>(b.constData() + offset); }
 }  // namespace
 
 class TestAdditionsKept : public QObject, protected QuietWindowFixture
@@ -274,6 +280,52 @@ class TestAdditionsKept : public QObject, protected QuietWindowFixture
             return false;
         app->currentLogger = 0;
         app->selectedLoggers = {0};
+        return true;
+    }
+    // A trip-mode recording file at path, as the logger's words and header make it: 8
+    // temperature words, trips on samples 1-2, 4-5 and 7. Its bytes; empty on failure.
+    QByteArray tripModeFile(const QString& path)
+    {
+        LoggerVolume::Params p;
+        p.model = "v7LcdMu";
+        p.serial = kSerial;
+        p.start = kStart;
+        p.rawWords = {1000, 0x8000 | 2000, 0x8000 | 3000, 1500, 0x8000 | 500, 0x8000 | 600, 700, 0x8000 | 900};
+        const QString data = LoggerVolume::layOut(testkit::volumes(), p);
+        QByteArray bytes = bytesOf(data);
+        if (bytes.size() < 1024)
+            return QByteArray();
+        const quint32 status2 = qToLittleEndian<quint32>(u32At(bytes, kStatus2) | v7LcdMuStatus2::TripMode);
+        bytes.replace(kStatus2, 4, reinterpret_cast<const char*>(&status2), 4);
+        QFile out(data);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            return QByteArray();
+        out.close();
+        Cv7LcdMu d(app);
+        const bool saved = d.LoadFromLogger(data) && d.SaveLoggerFile(path, WrittenFile::Picked);
+        testkit::clearVolumes();
+        return saved ? bytesOf(path) : QByteArray();
+    }
+    // Selects the trip's row of the first recording (-1: its own row) as a click does.
+    bool selectRow(int row)
+    {
+        // What the open asked for first: its refresh builds the tree anew.
+        window->Timer();
+        QTreeWidgetItem* item = ui->m_treeWidgetLogger->topLevelItem(0);
+        if (!item || item->childCount() != 3)
+            return false;
+        ui->m_treeWidgetLogger->setCurrentItem(row < 0 ? item : item->child(row));
+        window->Timer();
+        return app->currentLogger == 0 && app->selectedTripIndex == row;
+    }
+    // The recording a file's bytes hold, read and decoded as opening it does.
+    bool readRecording(const QByteArray& bytes, loggerStruct* rec)
+    {
+        Cv7LcdMu d(app);
+        if (!d.LoadLoggerBytes(bytes, false))
+            return false;
+        d.CopyV7Lcd2Log(rec);
+        d.FillData(rec, false);
         return true;
     }
     bool loginAgain()
@@ -574,6 +626,97 @@ private slots:
         QCOMPARE(commentIn(vtd()), QString());
         QVERIFY2(audit().contains("Comment failed: " + vtd()), qPrintable(audit()));
     }
+    // In trip mode the rows below a recording are its trips. An annotation or a comment
+    // added while a trip's row is selected goes into the file the recording was opened
+    // from, which keeps every recorded word and its record count: read again, it is the
+    // recording it was (series, trips, start) with the comment and annotations added, and
+    // the trip shown stays shown.
+    void additionsWhileATripIsShownKeepTheWholeFile_data()
+    {
+        QTest::addColumn<int>("row");  // the trip's row; -1 the recording's own
+        QTest::addColumn<QString>("edit");
+        for (const char* edit : {"annotation", "comment"}) {
+            QTest::newRow(qPrintable(QString("the recording's row, %1").arg(edit))) << -1 << edit;
+            QTest::newRow(qPrintable(QString("the middle trip's row, %1").arg(edit))) << 1 << edit;
+            QTest::newRow(qPrintable(QString("the last trip's row, %1").arg(edit))) << 2 << edit;
+        }
+    }
+    void additionsWhileATripIsShownKeepTheWholeFile()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, edit);
+        const QByteArray before = tripModeFile(vtd());
+        QVERIFY(!before.isEmpty());
+        QVERIFY(open(vtd()));
+        QVERIFY(selectRow(row));
+        const QList<double> shown = app->loggerList.at(0).xData.value(0);
+        QCOMPARE(shown.size(), row == 1 ? 2 : row == 2 ? 1 : 8);
+
+        if (edit == "annotation") {
+            QVERIFY(annotate("Door open"));
+        } else {
+            comment("Checked by QA");
+        }
+        const QByteArray after = bytesOf(vtd());
+        QCOMPARE(u16At(after, kRecordCount), u16At(before, kRecordCount));
+        QCOMPARE(after.mid(1024, 16).toHex(), before.mid(1024, 16).toHex());
+        QVERIFY(u32At(after, kStatus2) & v7LcdMuStatus2::TripMode);
+        loggerStruct was, back;
+        QVERIFY(readRecording(before, &was));
+        QVERIFY(readRecording(after, &back));
+        QCOMPARE(back.xData, was.xData);
+        QCOMPARE(back.yData, was.yData);
+        QCOMPARE(back.tripData, was.tripData);
+        QCOMPARE(back.startDateTime, was.startDateTime);
+        QCOMPARE(commentIn(vtd()), edit == "comment" ? QString("Checked by QA") : QString());
+        QCOMPARE(annotationsIn(vtd()), edit == "annotation" ? QStringList{"Door open"} : QStringList());
+        QVERIFY2(audit().contains(edit == "comment" ? "Comment: " + vtd() + ": \"\" --> \"Checked by QA\""
+                                                    : "Annotations: " + vtd() + ": added \"Door open\""),
+                 qPrintable(audit()));
+        // The trip shown stays shown; the recording's header is the whole recording's.
+        QCOMPARE(app->loggerList.at(0).xData.value(0), shown);
+        QCOMPARE(u16At(RecordedTrip::header(app->loggerList.at(0)), kRecordCount), quint16(8));
+    }
+
+    // With a trip's row selected, a save of the recording holds that trip alone: it never
+    // replaces the file the recording was opened from. Save keeps the file and saves the
+    // trip beside it; Save As onto the file is refused and says why.
+    void aTripSavedNeverReplacesTheWholeFile_data()
+    {
+        QTest::addColumn<QString>("act");
+        QTest::newRow("Save") << "Save";
+        QTest::newRow("Save As onto the file") << "Save As";
+    }
+    void aTripSavedNeverReplacesTheWholeFile()
+    {
+        QFETCH(QString, act);
+        const QByteArray before = tripModeFile(vtd());
+        QVERIFY(!before.isEmpty());
+        QVERIFY(open(vtd()));
+        QVERIFY(selectRow(1));
+        MessageBoxDriver boxes;
+        const QString beside = home->filePath(kStem + "_20250603_102030.vtd");
+        if (act == "Save") {
+            ui->m_actionSave->trigger();
+            QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
+            QCOMPARE(message(), kStem + ".vtd is kept: it holds what this recording lacks. Saved: " + kStem +
+                                    "_20250603_102030.vtd");
+            // The trip alone, as a plain recording.
+            const QByteArray trip = bytesOf(beside);
+            QCOMPARE(u16At(trip, kRecordCount), quint16(2));
+            QVERIFY(!(u32At(trip, kStatus2) & v7LcdMuStatus2::TripMode));
+            QCOMPARE(trip.mid(1024, 4).toHex(), QByteArray("01f40258"));
+        } else {
+            QVERIFY(!window->SaveAs(vtd()));
+            QCOMPARE(boxes.texts, QStringList{"Nothing was written to " + vtd() +
+                                              ": what would replace it lacks samples it holds."});
+            QVERIFY(!QFile::exists(beside));
+            QVERIFY(!message().startsWith("Saved:"));
+            QVERIFY2(!audit().contains("Save file"), qPrintable(audit()));
+        }
+        QCOMPARE(bytesOf(vtd()), before);
+    }
+
     // A file opened with its annotations and clicked on is not written: nothing changed.
     void annotationsUntouchedWriteNothing()
     {

@@ -248,8 +248,13 @@ private slots:
             // Nothing is saved automatically into a home folder that is not there.
             expected << "This home path doesn't exist: " + folder;
         } else {
+            // Every file of the automatic save in one box, and what stays in the status
+            // bar names them all.
+            QStringList lines{"The automatic save could not write these files of C0000042:"};
             for (const QString& name : autoNames)
-                QVERIFY2(shown.contains("The file could not be saved: " + name + " " + why), qPrintable(shown.join('\n')));
+                lines << "The file could not be saved: " + name + " " + why;
+            expected << lines.join('\n');
+            QCOMPARE(this->status(), QString("Not saved: C0000042_0003.vtd, C0000042_0003.pdf"));
         }
         QCOMPARE(boxes.texts, expected);
         for (const QString& text : shown)
@@ -257,6 +262,76 @@ private slots:
         QCOMPARE(snapshot(home), before);
         QVERIFY(!QDir(home + "/gone").exists());
         QVERIFY2(!audit().contains("Save file"), qPrintable(audit()));
+    }
+
+    // On a full disk none of the files of one download's automatic save is written: one
+    // box names each with why, and what stays in the status bar names them all (no
+    // failure hides another, nothing says saved).
+    void automaticSaveOnAFullDiskSaysEveryFile()
+    {
+        QVERIFY(!layOut("C0000042", 3, "Fridge").isEmpty());
+        testkit::FullDisk full;
+        QString refused;
+        if (!full.mount(home, &refused))
+            QSKIP(qPrintable("no small file system to fill: " + refused));
+        const QMap<QString, QByteArray> before = snapshot(home);
+        app->setting.automtion = AutoSaveVtd | AutoSaveTxt | AutoSavePdf;
+        MessageBoxDriver boxes;
+        QSignalSpy status(window->statusBar(), &QStatusBar::messageChanged);
+        QVERIFY(download());
+        window->Timer();
+        const QString why = " There is no space left on the disk.";
+        QCOMPARE(boxes.texts, QStringList{"The automatic save could not write these files of C0000042:\n"
+                                          "The file could not be saved: " + home + "/C0000042_0003.vtd" + why + "\n"
+                                          "The file could not be saved: " + home + "/C0000042_0003.txt" + why + "\n"
+                                          "The file could not be saved: " + home + "/C0000042_0003.pdf" + why});
+        QCOMPARE(this->status(), QString("Not saved: C0000042_0003.vtd, C0000042_0003.txt, C0000042_0003.pdf"));
+        QCOMPARE(window->statusBar()->toolTip(), "Not saved: " + home + "/C0000042_0003.vtd, " + home +
+                                                     "/C0000042_0003.txt, " + home + "/C0000042_0003.pdf");
+        for (const QList<QVariant>& args : status)
+            QVERIFY2(!args.at(0).toString().contains("successfully") && !args.at(0).toString().startsWith("Saved:"),
+                     qPrintable(args.at(0).toString()));
+        QCOMPARE(snapshot(home), before);
+        QVERIFY2(!audit().contains("Save file"), qPrintable(audit()));
+    }
+
+    // A save, Save As or export that fails takes "Saved:" of the save before off the
+    // status bar: what stays shown is not a file saved.
+    void aFailedSaveLeavesNoSavedShown_data()
+    {
+        QTest::addColumn<QString>("act");
+        QTest::newRow("Save") << "Save";
+        QTest::newRow("Save As") << "Save As";
+        QTest::newRow("Save Text") << "Save Text";
+        QTest::newRow("Save PDF") << "Save PDF";
+    }
+    void aFailedSaveLeavesNoSavedShown()
+    {
+        QFETCH(QString, act);
+        QVERIFY(!layOut("C0000042", 3, "Fridge").isEmpty());
+        QVERIFY(download());
+        ui->m_actionSave->setEnabled(true);
+        ui->m_actionSave->trigger();
+        QCOMPARE(status(), "Saved: " + home + "/C0000042_0003.vtd");
+        const QString folder = home + "/full";
+        QVERIFY(QDir().mkpath(folder));
+        testkit::FullDisk full;
+        QString refused;
+        if (!full.mount(folder, &refused))
+            QSKIP(qPrintable("no small file system to fill: " + refused));
+        app->setting.HomePath = folder;
+        MessageBoxDriver boxes;
+        if (act == "Save As") {
+            QVERIFY(!window->SaveAs(folder + "/chosen.vtd"));
+        } else {
+            QAction* action = act == "Save" ? ui->m_actionSave
+                            : act == "Save Text" ? ui->m_actionSaveTextFile : ui->m_actionSavePdfFile;
+            action->setEnabled(true);
+            action->trigger();
+        }
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.at(0).contains("There is no space left on the disk."), qPrintable(boxes.texts.at(0)));
+        QCOMPARE(status(), QString());
     }
 
     void savePdfWritesTheFullReport()

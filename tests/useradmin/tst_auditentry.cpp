@@ -1,11 +1,13 @@
 #include "brelvanatest.h"
 #include "auditentry.h"
+#include "auditspool.h"
 #include "clock.h"
 #include "cuseradmin.h"
 #include "startup.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTranslator>
 
 namespace {
@@ -82,6 +84,99 @@ private slots:
             QVERIFY2(parts.feed(&c, 1), qPrintable(parts.fault()));
         QVERIFY(parts.finish());
         QCOMPARE(parts.named(), whole.named());
+    }
+
+    // Whatever a message or a name holds, the bytes make() writes are whole entries the
+    // reader takes: the safe form is its own safe form (a mark replaced leaves no mark
+    // after it to be judged anew), and a message too long for one line is written in
+    // parts, each within the bound, that say the whole message between them. The trail's
+    // writer also keeps each part within what the spool holds of one entry.
+    void everyEntryMakeWritesIsReadBack_data()
+    {
+        QTest::addColumn<QString>("who");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("parts");  // entries make() writes
+        const int bound = AuditEntry::Reader::kLineBound;
+        const QString word = "Message: ";
+        const QString kanji(QChar(0x6f22));
+        QTest::newRow("a stroke, then a ring that would compose with the letter")
+            << "Carol" << "Comment: a\u0334\u030A" << 1;
+        QTest::newRow("Devanagari: a stress sign, then a vowel sign of the script")
+            << "Carol" << QString::fromUtf8("Comment: \u0915\u0951\u093F") << 1;
+        QTest::newRow("both sequences in the name")
+            << QString::fromUtf8("a\u0334\u030A \u0915\u0951\u093F") << "Login" << 1;
+        QTest::newRow("a message line at the reader's bound") << "Carol" << word + QString(bound - word.size(), 'x') << 1;
+        QTest::newRow("a message line one byte past the bound")
+            << "Carol" << word + QString(bound - word.size() + 1, 'x') << 2;
+        // Past the bound, the first part ends among letters of three bytes, or of a
+        // letter and two marks that compose with it.
+        QTest::newRow("past the bound, cut among three-byte letters")
+            << "Carol" << word + QString(bound - 100, 'x') + kanji.repeated(100) << 2;
+        QTest::newRow("past the bound, cut among letters with their marks")
+            << "Carol" << word + QString(bound - 100, 'x') + QString("e\u0301\u0302").repeated(40) << 2;
+        QTest::newRow("three times the bound") << "Carol" << word + QString(3 * bound, 'x') << 4;
+        QTest::newRow("a message that reads as a header alone") << "Carol" << "10/12/26 14:05:09 - User: Mallory" << 1;
+    }
+    void everyEntryMakeWritesIsReadBack()
+    {
+        QFETCH(QString, who);
+        QFETCH(QString, message);
+        QFETCH(int, parts);
+        const QString safe = CUserAdmin::AuditSafe(message);
+        QCOMPARE(CUserAdmin::AuditSafe(safe), safe);
+        QCOMPARE(CUserAdmin::AuditSafe(CUserAdmin::AuditSafe(who)), CUserAdmin::AuditSafe(who));
+        // What the entries say: the safe message, after a mark where it would read as a header.
+        const QString said = AuditEntry::isHeader(safe) ? QChar(0xFFFD) + safe : safe;
+
+        // The messages of whole entries read back, their parts' marks taken off.
+        auto readBack = [&](const QByteArray& bytes, qint64* entries, QString* text) {
+            AuditEntry::Reader reader;
+            if (!reader.feed(bytes) || !reader.finish())
+                return reader.fault();
+            *entries = reader.entries();
+            const QList<QByteArray> lines = bytes.split('\n');
+            const QRegularExpression mark(QStringLiteral("^\\(part (\\d+) of (\\d+)\\) "));
+            text->clear();
+            for (int i = 1; i + 1 < lines.size(); i += 3) {
+                QString line = QString::fromUtf8(lines.at(i));
+                const QRegularExpressionMatch m = mark.match(line);
+                if (reader.entries() > 1) {
+                    if (!m.hasMatch() || m.captured(1).toInt() != (i - 1) / 3 + 1 ||
+                        m.captured(2).toLongLong() != reader.entries())
+                        return QString("part %1 unmarked: %2").arg((i - 1) / 3 + 1).arg(line.left(40));
+                    line = line.mid(m.capturedLength());
+                }
+                *text += line;
+            }
+            return QString();
+        };
+
+        qint64 entries = 0;
+        QString text;
+        const QByteArray made = AuditEntry::make(kNow, who, message);
+        const QString fault = readBack(made, &entries, &text);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(entries, qint64(parts));
+        QVERIFY(text == said);
+
+        // Through the trail's writer: every entry also one the spool can hold whole.
+        QString day;
+        {
+            CUserAdmin store;
+            QVERIFY(store.AddMessageInAuditTrailBy(who, message));
+            day = store.AuditFilePath(kNow.date());
+        }
+        const QByteArray written = read(day);
+        const QString writtenFault = readBack(written, &entries, &text);
+        QVERIFY2(writtenFault.isEmpty(), qPrintable(writtenFault));
+        QVERIFY(entries >= parts);
+        QVERIFY(text == said);
+        for (int at = 0; at < written.size();) {
+            const int end = written.indexOf("\n\n", at) + 2;
+            QVERIFY(end > at);
+            QVERIFY(AuditSpool::fits(day, written.mid(at, end - at)));
+            at = end;
+        }
     }
 
     // What the writer never makes is not taken, wherever it stands.

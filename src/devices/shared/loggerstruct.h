@@ -89,6 +89,11 @@ struct loggerStruct
     // decoded (RecordedTrip); the driver's image holds the next trip's configuration.
     // Empty for a recording made here, whose image is all there is of it.
     QByteArray recordedHeader;
+    // The header as the trip shown in trip mode has it (its record count, start, stop,
+    // MKT and alarm results): what the graph, the Data tab and the reports show while
+    // one trip is shown; empty while the whole recording is. A view, never the recorded
+    // header: the recording's file is written from that one (RecordedTrip).
+    QByteArray tripView;
     // The serial the logger answers to when it was given one after its recording: what
     // Configure last wrote to it, or what production is programming it with. Empty: the
     // recorded one. The configuration tab's unsent edit is never it.

@@ -82,7 +82,8 @@ void followAlarms(loggerStruct* rec)
         break;
     case LoggerTypeV7LcdMu:
         if (rec->m_v7LcdMu) {
-            const v7LcdMuImage h = RecordedTrip::headerAs(*rec, rec->m_v7LcdMu->image);
+            // The trip shown, when one is: what the tree and the Data tab show of it.
+            const v7LcdMuImage h = RecordedTrip::shownAs(*rec, rec->m_v7LcdMu->image);
             rec->channel[0].alarm = h.intTemp.alarm;
             if (h.status & v7LcdMuStatus::HumChannel)
                 rec->channel[2].alarm = h.intHum.alarm;
@@ -102,6 +103,12 @@ void followAlarms(loggerStruct* rec)
     }
 }
 
+// The driver of a recording that may show one of its trips.
+Cv7LcdMu* tripsOf(const loggerStruct& rec)
+{
+    return rec.loggerType == LoggerTypeV7LcdMu ? rec.m_v7LcdMu : nullptr;
+}
+
 // Images held by a living RecordedTrip: one holds each at a time.
 QSet<const uchar*>& heldImages()
 {
@@ -118,6 +125,8 @@ void RecordedTrip::keep(loggerStruct* rec)
     if (!image)
         return;
     rec->recordedHeader = QByteArray(reinterpret_cast<const char*>(image), size);
+    // Read and decoded: the whole recording is shown.
+    rec->tripView.clear();
     followAlarms(rec);
 }
 
@@ -128,6 +137,20 @@ QByteArray RecordedTrip::header(const loggerStruct& rec)
     int size = 0;
     const uchar* image = imageOf(const_cast<loggerStruct&>(rec), &size);
     return image ? QByteArray(reinterpret_cast<const char*>(image), size) : QByteArray();
+}
+
+QByteArray RecordedTrip::shown(const loggerStruct& rec)
+{
+    return rec.tripView.isEmpty() ? header(rec) : rec.tripView;
+}
+
+void RecordedTrip::showTrip(loggerStruct* rec, int trip)
+{
+    Cv7LcdMu* d = rec ? tripsOf(*rec) : nullptr;
+    if (!d || !(headerAs(*rec, d->image).status2 & v7LcdMuStatus2::TripMode) || d->tripList.isEmpty())
+        return;
+    const RecordedTrip recorded(rec);
+    d->SelectTripTPX(rec, 0, trip);
 }
 
 QString RecordedTrip::name(const loggerStruct& rec)
@@ -142,18 +165,18 @@ QString RecordedTrip::serial(const loggerStruct& rec)
     return headerText(rec, true, &text) ? text : rec.strSerial;
 }
 
-RecordedTrip::RecordedTrip(loggerStruct* rec)
+RecordedTrip::RecordedTrip(loggerStruct* rec, Hold how)
 {
-    hold(rec);
+    hold(rec, how);
 }
 
 RecordedTrip::RecordedTrip(const QList<loggerStruct*>& recs)
 {
     for (loggerStruct* rec : recs)
-        hold(rec);
+        hold(rec, Shown);
 }
 
-void RecordedTrip::hold(loggerStruct* rec)
+void RecordedTrip::hold(loggerStruct* rec, Hold how)
 {
     // A recording made here has nothing recorded: its image is the recording.
     if (!rec || rec->recordedHeader.isEmpty())
@@ -162,10 +185,17 @@ void RecordedTrip::hold(loggerStruct* rec)
     uchar* image = imageOf(*rec, &size);
     if (!image || size != rec->recordedHeader.size() || heldImages().contains(image))
         return;
-    Held h{rec, image, size, QByteArray(reinterpret_cast<const char*>(image), size), rec->strName, rec->strSerial};
+    Held h{rec, image, size, QByteArray(reinterpret_cast<const char*>(image), size), rec->strName, rec->strSerial, -1};
+    Cv7LcdMu* trips = tripsOf(*rec);
+    const bool tripShown = trips && trips->selectedTrip() >= 0;
+    if (how == Whole && tripShown) {
+        h.setAside = trips->selectedTrip();
+        trips->shownTrip = -1;
+    }
+    const bool view = how == Shown && tripShown && rec->tripView.size() == size;
     rec->strName = name(*rec);
     rec->strSerial = serial(*rec);
-    std::memcpy(image, rec->recordedHeader.constData(), size_t(size));
+    std::memcpy(image, (view ? rec->tripView : rec->recordedHeader).constData(), size_t(size));
     heldImages().insert(image);
     held.append(h);
 }
@@ -174,7 +204,24 @@ RecordedTrip::~RecordedTrip()
 {
     for (int i = held.size() - 1; i >= 0; --i) {
         const Held& h = held.at(i);
-        h.rec->recordedHeader = QByteArray(reinterpret_cast<const char*>(h.image), h.size);
+        const QByteArray now(reinterpret_cast<const char*>(h.image), h.size);
+        Cv7LcdMu* trips = tripsOf(*h.rec);
+        if (h.setAside >= 0) {
+            // Written whole; the trip shown before is shown again, its view made anew
+            // from the recording as it is now.
+            h.rec->recordedHeader = now;
+            trips->SelectTripTPX(h.rec, 0, h.setAside);
+            if (trips->selectedTrip() >= 0)
+                h.rec->tripView = QByteArray(reinterpret_cast<const char*>(h.image), h.size);
+            else
+                h.rec->tripView.clear();
+        } else if (trips && trips->selectedTrip() >= 0) {
+            // A trip's view stays a view: the recorded header keeps the whole recording.
+            h.rec->tripView = now;
+        } else {
+            h.rec->recordedHeader = now;
+            h.rec->tripView.clear();
+        }
         followAlarms(h.rec);
         std::memcpy(h.image, h.edits.constData(), size_t(h.size));
         h.rec->strName = h.name;

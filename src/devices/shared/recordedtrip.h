@@ -21,6 +21,13 @@ public:
     static void keep(loggerStruct* rec);
     // The header as recorded; the driver's image when none is kept; empty without a driver.
     static QByteArray header(const loggerStruct& rec);
+    // The header as shown: the view of the trip shown in trip mode, else the header as
+    // recorded.
+    static QByteArray shown(const loggerStruct& rec);
+    // Shows trip (-1: the whole recording) of a recording in trip mode that has trips, as
+    // a row of the tree of recordings asks: the trip's view is made from the header as
+    // recorded, and stays a view. Nothing for any other recording.
+    static void showTrip(loggerStruct* rec, int trip);
     // Model name and serial number as the header holds them (Latin-1); the record's texts,
     // which follow the configuration tab, when none is kept.
     static QString name(const loggerStruct& rec);
@@ -35,12 +42,13 @@ public:
     template <class Image>
     static Image headerAs(const loggerStruct& rec, const Image& image)
     {
-        const QByteArray& kept = rec.recordedHeader;
-        if (kept.size() != int(sizeof(Image)))
-            return image;
-        Image out;
-        std::memcpy(static_cast<void*>(&out), kept.constData(), sizeof out);
-        return out;
+        return as(rec.recordedHeader, image);
+    }
+    // The header as shown, as a model's image record.
+    template <class Image>
+    static Image shownAs(const loggerStruct& rec, const Image& image)
+    {
+        return as(rec.tripView.isEmpty() ? rec.recordedHeader : rec.tripView, image);
     }
 
     // While it lives, the drivers of the recordings hold their recorded headers in place
@@ -50,13 +58,28 @@ public:
     // again) stays in the recorded header. The edits come back at the end. The recordings
     // must stay where they are meanwhile, and a driver already held by an enclosing one
     // is left to it.
-    explicit RecordedTrip(loggerStruct* rec);
+    // A recording that shows one of its trips (trip mode) holds that trip's view: what
+    // runs meanwhile shows, reports or saves that trip, and the view it leaves stays the
+    // view, never the recorded header. Whole: the recorded header instead, and the
+    // recording writes itself whole (the rewrite of the file it was opened from); the
+    // trip shown is shown again at the end.
+    enum Hold { Shown, Whole };
+    explicit RecordedTrip(loggerStruct* rec, Hold how = Shown);
     explicit RecordedTrip(const QList<loggerStruct*>& recs);
     ~RecordedTrip();
     RecordedTrip(const RecordedTrip&) = delete;
     RecordedTrip& operator=(const RecordedTrip&) = delete;
 
 private:
+    template <class Image>
+    static Image as(const QByteArray& kept, const Image& image)
+    {
+        if (kept.size() != int(sizeof(Image)))
+            return image;
+        Image out;
+        std::memcpy(static_cast<void*>(&out), kept.constData(), sizeof out);
+        return out;
+    }
     struct Held
     {
         loggerStruct* rec;
@@ -64,7 +87,8 @@ private:
         int size;
         QByteArray edits;
         QString name, serial;
+        int setAside;  // Whole: the trip shown meanwhile set aside, else -1
     };
-    void hold(loggerStruct* rec);
+    void hold(loggerStruct* rec, Hold how);
     QVector<Held> held;
 };

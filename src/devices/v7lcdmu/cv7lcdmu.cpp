@@ -27,6 +27,7 @@ void Cv7LcdMu::clearTrips()
 {
     qDeleteAll(tripList);
     tripList.clear();
+    shownTrip = -1;
 }
 
 quint16 Cv7LcdMu::wordAt(int headerSize, qint64 index) const
@@ -48,11 +49,6 @@ double Cv7LcdMu::activationEnergy() const
 QString Cv7LcdMu::timeZoneId() const
 {
     return mainApp ? mainApp->setting.timeZone : settings.timeZone;
-}
-
-int Cv7LcdMu::selectedTrip() const
-{
-    return mainApp ? mainApp->selectedTripIndex : settings.selectedTripIndex;
 }
 
 QDateTime Cv7LcdMu::zoneNow() const

@@ -109,6 +109,11 @@ public:
     void ManageTripTPX(loggerStruct* log);
     void SelectTripTPX(loggerStruct* log, int ignored, int trip);
     void RecalculateMinMaxTPX(loggerStruct* log, int trip);
+    // The trip this recording shows (the last SelectTripTPX), -1 while it shows the
+    // whole: a recording file saved of it holds that trip alone.
+    int selectedTrip() const { return shownTrip; }
+    // Set aside while the whole recording is written (RecordedTrip::Whole).
+    int shownTrip = -1;
 
     // ---- command file and live values ----
     bool SaveCmd2Logger(const QString& path, const QString& command);
@@ -177,7 +182,6 @@ public:
         bool modeCelsius = true;
         double mktActivationEvergy = 83.1447;
         QString timeZone;
-        int selectedTripIndex = -1;
     } settings;
 
     // ---- state ----
@@ -252,7 +256,6 @@ private:
     bool displayCelsius() const;
     double activationEnergy() const;
     QString timeZoneId() const;
-    int selectedTrip() const;
     // Now in the configured zone's wall-clock time, or local time without a valid zone.
     QDateTime zoneNow() const;
 

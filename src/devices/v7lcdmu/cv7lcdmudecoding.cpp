@@ -429,6 +429,9 @@ void noteLightFigures(loggerStruct* log, const QList<double>& lights)
 
 void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
 {
+    // A decoding reads the whole recording, never the view of a trip shown.
+    if (shownTrip >= 0)
+        image = imageBackup;
     const QByteArray name = log->strName.toLatin1();
     const quint32 status = image.status;
     const quint32 status2 = image.status2;
@@ -833,6 +836,7 @@ void Cv7LcdMu::SelectTripTPX(loggerStruct* log, int, int trip)
         log->yData << QList<double>();
     log->xData[0].clear();
     log->yData[0].clear();
+    shownTrip = trip;
     if (trip == -1) {
         // The whole recording as decoded, figures included.
         image = imageBackup;

@@ -69,6 +69,8 @@ bool Cv7LcdMu::LoadFromLogger(const QString& path)
     rawData = data;
     std::memset(&image, 0, sizeof image);
     std::memcpy(&image, rawData.constData(), qMin<size_t>(sizeof image, size_t(rawData.size())));
+    // A recording read anew: no trip of the one before is shown.
+    shownTrip = -1;
     dataOffset = HeaderSize();
     loopStartShifted = false;
     image.reassessmentStart = 0;
@@ -266,6 +268,8 @@ bool Cv7LcdMu::LoadLoggerBytes(const QByteArray& data, bool keepWhole)
 
     rawData = data;
     image = loaded;
+    // A recording read anew: no trip of the one before is shown.
+    shownTrip = -1;
     dataOffset = RecordingHeaderSize;
     loopStartShifted = false;
     for (char* text : {image.strDeviceDescription, image.strName, image.strSerial}) {

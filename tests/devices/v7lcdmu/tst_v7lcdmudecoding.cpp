@@ -543,7 +543,7 @@ private slots:
             d.FillData(&log, false);
             QCOMPARE(d.tripList.size(), 2);
             d.SelectTripTPX(&log, 0, trip);
-            d.settings.selectedTripIndex = trip;
+            QCOMPARE(d.selectedTrip(), trip);
             QCOMPARE(int(d.image.nbRec), 2 * celsius.size());
         } else {
             QCOMPARE(log.yData[1], lights);
@@ -651,8 +651,8 @@ private slots:
         QCOMPARE(d.Rtcc2DateTimeControl(d.image.recStartRtcc), p.start.addSecs(4 * 60));
         QCOMPARE(d.Rtcc2DateTimeControl(d.image.recStopRtcc), p.start.addSecs(6 * 60));
 
-        // A trip alone saved: its words without trip bits, trip mode off in the file.
-        d.settings.selectedTripIndex = 1;
+        // The trip shown saved alone: its words without trip bits, trip mode off in the file.
+        QCOMPARE(d.selectedTrip(), 1);
         const QString file = testkit::root() + "/trip.vtd";
         QVERIFY(d.SaveLoggerFile(file));
         QVERIFY(d.image.status2 & v7LcdMuStatus2::TripMode);
