@@ -5714,6 +5714,10 @@ Configure the logger with this name?</source>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>未讀取 %1：程式在記憶體中為其文字建立的副本（透過 /proc/self/fd 讀取）無法建立或存取（%2）。檔案本身保持原樣。</translation>
     </message>
+    <message>
+        <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
+        <translation>%1 是 %2 留下的鎖定：持有它的程式已不再執行，而您無權從該資料夾移除它。在移除之前無法寫入 %3：請擁有者或系統管理員移除它。</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5797,6 +5801,13 @@ Configure the logger with this name?</source>
     <message>
         <source>Saved:</source>
         <translation>已保存:</translation>
+    </message>
+</context>
+<context>
+    <name>AccountName</name>
+    <message>
+        <source>user ID %1</source>
+        <translation>使用者 ID %1</translation>
     </message>
 </context>
 </TS>

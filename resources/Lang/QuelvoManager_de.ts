@@ -5715,6 +5715,10 @@ Logger mit diesem Namen konfigurieren?</translation>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 wurde nicht gelesen: Die eigene Kopie seines Textes im Speicher, die das Programm über /proc/self/fd liest, konnte nicht angelegt oder erreicht werden (%2). Die Datei selbst ist unverändert.</translation>
     </message>
+    <message>
+        <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
+        <translation>%1 ist eine zurückgelassene Sperre von %2: Das Programm, das sie hielt, läuft nicht mehr, und Sie dürfen sie aus diesem Ordner nicht entfernen. %3 kann nicht geschrieben werden, bis sie entfernt ist: Bitten Sie den Besitzer oder einen Administrator, sie zu entfernen.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5798,6 +5802,13 @@ Logger mit diesem Namen konfigurieren?</translation>
     <message>
         <source>Saved:</source>
         <translation>Gespeichert:</translation>
+    </message>
+</context>
+<context>
+    <name>AccountName</name>
+    <message>
+        <source>user ID %1</source>
+        <translation>Benutzer-ID %1</translation>
     </message>
 </context>
 </TS>

@@ -5715,6 +5715,10 @@ Konfigurer loggeren med dette navn?</translation>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 blev ikke læst: programmets egen kopi af teksten i hukommelsen, som det læser via /proc/self/fd, kunne ikke oprettes eller nås (%2). Selve filen er uændret.</translation>
     </message>
+    <message>
+        <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
+        <translation>%1 er en lås efterladt af %2: programmet, der holdt den, kører ikke længere, og du må ikke fjerne den fra mappen. %3 kan ikke skrives, før den er fjernet: bed ejeren eller en administrator om at fjerne den.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5798,6 +5802,13 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>Saved:</source>
         <translation>Gemt:</translation>
+    </message>
+</context>
+<context>
+    <name>AccountName</name>
+    <message>
+        <source>user ID %1</source>
+        <translation>bruger-id %1</translation>
     </message>
 </context>
 </TS>

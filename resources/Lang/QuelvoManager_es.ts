@@ -5715,6 +5715,10 @@ Configure the logger with this name?</source>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 no se ha leído: la copia propia de su texto en memoria, que el programa lee a través de /proc/self/fd, no se ha podido crear o alcanzar (%2). El archivo en sí sigue como estaba.</translation>
     </message>
+    <message>
+        <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
+        <translation>%1 es un bloqueo dejado por %2: el programa que lo mantenía ya no se ejecuta y no puede eliminarlo de esa carpeta. No se puede escribir %3 hasta que se elimine: pida al propietario o a un administrador que lo elimine.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5798,6 +5802,13 @@ Configure the logger with this name?</source>
     <message>
         <source>Saved:</source>
         <translation>Guardado:</translation>
+    </message>
+</context>
+<context>
+    <name>AccountName</name>
+    <message>
+        <source>user ID %1</source>
+        <translation>ID de usuario %1</translation>
     </message>
 </context>
 </TS>

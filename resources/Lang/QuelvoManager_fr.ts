@@ -5715,6 +5715,10 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 n&apos;a pas été lu : la copie de son texte que le programme garde en mémoire, qu&apos;il lit par /proc/self/fd, n&apos;a pas pu être créée ou atteinte (%2). Le fichier lui-même est resté tel quel.</translation>
     </message>
+    <message>
+        <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
+        <translation>%1 est un verrou laissé par %2 : le programme qui le tenait ne tourne plus, et vous ne pouvez pas le supprimer de ce dossier. %3 ne peut pas être écrit tant qu&apos;il n&apos;est pas supprimé : demandez au propriétaire ou à un administrateur de le supprimer.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5798,6 +5802,13 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <message>
         <source>Saved:</source>
         <translation>Enregistré :</translation>
+    </message>
+</context>
+<context>
+    <name>AccountName</name>
+    <message>
+        <source>user ID %1</source>
+        <translation>ID utilisateur %1</translation>
     </message>
 </context>
 </TS>

@@ -5715,6 +5715,10 @@ Configurare il logger con questo nome?</translation>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 non è stato letto: la copia in memoria del suo testo, che il programma legge tramite /proc/self/fd, non ha potuto essere creata o raggiunta (%2). Il file stesso è rimasto com&apos;era.</translation>
     </message>
+    <message>
+        <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
+        <translation>%1 è un blocco lasciato da %2: il programma che lo teneva non è più in esecuzione e non è possibile rimuoverlo da quella cartella. %3 non può essere scritto finché non viene rimosso: chiedere al proprietario o a un amministratore di rimuoverlo.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5798,6 +5802,13 @@ Configurare il logger con questo nome?</translation>
     <message>
         <source>Saved:</source>
         <translation>Salvato:</translation>
+    </message>
+</context>
+<context>
+    <name>AccountName</name>
+    <message>
+        <source>user ID %1</source>
+        <translation>ID utente %1</translation>
     </message>
 </context>
 </TS>

@@ -5714,6 +5714,10 @@ Configure the logger with this name?</source>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 は読み込まれませんでした。プログラムがメモリ上に作るテキストのコピー（/proc/self/fd 経由で読み込みます）を作成できないか、アクセスできませんでした（%2）。ファイル自体は元のままです。</translation>
     </message>
+    <message>
+        <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
+        <translation>%1 は %2 が残したロックです。それを保持していたプログラムはもう動作しておらず、あなたはそのフォルダーから削除できません。削除されるまで %3 は書き込めません：所有者または管理者に削除を依頼してください。</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5797,6 +5801,13 @@ Configure the logger with this name?</source>
     <message>
         <source>Saved:</source>
         <translation>保存しました:</translation>
+    </message>
+</context>
+<context>
+    <name>AccountName</name>
+    <message>
+        <source>user ID %1</source>
+        <translation>ユーザー ID %1</translation>
     </message>
 </context>
 </TS>

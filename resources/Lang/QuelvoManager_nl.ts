@@ -5715,6 +5715,10 @@ De logger met deze naam configureren?</translation>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 is niet gelezen: de eigen kopie van de tekst in het geheugen, die het programma via /proc/self/fd leest, kon niet worden gemaakt of bereikt (%2). Het bestand zelf is ongewijzigd.</translation>
     </message>
+    <message>
+        <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
+        <translation>%1 is een achtergelaten vergrendeling van %2: het programma dat deze vasthield draait niet meer, en u mag deze niet uit die map verwijderen. %3 kan niet worden geschreven tot deze is verwijderd: vraag de eigenaar of een beheerder om deze te verwijderen.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5798,6 +5802,13 @@ De logger met deze naam configureren?</translation>
     <message>
         <source>Saved:</source>
         <translation>Opgeslagen:</translation>
+    </message>
+</context>
+<context>
+    <name>AccountName</name>
+    <message>
+        <source>user ID %1</source>
+        <translation>gebruikers-ID %1</translation>
     </message>
 </context>
 </TS>

@@ -5716,6 +5716,10 @@ Skonfigurować rejestrator z tą nazwą?</translation>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>Nie odczytano %1: własnej kopii jego tekstu w pamięci, którą program czyta przez /proc/self/fd, nie udało się utworzyć ani osiągnąć (%2). Sam plik pozostał bez zmian.</translation>
     </message>
+    <message>
+        <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
+        <translation>%1 to blokada pozostawiona przez %2: program, który ją trzymał, już nie działa, a nie możesz usunąć jej z tego folderu. Nie można zapisać %3, dopóki nie zostanie usunięta: poproś właściciela lub administratora o jej usunięcie.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5799,6 +5803,13 @@ Skonfigurować rejestrator z tą nazwą?</translation>
     <message>
         <source>Saved:</source>
         <translation>Zapisano:</translation>
+    </message>
+</context>
+<context>
+    <name>AccountName</name>
+    <message>
+        <source>user ID %1</source>
+        <translation>identyfikator użytkownika %1</translation>
     </message>
 </context>
 </TS>

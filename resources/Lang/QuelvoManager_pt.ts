@@ -5715,6 +5715,10 @@ Configurar o registador com este nome?</translation>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 não foi lido: a cópia do seu texto que o programa guarda na memória, lida através de /proc/self/fd, não pôde ser criada ou alcançada (%2). O arquivo em si está como estava.</translation>
     </message>
+    <message>
+        <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
+        <translation>%1 é um bloqueio deixado por %2: o programa que o mantinha já não está em execução, e não pode removê-lo dessa pasta. %3 não pode ser gravado até que seja removido: peça ao proprietário ou a um administrador que o remova.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5798,6 +5802,13 @@ Configurar o registador com este nome?</translation>
     <message>
         <source>Saved:</source>
         <translation>Guardado:</translation>
+    </message>
+</context>
+<context>
+    <name>AccountName</name>
+    <message>
+        <source>user ID %1</source>
+        <translation>ID de utilizador %1</translation>
     </message>
 </context>
 </TS>

@@ -5714,6 +5714,10 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 không được đọc: bản sao văn bản của nó trong bộ nhớ mà chương trình đọc qua /proc/self/fd không thể tạo hoặc truy cập được (%2). Bản thân tệp vẫn như cũ.</translation>
     </message>
+    <message>
+        <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
+        <translation>%1 là khóa do %2 để lại: chương trình giữ nó không còn chạy, và bạn không được xóa nó khỏi thư mục đó. Không thể ghi %3 cho đến khi nó bị xóa: hãy nhờ chủ sở hữu hoặc quản trị viên xóa nó.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5797,6 +5801,13 @@ Cấu hình thiết bị ghi với tên này?</translation>
     <message>
         <source>Saved:</source>
         <translation>Đã lưu:</translation>
+    </message>
+</context>
+<context>
+    <name>AccountName</name>
+    <message>
+        <source>user ID %1</source>
+        <translation>ID người dùng %1</translation>
     </message>
 </context>
 </TS>
