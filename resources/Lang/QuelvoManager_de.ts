@@ -3512,6 +3512,10 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
         <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
         <translation>%1 wurde nicht gelesen: Der Weg dorthin führt über %2, eine Verknüpfung eines anderen Kontos, erreicht über %3, das jemand anderes als Sie oder root dort abgelegt haben könnte; ihr wurde nicht gefolgt.</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
+        <translation>%1 wurde nicht gelesen: Der Weg dorthin führt über %2, eine Verknüpfung mit einem zweiten Namen in einem Ordner, in den andere schreiben können, den ihr jeder geben konnte, der dort schreiben kann; der Verknüpfung wurde nicht gefolgt.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5719,6 +5723,14 @@ Logger mit diesem Namen konfigurieren?</translation>
         <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
         <translation>%1 ist eine zurückgelassene Sperre von %2: Das Programm, das sie hielt, läuft nicht mehr, und Sie dürfen sie aus diesem Ordner nicht entfernen. %3 kann nicht geschrieben werden, bis sie entfernt ist: Bitten Sie den Besitzer oder einen Administrator, sie zu entfernen.</translation>
     </message>
+    <message>
+        <source>%1 has a second name (a hard link that another account or program made to it), through which it could be changed unseen: it was neither read nor written. Copy it to a new file and put the copy in its place, which ends the second name.</source>
+        <translation>%1 hat einen zweiten Namen (einen harten Link, den ein anderes Konto oder Programm darauf angelegt hat), über den die Datei unbemerkt geändert werden könnte: Sie wurde weder gelesen noch geschrieben. Kopieren Sie sie in eine neue Datei und setzen Sie die Kopie an ihre Stelle; damit endet der zweite Name.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Der Weg zu %1 führt über %2, eine Verknüpfung mit einem zweiten Namen in einem Ordner, in den andere schreiben können, den ihr jeder geben konnte, der dort schreiben kann: Der Verknüpfung wurde nicht gefolgt, und die Datei wurde weder gelesen noch geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5775,6 +5787,10 @@ Logger mit diesem Namen konfigurieren?</translation>
     <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 ist eine Verknüpfung eines anderen Kontos in einem Ordner, der weder Ihnen noch diesem Konto gehört: Ihr wurde nicht gefolgt. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
+        <translation>%1 ist eine Verknüpfung mit einem zweiten Namen in einem Ordner, in den andere schreiben können: Jeder, der dort schreiben kann, könnte ihr diesen Namen gegeben haben, daher wurde ihr nicht gefolgt. Es wurde nichts geschrieben.</translation>
     </message>
 </context>
 <context>

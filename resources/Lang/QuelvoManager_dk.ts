@@ -3512,6 +3512,10 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
         <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
         <translation>%1 blev ikke læst: vejen dertil går gennem %2, et link fra en anden konto, nået gennem %3, som en anden end dig eller root kan have lagt der, og det blev ikke fulgt.</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
+        <translation>%1 blev ikke læst: vejen dertil går gennem %2, et link med et andet navn i en mappe, som andre kan skrive i, og som enhver, der kan skrive der, kan have givet det; linket blev ikke fulgt.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5719,6 +5723,14 @@ Konfigurer loggeren med dette navn?</translation>
         <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
         <translation>%1 er en lås efterladt af %2: programmet, der holdt den, kører ikke længere, og du må ikke fjerne den fra mappen. %3 kan ikke skrives, før den er fjernet: bed ejeren eller en administrator om at fjerne den.</translation>
     </message>
+    <message>
+        <source>%1 has a second name (a hard link that another account or program made to it), through which it could be changed unseen: it was neither read nor written. Copy it to a new file and put the copy in its place, which ends the second name.</source>
+        <translation>%1 har et andet navn (et hårdt link, som en anden konto eller et andet program har lavet til den), hvorigennem den kan ændres ubemærket: den blev hverken læst eller skrevet. Kopiér den til en ny fil, og sæt kopien i dens sted; så ophører det andet navn.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Vejen til %1 går gennem %2, et link med et andet navn i en mappe, som andre kan skrive i, og som enhver, der kan skrive der, kan have givet det: linket blev ikke fulgt, og filen blev hverken læst eller skrevet.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5775,6 +5787,10 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 er et link fra en anden konto i en mappe, der hverken tilhører dig eller den konto: det blev ikke fulgt. Intet blev skrevet.</translation>
+    </message>
+    <message>
+        <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
+        <translation>%1 er et link med et andet navn i en mappe, som andre kan skrive i: enhver, der kan skrive der, kan have givet det dette navn, så det blev ikke fulgt. Intet blev skrevet.</translation>
     </message>
 </context>
 <context>

@@ -3512,6 +3512,10 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
         <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
         <translation>%1 n&apos;a pas été lu : le chemin qui y mène passe par %2, un lien d&apos;un autre compte atteint par %3, que quelqu&apos;un d&apos;autre que vous ou root aurait pu placer là ; le lien n&apos;a pas été suivi.</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
+        <translation>%1 n&apos;a pas été lu : le chemin vers ce fichier passe par %2, un lien portant un second nom dans un dossier où d&apos;autres peuvent écrire, que quiconque peut écrire là aurait pu lui donner ; le lien n&apos;a pas été suivi.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5719,6 +5723,14 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
         <translation>%1 est un verrou laissé par %2 : le programme qui le tenait ne tourne plus, et vous ne pouvez pas le supprimer de ce dossier. %3 ne peut pas être écrit tant qu&apos;il n&apos;est pas supprimé : demandez au propriétaire ou à un administrateur de le supprimer.</translation>
     </message>
+    <message>
+        <source>%1 has a second name (a hard link that another account or program made to it), through which it could be changed unseen: it was neither read nor written. Copy it to a new file and put the copy in its place, which ends the second name.</source>
+        <translation>%1 porte un second nom (un lien physique qu&apos;un autre compte ou programme a créé vers lui), par lequel il pourrait être modifié à votre insu : il n&apos;a été ni lu ni écrit. Copiez-le dans un nouveau fichier et mettez la copie à sa place, ce qui met fin au second nom.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Le chemin vers %1 passe par %2, un lien portant un second nom dans un dossier où d&apos;autres peuvent écrire, que quiconque peut écrire là aurait pu lui donner : le lien n&apos;a pas été suivi, et le fichier n&apos;a été ni lu ni écrit.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5775,6 +5787,10 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 est un lien d&apos;un autre compte dans un dossier qui n&apos;appartient ni à vous ni à ce compte : il n&apos;a pas été suivi. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
+        <translation>%1 est un lien portant un second nom dans un dossier où d&apos;autres peuvent écrire : quiconque peut écrire là aurait pu lui donner ce nom, il n&apos;a donc pas été suivi. Rien n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>

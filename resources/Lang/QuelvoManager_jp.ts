@@ -3511,6 +3511,10 @@ There is no old password yet: type the new one two times.</source>
         <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
         <translation>%1 は読み込まれませんでした。そこへのパスは %2 を通ります。これは %3 を経由してたどり着く別のアカウントのリンクで、その経路はあなたまたは root 以外の誰かが置いた可能性があるため、たどりませんでした。</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
+        <translation>%1 は読み込まれませんでした：そこへの経路は %2 を通ります。これは他のユーザーが書き込めるフォルダーにある第二の名前を持つリンクで、そこに書き込める人なら誰でもその名前を付けられました。リンクはたどりませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5718,6 +5722,14 @@ Configure the logger with this name?</source>
         <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
         <translation>%1 は %2 が残したロックです。それを保持していたプログラムはもう動作しておらず、あなたはそのフォルダーから削除できません。削除されるまで %3 は書き込めません：所有者または管理者に削除を依頼してください。</translation>
     </message>
+    <message>
+        <source>%1 has a second name (a hard link that another account or program made to it), through which it could be changed unseen: it was neither read nor written. Copy it to a new file and put the copy in its place, which ends the second name.</source>
+        <translation>%1 には第二の名前（別のアカウントまたはプログラムが作成したハードリンク）があり、そこから気付かれずに変更される可能性があります。読み込みも書き込みも行われませんでした。新しいファイルにコピーし、そのコピーを元の場所に置いてください。これで第二の名前はなくなります。</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it: the link was not followed, and the file was neither read nor written.</source>
+        <translation>%1 への経路は %2 を通ります。これは他のユーザーが書き込めるフォルダーにある第二の名前を持つリンクで、そこに書き込める人なら誰でもその名前を付けられました。リンクはたどらず、ファイルの読み込みも書き込みも行われませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5774,6 +5786,10 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 は、あなたにもそのアカウントにも属さないフォルダーにある別のアカウントのリンクです。リンクはたどりませんでした。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
+        <translation>%1 は、他のユーザーが書き込めるフォルダーにある第二の名前を持つリンクです。そこに書き込める人なら誰でもこの名前を付けられたため、たどりませんでした。何も書き込まれていません。</translation>
     </message>
 </context>
 <context>

@@ -3512,6 +3512,10 @@ Ainda não existe palavra-passe antiga: escreva a nova duas vezes.</translation>
         <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
         <translation>%1 não foi lido: o caminho até ele passa por %2, um link de outra conta alcançado por meio de %3, que alguém que não seja você ou root pode ter colocado ali; o link não foi seguido.</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
+        <translation>%1 não foi lido: o caminho para ele passa por %2, um link com um segundo nome numa pasta em que outros podem gravar, que qualquer pessoa que possa gravar lá lhe poderia ter dado; o link não foi seguido.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5719,6 +5723,14 @@ Configurar o registador com este nome?</translation>
         <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
         <translation>%1 é um bloqueio deixado por %2: o programa que o mantinha já não está em execução, e não pode removê-lo dessa pasta. %3 não pode ser gravado até que seja removido: peça ao proprietário ou a um administrador que o remova.</translation>
     </message>
+    <message>
+        <source>%1 has a second name (a hard link that another account or program made to it), through which it could be changed unseen: it was neither read nor written. Copy it to a new file and put the copy in its place, which ends the second name.</source>
+        <translation>%1 tem um segundo nome (uma ligação física que outra conta ou programa criou para ele), através do qual pode ser alterado sem que se note: não foi lido nem escrito. Copie-o para um novo ficheiro e coloque a cópia no seu lugar, o que acaba com o segundo nome.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it: the link was not followed, and the file was neither read nor written.</source>
+        <translation>O caminho para %1 passa por %2, um link com um segundo nome numa pasta em que outros podem gravar, que qualquer pessoa que possa gravar lá lhe poderia ter dado: o link não foi seguido, e o ficheiro não foi lido nem escrito.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5775,6 +5787,10 @@ Configurar o registador com este nome?</translation>
     <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 é um link de outra conta em uma pasta que não pertence nem a você nem a essa conta: ele não foi seguido. Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
+        <translation>%1 é um link com um segundo nome numa pasta em que outros podem gravar: qualquer pessoa que possa gravar lá poderia ter-lhe dado este nome, por isso não foi seguido. Nada foi gravado.</translation>
     </message>
 </context>
 <context>

@@ -3511,6 +3511,10 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
         <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
         <translation>%1 không được đọc: đường dẫn đến nó đi qua %2, một liên kết của tài khoản khác đến được qua %3, thứ mà người khác ngoài bạn hoặc root có thể đã đặt ở đó; liên kết không được theo.</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
+        <translation>%1 không được đọc: đường đến nó đi qua %2, một liên kết có tên thứ hai trong thư mục mà người khác có thể ghi, mà bất kỳ ai có thể ghi ở đó đều có thể đã đặt cho nó; liên kết không được theo.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5718,6 +5722,14 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
         <translation>%1 là khóa do %2 để lại: chương trình giữ nó không còn chạy, và bạn không được xóa nó khỏi thư mục đó. Không thể ghi %3 cho đến khi nó bị xóa: hãy nhờ chủ sở hữu hoặc quản trị viên xóa nó.</translation>
     </message>
+    <message>
+        <source>%1 has a second name (a hard link that another account or program made to it), through which it could be changed unseen: it was neither read nor written. Copy it to a new file and put the copy in its place, which ends the second name.</source>
+        <translation>%1 có tên thứ hai (một liên kết cứng mà tài khoản hoặc chương trình khác đã tạo tới nó), qua đó nó có thể bị thay đổi mà không ai thấy: tệp không được đọc cũng không được ghi. Hãy sao chép nó sang một tệp mới và đặt bản sao vào chỗ của nó, điều đó chấm dứt tên thứ hai.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Đường đến %1 đi qua %2, một liên kết có tên thứ hai trong thư mục mà người khác có thể ghi, mà bất kỳ ai có thể ghi ở đó đều có thể đã đặt cho nó: liên kết không được theo, và tệp không được đọc cũng không được ghi.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5774,6 +5786,10 @@ Cấu hình thiết bị ghi với tên này?</translation>
     <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 là liên kết của một tài khoản khác trong thư mục không thuộc về bạn cũng không thuộc về tài khoản đó: liên kết không được theo. Không có gì được ghi.</translation>
+    </message>
+    <message>
+        <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
+        <translation>%1 là liên kết có tên thứ hai trong thư mục mà người khác có thể ghi: bất kỳ ai có thể ghi ở đó đều có thể đã đặt tên này cho nó, nên nó không được theo. Không có gì được ghi.</translation>
     </message>
 </context>
 <context>

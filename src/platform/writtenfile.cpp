@@ -64,6 +64,12 @@ QString WrittenFile::foreignLink(const QString& path, PathWalk::Rule failed, con
                                            "%1 is a link of another account in a folder that belongs neither to you "
                                            "nor to that account: it was not followed. Nothing was written.")
             .arg(QDir::toNativeSeparators(path));
+    if (failed == PathWalk::Rule::SecondName)
+        return QCoreApplication::translate("WrittenFile",
+                                           "%1 is a link with a second name in a folder that others can write: anyone "
+                                           "who can write there could have given it this name, so it was not "
+                                           "followed. Nothing was written.")
+            .arg(QDir::toNativeSeparators(path));
     return QCoreApplication::translate("WrittenFile",
                                        "%1 is a link of another account in a folder that others can write: it was "
                                        "not followed. Nothing was written.")

@@ -157,8 +157,10 @@ private slots:
         }
         QVERIFY(!done);
         // Refused as what it is, not waited for as another's lock; a lock's name is said
-        // with what to do.
-        QCOMPARE(said, access == "lock" ? StoreFile::oddLock(store) : StoreFile::unexpectedFile(planted));
+        // with what to do, and so is a store's second name.
+        QCOMPARE(said, access == "lock"       ? StoreFile::oddLock(store)
+                       : kind == "hard link" ? StoreFile::secondName(planted)
+                                             : StoreFile::unexpectedFile(planted));
         QVERIFY2(said.contains(QDir::toNativeSeparators(planted)), qPrintable(said));
         QCOMPARE(testkit::bytesOf(outside()), testkit::kColleaguesFile);
         if (kind != "fifo")
