@@ -5791,6 +5791,14 @@ Configure the logger with this name?</source>
         <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
         <translation>%1 是他人可寫入的資料夾中具有第二個名稱的連結：任何能在該處寫入的人都可能為它取了這個名稱，因此未依循此連結。未寫入任何內容。</translation>
     </message>
+    <message>
+        <source>%1 has a second name (a hard link to it elsewhere), through which it could be changed unseen: nothing was written. Copy it to a new file in its place, which ends the second name, or write under another name.</source>
+        <translation>%1 有第二個名稱（其他位置指向它的硬連結），可能經由該名稱在不知不覺中被變更：未寫入任何內容。請將它複製為新檔案並放在原位置（第二個名稱即隨之消失），或以其他名稱寫入。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account (%2): nothing was written. Save under another name, or ask %2 to remove it.</source>
+        <translation>%1 屬於其他帳戶（%2）：未寫入任何內容。請以其他名稱儲存，或請 %2 移除它。</translation>
+    </message>
 </context>
 <context>
     <name>NamedRecordingFile</name>

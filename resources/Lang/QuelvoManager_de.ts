@@ -5792,6 +5792,14 @@ Logger mit diesem Namen konfigurieren?</translation>
         <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
         <translation>%1 ist eine Verknüpfung mit einem zweiten Namen in einem Ordner, in den andere schreiben können: Jeder, der dort schreiben kann, könnte ihr diesen Namen gegeben haben, daher wurde ihr nicht gefolgt. Es wurde nichts geschrieben.</translation>
     </message>
+    <message>
+        <source>%1 has a second name (a hard link to it elsewhere), through which it could be changed unseen: nothing was written. Copy it to a new file in its place, which ends the second name, or write under another name.</source>
+        <translation>%1 hat einen zweiten Namen (einen harten Link an anderer Stelle), über den die Datei unbemerkt geändert werden könnte: Es wurde nichts geschrieben. Kopieren Sie sie in eine neue Datei an ihrer Stelle, womit der zweite Name endet, oder schreiben Sie unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account (%2): nothing was written. Save under another name, or ask %2 to remove it.</source>
+        <translation>%1 gehört einem anderen Konto (%2): Es wurde nichts geschrieben. Speichern Sie unter einem anderen Namen oder bitten Sie %2, die Datei zu entfernen.</translation>
+    </message>
 </context>
 <context>
     <name>NamedRecordingFile</name>

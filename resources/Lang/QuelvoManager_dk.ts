@@ -5792,6 +5792,14 @@ Konfigurer loggeren med dette navn?</translation>
         <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
         <translation>%1 er et link med et andet navn i en mappe, som andre kan skrive i: enhver, der kan skrive der, kan have givet det dette navn, så det blev ikke fulgt. Intet blev skrevet.</translation>
     </message>
+    <message>
+        <source>%1 has a second name (a hard link to it elsewhere), through which it could be changed unseen: nothing was written. Copy it to a new file in its place, which ends the second name, or write under another name.</source>
+        <translation>%1 har et andet navn (et hårdt link til den et andet sted), hvorigennem den kan ændres ubemærket: intet blev skrevet. Kopiér den til en ny fil i dens sted, så det andet navn ophører, eller skriv under et andet navn.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account (%2): nothing was written. Save under another name, or ask %2 to remove it.</source>
+        <translation>%1 tilhører en anden konto (%2): intet blev skrevet. Gem under et andet navn, eller bed %2 om at fjerne den.</translation>
+    </message>
 </context>
 <context>
     <name>NamedRecordingFile</name>

@@ -5792,6 +5792,14 @@ Configure the logger with this name?</source>
         <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
         <translation>%1 es un enlace con un segundo nombre en una carpeta en la que otros pueden escribir: cualquiera que pueda escribir allí podría haberle dado este nombre, así que no se ha seguido. No se ha escrito nada.</translation>
     </message>
+    <message>
+        <source>%1 has a second name (a hard link to it elsewhere), through which it could be changed unseen: nothing was written. Copy it to a new file in its place, which ends the second name, or write under another name.</source>
+        <translation>%1 tiene un segundo nombre (un enlace físico hacia él en otro lugar), a través del cual podría cambiarse sin que se note: no se ha escrito nada. Cópielo en un archivo nuevo en su lugar, lo que pone fin al segundo nombre, o escriba con otro nombre.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account (%2): nothing was written. Save under another name, or ask %2 to remove it.</source>
+        <translation>%1 pertenece a otra cuenta (%2): no se ha escrito nada. Guarde con otro nombre o pida a %2 que lo elimine.</translation>
+    </message>
 </context>
 <context>
     <name>NamedRecordingFile</name>

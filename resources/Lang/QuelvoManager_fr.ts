@@ -5792,6 +5792,14 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
         <translation>%1 est un lien portant un second nom dans un dossier où d&apos;autres peuvent écrire : quiconque peut écrire là aurait pu lui donner ce nom, il n&apos;a donc pas été suivi. Rien n&apos;a été écrit.</translation>
     </message>
+    <message>
+        <source>%1 has a second name (a hard link to it elsewhere), through which it could be changed unseen: nothing was written. Copy it to a new file in its place, which ends the second name, or write under another name.</source>
+        <translation>%1 porte un second nom (un lien physique vers lui ailleurs), par lequel il pourrait être modifié à votre insu : rien n&apos;a été écrit. Copiez-le dans un nouveau fichier à sa place, ce qui met fin au second nom, ou écrivez sous un autre nom.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account (%2): nothing was written. Save under another name, or ask %2 to remove it.</source>
+        <translation>%1 appartient à un autre compte (%2) : rien n&apos;a été écrit. Enregistrez sous un autre nom, ou demandez à %2 de le supprimer.</translation>
+    </message>
 </context>
 <context>
     <name>NamedRecordingFile</name>

@@ -5792,6 +5792,14 @@ Configurare il logger con questo nome?</translation>
         <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
         <translation>%1 è un collegamento con un secondo nome in una cartella in cui altri possono scrivere: chiunque possa scrivervi potrebbe avergli dato questo nome, quindi non è stato seguito. Non è stato scritto nulla.</translation>
     </message>
+    <message>
+        <source>%1 has a second name (a hard link to it elsewhere), through which it could be changed unseen: nothing was written. Copy it to a new file in its place, which ends the second name, or write under another name.</source>
+        <translation>%1 ha un secondo nome (un collegamento fisico verso di esso altrove), tramite il quale potrebbe essere modificato senza che nessuno se ne accorga: non è stato scritto nulla. Copiarlo in un nuovo file al suo posto, il che elimina il secondo nome, oppure scrivere con un altro nome.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account (%2): nothing was written. Save under another name, or ask %2 to remove it.</source>
+        <translation>%1 appartiene a un altro account (%2): non è stato scritto nulla. Salvare con un altro nome o chiedere a %2 di rimuoverlo.</translation>
+    </message>
 </context>
 <context>
     <name>NamedRecordingFile</name>

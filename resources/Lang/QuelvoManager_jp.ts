@@ -5791,6 +5791,14 @@ Configure the logger with this name?</source>
         <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
         <translation>%1 は、他のユーザーが書き込めるフォルダーにある第二の名前を持つリンクです。そこに書き込める人なら誰でもこの名前を付けられたため、たどりませんでした。何も書き込まれていません。</translation>
     </message>
+    <message>
+        <source>%1 has a second name (a hard link to it elsewhere), through which it could be changed unseen: nothing was written. Copy it to a new file in its place, which ends the second name, or write under another name.</source>
+        <translation>%1 には第二の名前（別の場所にあるハードリンク）があり、そこから気付かれずに変更される可能性があります。何も書き込まれていません。新しいファイルにコピーして元の場所に置く（これで第二の名前はなくなります）か、別の名前で書き込んでください。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account (%2): nothing was written. Save under another name, or ask %2 to remove it.</source>
+        <translation>%1 は別のアカウント（%2）のものです。何も書き込まれていません。別の名前で保存するか、%2 に削除を依頼してください。</translation>
+    </message>
 </context>
 <context>
     <name>NamedRecordingFile</name>

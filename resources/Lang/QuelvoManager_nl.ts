@@ -5792,6 +5792,14 @@ De logger met deze naam configureren?</translation>
         <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
         <translation>%1 is een koppeling met een tweede naam in een map waarin anderen kunnen schrijven: iedereen die daar kan schrijven kan haar deze naam hebben gegeven, dus is ze niet gevolgd. Er is niets geschreven.</translation>
     </message>
+    <message>
+        <source>%1 has a second name (a hard link to it elsewhere), through which it could be changed unseen: nothing was written. Copy it to a new file in its place, which ends the second name, or write under another name.</source>
+        <translation>%1 heeft een tweede naam (een harde koppeling ernaar elders), waarlangs het ongezien kan worden gewijzigd: er is niets geschreven. Kopieer het naar een nieuw bestand op zijn plaats, waarmee de tweede naam verdwijnt, of schrijf onder een andere naam.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account (%2): nothing was written. Save under another name, or ask %2 to remove it.</source>
+        <translation>%1 is van een ander account (%2): er is niets geschreven. Sla op onder een andere naam, of vraag %2 het te verwijderen.</translation>
+    </message>
 </context>
 <context>
     <name>NamedRecordingFile</name>

@@ -5793,6 +5793,14 @@ Skonfigurować rejestrator z tą nazwą?</translation>
         <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
         <translation>%1 jest dowiązaniem o drugiej nazwie w folderze, do którego mogą zapisywać inni: każdy, kto może tam zapisywać, mógł mu nadać tę nazwę, więc nie zostało użyte. Nic nie zapisano.</translation>
     </message>
+    <message>
+        <source>%1 has a second name (a hard link to it elsewhere), through which it could be changed unseen: nothing was written. Copy it to a new file in its place, which ends the second name, or write under another name.</source>
+        <translation>%1 ma drugą nazwę (twarde dowiązanie do niego w innym miejscu), przez którą można go niepostrzeżenie zmienić: nic nie zapisano. Skopiuj go do nowego pliku na jego miejscu, co kończy drugą nazwę, lub zapisz pod inną nazwą.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account (%2): nothing was written. Save under another name, or ask %2 to remove it.</source>
+        <translation>%1 należy do innego konta (%2): nic nie zapisano. Zapisz pod inną nazwą lub poproś %2 o jego usunięcie.</translation>
+    </message>
 </context>
 <context>
     <name>NamedRecordingFile</name>

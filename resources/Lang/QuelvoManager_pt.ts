@@ -5792,6 +5792,14 @@ Configurar o registador com este nome?</translation>
         <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
         <translation>%1 é um link com um segundo nome numa pasta em que outros podem gravar: qualquer pessoa que possa gravar lá poderia ter-lhe dado este nome, por isso não foi seguido. Nada foi gravado.</translation>
     </message>
+    <message>
+        <source>%1 has a second name (a hard link to it elsewhere), through which it could be changed unseen: nothing was written. Copy it to a new file in its place, which ends the second name, or write under another name.</source>
+        <translation>%1 tem um segundo nome (uma ligação física para ele noutro local), através do qual pode ser alterado sem que se note: nada foi gravado. Copie-o para um novo ficheiro no seu lugar, o que acaba com o segundo nome, ou grave com outro nome.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account (%2): nothing was written. Save under another name, or ask %2 to remove it.</source>
+        <translation>%1 pertence a outra conta (%2): nada foi gravado. Guarde com outro nome, ou peça a %2 que o remova.</translation>
+    </message>
 </context>
 <context>
     <name>NamedRecordingFile</name>

@@ -5791,6 +5791,14 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
         <translation>%1 là liên kết có tên thứ hai trong thư mục mà người khác có thể ghi: bất kỳ ai có thể ghi ở đó đều có thể đã đặt tên này cho nó, nên nó không được theo. Không có gì được ghi.</translation>
     </message>
+    <message>
+        <source>%1 has a second name (a hard link to it elsewhere), through which it could be changed unseen: nothing was written. Copy it to a new file in its place, which ends the second name, or write under another name.</source>
+        <translation>%1 có tên thứ hai (một liên kết cứng tới nó ở nơi khác), qua đó nó có thể bị thay đổi mà không ai thấy: không có gì được ghi. Hãy sao chép nó sang một tệp mới ở chỗ của nó, điều đó chấm dứt tên thứ hai, hoặc ghi dưới tên khác.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account (%2): nothing was written. Save under another name, or ask %2 to remove it.</source>
+        <translation>%1 thuộc về một tài khoản khác (%2): không có gì được ghi. Hãy lưu dưới tên khác, hoặc nhờ %2 xóa nó.</translation>
+    </message>
 </context>
 <context>
     <name>NamedRecordingFile</name>

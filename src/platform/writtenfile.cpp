@@ -92,6 +92,23 @@ QString WrittenFile::takenMeanwhile(const QString& path)
         .arg(QDir::toNativeSeparators(path));
 }
 
+QString WrittenFile::secondName(const QString& path)
+{
+    return QCoreApplication::translate("WrittenFile",
+                                       "%1 has a second name (a hard link to it elsewhere), through which it could be "
+                                       "changed unseen: nothing was written. Copy it to a new file in its place, "
+                                       "which ends the second name, or write under another name.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString WrittenFile::anotherAccountsFile(const QString& path, const QString& owner)
+{
+    return QCoreApplication::translate("WrittenFile",
+                                       "%1 belongs to another account (%2): nothing was written. Save under another "
+                                       "name, or ask %2 to remove it.")
+        .arg(QDir::toNativeSeparators(path), owner);
+}
+
 bool WrittenFile::refuseChanged(const QString& message, QString* error) const
 {
     SaveFailure::refuse(m_path, message, true);
