@@ -5834,4 +5834,11 @@ Configure the logger with this name?</source>
         <translation>使用者 ID %1</translation>
     </message>
 </context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>%1 changed while it was being written (another window, program or account replaced or moved it, or its folder): nothing was written. Try again.</source>
+        <translation>%1 在寫入期間已被變更（其他視窗、程式或帳戶取代或移動了它或它的資料夾）：未寫入任何內容。請再試一次。</translation>
+    </message>
+</context>
 </TS>

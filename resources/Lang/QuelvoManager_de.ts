@@ -5835,4 +5835,11 @@ Logger mit diesem Namen konfigurieren?</translation>
         <translation>Benutzer-ID %1</translation>
     </message>
 </context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>%1 changed while it was being written (another window, program or account replaced or moved it, or its folder): nothing was written. Try again.</source>
+        <translation>%1 wurde während des Schreibens geändert (ein anderes Fenster, Programm oder Konto hat die Datei oder ihren Ordner ersetzt oder verschoben): Es wurde nichts geschrieben. Versuchen Sie es erneut.</translation>
+    </message>
+</context>
 </TS>

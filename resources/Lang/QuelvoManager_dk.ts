@@ -5835,4 +5835,11 @@ Konfigurer loggeren med dette navn?</translation>
         <translation>bruger-id %1</translation>
     </message>
 </context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>%1 changed while it was being written (another window, program or account replaced or moved it, or its folder): nothing was written. Try again.</source>
+        <translation>%1 blev ændret, mens den blev skrevet (et andet vindue, program eller en anden konto erstattede eller flyttede den eller dens mappe): intet blev skrevet. Prøv igen.</translation>
+    </message>
+</context>
 </TS>

@@ -5835,4 +5835,11 @@ Configure the logger with this name?</source>
         <translation>ID de usuario %1</translation>
     </message>
 </context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>%1 changed while it was being written (another window, program or account replaced or moved it, or its folder): nothing was written. Try again.</source>
+        <translation>%1 cambió mientras se escribía (otra ventana, otro programa u otra cuenta reemplazó o movió el archivo o su carpeta): no se ha escrito nada. Inténtelo de nuevo.</translation>
+    </message>
+</context>
 </TS>

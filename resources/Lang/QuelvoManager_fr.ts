@@ -5835,4 +5835,11 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <translation>ID utilisateur %1</translation>
     </message>
 </context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>%1 changed while it was being written (another window, program or account replaced or moved it, or its folder): nothing was written. Try again.</source>
+        <translation>%1 a changé pendant son écriture (une autre fenêtre, un autre programme ou un autre compte l&apos;a remplacé ou déplacé, ou a remplacé ou déplacé son dossier) : rien n&apos;a été écrit. Réessayez.</translation>
+    </message>
+</context>
 </TS>

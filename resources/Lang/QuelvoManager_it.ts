@@ -5835,4 +5835,11 @@ Configurare il logger con questo nome?</translation>
         <translation>ID utente %1</translation>
     </message>
 </context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>%1 changed while it was being written (another window, program or account replaced or moved it, or its folder): nothing was written. Try again.</source>
+        <translation>%1 è cambiato mentre veniva scritto (un&apos;altra finestra, un altro programma o un altro account ha sostituito o spostato il file o la sua cartella): non è stato scritto nulla. Riprovare.</translation>
+    </message>
+</context>
 </TS>

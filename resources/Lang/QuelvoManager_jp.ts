@@ -5834,4 +5834,11 @@ Configure the logger with this name?</source>
         <translation>ユーザー ID %1</translation>
     </message>
 </context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>%1 changed while it was being written (another window, program or account replaced or moved it, or its folder): nothing was written. Try again.</source>
+        <translation>%1 は書き込み中に変更されました（別のウィンドウ、プログラム、またはアカウントがファイルまたはそのフォルダーを置き換えたか移動しました）。何も書き込まれていません。もう一度お試しください。</translation>
+    </message>
+</context>
 </TS>

@@ -5835,4 +5835,11 @@ De logger met deze naam configureren?</translation>
         <translation>gebruikers-ID %1</translation>
     </message>
 </context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>%1 changed while it was being written (another window, program or account replaced or moved it, or its folder): nothing was written. Try again.</source>
+        <translation>%1 is gewijzigd terwijl het werd geschreven (een ander venster, programma of account heeft het of de map ervan vervangen of verplaatst): er is niets geschreven. Probeer het opnieuw.</translation>
+    </message>
+</context>
 </TS>

@@ -5836,4 +5836,11 @@ Skonfigurować rejestrator z tą nazwą?</translation>
         <translation>identyfikator użytkownika %1</translation>
     </message>
 </context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>%1 changed while it was being written (another window, program or account replaced or moved it, or its folder): nothing was written. Try again.</source>
+        <translation>%1 zmienił się podczas zapisywania (inne okno, program lub konto zastąpiło lub przeniosło go albo jego folder): nic nie zapisano. Spróbuj ponownie.</translation>
+    </message>
+</context>
 </TS>

@@ -5835,4 +5835,11 @@ Configurar o registador com este nome?</translation>
         <translation>ID de utilizador %1</translation>
     </message>
 </context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>%1 changed while it was being written (another window, program or account replaced or moved it, or its folder): nothing was written. Try again.</source>
+        <translation>%1 foi alterado enquanto estava a ser gravado (outra janela, programa ou conta substituiu ou moveu o ficheiro ou a sua pasta): nada foi gravado. Tente novamente.</translation>
+    </message>
+</context>
 </TS>

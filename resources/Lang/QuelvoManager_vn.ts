@@ -5834,4 +5834,11 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <translation>ID người dùng %1</translation>
     </message>
 </context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>%1 changed while it was being written (another window, program or account replaced or moved it, or its folder): nothing was written. Try again.</source>
+        <translation>%1 đã thay đổi trong khi đang được ghi (một cửa sổ, chương trình hoặc tài khoản khác đã thay thế hoặc di chuyển nó hoặc thư mục của nó): không có gì được ghi. Hãy thử lại.</translation>
+    </message>
+</context>
 </TS>

@@ -87,7 +87,9 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
     m_missing = false;
     auto fail = [&](int code, const QString& refused) {
         if (error)
-            *error = refused.isEmpty() ? systemError("cannot open", m_path, code) : refused;
+            *error = !refused.isEmpty()  ? refused
+                   : code == ESTALE      ? SaveFailure::changedWhileWritten(m_path)
+                                         : systemError("cannot open", m_path, code);
         if (!refused.isEmpty())
             SaveFailure::refuse(m_path, refused);
         else

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <cerrno>
+
 std::unique_ptr<WrittenFile> WrittenFile::of(Kind kind, const QString& path, QFileDevice::Permissions mode,
                                              const NameHolds& holds)
 {
@@ -134,6 +136,8 @@ bool WrittenFile::walkFailed(const PathWalk::Walked& walked, QString* error) con
 
 bool WrittenFile::fail(int code, QString* error) const
 {
+    if (code == ESTALE)
+        return refuse(SaveFailure::changedWhileWritten(m_path), error);
     const QString text = qt_error_string(code);
     SaveFailure::note(m_path, code, text);
     if (error)

@@ -7,6 +7,8 @@
 #include "privatefolder.h"
 #include "refusedwrites.h"
 #include "reusedinode.h"
+#include "savefailure.h"
+#include "savefailuretext.h"
 #include "storefile.h"
 
 #include <QDeadlineTimer>
@@ -1149,6 +1151,52 @@ private slots:
         QCOMPARE(PrivateFolder::make(user, false), made);
         QCOMPARE(modeOf(user), modeAfter);
         QVERIFY(::rmdir(native.constData()) == 0);
+    }
+
+    // Another account of the group keeps exchanging its own folder with the user's folder
+    // of a settings store while the user saves it: a save that meets an exchange between
+    // its lock and its write is refused in the program's words (the file changed while
+    // it was written: try again), never with the system's "Stale file handle"; nothing of
+    // the other account's folder is written, and the user's store holds a whole save.
+    void aSaveMetByAnExchangedFolderSaysSoInTheProgramsWords()
+    {
+        if (::geteuid() != 0)
+            QSKIP("the accounts need root to be made");
+        const uid_t user = testkit::kUserUid;
+        const QString shared = folder() + "/shared", mine = shared + "/mine", theirs = shared + "/theirs";
+        const QString store = mine + "/.s.ini";
+        const QByteArray nativeShared = QFile::encodeName(shared), nativeMine = QFile::encodeName(mine);
+        QVERIFY(QDir().mkpath(mine));
+        QVERIFY(::chown(nativeShared.constData(), user, testkit::kSharedGid) == 0
+                && ::chmod(nativeShared.constData(), 02775) == 0);
+        QVERIFY(::chown(nativeMine.constData(), user, user) == 0 && ::chmod(nativeMine.constData(), 0700) == 0);
+        QVERIFY(::chmod(QFile::encodeName(testkit::root()).constData(), 0711) == 0);
+        const auto restore = qScopeGuard([] { ::chmod(QFile::encodeName(testkit::root()).constData(), 0700); });
+        testkit::LinkExchanger exchanger(nativeMine, QFile::encodeName(theirs), QFile::encodeName(outside()), ".s.ini");
+        QVERIFY(exchanger.isRunning());
+        int saved = 0, raced = 0, other = 0;
+        QStringList systems;
+        QDeadlineTimer deadline(120000);
+        {
+            const testkit::AsAccount asUser(user);
+            QVERIFY(asUser.isSet());
+            while ((saved + raced + other < 300 || raced == 0) && !deadline.hasExpired()) {
+                const int n = saved + raced + other;
+                if (StoreFile::rewriteSettings(store, QSettings::IniFormat,
+                                               [n](QSettings& s) { s.setValue("Settings/count", n); })) {
+                    ++saved;
+                    continue;
+                }
+                const QString said = SaveFailureText::message(store);
+                if (said.contains(qt_error_string(ESTALE)))
+                    systems << said;
+                ++(said == SaveFailure::changedWhileWritten(store) ? raced : other);
+            }
+        }
+        QVERIFY(exchanger.stop() > 0);
+        QVERIFY2(systems.isEmpty(), qPrintable(systems.join('\n')));
+        QVERIFY2(raced > 0, qPrintable(QString("%1 saved, %2 refused otherwise").arg(saved).arg(other)));
+        QCOMPARE(testkit::bytesOf(outside()), testkit::kColleaguesFile);
     }
 
     // A shutdown ends a lock's wait at its next round, however long the wait: the program
