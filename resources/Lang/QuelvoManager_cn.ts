@@ -3527,6 +3527,10 @@ There is no old password yet: type the new one two times.</source>
         <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
         <translation>未讀取 %1：通往它的路徑經過 %2，這是經由 %3 到達的其他帳戶連結，而該處可能由您或 root 以外的人放置；未依循此連結。</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
+        <translation>未讀取 %1：通往它的路徑經過 %2，這是他人可寫入的資料夾中具有第二個名稱的連結，任何能在該處寫入的人都可能為它取了這個名稱；未依循此連結。</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5774,6 +5778,18 @@ Configure the logger with this name?</source>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>未讀取 %1：程式在記憶體中為其文字建立的副本（透過 /proc/self/fd 讀取）無法建立或存取（%2）。檔案本身保持原樣。</translation>
     </message>
+    <message>
+        <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
+        <translation>%1 是 %2 留下的鎖定：持有它的程式已不再執行，而您無權從該資料夾移除它。在移除之前無法寫入 %3：請擁有者或系統管理員移除它。</translation>
+    </message>
+    <message>
+        <source>%1 has a second name (a hard link that another account or program made to it), through which it could be changed unseen: it was neither read nor written. Copy it to a new file and put the copy in its place, which ends the second name.</source>
+        <translation>%1 有第二個名稱（其他帳戶或程式為它建立的硬連結），可能經由該名稱在不知不覺中被變更：既未讀取也未寫入。請將它複製為新檔案，並以複本放回原位置，第二個名稱即隨之消失。</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it: the link was not followed, and the file was neither read nor written.</source>
+        <translation>通往 %1 的路徑經過 %2，這是他人可寫入的資料夾中具有第二個名稱的連結，任何能在該處寫入的人都可能為它取了這個名稱：未依循此連結，檔案既未讀取也未寫入。</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5830,6 +5846,18 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 是其他帳戶的連結，位於既不屬於您也不屬於該帳戶的資料夾中：未依循此連結。未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
+        <translation>%1 是他人可寫入的資料夾中具有第二個名稱的連結：任何能在該處寫入的人都可能為它取了這個名稱，因此未依循此連結。未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 has a second name (a hard link to it elsewhere), through which it could be changed unseen: nothing was written. Copy it to a new file in its place, which ends the second name, or write under another name.</source>
+        <translation>%1 有第二個名稱（其他位置指向它的硬連結），可能經由該名稱在不知不覺中被變更：未寫入任何內容。請將它複製為新檔案並放在原位置（第二個名稱即隨之消失），或以其他名稱寫入。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account (%2): nothing was written. Save under another name, or ask %2 to remove it.</source>
+        <translation>%1 屬於其他帳戶（%2）：未寫入任何內容。請以其他名稱儲存，或請 %2 移除它。</translation>
     </message>
 </context>
 <context>
@@ -5890,6 +5918,20 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
         <translation>%1 未更改：其审计跟踪条目无法先保存到磁盘。</translation>
+    </message>
+</context>
+<context>
+    <name>AccountName</name>
+    <message>
+        <source>user ID %1</source>
+        <translation>使用者 ID %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>%1 changed while it was being written (another window, program or account replaced or moved it, or its folder): nothing was written. Try again.</source>
+        <translation>%1 在寫入期間已被變更（其他視窗、程式或帳戶取代或移動了它或它的資料夾）：未寫入任何內容。請再試一次。</translation>
     </message>
 </context>
 </TS>

@@ -3528,6 +3528,10 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
         <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
         <translation>%1 wurde nicht gelesen: Der Weg dorthin führt über %2, eine Verknüpfung eines anderen Kontos, erreicht über %3, das jemand anderes als Sie oder root dort abgelegt haben könnte; ihr wurde nicht gefolgt.</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
+        <translation>%1 wurde nicht gelesen: Der Weg dorthin führt über %2, eine Verknüpfung mit einem zweiten Namen in einem Ordner, in den andere schreiben können, den ihr jeder geben konnte, der dort schreiben kann; der Verknüpfung wurde nicht gefolgt.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5775,6 +5779,18 @@ Logger mit diesem Namen konfigurieren?</translation>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 wurde nicht gelesen: Die eigene Kopie seines Textes im Speicher, die das Programm über /proc/self/fd liest, konnte nicht angelegt oder erreicht werden (%2). Die Datei selbst ist unverändert.</translation>
     </message>
+    <message>
+        <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
+        <translation>%1 ist eine zurückgelassene Sperre von %2: Das Programm, das sie hielt, läuft nicht mehr, und Sie dürfen sie aus diesem Ordner nicht entfernen. %3 kann nicht geschrieben werden, bis sie entfernt ist: Bitten Sie den Besitzer oder einen Administrator, sie zu entfernen.</translation>
+    </message>
+    <message>
+        <source>%1 has a second name (a hard link that another account or program made to it), through which it could be changed unseen: it was neither read nor written. Copy it to a new file and put the copy in its place, which ends the second name.</source>
+        <translation>%1 hat einen zweiten Namen (einen harten Link, den ein anderes Konto oder Programm darauf angelegt hat), über den die Datei unbemerkt geändert werden könnte: Sie wurde weder gelesen noch geschrieben. Kopieren Sie sie in eine neue Datei und setzen Sie die Kopie an ihre Stelle; damit endet der zweite Name.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Der Weg zu %1 führt über %2, eine Verknüpfung mit einem zweiten Namen in einem Ordner, in den andere schreiben können, den ihr jeder geben konnte, der dort schreiben kann: Der Verknüpfung wurde nicht gefolgt, und die Datei wurde weder gelesen noch geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5831,6 +5847,18 @@ Logger mit diesem Namen konfigurieren?</translation>
     <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 ist eine Verknüpfung eines anderen Kontos in einem Ordner, der weder Ihnen noch diesem Konto gehört: Ihr wurde nicht gefolgt. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
+        <translation>%1 ist eine Verknüpfung mit einem zweiten Namen in einem Ordner, in den andere schreiben können: Jeder, der dort schreiben kann, könnte ihr diesen Namen gegeben haben, daher wurde ihr nicht gefolgt. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 has a second name (a hard link to it elsewhere), through which it could be changed unseen: nothing was written. Copy it to a new file in its place, which ends the second name, or write under another name.</source>
+        <translation>%1 hat einen zweiten Namen (einen harten Link an anderer Stelle), über den die Datei unbemerkt geändert werden könnte: Es wurde nichts geschrieben. Kopieren Sie sie in eine neue Datei an ihrer Stelle, womit der zweite Name endet, oder schreiben Sie unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account (%2): nothing was written. Save under another name, or ask %2 to remove it.</source>
+        <translation>%1 gehört einem anderen Konto (%2): Es wurde nichts geschrieben. Speichern Sie unter einem anderen Namen oder bitten Sie %2, die Datei zu entfernen.</translation>
     </message>
 </context>
 <context>
@@ -5891,6 +5919,20 @@ Logger mit diesem Namen konfigurieren?</translation>
     <message>
         <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
         <translation>%1 wurde nicht geändert: sein Eintrag im Audit-Trail konnte nicht zuerst auf der Festplatte gehalten werden.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountName</name>
+    <message>
+        <source>user ID %1</source>
+        <translation>Benutzer-ID %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>%1 changed while it was being written (another window, program or account replaced or moved it, or its folder): nothing was written. Try again.</source>
+        <translation>%1 wurde während des Schreibens geändert (ein anderes Fenster, Programm oder Konto hat die Datei oder ihren Ordner ersetzt oder verschoben): Es wurde nichts geschrieben. Versuchen Sie es erneut.</translation>
     </message>
 </context>
 </TS>

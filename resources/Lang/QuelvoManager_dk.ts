@@ -3528,6 +3528,10 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
         <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
         <translation>%1 blev ikke læst: vejen dertil går gennem %2, et link fra en anden konto, nået gennem %3, som en anden end dig eller root kan have lagt der, og det blev ikke fulgt.</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
+        <translation>%1 blev ikke læst: vejen dertil går gennem %2, et link med et andet navn i en mappe, som andre kan skrive i, og som enhver, der kan skrive der, kan have givet det; linket blev ikke fulgt.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5775,6 +5779,18 @@ Konfigurer loggeren med dette navn?</translation>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 blev ikke læst: programmets egen kopi af teksten i hukommelsen, som det læser via /proc/self/fd, kunne ikke oprettes eller nås (%2). Selve filen er uændret.</translation>
     </message>
+    <message>
+        <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
+        <translation>%1 er en lås efterladt af %2: programmet, der holdt den, kører ikke længere, og du må ikke fjerne den fra mappen. %3 kan ikke skrives, før den er fjernet: bed ejeren eller en administrator om at fjerne den.</translation>
+    </message>
+    <message>
+        <source>%1 has a second name (a hard link that another account or program made to it), through which it could be changed unseen: it was neither read nor written. Copy it to a new file and put the copy in its place, which ends the second name.</source>
+        <translation>%1 har et andet navn (et hårdt link, som en anden konto eller et andet program har lavet til den), hvorigennem den kan ændres ubemærket: den blev hverken læst eller skrevet. Kopiér den til en ny fil, og sæt kopien i dens sted; så ophører det andet navn.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Vejen til %1 går gennem %2, et link med et andet navn i en mappe, som andre kan skrive i, og som enhver, der kan skrive der, kan have givet det: linket blev ikke fulgt, og filen blev hverken læst eller skrevet.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5831,6 +5847,18 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 er et link fra en anden konto i en mappe, der hverken tilhører dig eller den konto: det blev ikke fulgt. Intet blev skrevet.</translation>
+    </message>
+    <message>
+        <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
+        <translation>%1 er et link med et andet navn i en mappe, som andre kan skrive i: enhver, der kan skrive der, kan have givet det dette navn, så det blev ikke fulgt. Intet blev skrevet.</translation>
+    </message>
+    <message>
+        <source>%1 has a second name (a hard link to it elsewhere), through which it could be changed unseen: nothing was written. Copy it to a new file in its place, which ends the second name, or write under another name.</source>
+        <translation>%1 har et andet navn (et hårdt link til den et andet sted), hvorigennem den kan ændres ubemærket: intet blev skrevet. Kopiér den til en ny fil i dens sted, så det andet navn ophører, eller skriv under et andet navn.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account (%2): nothing was written. Save under another name, or ask %2 to remove it.</source>
+        <translation>%1 tilhører en anden konto (%2): intet blev skrevet. Gem under et andet navn, eller bed %2 om at fjerne den.</translation>
     </message>
 </context>
 <context>
@@ -5891,6 +5919,20 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
         <translation>%1 blev ikke ændret: dens post i revisionssporet kunne ikke først gemmes på disken.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountName</name>
+    <message>
+        <source>user ID %1</source>
+        <translation>bruger-id %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>%1 changed while it was being written (another window, program or account replaced or moved it, or its folder): nothing was written. Try again.</source>
+        <translation>%1 blev ændret, mens den blev skrevet (et andet vindue, program eller en anden konto erstattede eller flyttede den eller dens mappe): intet blev skrevet. Prøv igen.</translation>
     </message>
 </context>
 </TS>

@@ -3528,6 +3528,10 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
         <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
         <translation>%1 no se ha leído: el camino hasta él pasa por %2, un enlace de otra cuenta al que se llega a través de %3, que alguien distinto de usted o de root podría haber puesto ahí; no se ha seguido el enlace.</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
+        <translation>No se ha leído %1: el camino hacia él pasa por %2, un enlace con un segundo nombre en una carpeta en la que otros pueden escribir, que cualquiera que pueda escribir allí podría haberle dado; no se ha seguido el enlace.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5775,6 +5779,18 @@ Configure the logger with this name?</source>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 no se ha leído: la copia propia de su texto en memoria, que el programa lee a través de /proc/self/fd, no se ha podido crear o alcanzar (%2). El archivo en sí sigue como estaba.</translation>
     </message>
+    <message>
+        <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
+        <translation>%1 es un bloqueo dejado por %2: el programa que lo mantenía ya no se ejecuta y no puede eliminarlo de esa carpeta. No se puede escribir %3 hasta que se elimine: pida al propietario o a un administrador que lo elimine.</translation>
+    </message>
+    <message>
+        <source>%1 has a second name (a hard link that another account or program made to it), through which it could be changed unseen: it was neither read nor written. Copy it to a new file and put the copy in its place, which ends the second name.</source>
+        <translation>%1 tiene un segundo nombre (un enlace físico que otra cuenta u otro programa creó hacia él), a través del cual podría cambiarse sin que se note: no se ha leído ni escrito. Cópielo en un archivo nuevo y ponga la copia en su lugar, lo que pone fin al segundo nombre.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it: the link was not followed, and the file was neither read nor written.</source>
+        <translation>El camino a %1 pasa por %2, un enlace con un segundo nombre en una carpeta en la que otros pueden escribir, que cualquiera que pueda escribir allí podría haberle dado: no se ha seguido el enlace, y el archivo no se ha leído ni escrito.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5831,6 +5847,18 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 es un enlace de otra cuenta en una carpeta que no pertenece ni a usted ni a esa cuenta: no se ha seguido. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
+        <translation>%1 es un enlace con un segundo nombre en una carpeta en la que otros pueden escribir: cualquiera que pueda escribir allí podría haberle dado este nombre, así que no se ha seguido. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>%1 has a second name (a hard link to it elsewhere), through which it could be changed unseen: nothing was written. Copy it to a new file in its place, which ends the second name, or write under another name.</source>
+        <translation>%1 tiene un segundo nombre (un enlace físico hacia él en otro lugar), a través del cual podría cambiarse sin que se note: no se ha escrito nada. Cópielo en un archivo nuevo en su lugar, lo que pone fin al segundo nombre, o escriba con otro nombre.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account (%2): nothing was written. Save under another name, or ask %2 to remove it.</source>
+        <translation>%1 pertenece a otra cuenta (%2): no se ha escrito nada. Guarde con otro nombre o pida a %2 que lo elimine.</translation>
     </message>
 </context>
 <context>
@@ -5891,6 +5919,20 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
         <translation>%1 no se modificó: su entrada en el registro de auditoría no pudo guardarse antes en el disco.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountName</name>
+    <message>
+        <source>user ID %1</source>
+        <translation>ID de usuario %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>%1 changed while it was being written (another window, program or account replaced or moved it, or its folder): nothing was written. Try again.</source>
+        <translation>%1 cambió mientras se escribía (otra ventana, otro programa u otra cuenta reemplazó o movió el archivo o su carpeta): no se ha escrito nada. Inténtelo de nuevo.</translation>
     </message>
 </context>
 </TS>

@@ -3528,6 +3528,10 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
         <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
         <translation>%1 n&apos;a pas été lu : le chemin qui y mène passe par %2, un lien d&apos;un autre compte atteint par %3, que quelqu&apos;un d&apos;autre que vous ou root aurait pu placer là ; le lien n&apos;a pas été suivi.</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
+        <translation>%1 n&apos;a pas été lu : le chemin vers ce fichier passe par %2, un lien portant un second nom dans un dossier où d&apos;autres peuvent écrire, que quiconque peut écrire là aurait pu lui donner ; le lien n&apos;a pas été suivi.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5775,6 +5779,18 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 n&apos;a pas été lu : la copie de son texte que le programme garde en mémoire, qu&apos;il lit par /proc/self/fd, n&apos;a pas pu être créée ou atteinte (%2). Le fichier lui-même est resté tel quel.</translation>
     </message>
+    <message>
+        <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
+        <translation>%1 est un verrou laissé par %2 : le programme qui le tenait ne tourne plus, et vous ne pouvez pas le supprimer de ce dossier. %3 ne peut pas être écrit tant qu&apos;il n&apos;est pas supprimé : demandez au propriétaire ou à un administrateur de le supprimer.</translation>
+    </message>
+    <message>
+        <source>%1 has a second name (a hard link that another account or program made to it), through which it could be changed unseen: it was neither read nor written. Copy it to a new file and put the copy in its place, which ends the second name.</source>
+        <translation>%1 porte un second nom (un lien physique qu&apos;un autre compte ou programme a créé vers lui), par lequel il pourrait être modifié à votre insu : il n&apos;a été ni lu ni écrit. Copiez-le dans un nouveau fichier et mettez la copie à sa place, ce qui met fin au second nom.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Le chemin vers %1 passe par %2, un lien portant un second nom dans un dossier où d&apos;autres peuvent écrire, que quiconque peut écrire là aurait pu lui donner : le lien n&apos;a pas été suivi, et le fichier n&apos;a été ni lu ni écrit.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5831,6 +5847,18 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 est un lien d&apos;un autre compte dans un dossier qui n&apos;appartient ni à vous ni à ce compte : il n&apos;a pas été suivi. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
+        <translation>%1 est un lien portant un second nom dans un dossier où d&apos;autres peuvent écrire : quiconque peut écrire là aurait pu lui donner ce nom, il n&apos;a donc pas été suivi. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 has a second name (a hard link to it elsewhere), through which it could be changed unseen: nothing was written. Copy it to a new file in its place, which ends the second name, or write under another name.</source>
+        <translation>%1 porte un second nom (un lien physique vers lui ailleurs), par lequel il pourrait être modifié à votre insu : rien n&apos;a été écrit. Copiez-le dans un nouveau fichier à sa place, ce qui met fin au second nom, ou écrivez sous un autre nom.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account (%2): nothing was written. Save under another name, or ask %2 to remove it.</source>
+        <translation>%1 appartient à un autre compte (%2) : rien n&apos;a été écrit. Enregistrez sous un autre nom, ou demandez à %2 de le supprimer.</translation>
     </message>
 </context>
 <context>
@@ -5891,6 +5919,20 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <message>
         <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
         <translation>%1 n'a pas été modifié : son entrée dans la piste d'audit n'a pas pu être conservée d'abord sur le disque.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountName</name>
+    <message>
+        <source>user ID %1</source>
+        <translation>ID utilisateur %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>%1 changed while it was being written (another window, program or account replaced or moved it, or its folder): nothing was written. Try again.</source>
+        <translation>%1 a changé pendant son écriture (une autre fenêtre, un autre programme ou un autre compte l&apos;a remplacé ou déplacé, ou a remplacé ou déplacé son dossier) : rien n&apos;a été écrit. Réessayez.</translation>
     </message>
 </context>
 </TS>

@@ -3528,6 +3528,10 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
         <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
         <translation>%1 non è stato letto: il percorso che vi porta passa per %2, un collegamento di un altro account raggiunto tramite %3, che qualcuno diverso da Lei o da root potrebbe aver messo lì; il collegamento non è stato seguito.</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
+        <translation>%1 non è stato letto: il percorso verso di esso passa per %2, un collegamento con un secondo nome in una cartella in cui altri possono scrivere, che chiunque possa scrivervi potrebbe avergli dato; il collegamento non è stato seguito.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5775,6 +5779,18 @@ Configurare il logger con questo nome?</translation>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 non è stato letto: la copia in memoria del suo testo, che il programma legge tramite /proc/self/fd, non ha potuto essere creata o raggiunta (%2). Il file stesso è rimasto com&apos;era.</translation>
     </message>
+    <message>
+        <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
+        <translation>%1 è un blocco lasciato da %2: il programma che lo teneva non è più in esecuzione e non è possibile rimuoverlo da quella cartella. %3 non può essere scritto finché non viene rimosso: chiedere al proprietario o a un amministratore di rimuoverlo.</translation>
+    </message>
+    <message>
+        <source>%1 has a second name (a hard link that another account or program made to it), through which it could be changed unseen: it was neither read nor written. Copy it to a new file and put the copy in its place, which ends the second name.</source>
+        <translation>%1 ha un secondo nome (un collegamento fisico creato verso di esso da un altro account o programma), tramite il quale potrebbe essere modificato senza che nessuno se ne accorga: non è stato né letto né scritto. Copiarlo in un nuovo file e mettere la copia al suo posto, il che elimina il secondo nome.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Il percorso verso %1 passa per %2, un collegamento con un secondo nome in una cartella in cui altri possono scrivere, che chiunque possa scrivervi potrebbe avergli dato: il collegamento non è stato seguito e il file non è stato né letto né scritto.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5831,6 +5847,18 @@ Configurare il logger con questo nome?</translation>
     <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 è un collegamento di un altro account in una cartella che non appartiene né a te né a quell&apos;account: non è stato seguito. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
+        <translation>%1 è un collegamento con un secondo nome in una cartella in cui altri possono scrivere: chiunque possa scrivervi potrebbe avergli dato questo nome, quindi non è stato seguito. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>%1 has a second name (a hard link to it elsewhere), through which it could be changed unseen: nothing was written. Copy it to a new file in its place, which ends the second name, or write under another name.</source>
+        <translation>%1 ha un secondo nome (un collegamento fisico verso di esso altrove), tramite il quale potrebbe essere modificato senza che nessuno se ne accorga: non è stato scritto nulla. Copiarlo in un nuovo file al suo posto, il che elimina il secondo nome, oppure scrivere con un altro nome.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account (%2): nothing was written. Save under another name, or ask %2 to remove it.</source>
+        <translation>%1 appartiene a un altro account (%2): non è stato scritto nulla. Salvare con un altro nome o chiedere a %2 di rimuoverlo.</translation>
     </message>
 </context>
 <context>
@@ -5891,6 +5919,20 @@ Configurare il logger con questo nome?</translation>
     <message>
         <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
         <translation>%1 non è stato modificato: la sua voce nell'audit trail non ha potuto essere conservata prima sul disco.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountName</name>
+    <message>
+        <source>user ID %1</source>
+        <translation>ID utente %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>%1 changed while it was being written (another window, program or account replaced or moved it, or its folder): nothing was written. Try again.</source>
+        <translation>%1 è cambiato mentre veniva scritto (un&apos;altra finestra, un altro programma o un altro account ha sostituito o spostato il file o la sua cartella): non è stato scritto nulla. Riprovare.</translation>
     </message>
 </context>
 </TS>

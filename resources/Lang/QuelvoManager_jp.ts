@@ -3527,6 +3527,10 @@ There is no old password yet: type the new one two times.</source>
         <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
         <translation>%1 は読み込まれませんでした。そこへのパスは %2 を通ります。これは %3 を経由してたどり着く別のアカウントのリンクで、その経路はあなたまたは root 以外の誰かが置いた可能性があるため、たどりませんでした。</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
+        <translation>%1 は読み込まれませんでした：そこへの経路は %2 を通ります。これは他のユーザーが書き込めるフォルダーにある第二の名前を持つリンクで、そこに書き込める人なら誰でもその名前を付けられました。リンクはたどりませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5774,6 +5778,18 @@ Configure the logger with this name?</source>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 は読み込まれませんでした。プログラムがメモリ上に作るテキストのコピー（/proc/self/fd 経由で読み込みます）を作成できないか、アクセスできませんでした（%2）。ファイル自体は元のままです。</translation>
     </message>
+    <message>
+        <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
+        <translation>%1 は %2 が残したロックです。それを保持していたプログラムはもう動作しておらず、あなたはそのフォルダーから削除できません。削除されるまで %3 は書き込めません：所有者または管理者に削除を依頼してください。</translation>
+    </message>
+    <message>
+        <source>%1 has a second name (a hard link that another account or program made to it), through which it could be changed unseen: it was neither read nor written. Copy it to a new file and put the copy in its place, which ends the second name.</source>
+        <translation>%1 には第二の名前（別のアカウントまたはプログラムが作成したハードリンク）があり、そこから気付かれずに変更される可能性があります。読み込みも書き込みも行われませんでした。新しいファイルにコピーし、そのコピーを元の場所に置いてください。これで第二の名前はなくなります。</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it: the link was not followed, and the file was neither read nor written.</source>
+        <translation>%1 への経路は %2 を通ります。これは他のユーザーが書き込めるフォルダーにある第二の名前を持つリンクで、そこに書き込める人なら誰でもその名前を付けられました。リンクはたどらず、ファイルの読み込みも書き込みも行われませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5830,6 +5846,18 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 は、あなたにもそのアカウントにも属さないフォルダーにある別のアカウントのリンクです。リンクはたどりませんでした。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
+        <translation>%1 は、他のユーザーが書き込めるフォルダーにある第二の名前を持つリンクです。そこに書き込める人なら誰でもこの名前を付けられたため、たどりませんでした。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 has a second name (a hard link to it elsewhere), through which it could be changed unseen: nothing was written. Copy it to a new file in its place, which ends the second name, or write under another name.</source>
+        <translation>%1 には第二の名前（別の場所にあるハードリンク）があり、そこから気付かれずに変更される可能性があります。何も書き込まれていません。新しいファイルにコピーして元の場所に置く（これで第二の名前はなくなります）か、別の名前で書き込んでください。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account (%2): nothing was written. Save under another name, or ask %2 to remove it.</source>
+        <translation>%1 は別のアカウント（%2）のものです。何も書き込まれていません。別の名前で保存するか、%2 に削除を依頼してください。</translation>
     </message>
 </context>
 <context>
@@ -5890,6 +5918,20 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
         <translation>%1 は変更されませんでした：監査証跡の項目を先にディスクに保持できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>AccountName</name>
+    <message>
+        <source>user ID %1</source>
+        <translation>ユーザー ID %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>%1 changed while it was being written (another window, program or account replaced or moved it, or its folder): nothing was written. Try again.</source>
+        <translation>%1 は書き込み中に変更されました（別のウィンドウ、プログラム、またはアカウントがファイルまたはそのフォルダーを置き換えたか移動しました）。何も書き込まれていません。もう一度お試しください。</translation>
     </message>
 </context>
 </TS>

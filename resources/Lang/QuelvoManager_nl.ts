@@ -3528,6 +3528,10 @@ Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
         <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
         <translation>%1 is niet gelezen: de weg ernaartoe loopt via %2, een koppeling van een ander account, bereikt via %3, dat iemand anders dan u of root daar kan hebben neergezet; de koppeling is niet gevolgd.</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
+        <translation>%1 is niet gelezen: de weg ernaartoe loopt via %2, een koppeling met een tweede naam in een map waarin anderen kunnen schrijven, die iedereen die daar kan schrijven haar kan hebben gegeven; de koppeling is niet gevolgd.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5775,6 +5779,18 @@ De logger met deze naam configureren?</translation>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 is niet gelezen: de eigen kopie van de tekst in het geheugen, die het programma via /proc/self/fd leest, kon niet worden gemaakt of bereikt (%2). Het bestand zelf is ongewijzigd.</translation>
     </message>
+    <message>
+        <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
+        <translation>%1 is een achtergelaten vergrendeling van %2: het programma dat deze vasthield draait niet meer, en u mag deze niet uit die map verwijderen. %3 kan niet worden geschreven tot deze is verwijderd: vraag de eigenaar of een beheerder om deze te verwijderen.</translation>
+    </message>
+    <message>
+        <source>%1 has a second name (a hard link that another account or program made to it), through which it could be changed unseen: it was neither read nor written. Copy it to a new file and put the copy in its place, which ends the second name.</source>
+        <translation>%1 heeft een tweede naam (een harde koppeling die een ander account of programma ernaar heeft gemaakt), waarlangs het ongezien kan worden gewijzigd: het is niet gelezen en niet geschreven. Kopieer het naar een nieuw bestand en zet de kopie op zijn plaats; daarmee verdwijnt de tweede naam.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it: the link was not followed, and the file was neither read nor written.</source>
+        <translation>De weg naar %1 loopt via %2, een koppeling met een tweede naam in een map waarin anderen kunnen schrijven, die iedereen die daar kan schrijven haar kan hebben gegeven: de koppeling is niet gevolgd, en het bestand is niet gelezen en niet geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5831,6 +5847,18 @@ De logger met deze naam configureren?</translation>
     <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 is een koppeling van een ander account in een map die niet van u en niet van dat account is: deze is niet gevolgd. Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
+        <translation>%1 is een koppeling met een tweede naam in een map waarin anderen kunnen schrijven: iedereen die daar kan schrijven kan haar deze naam hebben gegeven, dus is ze niet gevolgd. Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 has a second name (a hard link to it elsewhere), through which it could be changed unseen: nothing was written. Copy it to a new file in its place, which ends the second name, or write under another name.</source>
+        <translation>%1 heeft een tweede naam (een harde koppeling ernaar elders), waarlangs het ongezien kan worden gewijzigd: er is niets geschreven. Kopieer het naar een nieuw bestand op zijn plaats, waarmee de tweede naam verdwijnt, of schrijf onder een andere naam.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account (%2): nothing was written. Save under another name, or ask %2 to remove it.</source>
+        <translation>%1 is van een ander account (%2): er is niets geschreven. Sla op onder een andere naam, of vraag %2 het te verwijderen.</translation>
     </message>
 </context>
 <context>
@@ -5891,6 +5919,20 @@ De logger met deze naam configureren?</translation>
     <message>
         <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
         <translation>%1 is niet gewijzigd: de regel in het audittrail kon niet eerst op schijf worden bewaard.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountName</name>
+    <message>
+        <source>user ID %1</source>
+        <translation>gebruikers-ID %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>%1 changed while it was being written (another window, program or account replaced or moved it, or its folder): nothing was written. Try again.</source>
+        <translation>%1 is gewijzigd terwijl het werd geschreven (een ander venster, programma of account heeft het of de map ervan vervangen of verplaatst): er is niets geschreven. Probeer het opnieuw.</translation>
     </message>
 </context>
 </TS>

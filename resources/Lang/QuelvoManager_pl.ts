@@ -3529,6 +3529,10 @@ Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
         <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
         <translation>Nie odczytano %1: droga do niego prowadzi przez %2, dowiązanie innego konta, do którego prowadzi %3, a to mógł tam umieścić ktoś inny niż Ty lub root; dowiązanie nie zostało użyte.</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
+        <translation>Nie odczytano %1: droga do niego prowadzi przez %2, dowiązanie o drugiej nazwie w folderze, do którego mogą zapisywać inni, które mógł mu nadać każdy, kto może tam zapisywać; dowiązanie nie zostało użyte.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5776,6 +5780,18 @@ Skonfigurować rejestrator z tą nazwą?</translation>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>Nie odczytano %1: własnej kopii jego tekstu w pamięci, którą program czyta przez /proc/self/fd, nie udało się utworzyć ani osiągnąć (%2). Sam plik pozostał bez zmian.</translation>
     </message>
+    <message>
+        <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
+        <translation>%1 to blokada pozostawiona przez %2: program, który ją trzymał, już nie działa, a nie możesz usunąć jej z tego folderu. Nie można zapisać %3, dopóki nie zostanie usunięta: poproś właściciela lub administratora o jej usunięcie.</translation>
+    </message>
+    <message>
+        <source>%1 has a second name (a hard link that another account or program made to it), through which it could be changed unseen: it was neither read nor written. Copy it to a new file and put the copy in its place, which ends the second name.</source>
+        <translation>%1 ma drugą nazwę (twarde dowiązanie utworzone do niego przez inne konto lub program), przez którą można go niepostrzeżenie zmienić: nie został ani odczytany, ani zapisany. Skopiuj go do nowego pliku i umieść kopię na jego miejscu, co kończy drugą nazwę.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Droga do %1 prowadzi przez %2, dowiązanie o drugiej nazwie w folderze, do którego mogą zapisywać inni, które mógł mu nadać każdy, kto może tam zapisywać: dowiązanie nie zostało użyte, a plik nie został ani odczytany, ani zapisany.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5832,6 +5848,18 @@ Skonfigurować rejestrator z tą nazwą?</translation>
     <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 jest dowiązaniem innego konta w folderze, który nie należy ani do Ciebie, ani do tego konta: nie zostało użyte. Nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
+        <translation>%1 jest dowiązaniem o drugiej nazwie w folderze, do którego mogą zapisywać inni: każdy, kto może tam zapisywać, mógł mu nadać tę nazwę, więc nie zostało użyte. Nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>%1 has a second name (a hard link to it elsewhere), through which it could be changed unseen: nothing was written. Copy it to a new file in its place, which ends the second name, or write under another name.</source>
+        <translation>%1 ma drugą nazwę (twarde dowiązanie do niego w innym miejscu), przez którą można go niepostrzeżenie zmienić: nic nie zapisano. Skopiuj go do nowego pliku na jego miejscu, co kończy drugą nazwę, lub zapisz pod inną nazwą.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account (%2): nothing was written. Save under another name, or ask %2 to remove it.</source>
+        <translation>%1 należy do innego konta (%2): nic nie zapisano. Zapisz pod inną nazwą lub poproś %2 o jego usunięcie.</translation>
     </message>
 </context>
 <context>
@@ -5892,6 +5920,20 @@ Skonfigurować rejestrator z tą nazwą?</translation>
     <message>
         <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
         <translation>Nie zmieniono %1: jego wpisu w ścieżce audytu nie udało się najpierw zachować na dysku.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountName</name>
+    <message>
+        <source>user ID %1</source>
+        <translation>identyfikator użytkownika %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>%1 changed while it was being written (another window, program or account replaced or moved it, or its folder): nothing was written. Try again.</source>
+        <translation>%1 zmienił się podczas zapisywania (inne okno, program lub konto zastąpiło lub przeniosło go albo jego folder): nic nie zapisano. Spróbuj ponownie.</translation>
     </message>
 </context>
 </TS>

@@ -3528,6 +3528,10 @@ Ainda não existe palavra-passe antiga: escreva a nova duas vezes.</translation>
         <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
         <translation>%1 não foi lido: o caminho até ele passa por %2, um link de outra conta alcançado por meio de %3, que alguém que não seja você ou root pode ter colocado ali; o link não foi seguido.</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
+        <translation>%1 não foi lido: o caminho para ele passa por %2, um link com um segundo nome numa pasta em que outros podem gravar, que qualquer pessoa que possa gravar lá lhe poderia ter dado; o link não foi seguido.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5775,6 +5779,18 @@ Configurar o registador com este nome?</translation>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 não foi lido: a cópia do seu texto que o programa guarda na memória, lida através de /proc/self/fd, não pôde ser criada ou alcançada (%2). O arquivo em si está como estava.</translation>
     </message>
+    <message>
+        <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
+        <translation>%1 é um bloqueio deixado por %2: o programa que o mantinha já não está em execução, e não pode removê-lo dessa pasta. %3 não pode ser gravado até que seja removido: peça ao proprietário ou a um administrador que o remova.</translation>
+    </message>
+    <message>
+        <source>%1 has a second name (a hard link that another account or program made to it), through which it could be changed unseen: it was neither read nor written. Copy it to a new file and put the copy in its place, which ends the second name.</source>
+        <translation>%1 tem um segundo nome (uma ligação física que outra conta ou programa criou para ele), através do qual pode ser alterado sem que se note: não foi lido nem escrito. Copie-o para um novo ficheiro e coloque a cópia no seu lugar, o que acaba com o segundo nome.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it: the link was not followed, and the file was neither read nor written.</source>
+        <translation>O caminho para %1 passa por %2, um link com um segundo nome numa pasta em que outros podem gravar, que qualquer pessoa que possa gravar lá lhe poderia ter dado: o link não foi seguido, e o ficheiro não foi lido nem escrito.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5831,6 +5847,18 @@ Configurar o registador com este nome?</translation>
     <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 é um link de outra conta em uma pasta que não pertence nem a você nem a essa conta: ele não foi seguido. Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
+        <translation>%1 é um link com um segundo nome numa pasta em que outros podem gravar: qualquer pessoa que possa gravar lá poderia ter-lhe dado este nome, por isso não foi seguido. Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>%1 has a second name (a hard link to it elsewhere), through which it could be changed unseen: nothing was written. Copy it to a new file in its place, which ends the second name, or write under another name.</source>
+        <translation>%1 tem um segundo nome (uma ligação física para ele noutro local), através do qual pode ser alterado sem que se note: nada foi gravado. Copie-o para um novo ficheiro no seu lugar, o que acaba com o segundo nome, ou grave com outro nome.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account (%2): nothing was written. Save under another name, or ask %2 to remove it.</source>
+        <translation>%1 pertence a outra conta (%2): nada foi gravado. Guarde com outro nome, ou peça a %2 que o remova.</translation>
     </message>
 </context>
 <context>
@@ -5891,6 +5919,20 @@ Configurar o registador com este nome?</translation>
     <message>
         <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
         <translation>%1 não foi alterado: a sua entrada na trilha de auditoria não pôde ser guardada primeiro no disco.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountName</name>
+    <message>
+        <source>user ID %1</source>
+        <translation>ID de utilizador %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>%1 changed while it was being written (another window, program or account replaced or moved it, or its folder): nothing was written. Try again.</source>
+        <translation>%1 foi alterado enquanto estava a ser gravado (outra janela, programa ou conta substituiu ou moveu o ficheiro ou a sua pasta): nada foi gravado. Tente novamente.</translation>
     </message>
 </context>
 </TS>

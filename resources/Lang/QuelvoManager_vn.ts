@@ -3527,6 +3527,10 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
         <source>%1 was not read: the way to it passes %2, a link of another account reached through %3, which someone other than you or root could have put there; the link was not followed.</source>
         <translation>%1 không được đọc: đường dẫn đến nó đi qua %2, một liên kết của tài khoản khác đến được qua %3, thứ mà người khác ngoài bạn hoặc root có thể đã đặt ở đó; liên kết không được theo.</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
+        <translation>%1 không được đọc: đường đến nó đi qua %2, một liên kết có tên thứ hai trong thư mục mà người khác có thể ghi, mà bất kỳ ai có thể ghi ở đó đều có thể đã đặt cho nó; liên kết không được theo.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5774,6 +5778,18 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
         <translation>%1 không được đọc: bản sao văn bản của nó trong bộ nhớ mà chương trình đọc qua /proc/self/fd không thể tạo hoặc truy cập được (%2). Bản thân tệp vẫn như cũ.</translation>
     </message>
+    <message>
+        <source>%1 is a lock left behind by %2: the program that held it no longer runs, and you may not remove it from that folder. %3 cannot be written until it is removed: ask the owner or an administrator to remove it.</source>
+        <translation>%1 là khóa do %2 để lại: chương trình giữ nó không còn chạy, và bạn không được xóa nó khỏi thư mục đó. Không thể ghi %3 cho đến khi nó bị xóa: hãy nhờ chủ sở hữu hoặc quản trị viên xóa nó.</translation>
+    </message>
+    <message>
+        <source>%1 has a second name (a hard link that another account or program made to it), through which it could be changed unseen: it was neither read nor written. Copy it to a new file and put the copy in its place, which ends the second name.</source>
+        <translation>%1 có tên thứ hai (một liên kết cứng mà tài khoản hoặc chương trình khác đã tạo tới nó), qua đó nó có thể bị thay đổi mà không ai thấy: tệp không được đọc cũng không được ghi. Hãy sao chép nó sang một tệp mới và đặt bản sao vào chỗ của nó, điều đó chấm dứt tên thứ hai.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Đường đến %1 đi qua %2, một liên kết có tên thứ hai trong thư mục mà người khác có thể ghi, mà bất kỳ ai có thể ghi ở đó đều có thể đã đặt cho nó: liên kết không được theo, và tệp không được đọc cũng không được ghi.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5830,6 +5846,18 @@ Cấu hình thiết bị ghi với tên này?</translation>
     <message>
         <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
         <translation>%1 là liên kết của một tài khoản khác trong thư mục không thuộc về bạn cũng không thuộc về tài khoản đó: liên kết không được theo. Không có gì được ghi.</translation>
+    </message>
+    <message>
+        <source>%1 is a link with a second name in a folder that others can write: anyone who can write there could have given it this name, so it was not followed. Nothing was written.</source>
+        <translation>%1 là liên kết có tên thứ hai trong thư mục mà người khác có thể ghi: bất kỳ ai có thể ghi ở đó đều có thể đã đặt tên này cho nó, nên nó không được theo. Không có gì được ghi.</translation>
+    </message>
+    <message>
+        <source>%1 has a second name (a hard link to it elsewhere), through which it could be changed unseen: nothing was written. Copy it to a new file in its place, which ends the second name, or write under another name.</source>
+        <translation>%1 có tên thứ hai (một liên kết cứng tới nó ở nơi khác), qua đó nó có thể bị thay đổi mà không ai thấy: không có gì được ghi. Hãy sao chép nó sang một tệp mới ở chỗ của nó, điều đó chấm dứt tên thứ hai, hoặc ghi dưới tên khác.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another account (%2): nothing was written. Save under another name, or ask %2 to remove it.</source>
+        <translation>%1 thuộc về một tài khoản khác (%2): không có gì được ghi. Hãy lưu dưới tên khác, hoặc nhờ %2 xóa nó.</translation>
     </message>
 </context>
 <context>
@@ -5890,6 +5918,20 @@ Cấu hình thiết bị ghi với tên này?</translation>
     <message>
         <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
         <translation>%1 không được thay đổi: không thể lưu trước mục nhật ký kiểm tra của nó lên đĩa.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountName</name>
+    <message>
+        <source>user ID %1</source>
+        <translation>ID người dùng %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <source>%1 changed while it was being written (another window, program or account replaced or moved it, or its folder): nothing was written. Try again.</source>
+        <translation>%1 đã thay đổi trong khi đang được ghi (một cửa sổ, chương trình hoặc tài khoản khác đã thay thế hoặc di chuyển nó hoặc thư mục của nó): không có gì được ghi. Hãy thử lại.</translation>
     </message>
 </context>
 </TS>

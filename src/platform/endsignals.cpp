@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <sys/socket.h>
@@ -13,10 +14,14 @@ namespace {
 int g_pipe[2] = {-1, -1};
 
 int g_received = 0;
-int g_served = 0;
+// Read by waits on any thread; lock-free, so the handler may count too.
+std::atomic<int> g_arrived{0};
+std::atomic<int> g_served{0};
+static_assert(std::atomic<int>::is_always_lock_free, "counted in a signal handler");
 
 void onSignal(int sig)
 {
+    g_arrived.fetch_add(1);
     const char byte = char(sig);
     // Nothing else is safe in a handler.
     [[maybe_unused]] const ssize_t n = ::write(g_pipe[0], &byte, 1);
@@ -24,7 +29,8 @@ void onSignal(int sig)
 }  // namespace
 
 int received() { return g_received; }
-int served() { return g_served; }
+int served() { return g_served.load(); }
+bool pending() { return g_arrived.load() > g_served.load(); }
 
 bool install()
 {

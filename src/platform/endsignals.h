@@ -12,5 +12,8 @@ bool install();
 int received();
 // How many signals were served so far.
 int served();
+// A signal arrived that the event loop has not served yet: a wait ends at its next
+// round, so that the program ends whatever it waited for.
+bool pending();
 
 }  // namespace EndSignals

@@ -1,5 +1,6 @@
 #include "folderfile.h"
 
+#include "accountname.h"
 #include "descriptor.h"
 #include "doorsteps.h"
 #include "protectedfolders.h"
@@ -105,6 +106,15 @@ bool FolderFile::holdsWhatWasSeen(const NameLook& look) const
     return false;
 }
 
+bool FolderFile::keptByItsOwner(const struct stat& file) const
+{
+    struct stat folder {};
+    // As the system rules a sticky folder: a file's owner, the folder's owner and root
+    // may replace or remove it, no one else.
+    return file.st_uid != ::geteuid() && ::geteuid() != 0 && ::fstat(m_dir.get(), &folder) == 0
+        && (folder.st_mode & S_ISVTX) != 0 && folder.st_uid != ::geteuid();
+}
+
 bool FolderFile::lookAtName(QString* error, mode_t* existing)
 {
     *existing = 0;
@@ -120,6 +130,10 @@ bool FolderFile::lookAtName(QString* error, mode_t* existing)
             return fail(EISDIR, error);
         if (!S_ISREG(st.st_mode))
             return refuse(notAFile(m_path), error);
+        // Another account's file where the folder lets only its owner replace it: said
+        // whose it is, before anything is written (the rename would be refused).
+        if (keptByItsOwner(st))
+            return refuse(anotherAccountsFile(m_path, AccountName::of(st.st_uid)), error);
         // A write-protected file stays as it is, as a save in place would leave it.
         if (::faccessat(look.at.get(), "", W_OK, AT_EACCESS | AT_EMPTY_PATH) != 0)
             return fail(errno, error);
@@ -234,9 +248,15 @@ bool FolderFile::commit(QString* error)
         watch.after(m_path, placed);
     if (!placed) {
         const int code = errno;
+        // Another account's file put under the name since it was looked at, which a
+        // sticky folder keeps: said whose it is.
+        const NameLook look = code == EPERM ? lookUp() : NameLook();
+        const bool kept = look.at.isOpen() && keptByItsOwner(look.st);
         discard();
         if (closed && code == EEXIST && m_holds.holds == NameHolds::Nothing)
             return refuseChanged(takenMeanwhile(m_path), error);
+        if (kept)
+            return refuse(anotherAccountsFile(m_path, AccountName::of(look.st.st_uid)), error);
         return fail(code, error);
     }
     m_draft.clear();
@@ -253,14 +273,24 @@ bool FolderFile::append(const QString& path, const QByteArray& bytes, QFileDevic
     mode_t existing = 0;
     if (!file.openFolder(error, &existing))
         return false;
+    const int dir = file.m_dir.get();
+    const char* name = file.m_name.constData();
+    // Non-blocking, so that a pipe put there meanwhile cannot hold the open; checked below.
+    const int flags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     Descriptor::Held fd;
     struct stat st {};
     bool statted = false;
+    bool created = false;
     for (int tries = 0; tries < 8; ++tries) {
-        // Non-blocking, so that a pipe put there meanwhile cannot hold the open; checked below.
-        fd.reset(::openat(file.m_dir.get(), file.m_name.constData(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                          DoorSteps::modeOf(mode)));
+        created = false;
+        fd.reset(::openat(dir, name, flags));
+        if (!fd.isOpen() && errno == ENOENT) {
+            // Made here and now, never a file another account made first under the name.
+            fd.reset(::openat(dir, name, flags | O_CREAT | O_EXCL, mode ? DoorSteps::modeOf(mode) : 0666));
+            created = fd.isOpen();
+            if (!fd.isOpen() && errno == EEXIST)
+                continue;
+        }
         if (!fd.isOpen())
             break;
         statted = ::fstat(fd.get(), &st) == 0;
@@ -277,12 +307,25 @@ bool FolderFile::append(const QString& path, const QByteArray& bytes, QFileDevic
             return file.refuse(notAFile(path), error);
         return file.fail(code, error);
     }
-    if (!statted || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+    if (!statted || !S_ISREG(st.st_mode)) {
         fd.reset();
         return file.refuse(notAFile(path), error);
     }
+    if (st.st_nlink != 1) {
+        fd.reset();
+        return file.refuse(secondName(path), error);
+    }
+    // Written into only where it is the user's own, or was made by this append: another
+    // account that made it first could change what is appended. Where that account
+    // owns the folder it may replace any file there anyway (and a file system that
+    // shows every file as one account's shows the folder so too).
+    struct stat folder {};
+    if (!created && st.st_uid != ::geteuid() && (::fstat(dir, &folder) != 0 || folder.st_uid != st.st_uid)) {
+        fd.reset();
+        return file.refuse(anotherAccountsFile(path, AccountName::of(st.st_uid)), error);
+    }
     ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
-    if (!existing && st.st_size == 0 && st.st_uid == ::geteuid())
+    if (created && mode)
         ::fchmod(fd.get(), DoorSteps::modeOf(mode));
     const off_t before = st.st_size;
     if (!Descriptor::writeAll(fd.get(), bytes.constData(), bytes.size())) {

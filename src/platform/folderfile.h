@@ -27,9 +27,10 @@ public:
     bool restart() override;
     bool commit(QString* error) override;
 
-    // Appends bytes to the file in one write, creating it with mode; a write that
-    // fails is cut back to the file's earlier length. A file with a second name
-    // (another link to it) is refused as a link is.
+    // Appends bytes to the file in one write, creating it with mode (never taking a file
+    // another account made first under the name); a write that fails is cut back to the
+    // file's earlier length. A file with a second name (another link to it) is refused
+    // as such, another account's file with its owner named.
     static bool append(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode,
                        QString* error = nullptr);
 
@@ -51,6 +52,9 @@ protected:
     // What the name holds in the open folder, as openFolder takes it: a plain file the
     // user may write, or nothing; and what the saver saw there.
     bool lookAtName(QString* error, mode_t* existing);
+    // Whether the file of status file is another account's in a sticky folder of
+    // someone else's, where only its owner may replace it.
+    bool keptByItsOwner(const struct stat& file) const;
 
     Descriptor::Held m_dir;
     QByteArray m_name;

@@ -110,6 +110,12 @@ QString InputFile::foreignLink(const QString& path, const QString& link, PathWal
                                            "folder that belongs neither to you nor to that account, which was not "
                                            "followed.")
             .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(link));
+    if (failed == PathWalk::Rule::SecondName)
+        return QCoreApplication::translate("InputFile",
+                                           "%1 was not read: the way to it passes %2, a link with a second name in a "
+                                           "folder that others can write, which anyone who can write there could have "
+                                           "given it; the link was not followed.")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(link));
     return QCoreApplication::translate("InputFile",
                                        "%1 was not read: the way to it passes %2, a link of another account in a "
                                        "folder that others can write, which was not followed.")

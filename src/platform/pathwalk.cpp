@@ -17,8 +17,16 @@ bool userOrRoot(uid_t user, uid_t owner) { return owner == user || owner == 0; }
 constexpr mode_t kOthersWrite = S_IWGRP | S_IWOTH;
 }  // namespace
 
-Rule ownerRule(uid_t user, uid_t linkOwner, uid_t folderOwner, mode_t folderMode, Way way)
+Rule ownerRule(uid_t user, uid_t linkOwner, uid_t folderOwner, mode_t folderMode, Way way, bool secondName)
 {
+    if (secondName) {
+        // Its name here is as good as its folder: any account that can write the folder
+        // could have given it (the user's own link too), and one written by its owner
+        // alone holds the names that owner gave.
+        if ((folderMode & kOthersWrite) != 0)
+            return Rule::SecondName;
+        linkOwner = folderOwner;
+    }
     if (userOrRoot(user, linkOwner))
         return Rule::Followed;
     // Another account's link is as good as its folder: one that no one but its owner can
@@ -127,7 +135,7 @@ struct Walker {
         if (::fstat(dir.get(), &holder) != 0)
             return failed(walked, errno);
         const Way way = walked->unsafeAt.isEmpty() ? Way::Safe : Way::Unsafe;
-        const Rule judged = ownerRule(::geteuid(), st.st_uid, holder.st_uid, holder.st_mode, way);
+        const Rule judged = ownerRule(::geteuid(), st.st_uid, holder.st_uid, holder.st_mode, way, st.st_nlink > 1);
         if (judged != Rule::Followed) {
             walked->refused = judged;
             walked->link = QFile::decodeName(path);

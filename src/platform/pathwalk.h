@@ -31,17 +31,22 @@ enum class Way {
 // condition it fails. A link is followed when the user or root owns it, or when its
 // folder is written by no one but its owner and that owner is the user, root or the
 // link's owner (a service account's link in its own folder), and nothing on the way to
-// that folder could have been put there by another account.
+// that folder could have been put there by another account. A link with a second name
+// (secondName: more than one hard link) may have been given this one by anyone who can
+// write its folder, whoever owns it: it is judged as a link of the folder's owner, and
+// refused where others can write the folder.
 enum class Rule {
     Followed,
     OthersWrite,   // another account's link, in a folder that others than its owner can write
     ThirdAccount,  // another account's link, in a folder of neither the user nor that account
     UnsafeWay,     // another account's link, reached through a step another account could have put there
+    SecondName,    // a link with a second name, in a folder that others than its owner can write
 };
-Rule ownerRule(uid_t user, uid_t linkOwner, uid_t folderOwner, mode_t folderMode, Way way);
-inline bool mayFollow(uid_t user, uid_t linkOwner, uid_t folderOwner, mode_t folderMode, Way way)
+Rule ownerRule(uid_t user, uid_t linkOwner, uid_t folderOwner, mode_t folderMode, Way way, bool secondName = false);
+inline bool mayFollow(uid_t user, uid_t linkOwner, uid_t folderOwner, mode_t folderMode, Way way,
+                      bool secondName = false)
 {
-    return ownerRule(user, linkOwner, folderOwner, folderMode, way) == Rule::Followed;
+    return ownerRule(user, linkOwner, folderOwner, folderMode, way, secondName) == Rule::Followed;
 }
 
 // Whether an entry of entryOwner, in a folder of folderOwner with folderMode, could have

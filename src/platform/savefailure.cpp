@@ -2,6 +2,8 @@
 
 #include "storepaths.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -38,8 +40,21 @@ Reason reasonOf(int code)
     }
 }
 
+QString changedWhileWritten(const QString& path)
+{
+    return QCoreApplication::translate("SaveFailure",
+                                       "%1 changed while it was being written (another window, program or account "
+                                       "replaced or moved it, or its folder): nothing was written. Try again.")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(clean(path))));
+}
+
 void note(const QString& path, int code, const QString& systemText)
 {
+    // The system's words for it tell a person nothing; a door's own words stay.
+    if (code == ESTALE && (systemText.isEmpty() || systemText == qt_error_string(ESTALE))) {
+        refuse(path, changedWhileWritten(path));
+        return;
+    }
     g_noted.path = clean(path);
     g_noted.code = code;
     g_noted.text = systemText;

@@ -26,8 +26,13 @@ Cause of(const QString& path);
 // folder above it): that file; empty otherwise.
 QString fileInPlaceOfFolder(const QString& path);
 
-// Kept by a door: the system error code (errno) and text of a failure.
+// Kept by a door: the system error code (errno) and text of a failure. ESTALE with the
+// system's text (the file or its folder was replaced while it was written) is kept as a
+// refusal in the program's words (changedWhileWritten()), never "Stale file handle".
 void note(const QString& path, int code, const QString& systemText);
+// The file at path, or its folder, changed while it was being written: nothing was
+// written, and trying again may do.
+QString changedWhileWritten(const QString& path);
 // Kept by a door that refused path, with its message; changed when the name no longer
 // held what the saver saw there.
 void refuse(const QString& path, const QString& message, bool changed = false);

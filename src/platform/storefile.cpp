@@ -64,7 +64,7 @@ QString StoreFile::refusal(const QString& path, const QString& error)
 {
     if (error.isEmpty())
         return QString();
-    if (error == unexpectedFile(path) || error == tooLarge(path) || error == linkedFolder(path)
+    if (error == unexpectedFile(path) || error == secondName(path) || error == tooLarge(path) || error == linkedFolder(path)
         || error == folderAway(path) || error == usersFileMissing(path))
         return error;
     // A refusal whose words name more than the path (a link on the way): the door that
@@ -87,7 +87,9 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
     m_missing = false;
     auto fail = [&](int code, const QString& refused) {
         if (error)
-            *error = refused.isEmpty() ? systemError("cannot open", m_path, code) : refused;
+            *error = !refused.isEmpty()  ? refused
+                   : code == ESTALE      ? SaveFailure::changedWhileWritten(m_path)
+                                         : systemError("cannot open", m_path, code);
         if (!refused.isEmpty())
             SaveFailure::refuse(m_path, refused);
         else
@@ -145,7 +147,7 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
         seen.st_nlink = 1;
     if (code != 0 || !folder.holdsPlain(seen)) {
         fd.reset();
-        return fail(code, code == 0 ? unexpectedFile(m_path) : QString());
+        return fail(code, code == 0 ? folder.refusalOf(m_path, seen) : QString());
     }
     // Looked at before a byte is read: a sparse file takes no memory for its size.
     if (access == Read && qint64(st.st_size) > bound(m_kind)) {
@@ -260,7 +262,7 @@ bool StoreFile::remove(const QString& path)
     if (::fstatat(folder.fd(), folder.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT;
     if (!folder.holdsPlain(st)) {
-        SaveFailure::refuse(path, unexpectedFile(path));
+        SaveFailure::refuse(path, folder.refusalOf(path, st));
         return false;
     }
     if (::unlinkat(folder.fd(), folder.name.constData(), 0) != 0) {
@@ -318,7 +320,7 @@ bool replaceable(const StoreFolder& folder, const QString& path, StoreFile::Kind
     if (::fstatat(folder.fd(), folder.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode))
         return true;
     if (!folder.holdsPlain(st)) {
-        SaveFailure::refuse(path, StoreFile::unexpectedFile(path));
+        SaveFailure::refuse(path, folder.refusalOf(path, st));
         return false;
     }
     if (qint64(st.st_size) > StoreFile::bound(kind)) {
@@ -381,6 +383,8 @@ bool StoreFile::append(const QString& path, const QByteArray& bytes, QFileDevice
 // ---- its parts' own ----
 
 QString StoreFile::unexpectedFile(const QString& path) { return StoreFolder::unexpectedFile(path); }
+
+QString StoreFile::secondName(const QString& path) { return StoreFolder::secondName(path); }
 
 QString StoreFile::linkedFolder(const QString& path) { return StoreFolder::linkedFolder(path); }
 

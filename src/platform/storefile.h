@@ -21,7 +21,8 @@
 // (PathWalk), a store opened relative to it, never through a link, and taken only when the open descriptor is a regular
 // file of the folder's own device with one link, and, in a folder of the user's own,
 // the user's file (a shared folder is written by several accounts: there its own
-// permissions decide). Anything else is refused with unexpectedFile(), a store larger
+// permissions decide). A store with a second name is refused with secondName(), anything
+// else with unexpectedFile(), a store larger
 // than its kind can be with tooLarge(), a folder that is a link at its last step with
 // linkedFolder(), one reached through a link the owner rule refuses with
 // foreignLinkOnTheWay(). Changes are made under a lock beside the store, written as a draft
@@ -82,6 +83,7 @@ public:
     // The folder of a store (StorePaths, StoreFolder):
     static Descriptor::Held openFolder(const QString& folder, PathWalk::Walked* walked = nullptr);
     static QString unexpectedFile(const QString& path);
+    static QString secondName(const QString& path);
     static QString linkedFolder(const QString& path);
     static QString foreignLinkOnTheWay(const QString& path, const QString& link, PathWalk::Rule failed,
                                        const QString& through = QString());

@@ -68,6 +68,23 @@ QString StoreFolder::unexpectedFile(const QString& path)
         .arg(QDir::toNativeSeparators(cleanFile(path)));
 }
 
+QString StoreFolder::secondName(const QString& path)
+{
+    return QCoreApplication::translate("StoreFile",
+                                       "%1 has a second name (a hard link that another account or program made to "
+                                       "it), through which it could be changed unseen: it was neither read nor "
+                                       "written. Copy it to a new file and put the copy in its place, which ends the "
+                                       "second name.")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath())));
+}
+
+QString StoreFolder::refusalOf(const QString& path, const struct stat& file) const
+{
+    struct stat one = file;
+    one.st_nlink = 1;
+    return file.st_nlink > 1 && holdsPlain(one) ? secondName(path) : unexpectedFile(path);
+}
+
 QString StoreFolder::linkedFolder(const QString& path)
 {
     return QCoreApplication::translate("StoreFile",
@@ -92,6 +109,12 @@ QString StoreFolder::foreignLinkOnTheWay(const QString& path, const QString& lin
                                            "The way to %1 passes %2, a link of another account in a folder that "
                                            "belongs neither to you nor to that account: the link was not followed, "
                                            "and the file was neither read nor written.")
+            .arg(store, QDir::toNativeSeparators(link));
+    if (failed == PathWalk::Rule::SecondName)
+        return QCoreApplication::translate("StoreFile",
+                                           "The way to %1 passes %2, a link with a second name in a folder that others "
+                                           "can write, which anyone who can write there could have given it: the link "
+                                           "was not followed, and the file was neither read nor written.")
             .arg(store, QDir::toNativeSeparators(link));
     return QCoreApplication::translate("StoreFile",
                                        "The way to %1 passes %2, a link of another account in a folder that others "

@@ -30,6 +30,10 @@ public:
     // A store of this folder: a regular file on its device with one link, and the user's
     // own where the folder is the user's.
     bool holdsPlain(const struct stat& file) const { return DoorSteps::plainOf(file, st, ownerCheck); }
+    // Why the file of status file, found under the store's name and not holdsPlain(),
+    // is refused: a second name of a store that would else be taken has a way out of
+    // its own (secondName()); anything else is unexpectedFile().
+    QString refusalOf(const QString& path, const struct stat& file) const;
     QString pathOf(const QByteArray& entry) const { return path + QLatin1Char('/') + QFile::decodeName(entry); }
     // Whether entry is still the file open as fd (a name another account may swap).
     bool names(const QByteArray& entry, int file) const { return DoorSteps::holds(fd(), entry.constData(), file); }
@@ -53,6 +57,9 @@ public:
 
     // What is no plain file of the program's own stands under the store's name.
     static QString unexpectedFile(const QString& path);
+    // The store has a second name (a hard link another account or program made to it):
+    // said with the way out, a copy put in its place.
+    static QString secondName(const QString& path);
     // The store's folder is a link (a "Remote path" may have links above its last step,
     // never at it: another account could point it at a folder of the user's).
     static QString linkedFolder(const QString& path);

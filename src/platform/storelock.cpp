@@ -1,18 +1,18 @@
 #include "storelock.h"
 
+#include "accountname.h"
 #include "doorsteps.h"
 #include "failurecode.h"
 #include "savefailure.h"
 #include "storefolder.h"
 #include "storepaths.h"
+#include "waitrounds.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSysInfo>
-#include <QThread>
 
 #include <cerrno>
 #include <csignal>
@@ -43,13 +43,13 @@ bool processRuns(qint64 pid, const QByteArray& program)
     // Another program under a reused number, or one ended and not yet reaped, holds nothing.
     char target[4096];
     const QByteArray link = "/proc/" + QByteArray::number(pid) + "/exe";
-    // The kernel's link, opened as itself and read from that descriptor, once: where it
-    // cannot be opened there is no /proc to ask (or it hides the process), and a process
-    // that answers counts as the holder; one whose link is there but leads nowhere has
-    // ended (it is not yet reaped).
+    // The kernel's link, opened as itself and read from that descriptor, once. Where it
+    // cannot be opened (/proc hides other accounts' processes, or there is no /proc) or
+    // read (another account's process), or leads nowhere (ended, not yet reaped), the
+    // number tells nothing: the lock's own flock does, which a holder alive keeps.
     const Descriptor::Held exe(::open(link.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     if (!exe.isOpen())
-        return true;
+        return false;
     const ssize_t n = ::readlinkat(exe.get(), "", target, sizeof target - 1);
     if (n <= 0)
         return false;
@@ -61,52 +61,49 @@ bool processRuns(qint64 pid, const QByteArray& program)
     return program.isEmpty() || name == program;
 }
 
-// Whether the lock file open as fd was left by a holder that ended.
-bool staleLock(int fd)
+bool flockHeld(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK; }
+
+// What a lock file found at the lock's name is.
+enum class Found {
+    Held,     // its holder runs, or may: waited for
+    Stale,    // its holder ended (or the computer started again since): taken over
+    Strange,  // a text no lock of the program's begins with, that no one holds: said at once
+};
+
+// The lock file open as fd, judged by its text (as QLockFile writes it: the holder's
+// process number, program, host and boot), its age and its flock.
+Found judge(int fd)
 {
     struct stat st {};
     char head[1024];
     const ssize_t n = ::fstat(fd, &st) == 0 ? ::pread(fd, head, sizeof head, 0) : -1;
     if (n < 0)
-        return false;
+        return Found::Held;
     const QByteArray text(head, int(n));
     const QList<QByteArray> lines = text.split('\n');
-    bool ok = false;
-    const qint64 pid = lines.value(0).toLongLong(&ok);
-    const bool here = ok && lines.size() > 2 && lines.at(2) == QSysInfo::machineHostName().toUtf8();
+    const QByteArray first = lines.value(0);
+    bool number = !first.isEmpty() && first.size() <= 19;
+    for (const char c : first)
+        number = number && c >= '0' && c <= '9';
+    // Something else stands at the lock's name: waiting for it to go would only end in
+    // blaming another window, and it is no lock of the program's to remove.
+    if (!text.isEmpty() && !number)
+        return flockHeld(fd) ? Found::Held : Found::Strange;
+    const bool here = number && lines.size() > 2 && lines.at(2) == QSysInfo::machineHostName().toUtf8();
     bool stale;
     if (here) {
-        stale = !processRuns(pid, lines.value(1));
+        // A holder of an earlier start of the computer is gone, whatever runs under its
+        // number now.
+        const QByteArray boot = lines.value(4);
+        stale = (!boot.isEmpty() && boot != QSysInfo::bootUniqueId()) || !processRuns(first.toLongLong(), lines.value(1));
     } else {
+        // Another computer's, or an empty one (a lock being made, or one a kill left
+        // before its text): taken over once untouched for long.
         const qint64 age = QDateTime::currentMSecsSinceEpoch() - qint64(st.st_mtim.tv_sec) * 1000;
         stale = age > kStaleLockMs;
     }
     // A holder alive keeps its lock on the file itself.
-    if (stale && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        stale = false;
-    return stale;
-}
-
-// Whether the lock file open as fd holds a text no lock of the program's begins with (its
-// first line the holder's process number) and nobody holds it: something else stands at
-// the lock's name, and waiting for it to go would only end in blaming another window.
-// An empty file is a lock being made, or one a kill left before its text: the age rule
-// of staleLock() takes it.
-bool strangeLock(int fd)
-{
-    char head[32];
-    const ssize_t n = ::pread(fd, head, sizeof head, 0);
-    if (n <= 0)
-        return false;
-    const QByteArray text(head, int(n));
-    const int end = text.indexOf('\n');
-    const QByteArray first = end < 0 ? text : text.left(end);
-    bool number = !first.isEmpty() && first.size() <= 19;
-    for (const char c : first)
-        number = number && c >= '0' && c <= '9';
-    if (number)
-        return false;
-    return !(::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK);
+    return stale && !flockHeld(fd) ? Found::Stale : Found::Held;
 }
 }  // namespace
 
@@ -126,6 +123,17 @@ QString StoreLock::oddLock(const QString& path)
                                        "or another account's file stands there): %2 cannot be written until it is "
                                        "removed. Remove it, or ask the owner of that folder to.")
         .arg(QDir::toNativeSeparators(clean + QStringLiteral(".lock")), QDir::toNativeSeparators(QFileInfo(clean).fileName()));
+}
+
+QString StoreLock::leftBehind(const QString& path, const QString& owner)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return QCoreApplication::translate("StoreFile",
+                                       "%1 is a lock left behind by %2: the program that held it no longer runs, and "
+                                       "you may not remove it from that folder. %3 cannot be written until it is "
+                                       "removed: ask the owner or an administrator to remove it.")
+        .arg(QDir::toNativeSeparators(clean + QStringLiteral(".lock")), owner,
+             QDir::toNativeSeparators(QFileInfo(clean).fileName()));
 }
 
 QString StoreLock::strangeLockText(const QString& path)
@@ -148,9 +156,9 @@ StoreLock::StoreLock(const QString& path, int waitMs) : m_path(path + QStringLit
     }
     const mode_t mode = folder.ownerCheck ? 0600 : 0660;
     QByteArray contents;
-    QDeadlineTimer deadline(waitMs);
-    int pause = 5;
-    for (;;) {
+    // Every round looks at the deadline first, whatever the round before met.
+    WaitRounds rounds(waitMs, 5, 100);
+    while (rounds.next()) {
         Descriptor::Held fd(
             DoorSteps::createNew(folder.fd(), folder.name.constData(), mode, O_RDWR, DoorSteps::ModeRule::Tried));
         if (fd.isOpen()) {
@@ -181,37 +189,41 @@ StoreLock::StoreLock(const QString& path, int waitMs) : m_path(path + QStringLit
         // Another holds it, or held it and ended: its lock file is looked at, never followed.
         Descriptor::Held held(
             ::openat(folder.fd(), folder.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        if (!held.isOpen() && errno == ENOENT)
-            continue;
         struct stat st {};
         const bool statted = held.isOpen() && ::fstat(held.get(), &st) == 0;
-        // Its holder let it go between the try and the open: tried again.
-        if (statted && st.st_nlink == 0)
+        // Its holder let it go between the try and the look: tried again at once.
+        if ((!held.isOpen() && errno == ENOENT) || (statted && st.st_nlink == 0)) {
+            rounds.again();
             continue;
+        }
         if (!statted || !folder.holdsPlain(st)) {
             held.reset();
             SaveFailure::refuse(path, oddLock(path));
             return;
         }
-        if (staleLock(held.get())) {
-            // Removed only while it is still the file looked at.
-            DoorSteps::removeIfHolds(folder.fd(), folder.name.constData(), held.get());
-            continue;
-        }
-        if (strangeLock(held.get())) {
+        const Found found = judge(held.get());
+        if (found == Found::Strange) {
             held.reset();
             SaveFailure::refuse(path, strangeLockText(path));
             return;
         }
+        if (found == Found::Stale) {
+            // Removed only while it is still the file looked at; one this account may
+            // not remove there stays, and is said at once: no wait would take it.
+            if (!DoorSteps::removeIfHolds(folder.fd(), folder.name.constData(), held.get())
+                && DoorSteps::holds(folder.fd(), folder.name.constData(), held.get())) {
+                held.reset();
+                SaveFailure::refuse(path, leftBehind(path, AccountName::of(st.st_uid)));
+                return;
+            }
+            rounds.again();
+            continue;
+        }
         // Not held while waiting.
         held.reset();
-        if (deadline.hasExpired()) {
-            SaveFailure::refuse(path, heldElsewhere(path));
-            return;
-        }
-        QThread::msleep(ulong(pause));
-        pause = qMin(pause * 2, 100);
+        rounds.pause();
     }
+    SaveFailure::refuse(path, heldElsewhere(path));
 }
 
 bool StoreLock::heldIn(int folder) const

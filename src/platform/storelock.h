@@ -14,8 +14,12 @@ public:
     // held (an audit entry), refused and said (a save, a login attempt) or left for
     // later (a sweep), never a frozen window.
     static constexpr int kPersonWaitMs = 250;
-    // Waits at most waitMs for another holder. One that holds it past the wait is
-    // noted for SaveFailure::of(path) with heldElsewhere().
+    // Waits at most waitMs for another holder, every round checking the deadline first;
+    // an end signal ends the wait (WaitRounds). One that holds it past the wait is noted
+    // for SaveFailure::of(path) with heldElsewhere(). A lock left by a holder that ended
+    // is taken over: one of this computer whose process is gone (or hidden from this
+    // account, or of an earlier start of the computer) and whose flock is free, one of
+    // another computer untouched for long.
     explicit StoreLock(const QString& path, int waitMs = kPersonWaitMs);
     ~StoreLock();
     StoreLock(const StoreLock&) = delete;
@@ -36,6 +40,10 @@ public:
     // Something that is no lock file of the program's own (a link, a FIFO, a folder)
     // has the name of the store's lock: named, with what to do.
     static QString oddLock(const QString& path);
+    // A lock its holder left when it ended, that this account may not remove from its
+    // folder (another account's, in a sticky folder or one the user cannot write): named
+    // at once with its owner and the way out, since no wait would take it.
+    static QString leftBehind(const QString& path, const QString& owner);
     // A plain file of text that no lock of the program's holds, and that no one holds,
     // has the name of the store's lock: named at once, with what to do.
     static QString strangeLockText(const QString& path);

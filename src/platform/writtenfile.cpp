@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <cerrno>
+
 std::unique_ptr<WrittenFile> WrittenFile::of(Kind kind, const QString& path, QFileDevice::Permissions mode,
                                              const NameHolds& holds)
 {
@@ -76,6 +78,12 @@ QString WrittenFile::foreignLink(const QString& path, PathWalk::Rule failed, con
                                            "%1 is a link of another account in a folder that belongs neither to you "
                                            "nor to that account: it was not followed. Nothing was written.")
             .arg(QDir::toNativeSeparators(path));
+    if (failed == PathWalk::Rule::SecondName)
+        return QCoreApplication::translate("WrittenFile",
+                                           "%1 is a link with a second name in a folder that others can write: anyone "
+                                           "who can write there could have given it this name, so it was not "
+                                           "followed. Nothing was written.")
+            .arg(QDir::toNativeSeparators(path));
     return QCoreApplication::translate("WrittenFile",
                                        "%1 is a link of another account in a folder that others can write: it was "
                                        "not followed. Nothing was written.")
@@ -96,6 +104,23 @@ QString WrittenFile::takenMeanwhile(const QString& path)
                                        "%1 was made by another program while this file was being saved: it was "
                                        "left as it is. Nothing was written.")
         .arg(QDir::toNativeSeparators(path));
+}
+
+QString WrittenFile::secondName(const QString& path)
+{
+    return QCoreApplication::translate("WrittenFile",
+                                       "%1 has a second name (a hard link to it elsewhere), through which it could be "
+                                       "changed unseen: nothing was written. Copy it to a new file in its place, "
+                                       "which ends the second name, or write under another name.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString WrittenFile::anotherAccountsFile(const QString& path, const QString& owner)
+{
+    return QCoreApplication::translate("WrittenFile",
+                                       "%1 belongs to another account (%2): nothing was written. Save under another "
+                                       "name, or ask %2 to remove it.")
+        .arg(QDir::toNativeSeparators(path), owner);
 }
 
 bool WrittenFile::refuseChanged(const QString& message, QString* error) const
@@ -123,6 +148,8 @@ bool WrittenFile::walkFailed(const PathWalk::Walked& walked, QString* error) con
 
 bool WrittenFile::fail(int code, QString* error) const
 {
+    if (code == ESTALE)
+        return refuse(SaveFailure::changedWhileWritten(m_path), error);
     const QString text = qt_error_string(code);
     SaveFailure::note(m_path, code, text);
     if (error)

@@ -88,6 +88,12 @@ public:
     static QString notTheFileOpened(const QString& path);
     // The refusal of a name that a file took while the save that found it free was made.
     static QString takenMeanwhile(const QString& path);
+    // The refusal of a file with a second name (a hard link to it elsewhere), which a
+    // write into it would change there too.
+    static QString secondName(const QString& path);
+    // The refusal of another account's file (owner: its name) that the save may not
+    // write into, or not replace (in a sticky folder of someone else's).
+    static QString anotherAccountsFile(const QString& path, const QString& owner);
 
 protected:
     explicit WrittenFile(const QString& path) : m_path(path) {}

@@ -3,11 +3,10 @@
 
 #include "appinfo.h"
 #include "pathwalk.h"
+#include "waitrounds.h"
 
-#include <QDeadlineTimer>
 #include <QMutex>
 #include <QStandardPaths>
-#include <QThread>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -65,15 +64,16 @@ QString SpoolFolder::dataLocation()
 
 bool SpoolFolder::lockFile(int fd, int waitMs)
 {
-    QDeadlineTimer deadline(waitMs);
-    int pause = 1;
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired())
+    // Every round looks at the deadline (and an end signal) first.
+    WaitRounds rounds(waitMs, 1, 20);
+    while (rounds.next()) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno != EWOULDBLOCK && errno != EINTR)
             return false;
-        QThread::msleep(ulong(qMin<qint64>(pause, qMax<qint64>(1, deadline.remainingTime()))));
-        pause = qMin(pause * 2, 20);
+        rounds.pause();
     }
-    return true;
+    return false;
 }
 
 SpoolFolder::SpoolFolder(bool create, bool fresh)

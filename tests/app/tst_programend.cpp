@@ -4,6 +4,7 @@
 #include "endsignals.h"
 #include "programend.h"
 #include "stderrcapture.h"
+#include "refusedwrites.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QScopeGuard>
+#include <QSysInfo>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,6 +23,12 @@
 
 namespace {
 const QDateTime kNow(QDate(2026, 12, 10), QTime(14, 5, 9));
+
+bool writeLock(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+}
 }  // namespace
 
 // The end of the program by a signal of the system (a shutdown, the end of the
@@ -85,21 +93,27 @@ private slots:
 
     // The program itself, stopped by a signal at its first box (the question whether
     // to create the users file, or the login box): it ends normally and says why, once.
+    // Also where the users file's lock was left by a program that ended and cannot be
+    // removed (a write-protected user folder): the start passes it by, to its box.
     void signalAtTheStartUpBoxEndsTheProgram_data()
     {
         QTest::addColumn<int>("signal");
         QTest::addColumn<bool>("usersFile");
+        QTest::addColumn<bool>("lockLeft");
         QTest::addColumn<QString>("said");
         for (const bool users : {false, true}) {
             const char* box = users ? " at the login box" : " at the users file question";
-            QTest::addRow("SIGTERM%s", box) << int(SIGTERM) << users << "SIGTERM (a shutdown";
-            QTest::addRow("SIGHUP%s", box) << int(SIGHUP) << users << "SIGHUP (its terminal was closed)";
+            QTest::addRow("SIGTERM%s", box) << int(SIGTERM) << users << false << "SIGTERM (a shutdown";
+            QTest::addRow("SIGHUP%s", box) << int(SIGHUP) << users << false << "SIGHUP (its terminal was closed)";
         }
+        QTest::newRow("SIGTERM at the first box, the users file's lock left in a write-protected folder")
+            << int(SIGTERM) << true << true << "SIGTERM (a shutdown";
     }
     void signalAtTheStartUpBoxEndsTheProgram()
     {
         QFETCH(int, signal);
         QFETCH(bool, usersFile);
+        QFETCH(bool, lockLeft);
         QFETCH(QString, said);
         QString folder;
         {
@@ -107,9 +121,18 @@ private slots:
             folder = store.userFolder;
             QDir(folder).removeRecursively();
         }
+        testkit::ReadOnlyFolders readOnly;
         if (usersFile) {
             CUserAdmin store;
             QVERIFY(store.SaveUA(store.usersFilePath));
+        }
+        if (lockLeft) {
+            // A lock of this computer whose program ended, that no one may remove now.
+            QVERIFY(writeLock(folder + "/.ua.bin.lock", "999999999\nBrelvanaManager\n"
+                                                            + QSysInfo::machineHostName().toUtf8() + "\n"));
+            QString why;
+            if (!readOnly.protect(folder, &why))
+                QSKIP(qPrintable(why));
         }
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

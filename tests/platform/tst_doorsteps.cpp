@@ -521,17 +521,29 @@ private slots:
     // folder the group writes, a sticky folder of root's), that account could have put
     // it there (or swapped it for the user's own): none of its links is followed, through
     // any door, and the refusal names the link and the step that made the way unsafe.
+    // So is the user's own link ("~/latest" to the user's report, "~/out" to the home)
+    // given a second name in such a folder: anyone who can write the folder could have
+    // given it (a hard link, where protected_hardlinks is 0; root makes it here), so it is
+    // judged as placed there by someone else, never as the user's own.
     void aFolderOfAnotherAccountIsTrustedOnlyAsItsWay_data()
     {
         QTest::addColumn<QString>("door");
         QTest::addColumn<uint>("holderOwner");  // of the folder that holds the other account's folder
         QTest::addColumn<int>("holderMode");
+        QTest::addColumn<bool>("secondName");   // the user's own link with a second name, not their folder
         QTest::addColumn<bool>("followed");
         const uint user = testkit::kUserUid;
         for (const char* door : {"Save As", "Save As, at the name", "export", "append", "store write", "folder made"}) {
-            QTest::addRow("%s, held by the user's group-writable folder", door) << QString(door) << user << 0770 << false;
-            QTest::addRow("%s, held by a root 1777 folder", door) << QString(door) << 0u << 01777 << false;
-            QTest::addRow("%s, held by a root 0755 folder", door) << QString(door) << 0u << 0755 << true;
+            QTest::addRow("%s, held by the user's group-writable folder", door) << QString(door) << user << 0770 << false
+                                                                               << false;
+            QTest::addRow("%s, held by a root 1777 folder", door) << QString(door) << 0u << 01777 << false << false;
+            QTest::addRow("%s, held by a root 0755 folder", door) << QString(door) << 0u << 0755 << false << true;
+            QTest::addRow("%s, the user's own link with a second name in the user's group-writable folder", door)
+                << QString(door) << user << 0770 << true << false;
+            QTest::addRow("%s, the user's own link with a second name in a root 1777 folder", door)
+                << QString(door) << 0u << 01777 << true << false;
+            QTest::addRow("%s, the user's own link with a second name in a root 0755 folder", door)
+                << QString(door) << 0u << 0755 << true << true;
         }
     }
     void aFolderOfAnotherAccountIsTrustedOnlyAsItsWay()
@@ -539,6 +551,7 @@ private slots:
         QFETCH(QString, door);
         QFETCH(uint, holderOwner);
         QFETCH(int, holderMode);
+        QFETCH(bool, secondName);
         QFETCH(bool, followed);
         if (::geteuid() != 0)
             QSKIP("the accounts of the rows need root to be made");
@@ -553,12 +566,25 @@ private slots:
             QVERIFY(writeFile(own, "the user's own\n"));
             QCOMPARE(::chown(QFile::encodeName(own).constData(), user, user), 0);
         }
-        QVERIFY(ownedFolder(theirs, other, other, 0755));
         const bool atTheName = door.endsWith("at the name");
-        const QString link = atTheName ? theirs + '/' + file : theirs + "/out";
+        const QString link = secondName ? holder + '/' + (atTheName ? file : QString("out"))
+                                        : atTheName ? theirs + '/' + file : theirs + "/out";
         const QByteArray linkName = QFile::encodeName(link);
-        QCOMPARE(::symlink(QFile::encodeName(atTheName ? own : home).constData(), linkName.constData()), 0);
-        QCOMPARE(::lchown(linkName.constData(), other, other), 0);
+        if (secondName) {
+            // The user's own link in the home, and a second name of that very link.
+            QVERIFY(QDir().mkpath(holder));
+            const QByteArray usersLink = QFile::encodeName(home + (atTheName ? "/latest" : "/out"));
+            QCOMPARE(::symlink(QFile::encodeName(atTheName ? own : home).constData(), usersLink.constData()), 0);
+            QCOMPARE(::lchown(usersLink.constData(), user, user), 0);
+            QCOMPARE(::linkat(AT_FDCWD, usersLink.constData(), AT_FDCWD, linkName.constData(), 0), 0);
+            struct stat st {};
+            QVERIFY(::lstat(linkName.constData(), &st) == 0 && S_ISLNK(st.st_mode) && st.st_nlink == 2
+                    && st.st_uid == user);
+        } else {
+            QVERIFY(ownedFolder(theirs, other, other, 0755));
+            QCOMPARE(::symlink(QFile::encodeName(atTheName ? own : home).constData(), linkName.constData()), 0);
+            QCOMPARE(::lchown(linkName.constData(), other, other), 0);
+        }
         QVERIFY(ownedFolder(holder, uid_t(holderOwner), holderOwner ? testkit::kSharedGid : 0, mode_t(holderMode)));
         const QString path = atTheName ? link : link + "/sub/" + file;
         const auto before = entrySnapshot(home);
@@ -580,12 +606,13 @@ private slots:
             return;
         }
         QCOMPARE(entrySnapshot(home), before);
-        const QString expected = door == "store write"
-            ? StoreFile::foreignLinkOnTheWay(path, link, PathWalk::Rule::UnsafeWay, theirs)
-            : WrittenFile::foreignLink(link, PathWalk::Rule::UnsafeWay, theirs);
+        const PathWalk::Rule rule = secondName ? PathWalk::Rule::SecondName : PathWalk::Rule::UnsafeWay;
+        const QString through = secondName ? QString() : theirs;
+        const QString expected = door == "store write" ? StoreFile::foreignLinkOnTheWay(path, link, rule, through)
+                                                       : WrittenFile::foreignLink(link, rule, through);
         QCOMPARE(error, expected);
         if (door == "folder made")
-            QVERIFY(walked.code == ELOOP && walked.refused == PathWalk::Rule::UnsafeWay && walked.unsafeAt == theirs);
+            QVERIFY(walked.code == ELOOP && walked.refused == rule && walked.link == link);
     }
 
     // A path means what the system makes of it. ".." after a link goes up from the link's

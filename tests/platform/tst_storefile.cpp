@@ -1,16 +1,21 @@
+#include "accountname.h"
 #include "brelvanatest.h"
 #include "killedchild.h"
+#include "endsignals.h"
 #include "memorypeak.h"
 #include "otheraccounts.h"
 #include "plantedfiles.h"
 #include "privatefolder.h"
 #include "refusedwrites.h"
 #include "reusedinode.h"
+#include "savefailure.h"
+#include "savefailuretext.h"
 #include "storefile.h"
 #include "storeset.h"
 #include "doorsteps.h"
 #include "descriptor.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QMap>
 #include <QFile>
@@ -22,15 +27,28 @@
 #include <QTextCodec>
 #include <atomic>
 #include <functional>
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
 QString folder() { return testkit::root() + "/stores"; }
+
+// What a lock's wait on a thread of its own came to, kept while that thread runs.
+struct Waited {
+    std::atomic<bool> started{false};
+    std::atomic<bool> done{false};
+    bool locked = false;
+    bool ours = false;  // the lock file taken is this process's
+    QString said;
+};
 QString outside() { return testkit::root() + "/outside.txt"; }
 
 int modeOf(const QString& path)
@@ -147,8 +165,10 @@ private slots:
         }
         QVERIFY(!done);
         // Refused as what it is, not waited for as another's lock; a lock's name is said
-        // with what to do.
-        QCOMPARE(said, access == "lock" ? StoreFile::oddLock(store) : StoreFile::unexpectedFile(planted));
+        // with what to do, and so is a store's second name.
+        QCOMPARE(said, access == "lock"       ? StoreFile::oddLock(store)
+                       : kind == "hard link" ? StoreFile::secondName(planted)
+                                             : StoreFile::unexpectedFile(planted));
         QVERIFY2(said.contains(QDir::toNativeSeparators(planted)), qPrintable(said));
         QCOMPARE(testkit::bytesOf(outside()), testkit::kColleaguesFile);
         if (kind != "fifo")
@@ -366,8 +386,8 @@ private slots:
 
     // A lock its holder left when it ended (a kill) is taken over at once, whether its
     // number is free, taken by another program, or its process is ended but not yet
-    // reaped (its /proc link, read once from its own descriptor, leads nowhere); one a
-    // running holder keeps is waited for.
+    // reaped (its /proc link, read once from its own descriptor, leads nowhere), or it
+    // names an earlier start of the computer; one a running holder keeps is waited for.
     void lockOfAnEndedHolderIsTakenOver_data()
     {
         QTest::addColumn<QString>("holder");
@@ -375,6 +395,7 @@ private slots:
         QTest::newRow("a number no process has") << "free" << true;
         QTest::newRow("another program under the number") << "other" << true;
         QTest::newRow("ended, not yet reaped") << "zombie" << true;
+        QTest::newRow("this program's number, of an earlier start of the computer") << "earlier boot" << true;
         QTest::newRow("this program, running") << "running" << false;
     }
     void lockOfAnEndedHolderIsTakenOver()
@@ -385,7 +406,7 @@ private slots:
         const QByteArray program = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
         qint64 pid = 999999999;
         pid_t child = -1;
-        if (holder == "other" || holder == "running")
+        if (holder == "other" || holder == "running" || holder == "earlier boot")
             pid = QCoreApplication::applicationPid();
         const auto reap = qScopeGuard([&child] {
             if (child > 0)
@@ -402,10 +423,18 @@ private slots:
             const QByteArray exe = "/proc/" + QByteArray::number(pid) + "/exe";
             QTRY_VERIFY(::readlink(exe.constData(), target, sizeof target) < 0);
         }
-        // The text a process of this computer left in it.
-        QVERIFY(testkit::writeFile(store + ".lock", QByteArray::number(pid) + '\n'
-                                                       + (holder == "running" || holder == "zombie" ? program : "something")
-                                                       + '\n' + QSysInfo::machineHostName().toUtf8() + "\n"));
+        // The text a process of this computer left in it; one of an earlier start of the
+        // computer names that start, and this very program runs under its number now.
+        const bool named = holder == "running" || holder == "zombie" || holder == "earlier boot";
+        QByteArray text = QByteArray::number(pid) + '\n' + (named ? program : "something") + '\n'
+            + QSysInfo::machineHostName().toUtf8() + "\n";
+        if (holder == "earlier boot") {
+            QByteArray boot = QSysInfo::bootUniqueId();
+            QVERIFY(!boot.isEmpty());
+            boot[0] = boot.at(0) == 'a' ? 'b' : 'a';
+            text += QSysInfo::machineUniqueId() + '\n' + boot + '\n';
+        }
+        QVERIFY(testkit::writeFile(store + ".lock", text));
         if (!takenOver) {
             StoreFile::Lock waited(store, 200);
             QVERIFY(!waited.isLocked());
@@ -960,6 +989,155 @@ private slots:
         QVERIFY(QDir(folder() + "-real").removeRecursively());
     }
 
+    // Another account's leftover at a store's lock, in each kind of folder a user folder
+    // shared by accounts can be (the user's own 2775, root's sticky 1777, another
+    // account's 0755 that the user only reads): the lock returns within its wait every
+    // time. A lock its holder left when it ended is taken over where the user may remove
+    // it, and refused at once where the user may not, naming the file, its owner and the
+    // way out; what is no lock is refused at once as what it is; a holder alive is
+    // waited for until the wait ends. Where /proc hides other accounts' processes, a lock
+    // whose flock is free is taken over whatever process has its number now.
+    void aLockAnotherAccountLeftReturnsWithinTheWait_data()
+    {
+        QTest::addColumn<QString>("holder");   // the folder's owner and mode
+        QTest::addColumn<QString>("left");     // what the other account left at the lock
+        QTest::addColumn<bool>("hiddenProc");  // /proc mounted with hidepid=invisible
+        QTest::addColumn<QString>("outcome");  // "taken", "left behind", "strange", "odd", "held"
+        for (const char* holder : {"the user's 2775", "root's 1777", "another account's 0755"}) {
+            const bool removable = QByteArray(holder).startsWith("the user's");
+            const char* stale = removable ? "taken" : "left behind";
+            QTest::addRow("%s, a dead process's lock", holder) << holder << "dead pid" << false << stale;
+            QTest::addRow("%s, an empty lock an hour old", holder) << holder << "empty and old" << false << stale;
+            QTest::addRow("%s, a file of other text", holder) << holder << "text" << false << "strange";
+            QTest::addRow("%s, a FIFO", holder) << holder << "fifo" << false << "odd";
+            QTest::addRow("%s, a lock whose flock is held", holder) << holder << "held flock" << false << "held";
+            QTest::addRow("%s, a free flock under a hidden /proc", holder) << holder << "live pid" << true << stale;
+        }
+        QTest::newRow("the user's 2775, a held flock under a hidden /proc") << "the user's 2775" << "held flock" << true
+                                                                            << "held";
+    }
+    void aLockAnotherAccountLeftReturnsWithinTheWait()
+    {
+        QFETCH(QString, holder);
+        QFETCH(QString, left);
+        QFETCH(bool, hiddenProc);
+        QFETCH(QString, outcome);
+        if (::geteuid() != 0)
+            QSKIP("the accounts need root to be made");
+        const uid_t user = testkit::kUserUid, other = testkit::kOtherUid;
+        const QString store = folder() + "/.ua.bin";
+        const QString lock = store + ".lock";
+        const QByteArray nativeLock = QFile::encodeName(lock);
+        const QByteArray nativeFolder = QFile::encodeName(folder());
+        QVERIFY(::chmod(QFile::encodeName(testkit::root()).constData(), 0711) == 0);
+        StoreFile::setShared(folder(), true);
+        const auto restore = qScopeGuard([&] {
+            StoreFile::setShared(folder(), false);
+            ::chmod(QFile::encodeName(testkit::root()).constData(), 0700);
+            ::chown(nativeFolder.constData(), 0, 0);
+            ::chmod(nativeFolder.constData(), 0755);
+        });
+        if (hiddenProc) {
+            const QString why = testkit::privateMounts();
+            if (!why.isEmpty())
+                QSKIP(qPrintable(why));
+            if (::mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, "hidepid=invisible") != 0)
+                QSKIP(qPrintable("no /proc with hidepid can be mounted: " + qt_error_string(errno)));
+        }
+        const auto showProc = qScopeGuard([hiddenProc] {
+            if (hiddenProc)
+                ::umount2("/proc", MNT_DETACH);
+        });
+
+        // The text a program of this computer writes into its lock: number, program,
+        // host, machine and boot.
+        const auto lockText = [](qint64 pid) {
+            return QByteArray::number(pid) + '\n' + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8()
+                + '\n' + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n'
+                + QSysInfo::bootUniqueId() + '\n';
+        };
+        std::unique_ptr<testkit::AccountProcess> process;
+        if (left == "fifo") {
+            QVERIFY(::mkfifo(nativeLock.constData(), 0600) == 0);
+        } else {
+            QVERIFY(testkit::writeFile(lock, left == "text" ? QByteArray("written by another program\n")
+                                           : left == "dead pid" ? lockText(999999999)
+                                                                : QByteArray()));
+            QVERIFY(::chmod(nativeLock.constData(), 0644) == 0);
+        }
+        if (left == "held flock" || left == "live pid") {
+            // Alive under the number the lock holds; only the first holds its flock.
+            process = std::make_unique<testkit::AccountProcess>(left == "held flock" ? nativeLock : QByteArray());
+            QVERIFY(process->isRunning());
+            QVERIFY(testkit::writeFile(lock, lockText(process->pid())));
+        }
+        if (left == "empty and old") {
+            const struct timespec anHourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+            QVERIFY(::utimensat(AT_FDCWD, nativeLock.constData(), anHourAgo, AT_SYMLINK_NOFOLLOW) == 0);
+        }
+        QVERIFY(::lchown(nativeLock.constData(), other, other) == 0);
+        const QByteArray leftBytes = left == "fifo" ? QByteArray() : testkit::bytesOf(lock);
+        if (holder.startsWith("the user's"))
+            QVERIFY(::chown(nativeFolder.constData(), user, testkit::kSharedGid) == 0
+                    && ::chmod(nativeFolder.constData(), 02775) == 0);
+        else if (holder.startsWith("root's"))
+            QVERIFY(::chown(nativeFolder.constData(), 0, 0) == 0 && ::chmod(nativeFolder.constData(), 01777) == 0);
+        else
+            QVERIFY(::chown(nativeFolder.constData(), other, other) == 0 && ::chmod(nativeFolder.constData(), 0755) == 0);
+
+        // A holder alive is waited for as a person waits; everything else is decided at
+        // once, so a wait of ten minutes that does not end tells a round that does not
+        // look at its deadline, or a lock that cannot be taken waited for.
+        const int waitMs = outcome == "held" ? StoreFile::Lock::kPersonWaitMs : 600000;
+        const auto waited = std::make_shared<Waited>();
+        {
+            const testkit::AsAccount asUser(user);
+            QVERIFY(asUser.isSet());
+            std::thread waiter([waited, store, lock, nativeLock, user, waitMs] {
+                StoreFile::Lock taken(store, waitMs);
+                waited->locked = taken.isLocked();
+                struct stat st {};
+                waited->ours = waited->locked && ::lstat(nativeLock.constData(), &st) == 0 && st.st_uid == user
+                    && testkit::bytesOf(lock).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n');
+                // Noted on the thread that waited.
+                waited->said = testkit::refusalOf(store);
+                waited->done = true;
+            });
+            // A wait that does not end is left to itself, holding nothing of this test's.
+            const auto unhang = qScopeGuard([&waiter] {
+                if (waiter.joinable())
+                    waiter.detach();
+            });
+            QTRY_VERIFY_WITH_TIMEOUT(waited->done.load(), 60000);
+            waiter.join();
+        }
+        const bool locked = waited->locked, ours = waited->ours;
+        const QString said = waited->said;
+        if (outcome == "taken") {
+            QVERIFY2(locked && ours, qPrintable(said));
+            // Released as it went: nothing left at the lock's name.
+            QVERIFY(!QFileInfo::exists(lock) && !QFileInfo(lock).isSymLink());
+            return;
+        }
+        QVERIFY(!locked);
+        const QString expected = outcome == "left behind" ? StoreFile::Lock::leftBehind(store, AccountName::of(other))
+                               : outcome == "strange"     ? StoreFile::strangeLockText(store)
+                               : outcome == "odd"         ? StoreFile::oddLock(store)
+                                                          : StoreFile::heldElsewhere(store);
+        QCOMPARE(said, expected);
+        QVERIFY2(said.contains(QDir::toNativeSeparators(outcome == "held" ? store : lock)), qPrintable(said));
+        if (outcome == "left behind")
+            QVERIFY2(said.contains("user ID 4242") && said.contains("administrator"), qPrintable(said));
+        // What the other account left is as it was.
+        struct stat st {};
+        QVERIFY(::lstat(nativeLock.constData(), &st) == 0);
+        QCOMPARE(st.st_uid, other);
+        if (left == "fifo")
+            QVERIFY(S_ISFIFO(st.st_mode));
+        else
+            QCOMPARE(testkit::bytesOf(lock), leftBytes);
+    }
+
     // The user folder is made the user's, or taken where it is the user's already;
     // another account's folder there (open to all, or closed) is no place for the users
     // file and the audit trail, and keeps its mode.
@@ -1128,6 +1306,93 @@ private slots:
         // The users file is as it was before the restore that was cut, whatever stayed.
         QCOMPARE(testkit::bytesOf(ua), QByteArray("the users file before\n"));
         QVERIFY(!QFileInfo::exists(home + "/.settings.ini"));
+    // Another account of the group keeps exchanging its own folder with the user's folder
+    // of a settings store while the user saves it: a save that meets an exchange between
+    // its lock and its write is refused in the program's words (the file changed while
+    // it was written: try again), never with the system's "Stale file handle"; nothing of
+    // the other account's folder is written, and the user's store holds a whole save.
+    void aSaveMetByAnExchangedFolderSaysSoInTheProgramsWords()
+    {
+        if (::geteuid() != 0)
+            QSKIP("the accounts need root to be made");
+        const uid_t user = testkit::kUserUid;
+        const QString shared = folder() + "/shared", mine = shared + "/mine", theirs = shared + "/theirs";
+        const QString store = mine + "/.s.ini";
+        const QByteArray nativeShared = QFile::encodeName(shared), nativeMine = QFile::encodeName(mine);
+        QVERIFY(QDir().mkpath(mine));
+        QVERIFY(::chown(nativeShared.constData(), user, testkit::kSharedGid) == 0
+                && ::chmod(nativeShared.constData(), 02775) == 0);
+        QVERIFY(::chown(nativeMine.constData(), user, user) == 0 && ::chmod(nativeMine.constData(), 0700) == 0);
+        QVERIFY(::chmod(QFile::encodeName(testkit::root()).constData(), 0711) == 0);
+        const auto restore = qScopeGuard([] { ::chmod(QFile::encodeName(testkit::root()).constData(), 0700); });
+        testkit::LinkExchanger exchanger(nativeMine, QFile::encodeName(theirs), QFile::encodeName(outside()), ".s.ini");
+        QVERIFY(exchanger.isRunning());
+        int saved = 0, raced = 0, other = 0;
+        QStringList systems;
+        QDeadlineTimer deadline(120000);
+        {
+            const testkit::AsAccount asUser(user);
+            QVERIFY(asUser.isSet());
+            while ((saved + raced + other < 300 || raced == 0) && !deadline.hasExpired()) {
+                const int n = saved + raced + other;
+                if (StoreFile::rewriteSettings(store, QSettings::IniFormat,
+                                               [n](QSettings& s) { s.setValue("Settings/count", n); })) {
+                    ++saved;
+                    continue;
+                }
+                const QString said = SaveFailureText::message(store);
+                if (said.contains(qt_error_string(ESTALE)))
+                    systems << said;
+                ++(said == SaveFailure::changedWhileWritten(store) ? raced : other);
+            }
+        }
+        QVERIFY(exchanger.stop() > 0);
+        QVERIFY2(systems.isEmpty(), qPrintable(systems.join('\n')));
+        QVERIFY2(raced > 0, qPrintable(QString("%1 saved, %2 refused otherwise").arg(saved).arg(other)));
+        QCOMPARE(testkit::bytesOf(outside()), testkit::kColleaguesFile);
+    }
+
+    // A shutdown ends a lock's wait at its next round, however long the wait: the program
+    // ends whatever it waits for. Once the signal is served (the program ends from its
+    // event loop), a wait waits again. Last: the signal ends this process's loops.
+    void aLockWaitEndsAtAnEndSignal()
+    {
+        QVERIFY(EndSignals::install());
+        const QString store = folder() + "/.store.dat";
+        StoreFile::Lock holder(store, 0);
+        QVERIFY(holder.isLocked());
+        const int servedBefore = EndSignals::served();
+        const auto waited = std::make_shared<Waited>();
+        std::thread waiter([waited, store] {
+            waited->started = true;
+            StoreFile::Lock taken(store, 600000);
+            waited->locked = taken.isLocked();
+            waited->said = testkit::refusalOf(store);
+            waited->done = true;
+        });
+        const auto unhang = qScopeGuard([&waiter] {
+            if (waiter.joinable())
+                waiter.detach();
+        });
+        // No event is served meanwhile: the signal stays unserved, as while the window's
+        // thread waits.
+        QDeadlineTimer guard(60000);
+        while (!waited->started && !guard.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        QVERIFY(::kill(::getpid(), SIGTERM) == 0);
+        while (!waited->done && !guard.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        QVERIFY2(waited->done, "the wait went on past the signal");
+        waiter.join();
+        QVERIFY(!waited->locked);
+        QCOMPARE(waited->said, StoreFile::heldElsewhere(store));
+        QTRY_COMPARE(EndSignals::served(), servedBefore + 1);
+        QCOMPARE(EndSignals::received(), int(SIGTERM));
+        QVERIFY(!EndSignals::pending());
+        // Served: a wait is a wait again, and the lock is still the holder's.
+        StoreFile::Lock again(store, 50);
+        QVERIFY(!again.isLocked());
+        QCOMPARE(testkit::refusalOf(store), StoreFile::heldElsewhere(store));
     }
 };
 

@@ -1,6 +1,7 @@
 // The doors of the files a save writes: the file the user picked (OutputFile) and a
 // file the program names in a folder the user chose (FolderFile), on real folders
 // holding links, pipes, folders and devices where the file should go.
+#include "accountname.h"
 #include "brelvanatest.h"
 #include "doorsteps.h"
 #include "folderfile.h"
@@ -9,6 +10,7 @@
 #include "leftdrafts.h"
 #include "otheraccounts.h"
 #include "outputfile.h"
+#include "plantedfiles.h"
 #include "protectedfolders.h"
 #include "refusedwrites.h"
 #include "reusedinode.h"
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -221,7 +224,10 @@ private slots:
     }
 
     // The yearly log: appended in one write to a plain file with one name, never
-    // through a link, a pipe or a second name of a file elsewhere.
+    // through a link, a pipe or a second name of a file elsewhere, and only to the user's
+    // own file or one the append makes: another account that made the file first under
+    // the year's name (in a sticky folder, or in the user's folder its group writes)
+    // could rewrite the user's rows. Each refusal says what stands there and what to do.
     void appendOnlyToAPlainFile_data()
     {
         QTest::addColumn<QString>("kind");
@@ -234,6 +240,9 @@ private slots:
         QTest::newRow("another account's FIFO, appended to by the user") << "foreign fifo" << false;
         QTest::newRow("second name of a file outside") << "hard link" << false;
         QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("another account's 0666 file made first in a 1777 folder") << "foreign file, 1777" << false;
+        QTest::newRow("another account's 0666 file in the user's 2775 folder") << "foreign file, 2775" << false;
+        QTest::newRow("the user's own file in the user's 2775 folder") << "own file, 2775" << true;
     }
     void appendOnlyToAPlainFile()
     {
@@ -252,16 +261,30 @@ private slots:
             QVERIFY(::chown(QFile::encodeName(m_folder).constData(), testkit::kUserUid, testkit::kUserUid) == 0);
             // The way to it passable for the user.
             QVERIFY(::chmod(QFile::encodeName(testkit::root()).constData(), 0711) == 0);
+        } else if (kind.endsWith("file, 1777") || kind.endsWith("file, 2775")) {
+            // Made before the year began, open for the user to write.
+            const uid_t owner = kind.startsWith("foreign") ? testkit::kOtherUid : testkit::kUserUid;
+            QVERIFY(writeFile(path, "Serial;Result\r\n"));
+            QVERIFY(::chmod(native.constData(), kind.startsWith("foreign") ? 0666 : 0644) == 0);
+            QVERIFY(::lchown(native.constData(), owner, owner) == 0);
+            const QByteArray folder = QFile::encodeName(m_folder);
+            if (kind.endsWith("1777"))
+                QVERIFY(::chown(folder.constData(), 0, 0) == 0 && ::chmod(folder.constData(), 01777) == 0);
+            else
+                QVERIFY(::chown(folder.constData(), testkit::kUserUid, testkit::kSharedGid) == 0
+                        && ::chmod(folder.constData(), 02775) == 0);
+            QVERIFY(::chmod(QFile::encodeName(testkit::root()).constData(), 0711) == 0);
         } else {
             QVERIFY(plant(kind, path, m_outside, &skip));
         }
-        const QByteArray before = kind == "plain file" ? readFile(path) : QByteArray();
+        const bool asUser = kind == "foreign fifo" || kind.contains(", 1777") || kind.contains(", 2775");
+        const QByteArray before = kind == "plain file" || kind.startsWith("own file") ? readFile(path) : QByteArray();
         const auto entries = entrySnapshot(m_folder);
         QString error;
         bool ok = false;
         {
             std::unique_ptr<testkit::AsAccount> user;
-            if (kind == "foreign fifo") {
+            if (asUser) {
                 user = std::make_unique<testkit::AsAccount>(testkit::kUserUid);
                 QVERIFY(user->isSet());
             }
@@ -269,10 +292,14 @@ private slots:
                                                          QFileDevice::ReadGroup | QFileDevice::ReadOther,
                                     &error);
         }
-        if (kind == "foreign fifo")
+        if (asUser)
             QVERIFY(::chmod(QFile::encodeName(testkit::root()).constData(), 0700) == 0);
         if (kind.contains("fifo"))
             QCOMPARE(error, WrittenFile::notAFile(path));
+        if (kind == "hard link")
+            QCOMPARE(error, WrittenFile::secondName(path));
+        if (kind.startsWith("foreign file"))
+            QCOMPARE(error, WrittenFile::anotherAccountsFile(path, AccountName::of(testkit::kOtherUid)));
         QCOMPARE(ok, appended);
         QCOMPARE(readFile(m_outside), kOwn);
         if (appended) {
@@ -594,6 +621,61 @@ private slots:
             QCOMPARE(int(SaveFailure::of(path).reason), int(SaveFailure::TakenByFolder));
         QCOMPARE(int(SaveFailure::of(path).reason),
                  refusal == "folder" ? int(SaveFailure::TakenByFolder) : int(SaveFailure::Refused));
+    }
+
+    // Another account's file at the name: in a sticky folder of someone else's only that
+    // account may replace it, and a save there says whose file it is and what to do
+    // (never the system's "Operation not permitted"), before anything is written; in the
+    // user's own folder the save replaces it with the user's file.
+    void anotherAccountsFileAtTheName_data()
+    {
+        QTest::addColumn<QString>("door");
+        QTest::addColumn<bool>("usersFolder");  // the user's 2775, else root's 1777
+        QTest::addColumn<bool>("saved");
+        for (const char* door : {"Save As", "export"}) {
+            QTest::addRow("%s, a root 1777 folder", door) << QString(door) << false << false;
+            QTest::addRow("%s, the user's 2775 folder", door) << QString(door) << true << true;
+        }
+    }
+    void anotherAccountsFileAtTheName()
+    {
+        QFETCH(QString, door);
+        QFETCH(bool, usersFolder);
+        QFETCH(bool, saved);
+        if (::geteuid() != 0)
+            QSKIP("the accounts need root to be made");
+        const QString path = m_folder + "/export.txt";
+        const QByteArray native = QFile::encodeName(path), folder = QFile::encodeName(m_folder);
+        QVERIFY(writeFile(path, "another account's export\n"));
+        QVERIFY(::chmod(native.constData(), 0666) == 0 && ::lchown(native.constData(), kOtherUid, kOtherUid) == 0);
+        if (usersFolder)
+            QVERIFY(::chown(folder.constData(), testkit::kUserUid, testkit::kSharedGid) == 0
+                    && ::chmod(folder.constData(), 02775) == 0);
+        else
+            QVERIFY(::chown(folder.constData(), 0, 0) == 0 && ::chmod(folder.constData(), 01777) == 0);
+        QVERIFY(::chmod(QFile::encodeName(testkit::root()).constData(), 0711) == 0);
+        const auto restore = qScopeGuard([] { ::chmod(QFile::encodeName(testkit::root()).constData(), 0700); });
+        QString error;
+        bool done = false;
+        {
+            const testkit::AsAccount user(testkit::kUserUid);
+            QVERIFY(user.isSet());
+            done = WrittenFile::save(door == "Save As" ? WrittenFile::Picked : WrittenFile::Named, path, "the user's\n",
+                                     &error);
+        }
+        QCOMPARE(done, saved);
+        struct stat st {};
+        QVERIFY(::lstat(native.constData(), &st) == 0);
+        if (saved) {
+            QCOMPARE(readFile(path), QByteArray("the user's\n"));
+            QCOMPARE(st.st_uid, testkit::kUserUid);
+            return;
+        }
+        QCOMPARE(error, WrittenFile::anotherAccountsFile(path, AccountName::of(kOtherUid)));
+        QCOMPARE(testkit::refusalOf(path), error);
+        QCOMPARE(readFile(path), QByteArray("another account's export\n"));
+        QCOMPARE(st.st_uid, kOtherUid);
+        QVERIFY(draftsIn(m_folder).isEmpty());
     }
 
     // Another account keeps swapping the name the user picked between a plain file and a

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -31,6 +32,59 @@ AsAccount::~AsAccount()
     ::setegid(0);
 }
 
+namespace {
+void endProcess(pid_t pid)
+{
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+// Forks a process of kOtherUid's (in kSharedGid) that dies with this one. In it, prepare
+// runs once it is that account (system calls only: the parent's threads are not in that
+// process; false ends it), then it says it is ready and runs round for ever. Its number
+// once it said so; -1 where it did not start or was not prepared (then it is reaped).
+template <typename Prepare, typename Round>
+pid_t startAsOther(const Prepare& prepare, const Round& round)
+{
+    int ready[2];
+    if (::pipe2(ready, O_CLOEXEC) != 0)
+        return -1;
+    std::fflush(nullptr);
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(ready[0]);
+        const gid_t groups[] = {gid_t(kOtherUid), kSharedGid};
+        // Set after the change of account, which clears it: a test that dies takes this
+        // process along.
+        if (::setgroups(2, groups) != 0 || ::setresgid(kOtherUid, kOtherUid, kOtherUid) != 0
+            || ::setresuid(kOtherUid, kOtherUid, kOtherUid) != 0 || ::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0
+            || ::getppid() != parent || !prepare())
+            ::_exit(2);
+        (void)!::write(ready[1], "r", 1);
+        ::close(ready[1]);
+        for (;;)
+            round();
+    }
+    ::close(ready[1]);
+    char got = 0;
+    ssize_t n;
+    do
+        n = ::read(ready[0], &got, 1);
+    while (n < 0 && errno == EINTR);
+    ::close(ready[0]);
+    if (pid < 0)
+        return -1;
+    if (n != 1) {
+        endProcess(pid);
+        return -1;
+    }
+    return pid;
+}
+}  // namespace
+
 LinkExchanger::LinkExchanger(const QByteArray& mine, const QByteArray& theirs, const QByteArray& target,
                              const QByteArray& inside)
 {
@@ -42,44 +96,15 @@ LinkExchanger::LinkExchanger(const QByteArray& mine, const QByteArray& theirs, c
     volatile long* counts = static_cast<volatile long*>(shared);
     counts[0] = 0;
     counts[1] = 0;
-    int ready[2];
-    if (::pipe2(ready, O_CLOEXEC) != 0)
-        return;
-    std::fflush(nullptr);
-    const pid_t parent = ::getpid();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        // Only system calls from here on: the parent's threads are not in this process.
-        ::close(ready[0]);
-        const gid_t groups[] = {gid_t(kOtherUid), kSharedGid};
-        // Set after the change of account, which clears it: a test that dies takes this
-        // process along.
-        if (::setgroups(2, groups) != 0 || ::setresgid(kOtherUid, kOtherUid, kOtherUid) != 0
-            || ::setresuid(kOtherUid, kOtherUid, kOtherUid) != 0 || ::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0
-            || ::getppid() != parent || (!inside.isEmpty() && ::mkdir(theirs.constData(), 0755) != 0)
-            || ::symlink(target.constData(), link.constData()) != 0)
-            ::_exit(2);
-        (void)!::write(ready[1], "r", 1);
-        ::close(ready[1]);
-        for (;;) {
+    m_pid = startAsOther(
+        [&] {
+            return (inside.isEmpty() || ::mkdir(theirs.constData(), 0755) == 0)
+                && ::symlink(target.constData(), link.constData()) == 0;
+        },
+        [&] {
             if (::renameat2(AT_FDCWD, mine.constData(), AT_FDCWD, theirs.constData(), RENAME_EXCHANGE) == 0)
                 counts[0] = counts[0] + 1;
-        }
-    }
-    ::close(ready[1]);
-    char got = 0;
-    ssize_t n;
-    do
-        n = ::read(ready[0], &got, 1);
-    while (n < 0 && errno == EINTR);
-    ::close(ready[0]);
-    if (pid < 0)
-        return;
-    m_pid = pid;
-    if (n != 1) {
-        stop();
-        m_pid = -1;
-    }
+        });
     m_counts = counts;
 }
 
@@ -87,10 +112,7 @@ long LinkExchanger::stop()
 {
     if (m_pid <= 0)
         return 0;
-    ::kill(m_pid, SIGKILL);
-    int status = 0;
-    while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    endProcess(m_pid);
     m_pid = 0;
     return m_counts ? m_counts[0] : 0;
 }
@@ -101,5 +123,27 @@ LinkExchanger::~LinkExchanger()
     if (m_counts)
         ::munmap(const_cast<long*>(m_counts), sizeof(long) * 2);
 }
+
+AccountProcess::AccountProcess(const QByteArray& flocked)
+{
+    m_pid = startAsOther(
+        [&] {
+            if (flocked.isEmpty())
+                return true;
+            const int fd = ::open(flocked.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        },
+        [] { ::pause(); });
+}
+
+void AccountProcess::stop()
+{
+    if (m_pid <= 0)
+        return;
+    endProcess(m_pid);
+    m_pid = -1;
+}
+
+AccountProcess::~AccountProcess() { stop(); }
 
 }  // namespace testkit

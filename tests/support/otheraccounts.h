@@ -53,4 +53,23 @@ private:
     volatile long* m_counts = nullptr;  // where it counts its exchanges
 };
 
+// A process of kOtherUid's (in kSharedGid) that sleeps until it is stopped, as a program
+// of another account runs beside the user's. Given a file, it holds that file's flock
+// meanwhile, as another account's window holds a store's lock. Needs root to start.
+class AccountProcess
+{
+public:
+    explicit AccountProcess(const QByteArray& flocked = QByteArray());
+    ~AccountProcess();
+    AccountProcess(const AccountProcess&) = delete;
+    AccountProcess& operator=(const AccountProcess&) = delete;
+    // Whether it runs (and holds the flock it was given).
+    bool isRunning() const { return m_pid > 0; }
+    pid_t pid() const { return m_pid; }
+    void stop();
+
+private:
+    pid_t m_pid = -1;
+};
+
 }  // namespace testkit

@@ -178,7 +178,8 @@ private slots:
             file.LoadSetting(&setting);
             const QList<CFile::DamagedFile> damaged = file.TakeDamagedFiles();
             QCOMPARE(damaged.size(), 1);
-            QCOMPARE(damaged.first().refusal, StoreFile::unexpectedFile(path));
+            QCOMPARE(damaged.first().refusal,
+                     kind == "hard link" ? StoreFile::secondName(path) : StoreFile::unexpectedFile(path));
             QSignalSpy notSaved(&file, &CFile::SettingsNotSaved);
             file.SaveSetting(&setting);
             done = notSaved.isEmpty();
@@ -209,7 +210,9 @@ private slots:
         QCOMPARE(done, !refused);
         QCOMPARE(testkit::bytesOf(outside()), testkit::kColleaguesFile);
         if (refused) {
-            QCOMPARE(said, StoreFile::unexpectedFile(path));
+            // A second name is said with its way out (a copy put in its place), which
+            // ends it, so that a users file another account linked stops no start for long.
+            QCOMPARE(said, kind == "hard link" ? StoreFile::secondName(path) : StoreFile::unexpectedFile(path));
             QVERIFY2(said.contains(QDir::toNativeSeparators(path)), qPrintable(said));
             if (kind == "another owner")
                 QCOMPARE(testkit::bytesOf(path), testkit::kForeignFile);
