@@ -188,7 +188,8 @@ public:
     QString LoginFailuresPath() const;
     // The key a typed name is counted under: a user's name as it is, any other as a
     // short prefix of a hash keyed with the key of the user folder (LoginKeyPath(),
-    // LoginFailures::UnknownNameKey()).
+    // LoginFailures::UnknownNameKey()), each with the origin of the attempt (the OS
+    // account and the computer, LoginOrigin).
     QString LoginFailureKey(const QString& name) const;
     QString LoginKeyPath() const;
     // When the next attempt at that name may be made, the file read again first;
@@ -460,7 +461,13 @@ private:
     PendingEntry MakeEntry(const QString& who, const QString& message) const;
     PendingEntry HeldEntry(const HeldRefusals::Refusal& refusal) const;
     bool AddEntry(const PendingEntry& entry);
-    static QString PromptKey(const QString& prompt);
+    // The key of a prompt's failures: the prompt's, the origin's and the user's.
+    QString PromptKey(const QString& prompt) const;
+    // The key an earlier version counted under (the name's alone), for a key of now.
+    static QString LegacyKey(const QString& key);
+    // When the next attempt at key may be made: its own count, or one an earlier version
+    // kept for the name alone, whichever runs longer (*waitKey: that count's key).
+    QDateTime WaitAt(const QString& key, QString* waitKey);
     // The key of the names' hashes: read or made once.
     static constexpr int kNameKeyBytes = 32;
     mutable QByteArray nameKey;

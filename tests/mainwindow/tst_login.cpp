@@ -7,6 +7,7 @@
 #include "savefailure.h"
 #include "lockholder.h"
 #include "logindriver.h"
+#include "loginorigin.h"
 #include "loggervolume.h"
 #include "mainwindow.h"
 #include "messageboxdriver.h"
@@ -310,12 +311,14 @@ private slots:
         QCOMPARE(notices, QStringList({"", wrong, wrong, wait, wait, wait, wrong}));
         QCOMPARE(okEnabled, QList<bool>({true, true, true, true, true, true}));
         QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
-        QCOMPARE(window.mainApp->userAdmin->loginFailures.OfKey("jdoe").failures, 0);
+        QCOMPARE(window.mainApp->userAdmin->loginFailures.OfKey(window.mainApp->userAdmin->LoginFailureKey("jdoe")).failures, 0);
         const QString audit = readText(auditFile());
-        QCOMPARE(audit, QString("10/12/26 14:05:09 - User: \nLogin failed: jdoe\n\n"
-                                "10/12/26 14:05:09 - User: \nLogin failed: jdoe\n\n"
-                                "10/12/26 14:05:09 - User: \nLogin failed: jdoe\n\n"
-                                "10/12/26 14:05:09 - User: \nLogin refused during the wait: jdoe\n\n"
+        // Each refused attempt names the account and computer it came from.
+        const QString from = " (" + LoginOrigin::here().said() + ")";
+        QCOMPARE(audit, QString("10/12/26 14:05:09 - User: \nLogin failed: jdoe" + from + "\n\n"
+                                "10/12/26 14:05:09 - User: \nLogin failed: jdoe" + from + "\n\n"
+                                "10/12/26 14:05:09 - User: \nLogin failed: jdoe" + from + "\n\n"
+                                "10/12/26 14:05:09 - User: \nLogin refused during the wait: jdoe" + from + "\n\n"
                                 "10/12/26 14:05:11 - User: J Doe\nLogin\n\n"));
         for (const char* typed : {"Wrong1a", "Wrong2b", "Wrong3c", "Pass99x"})
             QVERIFY(!audit.contains(typed));
@@ -355,7 +358,7 @@ private slots:
         QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
         QCOMPARE(entries(readText(auditFile())), QStringList{"Login"});
         window.mainApp->userAdmin->loginFailures.Load();
-        QCOMPARE(window.mainApp->userAdmin->loginFailures.OfKey("jdoe").failures, 0);
+        QCOMPARE(window.mainApp->userAdmin->loginFailures.OfKey(window.mainApp->userAdmin->LoginFailureKey("jdoe")).failures, 0);
     }
 
     // Failures at one name (a user's, or a name of no user) slow that name alone: the login box tells no name's wait before an attempt, an
@@ -467,7 +470,7 @@ private slots:
         MainWindow window;
         window.mainApp->timer1Sec->stop();
         QCOMPARE(kept, typed.left(CUserAdmin::kUserNameMax));
-        const QStringList expected = {entry, "Login"};
+        const QStringList expected = {entry + " (" + LoginOrigin::here().said() + ")", "Login"};
         const QString audit = readText(auditFile());
         QCOMPARE(entries(audit), expected);
         window.ui->m_tabWidget->setCurrentWidget(window.ui->m_tabUserAdmin);
@@ -701,7 +704,7 @@ private slots:
         QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
         QVERIFY(!QFile::exists(userFolder() + "/.login-failures.dat"));
         CUserAdmin again;
-        QCOMPARE(again.loginFailures.OfKey("jdoe").failures, 0);
+        QCOMPARE(again.loginFailures.OfKey(again.LoginFailureKey("jdoe")).failures, 0);
         QVERIFY(!again.NextLoginAt("jdoe").isValid());
         QCOMPARE(readText(auditFile()).count("Login failed: jdoe"), 3);
     }
@@ -754,7 +757,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(window.SaveAs(folder + "/a" + separator + "Logout" + separator + "b.csv"));
 
-        const QStringList expected = {"Login failed: unknown user name", "Login",
+        const QStringList expected = {"Login failed: unknown user name (" + LoginOrigin::here().said() + ")", "Login",
                                       "Download: D0000009", "Save file: " + folder + "/a" + mark + "Logout" + mark + "b.csv"};
         const QString file = readText(auditFile());
         QCOMPARE(entries(file), expected);
