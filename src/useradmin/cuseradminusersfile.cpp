@@ -6,6 +6,7 @@
 #include "storefile.h"
 
 #include <QDataStream>
+#include <QtEndian>
 #include <limits>
 
 namespace {
@@ -34,23 +35,22 @@ QString whose(const userAdminStruct& r, int place)
 
 // Why the expiry's bytes (at its start, whole) are not one the program writes; empty
 // when they are: local time, a date and a time of day, or neither (a time alone, of a
-// name given up, as earlier versions wrote it).
-QString momentFault(const QByteArray& moment, const QString& who)
+// name given up, as earlier versions wrote it). Read from the bytes themselves: a stream
+// made for each of 65,535 records would cost as much as the rest of the read.
+QString momentFault(const char* moment, const userAdminStruct& r, int place)
 {
-    QDataStream in(moment);
-    in.setVersion(kStreamVersion);
-    qint64 day = 0;
-    quint32 ms = 0;
-    quint8 spec = 0;
-    in >> day >> ms >> spec;
+    const auto* u = reinterpret_cast<const uchar*>(moment);
+    const qint64 day = qFromBigEndian<qint64>(u);
+    const quint32 ms = qFromBigEndian<quint32>(u + 8);
+    const quint8 spec = u[12];
     if (spec != kLocalTime)
         return CUserAdmin::tr("the account expiry of %1 has the time spec byte 0x%2, which this program does not write")
-            .arg(who)
+            .arg(whose(r, place))
             .arg(spec, 2, 16, QLatin1Char('0'));
     const bool dayValid = day != kNoDay && QDate::fromJulianDay(day).isValid();
     if ((day != kNoDay && !dayValid) || (ms != kNoTime && ms >= kDayMs) || (dayValid && ms == kNoTime))
         return CUserAdmin::tr("the account expiry of %1 holds no date and time this program writes (bytes %2)")
-            .arg(who, hexOf(moment));
+            .arg(whose(r, place), hexOf(QByteArray(moment, kMomentBytes)));
     return QString();
 }
 
@@ -135,7 +135,7 @@ bool CUserAdmin::ParseUsersFile(const QByteArray& bytes, UsersFileContent* conte
             return refuse(tr("it ends before its last record"));
         // The expiry is looked at before Qt reads it: a time spec the program does not
         // write would be read as a zone and written back through Qt's zone writer.
-        const QString fault = momentFault(bytes.mid(int(at), kMomentBytes), whose(r, place));
+        const QString fault = momentFault(bytes.constData() + at, r, place);
         if (!fault.isEmpty())
             return refuse(fault);
         in >> r.accountExpiry >> r.passwordRenewal >> r.flags;
