@@ -180,7 +180,7 @@ void CUserAdmin::KeepNameHistory()
     if (lost > 0)
         AddMessageInAuditTrail(QStringLiteral("The users file ") + QDir::toNativeSeparators(usersFilePath) +
                                QStringLiteral(" lacked ") + QString::number(lost) +
-                               QStringLiteral(" given-up names that ") +
+                               QStringLiteral(" of the given-up names that ") +
                                QDir::toNativeSeparators(NameHistory::pathBeside(usersFilePath)) +
                                QStringLiteral(" keeps: it was rewritten by an older version or replaced. They are "
                                               "kept in it again."));

@@ -357,7 +357,7 @@ private slots:
 
         CUserAdmin store;
         QCOMPARE(store.GivenBefore({"Carol Jones"}, "dave"), QString("carol"));
-        QVERIFY(readText(auditFile()).contains("The users file " + usersFile() + " lacked 1 given-up names that " +
+        QVERIFY(readText(auditFile()).contains("The users file " + usersFile() + " lacked 1 of the given-up names that " +
                                                historyFile() + " keeps"));
         QVERIFY(CUserAdmin::ParseUsersFile(read(usersFile()), &content));
         QCOMPARE(content.former.size(), 1);
