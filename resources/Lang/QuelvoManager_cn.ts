@@ -2941,6 +2941,78 @@ is wrong: %2sec.</source>
         <source>(part %1 of %2) </source>
         <translation>（第 %1 部分，共 %2 部分）</translation>
     </message>
+    <message>
+        <source>record %1 (no user name)</source>
+        <translation>記錄 %1（無使用者名稱）</translation>
+    </message>
+    <message>
+        <source>the user %1</source>
+        <translation>使用者 %1</translation>
+    </message>
+    <message>
+        <source>the account expiry of %1 has the time spec byte 0x%2, which this program does not write</source>
+        <translation>%1 的帳戶到期時間的時間規格位元組為 0x%2，本程式不寫入此值</translation>
+    </message>
+    <message>
+        <source>the account expiry of %1 holds no date and time this program writes (bytes %2)</source>
+        <translation>%1 的帳戶到期時間不含本程式所寫入形式的日期與時間（位元組 %2）</translation>
+    </message>
+    <message>
+        <source>a password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>an employee number</source>
+        <translation>員工編號</translation>
+    </message>
+    <message>
+        <source>rights</source>
+        <translation>權限</translation>
+    </message>
+    <message>
+        <source>an active account</source>
+        <translation>啟用中的帳戶</translation>
+    </message>
+    <message>
+        <source>%1 bears the name of a record not named yet, which this program never writes</source>
+        <translation>%1 使用了尚未命名記錄的名稱，本程式從不寫入此名稱</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>以及另外 %1 項</translation>
+    </message>
+    <message>
+        <source>record %1 of the file has no user name yet holds %2</source>
+        <translation>檔案的記錄 %1 沒有使用者名稱，卻含有%2</translation>
+    </message>
+    <message>
+        <source>it holds records of accounts, not names given up alone</source>
+        <translation>其中含有帳戶記錄，而不只是已放棄的名稱</translation>
+    </message>
+    <message>
+        <source>The history of names %1 cannot be written: %2</source>
+        <translation>無法寫入名稱歷史 %1：%2</translation>
+    </message>
+    <message>
+        <source>it is refused</source>
+        <translation>被拒絕</translation>
+    </message>
+    <message>
+        <source>%1 is refused as a history of names, %2: nothing was restored.</source>
+        <translation>%1 作為名稱歷史被拒絕，%2：未還原任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 holds a history of names without its users file: it is no backup. Nothing was restored.</source>
+        <translation>%1 含有名稱歷史卻沒有其使用者檔案：這不是備份。未還原任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2 given-up names of the user folder beside those of its copy</source>
+        <translation>%1 除其副本的名稱外，另保留使用者資料夾中 %2 個已放棄的名稱</translation>
+    </message>
+    <message>
+        <source>%1 written with the users file: %2 given-up names</source>
+        <translation>%1 已與使用者檔案一同寫入：%2 個已放棄的名稱</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5488,6 +5560,14 @@ Configure the logger with this name?</source>
     <message>
         <source>Not saved: %1</source>
         <translation>未保存：%1</translation>
+    </message>
+    <message>
+        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
+        <translation>若要重新啟動，請手動還原備份：將使用者資料夾某個備份資料夾中的檔案「ua.bin」複製到 %1，取代此檔案（請將此檔案另存他處，供檢查之用）。</translation>
+    </message>
+    <message>
+        <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
+        <translation>使用者檔案含有違反此版本規則的帳戶（由較舊版本儲存）。這些帳戶仍可照常使用。請在「使用者 / 管理員」分頁中修正：改用其他名稱，或移除該帳戶；保留或給予違反規則名稱的變更將不會被儲存。</translation>
     </message>
 </context>
 <context>

@@ -2942,6 +2942,78 @@ weichen ab: %2 s.</translation>
         <source>(part %1 of %2) </source>
         <translation>(Teil %1 von %2) </translation>
     </message>
+    <message>
+        <source>record %1 (no user name)</source>
+        <translation>Datensatz %1 (ohne Benutzernamen)</translation>
+    </message>
+    <message>
+        <source>the user %1</source>
+        <translation>Benutzer %1</translation>
+    </message>
+    <message>
+        <source>the account expiry of %1 has the time spec byte 0x%2, which this program does not write</source>
+        <translation>der Kontoablauf von %1 hat das Zeitangabe-Byte 0x%2, das dieses Programm nicht schreibt</translation>
+    </message>
+    <message>
+        <source>the account expiry of %1 holds no date and time this program writes (bytes %2)</source>
+        <translation>der Kontoablauf von %1 enthält kein Datum und keine Uhrzeit, wie dieses Programm sie schreibt (Bytes %2)</translation>
+    </message>
+    <message>
+        <source>a password</source>
+        <translation>ein Passwort</translation>
+    </message>
+    <message>
+        <source>an employee number</source>
+        <translation>eine Personalnummer</translation>
+    </message>
+    <message>
+        <source>rights</source>
+        <translation>Rechte</translation>
+    </message>
+    <message>
+        <source>an active account</source>
+        <translation>ein aktives Konto</translation>
+    </message>
+    <message>
+        <source>%1 bears the name of a record not named yet, which this program never writes</source>
+        <translation>%1 trägt den Namen eines noch nicht benannten Datensatzes, den dieses Programm nie schreibt</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>record %1 of the file has no user name yet holds %2</source>
+        <translation>Datensatz %1 der Datei hat keinen Benutzernamen, enthält aber %2</translation>
+    </message>
+    <message>
+        <source>it holds records of accounts, not names given up alone</source>
+        <translation>sie enthält Datensätze von Konten, nicht nur aufgegebene Namen</translation>
+    </message>
+    <message>
+        <source>The history of names %1 cannot be written: %2</source>
+        <translation>Die Namenshistorie %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>it is refused</source>
+        <translation>sie wird abgewiesen</translation>
+    </message>
+    <message>
+        <source>%1 is refused as a history of names, %2: nothing was restored.</source>
+        <translation>%1 wird als Namenshistorie abgewiesen, %2: Nichts wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>%1 holds a history of names without its users file: it is no backup. Nothing was restored.</source>
+        <translation>%1 enthält eine Namenshistorie ohne ihre Benutzerdatei: Es ist keine Sicherung. Nichts wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2 given-up names of the user folder beside those of its copy</source>
+        <translation>%1 behält %2 aufgegebene Namen des Benutzerordners neben denen seiner Kopie</translation>
+    </message>
+    <message>
+        <source>%1 written with the users file: %2 given-up names</source>
+        <translation>%1 mit der Benutzerdatei geschrieben: %2 aufgegebene Namen</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5489,6 +5561,14 @@ Logger mit diesem Namen konfigurieren?</translation>
     <message>
         <source>Not saved: %1</source>
         <translation>Nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
+        <translation>Um wieder zu starten, stellen Sie eine Sicherung von Hand wieder her: Kopieren Sie die Datei &quot;ua.bin&quot; eines Sicherungsordners des Benutzerordners nach %1, anstelle dieser Datei (bewahren Sie diese für eine Prüfung an anderer Stelle auf).</translation>
+    </message>
+    <message>
+        <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
+        <translation>Die Benutzerdatei enthält Konten, die gegen Regeln dieser Version verstoßen (eine ältere Version hat sie gespeichert). Sie funktionieren wie bisher. Beheben Sie dies im Reiter Benutzer / Admin: Geben Sie einen anderen Namen oder entfernen Sie das Konto; eine Änderung, die einen regelwidrigen Namen behält oder vergibt, wird nicht gespeichert.</translation>
     </message>
 </context>
 <context>

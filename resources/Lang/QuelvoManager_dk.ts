@@ -2942,6 +2942,78 @@ er forkert: %2 s.</translation>
         <source>(part %1 of %2) </source>
         <translation>(del %1 af %2) </translation>
     </message>
+    <message>
+        <source>record %1 (no user name)</source>
+        <translation>post %1 (uden brugernavn)</translation>
+    </message>
+    <message>
+        <source>the user %1</source>
+        <translation>brugeren %1</translation>
+    </message>
+    <message>
+        <source>the account expiry of %1 has the time spec byte 0x%2, which this program does not write</source>
+        <translation>kontoens udløb for %1 har tidsangivelsesbyten 0x%2, som dette program ikke skriver</translation>
+    </message>
+    <message>
+        <source>the account expiry of %1 holds no date and time this program writes (bytes %2)</source>
+        <translation>kontoens udløb for %1 indeholder ingen dato og tid, som dette program skriver (bytes %2)</translation>
+    </message>
+    <message>
+        <source>a password</source>
+        <translation>en adgangskode</translation>
+    </message>
+    <message>
+        <source>an employee number</source>
+        <translation>et medarbejdernummer</translation>
+    </message>
+    <message>
+        <source>rights</source>
+        <translation>rettigheder</translation>
+    </message>
+    <message>
+        <source>an active account</source>
+        <translation>en aktiv konto</translation>
+    </message>
+    <message>
+        <source>%1 bears the name of a record not named yet, which this program never writes</source>
+        <translation>%1 bærer navnet på en post, der endnu ikke er navngivet, hvilket dette program aldrig skriver</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>og %1 mere</translation>
+    </message>
+    <message>
+        <source>record %1 of the file has no user name yet holds %2</source>
+        <translation>post %1 i filen har intet brugernavn, men indeholder %2</translation>
+    </message>
+    <message>
+        <source>it holds records of accounts, not names given up alone</source>
+        <translation>den indeholder poster for konti, ikke kun opgivne navne</translation>
+    </message>
+    <message>
+        <source>The history of names %1 cannot be written: %2</source>
+        <translation>Historikken over navne %1 kan ikke skrives: %2</translation>
+    </message>
+    <message>
+        <source>it is refused</source>
+        <translation>den afvises</translation>
+    </message>
+    <message>
+        <source>%1 is refused as a history of names, %2: nothing was restored.</source>
+        <translation>%1 afvises som historik over navne, %2: intet blev gendannet.</translation>
+    </message>
+    <message>
+        <source>%1 holds a history of names without its users file: it is no backup. Nothing was restored.</source>
+        <translation>%1 indeholder en historik over navne uden sin brugerfil: det er ingen sikkerhedskopi. Intet blev gendannet.</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2 given-up names of the user folder beside those of its copy</source>
+        <translation>%1 bevarer %2 opgivne navne fra brugermappen ud over kopiens egne</translation>
+    </message>
+    <message>
+        <source>%1 written with the users file: %2 given-up names</source>
+        <translation>%1 skrevet med brugerfilen: %2 opgivne navne</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5489,6 +5561,14 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>Not saved: %1</source>
         <translation>Ikke gemt: %1</translation>
+    </message>
+    <message>
+        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
+        <translation>For at starte igen skal du gendanne en sikkerhedskopi manuelt: kopiér filen &quot;ua.bin&quot; fra en sikkerhedskopimappe af brugermappen til %1 i stedet for denne fil (gem denne et andet sted til den, der skal undersøge den).</translation>
+    </message>
+    <message>
+        <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
+        <translation>Brugerfilen indeholder konti, der bryder reglerne i denne version (en ældre version gemte dem). De virker som før. Ret dem på fanen Bruger / administrator: giv et andet navn, eller fjern kontoen; en ændring, der beholder eller giver et navn, som bryder en regel, gemmes ikke.</translation>
     </message>
 </context>
 <context>

@@ -2942,6 +2942,78 @@ es errónea: %2 s.</translation>
         <source>(part %1 of %2) </source>
         <translation>(parte %1 de %2) </translation>
     </message>
+    <message>
+        <source>record %1 (no user name)</source>
+        <translation>el registro %1 (sin nombre de usuario)</translation>
+    </message>
+    <message>
+        <source>the user %1</source>
+        <translation>el usuario %1</translation>
+    </message>
+    <message>
+        <source>the account expiry of %1 has the time spec byte 0x%2, which this program does not write</source>
+        <translation>la caducidad de la cuenta de %1 tiene el byte de especificación de hora 0x%2, que este programa no escribe</translation>
+    </message>
+    <message>
+        <source>the account expiry of %1 holds no date and time this program writes (bytes %2)</source>
+        <translation>la caducidad de la cuenta de %1 no contiene una fecha y hora como las que escribe este programa (bytes %2)</translation>
+    </message>
+    <message>
+        <source>a password</source>
+        <translation>una contraseña</translation>
+    </message>
+    <message>
+        <source>an employee number</source>
+        <translation>un número de empleado</translation>
+    </message>
+    <message>
+        <source>rights</source>
+        <translation>derechos</translation>
+    </message>
+    <message>
+        <source>an active account</source>
+        <translation>una cuenta activa</translation>
+    </message>
+    <message>
+        <source>%1 bears the name of a record not named yet, which this program never writes</source>
+        <translation>%1 lleva el nombre de un registro aún sin nombre, que este programa nunca escribe</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>record %1 of the file has no user name yet holds %2</source>
+        <translation>el registro %1 del archivo no tiene nombre de usuario pero contiene %2</translation>
+    </message>
+    <message>
+        <source>it holds records of accounts, not names given up alone</source>
+        <translation>contiene registros de cuentas, no solo nombres abandonados</translation>
+    </message>
+    <message>
+        <source>The history of names %1 cannot be written: %2</source>
+        <translation>No se puede escribir el historial de nombres %1: %2</translation>
+    </message>
+    <message>
+        <source>it is refused</source>
+        <translation>se rechaza</translation>
+    </message>
+    <message>
+        <source>%1 is refused as a history of names, %2: nothing was restored.</source>
+        <translation>%1 se rechaza como historial de nombres, %2: no se restauró nada.</translation>
+    </message>
+    <message>
+        <source>%1 holds a history of names without its users file: it is no backup. Nothing was restored.</source>
+        <translation>%1 contiene un historial de nombres sin su archivo de usuarios: no es una copia de seguridad. No se restauró nada.</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2 given-up names of the user folder beside those of its copy</source>
+        <translation>%1 conserva %2 nombres abandonados de la carpeta de usuarios además de los de su copia</translation>
+    </message>
+    <message>
+        <source>%1 written with the users file: %2 given-up names</source>
+        <translation>%1 escrito con el archivo de usuarios: %2 nombres abandonados</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5489,6 +5561,14 @@ Configure the logger with this name?</source>
     <message>
         <source>Not saved: %1</source>
         <translation>No guardado: %1</translation>
+    </message>
+    <message>
+        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
+        <translation>Para volver a iniciar, restaure una copia de seguridad a mano: copie el archivo &quot;ua.bin&quot; de una carpeta de copia de seguridad de la carpeta de usuarios en %1, en lugar de este archivo (guarde este en otro lugar para quien lo examine).</translation>
+    </message>
+    <message>
+        <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
+        <translation>El archivo de usuarios contiene cuentas que infringen las reglas de esta versión (las guardó una versión anterior). Funcionan como antes. Corríjalas en la pestaña Usuario / administrador: dé otro nombre o elimine la cuenta; un cambio que conserve o dé un nombre que infrinja una regla no se guarda.</translation>
     </message>
 </context>
 <context>

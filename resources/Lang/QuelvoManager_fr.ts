@@ -2942,6 +2942,78 @@ erronées : %2 s.</translation>
         <source>(part %1 of %2) </source>
         <translation>(partie %1 sur %2) </translation>
     </message>
+    <message>
+        <source>record %1 (no user name)</source>
+        <translation>l&apos;enregistrement %1 (sans nom d&apos;utilisateur)</translation>
+    </message>
+    <message>
+        <source>the user %1</source>
+        <translation>l&apos;utilisateur %1</translation>
+    </message>
+    <message>
+        <source>the account expiry of %1 has the time spec byte 0x%2, which this program does not write</source>
+        <translation>l&apos;expiration du compte de %1 porte l&apos;octet de spécification horaire 0x%2, que ce programme n&apos;écrit pas</translation>
+    </message>
+    <message>
+        <source>the account expiry of %1 holds no date and time this program writes (bytes %2)</source>
+        <translation>l&apos;expiration du compte de %1 ne contient pas de date et d&apos;heure telles que ce programme les écrit (octets %2)</translation>
+    </message>
+    <message>
+        <source>a password</source>
+        <translation>un mot de passe</translation>
+    </message>
+    <message>
+        <source>an employee number</source>
+        <translation>un numéro d&apos;employé</translation>
+    </message>
+    <message>
+        <source>rights</source>
+        <translation>des droits</translation>
+    </message>
+    <message>
+        <source>an active account</source>
+        <translation>un compte actif</translation>
+    </message>
+    <message>
+        <source>%1 bears the name of a record not named yet, which this program never writes</source>
+        <translation>%1 porte le nom d&apos;un enregistrement pas encore nommé, que ce programme n&apos;écrit jamais</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>record %1 of the file has no user name yet holds %2</source>
+        <translation>l&apos;enregistrement %1 du fichier n&apos;a pas de nom d&apos;utilisateur mais contient %2</translation>
+    </message>
+    <message>
+        <source>it holds records of accounts, not names given up alone</source>
+        <translation>il contient des enregistrements de comptes, pas seulement des noms abandonnés</translation>
+    </message>
+    <message>
+        <source>The history of names %1 cannot be written: %2</source>
+        <translation>L&apos;historique des noms %1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>it is refused</source>
+        <translation>il est refusé</translation>
+    </message>
+    <message>
+        <source>%1 is refused as a history of names, %2: nothing was restored.</source>
+        <translation>%1 est refusé comme historique des noms, %2 : rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>%1 holds a history of names without its users file: it is no backup. Nothing was restored.</source>
+        <translation>%1 contient un historique des noms sans son fichier des utilisateurs : ce n&apos;est pas une sauvegarde. Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2 given-up names of the user folder beside those of its copy</source>
+        <translation>%1 conserve %2 noms abandonnés du dossier des utilisateurs en plus de ceux de sa copie</translation>
+    </message>
+    <message>
+        <source>%1 written with the users file: %2 given-up names</source>
+        <translation>%1 écrit avec le fichier des utilisateurs : %2 noms abandonnés</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5489,6 +5561,14 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <message>
         <source>Not saved: %1</source>
         <translation>Non enregistré : %1</translation>
+    </message>
+    <message>
+        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
+        <translation>Pour redémarrer, restaurez une sauvegarde à la main : copiez le fichier &quot;ua.bin&quot; d&apos;un dossier de sauvegarde du dossier des utilisateurs vers %1, à la place de ce fichier (gardez celui-ci ailleurs pour qui l&apos;examinera).</translation>
+    </message>
+    <message>
+        <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
+        <translation>Le fichier des utilisateurs contient des comptes qui enfreignent les règles de cette version (une version antérieure les a enregistrés). Ils fonctionnent comme avant. Corrigez-les dans l&apos;onglet Utilisateur / admin : donnez un autre nom ou supprimez le compte ; une modification qui garde ou donne un nom enfreignant une règle n&apos;est pas enregistrée.</translation>
     </message>
 </context>
 <context>

@@ -2942,6 +2942,78 @@ errate: %2 s.</translation>
         <source>(part %1 of %2) </source>
         <translation>(parte %1 di %2) </translation>
     </message>
+    <message>
+        <source>record %1 (no user name)</source>
+        <translation>il record %1 (senza nome utente)</translation>
+    </message>
+    <message>
+        <source>the user %1</source>
+        <translation>l&apos;utente %1</translation>
+    </message>
+    <message>
+        <source>the account expiry of %1 has the time spec byte 0x%2, which this program does not write</source>
+        <translation>la scadenza dell&apos;account di %1 ha il byte di specifica dell&apos;ora 0x%2, che questo programma non scrive</translation>
+    </message>
+    <message>
+        <source>the account expiry of %1 holds no date and time this program writes (bytes %2)</source>
+        <translation>la scadenza dell&apos;account di %1 non contiene data e ora come le scrive questo programma (byte %2)</translation>
+    </message>
+    <message>
+        <source>a password</source>
+        <translation>una password</translation>
+    </message>
+    <message>
+        <source>an employee number</source>
+        <translation>un numero di matricola</translation>
+    </message>
+    <message>
+        <source>rights</source>
+        <translation>diritti</translation>
+    </message>
+    <message>
+        <source>an active account</source>
+        <translation>un account attivo</translation>
+    </message>
+    <message>
+        <source>%1 bears the name of a record not named yet, which this program never writes</source>
+        <translation>%1 porta il nome di un record non ancora nominato, che questo programma non scrive mai</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e altri %1</translation>
+    </message>
+    <message>
+        <source>record %1 of the file has no user name yet holds %2</source>
+        <translation>il record %1 del file non ha nome utente ma contiene %2</translation>
+    </message>
+    <message>
+        <source>it holds records of accounts, not names given up alone</source>
+        <translation>contiene record di account, non solo nomi abbandonati</translation>
+    </message>
+    <message>
+        <source>The history of names %1 cannot be written: %2</source>
+        <translation>Impossibile scrivere la cronologia dei nomi %1: %2</translation>
+    </message>
+    <message>
+        <source>it is refused</source>
+        <translation>è rifiutata</translation>
+    </message>
+    <message>
+        <source>%1 is refused as a history of names, %2: nothing was restored.</source>
+        <translation>%1 è rifiutato come cronologia dei nomi, %2: non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 holds a history of names without its users file: it is no backup. Nothing was restored.</source>
+        <translation>%1 contiene una cronologia dei nomi senza il suo file utenti: non è un backup. Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2 given-up names of the user folder beside those of its copy</source>
+        <translation>%1 conserva %2 nomi abbandonati della cartella utenti oltre a quelli della sua copia</translation>
+    </message>
+    <message>
+        <source>%1 written with the users file: %2 given-up names</source>
+        <translation>%1 scritto con il file utenti: %2 nomi abbandonati</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5489,6 +5561,14 @@ Configurare il logger con questo nome?</translation>
     <message>
         <source>Not saved: %1</source>
         <translation>Non salvato: %1</translation>
+    </message>
+    <message>
+        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
+        <translation>Per ripartire, ripristinare un backup a mano: copiare il file &quot;ua.bin&quot; di una cartella di backup della cartella utenti in %1, al posto di questo file (conservare questo altrove per chi lo esaminerà).</translation>
+    </message>
+    <message>
+        <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
+        <translation>Il file utenti contiene account che violano le regole di questa versione (li ha memorizzati una versione precedente). Funzionano come prima. Correggerli nella scheda Utente / amministratore: dare un altro nome o rimuovere l&apos;account; una modifica che mantiene o assegna un nome che viola una regola non viene memorizzata.</translation>
     </message>
 </context>
 <context>

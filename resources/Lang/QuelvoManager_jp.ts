@@ -2941,6 +2941,78 @@ is wrong: %2sec.</source>
         <source>(part %1 of %2) </source>
         <translation>（%2 部中 %1 部目）</translation>
     </message>
+    <message>
+        <source>record %1 (no user name)</source>
+        <translation>レコード %1（ユーザー名なし）</translation>
+    </message>
+    <message>
+        <source>the user %1</source>
+        <translation>ユーザー %1</translation>
+    </message>
+    <message>
+        <source>the account expiry of %1 has the time spec byte 0x%2, which this program does not write</source>
+        <translation>%1 のアカウント有効期限の時刻指定バイトが 0x%2 です。このプログラムはこの値を書き込みません</translation>
+    </message>
+    <message>
+        <source>the account expiry of %1 holds no date and time this program writes (bytes %2)</source>
+        <translation>%1 のアカウント有効期限に、このプログラムが書き込む形式の日付と時刻がありません（バイト %2）</translation>
+    </message>
+    <message>
+        <source>a password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>an employee number</source>
+        <translation>社員番号</translation>
+    </message>
+    <message>
+        <source>rights</source>
+        <translation>権限</translation>
+    </message>
+    <message>
+        <source>an active account</source>
+        <translation>有効なアカウント</translation>
+    </message>
+    <message>
+        <source>%1 bears the name of a record not named yet, which this program never writes</source>
+        <translation>%1 はまだ名前のないレコードの名前を持っています。このプログラムはこの名前を書き込みません</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>ほか %1 件</translation>
+    </message>
+    <message>
+        <source>record %1 of the file has no user name yet holds %2</source>
+        <translation>ファイルのレコード %1 にはユーザー名がありませんが、%2 が含まれています</translation>
+    </message>
+    <message>
+        <source>it holds records of accounts, not names given up alone</source>
+        <translation>名前の履歴だけでなく、アカウントのレコードが含まれています</translation>
+    </message>
+    <message>
+        <source>The history of names %1 cannot be written: %2</source>
+        <translation>名前の履歴 %1 を書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>it is refused</source>
+        <translation>拒否されました</translation>
+    </message>
+    <message>
+        <source>%1 is refused as a history of names, %2: nothing was restored.</source>
+        <translation>%1 は名前の履歴として拒否されます。%2: 何も復元されませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 holds a history of names without its users file: it is no backup. Nothing was restored.</source>
+        <translation>%1 にはユーザーファイルのない名前の履歴があります: バックアップではありません。何も復元されませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2 given-up names of the user folder beside those of its copy</source>
+        <translation>%1 はコピーの名前に加えて、ユーザーフォルダーの手放された名前 %2 件を保持します</translation>
+    </message>
+    <message>
+        <source>%1 written with the users file: %2 given-up names</source>
+        <translation>%1 をユーザーファイルとともに書き込みました: 手放された名前 %2 件</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5488,6 +5560,14 @@ Configure the logger with this name?</source>
     <message>
         <source>Not saved: %1</source>
         <translation>保存されていません：%1</translation>
+    </message>
+    <message>
+        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
+        <translation>再び起動するには、バックアップを手動で復元してください: ユーザーフォルダーのバックアップフォルダーにあるファイル「ua.bin」を、このファイルの代わりに %1 へコピーします（このファイルは調査する人のために別の場所に保管してください）。</translation>
+    </message>
+    <message>
+        <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
+        <translation>ユーザーファイルに、このバージョンの規則に反するアカウントがあります（古いバージョンが保存したものです）。これまでどおり使用できます。「ユーザー / 管理者」タブで修正してください: 別の名前を付けるか、アカウントを削除します。規則に反する名前を保持または付与する変更は保存されません。</translation>
     </message>
 </context>
 <context>

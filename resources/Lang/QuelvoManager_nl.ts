@@ -2942,6 +2942,78 @@ is onjuist: %2 s.</translation>
         <source>(part %1 of %2) </source>
         <translation>(deel %1 van %2) </translation>
     </message>
+    <message>
+        <source>record %1 (no user name)</source>
+        <translation>record %1 (zonder gebruikersnaam)</translation>
+    </message>
+    <message>
+        <source>the user %1</source>
+        <translation>gebruiker %1</translation>
+    </message>
+    <message>
+        <source>the account expiry of %1 has the time spec byte 0x%2, which this program does not write</source>
+        <translation>de vervaldatum van het account van %1 heeft de tijdsaanduidingsbyte 0x%2, die dit programma niet schrijft</translation>
+    </message>
+    <message>
+        <source>the account expiry of %1 holds no date and time this program writes (bytes %2)</source>
+        <translation>de vervaldatum van het account van %1 bevat geen datum en tijd zoals dit programma ze schrijft (bytes %2)</translation>
+    </message>
+    <message>
+        <source>a password</source>
+        <translation>een wachtwoord</translation>
+    </message>
+    <message>
+        <source>an employee number</source>
+        <translation>een personeelsnummer</translation>
+    </message>
+    <message>
+        <source>rights</source>
+        <translation>rechten</translation>
+    </message>
+    <message>
+        <source>an active account</source>
+        <translation>een actief account</translation>
+    </message>
+    <message>
+        <source>%1 bears the name of a record not named yet, which this program never writes</source>
+        <translation>%1 draagt de naam van een nog niet benoemd record, die dit programma nooit schrijft</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>en nog %1</translation>
+    </message>
+    <message>
+        <source>record %1 of the file has no user name yet holds %2</source>
+        <translation>record %1 van het bestand heeft geen gebruikersnaam maar bevat %2</translation>
+    </message>
+    <message>
+        <source>it holds records of accounts, not names given up alone</source>
+        <translation>het bevat records van accounts, niet alleen opgegeven namen</translation>
+    </message>
+    <message>
+        <source>The history of names %1 cannot be written: %2</source>
+        <translation>De geschiedenis van namen %1 kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>it is refused</source>
+        <translation>het wordt geweigerd</translation>
+    </message>
+    <message>
+        <source>%1 is refused as a history of names, %2: nothing was restored.</source>
+        <translation>%1 wordt als geschiedenis van namen geweigerd, %2: er is niets hersteld.</translation>
+    </message>
+    <message>
+        <source>%1 holds a history of names without its users file: it is no backup. Nothing was restored.</source>
+        <translation>%1 bevat een geschiedenis van namen zonder het bijbehorende gebruikersbestand: het is geen back-up. Er is niets hersteld.</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2 given-up names of the user folder beside those of its copy</source>
+        <translation>%1 behoudt %2 opgegeven namen van de gebruikersmap naast die van de kopie</translation>
+    </message>
+    <message>
+        <source>%1 written with the users file: %2 given-up names</source>
+        <translation>%1 geschreven met het gebruikersbestand: %2 opgegeven namen</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5489,6 +5561,14 @@ De logger met deze naam configureren?</translation>
     <message>
         <source>Not saved: %1</source>
         <translation>Niet opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
+        <translation>Om opnieuw te starten, herstel een back-up met de hand: kopieer het bestand &quot;ua.bin&quot; van een back-upmap van de gebruikersmap naar %1, in plaats van dit bestand (bewaar dit elders voor wie het onderzoekt).</translation>
+    </message>
+    <message>
+        <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
+        <translation>Het gebruikersbestand bevat accounts die regels van deze versie overtreden (een oudere versie heeft ze opgeslagen). Ze werken zoals voorheen. Herstel ze op het tabblad Gebruiker / beheerder: geef een andere naam of verwijder het account; een wijziging die een naam behoudt of geeft die een regel overtreedt, wordt niet opgeslagen.</translation>
     </message>
 </context>
 <context>

@@ -2943,6 +2943,78 @@ są błędne: %2 s.</translation>
         <source>(part %1 of %2) </source>
         <translation>(część %1 z %2) </translation>
     </message>
+    <message>
+        <source>record %1 (no user name)</source>
+        <translation>rekord %1 (bez nazwy użytkownika)</translation>
+    </message>
+    <message>
+        <source>the user %1</source>
+        <translation>użytkownik %1</translation>
+    </message>
+    <message>
+        <source>the account expiry of %1 has the time spec byte 0x%2, which this program does not write</source>
+        <translation>data wygaśnięcia konta (%1) ma bajt specyfikacji czasu 0x%2, którego ten program nie zapisuje</translation>
+    </message>
+    <message>
+        <source>the account expiry of %1 holds no date and time this program writes (bytes %2)</source>
+        <translation>data wygaśnięcia konta (%1) nie zawiera daty i godziny w postaci zapisywanej przez ten program (bajty %2)</translation>
+    </message>
+    <message>
+        <source>a password</source>
+        <translation>hasło</translation>
+    </message>
+    <message>
+        <source>an employee number</source>
+        <translation>numer pracownika</translation>
+    </message>
+    <message>
+        <source>rights</source>
+        <translation>uprawnienia</translation>
+    </message>
+    <message>
+        <source>an active account</source>
+        <translation>aktywne konto</translation>
+    </message>
+    <message>
+        <source>%1 bears the name of a record not named yet, which this program never writes</source>
+        <translation>%1 nosi nazwę rekordu jeszcze nienazwanego, której ten program nigdy nie zapisuje</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>i %1 więcej</translation>
+    </message>
+    <message>
+        <source>record %1 of the file has no user name yet holds %2</source>
+        <translation>rekord %1 pliku nie ma nazwy użytkownika, a zawiera: %2</translation>
+    </message>
+    <message>
+        <source>it holds records of accounts, not names given up alone</source>
+        <translation>zawiera rekordy kont, nie tylko porzucone nazwy</translation>
+    </message>
+    <message>
+        <source>The history of names %1 cannot be written: %2</source>
+        <translation>Nie można zapisać historii nazw %1: %2</translation>
+    </message>
+    <message>
+        <source>it is refused</source>
+        <translation>została odrzucona</translation>
+    </message>
+    <message>
+        <source>%1 is refused as a history of names, %2: nothing was restored.</source>
+        <translation>%1 zostaje odrzucony jako historia nazw, %2: niczego nie przywrócono.</translation>
+    </message>
+    <message>
+        <source>%1 holds a history of names without its users file: it is no backup. Nothing was restored.</source>
+        <translation>%1 zawiera historię nazw bez swojego pliku użytkowników: to nie jest kopia zapasowa. Niczego nie przywrócono.</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2 given-up names of the user folder beside those of its copy</source>
+        <translation>%1 zachowuje %2 porzuconych nazw z folderu użytkowników obok nazw ze swojej kopii</translation>
+    </message>
+    <message>
+        <source>%1 written with the users file: %2 given-up names</source>
+        <translation>%1 zapisany razem z plikiem użytkowników: %2 porzuconych nazw</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5490,6 +5562,14 @@ Skonfigurować rejestrator z tą nazwą?</translation>
     <message>
         <source>Not saved: %1</source>
         <translation>Nie zapisano: %1</translation>
+    </message>
+    <message>
+        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
+        <translation>Aby uruchomić ponownie, przywróć kopię zapasową ręcznie: skopiuj plik &quot;ua.bin&quot; z folderu kopii zapasowej folderu użytkowników do %1 w miejsce tego pliku (ten zachowaj w innym miejscu dla osoby, która go zbada).</translation>
+    </message>
+    <message>
+        <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
+        <translation>Plik użytkowników zawiera konta naruszające zasady tej wersji (zapisała je starsza wersja). Działają jak dotąd. Popraw je na karcie Użytkownik / administrator: nadaj inną nazwę albo usuń konto; zmiana, która zachowuje lub nadaje nazwę naruszającą zasadę, nie zostanie zapisana.</translation>
     </message>
 </context>
 <context>

@@ -2942,6 +2942,78 @@ está errada: %2 s.</translation>
         <source>(part %1 of %2) </source>
         <translation>(parte %1 de %2) </translation>
     </message>
+    <message>
+        <source>record %1 (no user name)</source>
+        <translation>o registo %1 (sem nome de utilizador)</translation>
+    </message>
+    <message>
+        <source>the user %1</source>
+        <translation>o utilizador %1</translation>
+    </message>
+    <message>
+        <source>the account expiry of %1 has the time spec byte 0x%2, which this program does not write</source>
+        <translation>a expiração da conta de %1 tem o byte de especificação de hora 0x%2, que este programa não escreve</translation>
+    </message>
+    <message>
+        <source>the account expiry of %1 holds no date and time this program writes (bytes %2)</source>
+        <translation>a expiração da conta de %1 não contém data e hora como este programa as escreve (bytes %2)</translation>
+    </message>
+    <message>
+        <source>a password</source>
+        <translation>uma palavra-passe</translation>
+    </message>
+    <message>
+        <source>an employee number</source>
+        <translation>um número de funcionário</translation>
+    </message>
+    <message>
+        <source>rights</source>
+        <translation>direitos</translation>
+    </message>
+    <message>
+        <source>an active account</source>
+        <translation>uma conta ativa</translation>
+    </message>
+    <message>
+        <source>%1 bears the name of a record not named yet, which this program never writes</source>
+        <translation>%1 tem o nome de um registo ainda sem nome, que este programa nunca escreve</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e mais %1</translation>
+    </message>
+    <message>
+        <source>record %1 of the file has no user name yet holds %2</source>
+        <translation>o registo %1 do ficheiro não tem nome de utilizador mas contém %2</translation>
+    </message>
+    <message>
+        <source>it holds records of accounts, not names given up alone</source>
+        <translation>contém registos de contas, não apenas nomes abandonados</translation>
+    </message>
+    <message>
+        <source>The history of names %1 cannot be written: %2</source>
+        <translation>Não é possível escrever o histórico de nomes %1: %2</translation>
+    </message>
+    <message>
+        <source>it is refused</source>
+        <translation>é recusado</translation>
+    </message>
+    <message>
+        <source>%1 is refused as a history of names, %2: nothing was restored.</source>
+        <translation>%1 é recusado como histórico de nomes, %2: nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>%1 holds a history of names without its users file: it is no backup. Nothing was restored.</source>
+        <translation>%1 contém um histórico de nomes sem o seu ficheiro de utilizadores: não é uma cópia de segurança. Nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2 given-up names of the user folder beside those of its copy</source>
+        <translation>%1 mantém %2 nomes abandonados da pasta de utilizadores além dos da sua cópia</translation>
+    </message>
+    <message>
+        <source>%1 written with the users file: %2 given-up names</source>
+        <translation>%1 escrito com o ficheiro de utilizadores: %2 nomes abandonados</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5489,6 +5561,14 @@ Configurar o registador com este nome?</translation>
     <message>
         <source>Not saved: %1</source>
         <translation>Não guardado: %1</translation>
+    </message>
+    <message>
+        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
+        <translation>Para iniciar de novo, restaure uma cópia de segurança à mão: copie o ficheiro &quot;ua.bin&quot; de uma pasta de cópia de segurança da pasta de utilizadores para %1, em vez deste ficheiro (guarde este noutro local para quem o examinar).</translation>
+    </message>
+    <message>
+        <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
+        <translation>O ficheiro de utilizadores contém contas que violam as regras desta versão (foi uma versão anterior que as guardou). Funcionam como antes. Corrija-as no separador Utilizador / administrador: dê outro nome ou remova a conta; uma alteração que mantenha ou dê um nome que viole uma regra não é guardada.</translation>
     </message>
 </context>
 <context>

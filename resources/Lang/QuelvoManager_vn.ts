@@ -2941,6 +2941,78 @@ bị sai: %2 giây.</translation>
         <source>(part %1 of %2) </source>
         <translation>(phần %1 trên %2) </translation>
     </message>
+    <message>
+        <source>record %1 (no user name)</source>
+        <translation>bản ghi %1 (không có tên người dùng)</translation>
+    </message>
+    <message>
+        <source>the user %1</source>
+        <translation>người dùng %1</translation>
+    </message>
+    <message>
+        <source>the account expiry of %1 has the time spec byte 0x%2, which this program does not write</source>
+        <translation>thời hạn tài khoản của %1 có byte kiểu thời gian 0x%2, kiểu mà chương trình này không ghi</translation>
+    </message>
+    <message>
+        <source>the account expiry of %1 holds no date and time this program writes (bytes %2)</source>
+        <translation>thời hạn tài khoản của %1 không chứa ngày giờ theo cách chương trình này ghi (các byte %2)</translation>
+    </message>
+    <message>
+        <source>a password</source>
+        <translation>một mật khẩu</translation>
+    </message>
+    <message>
+        <source>an employee number</source>
+        <translation>một mã số nhân viên</translation>
+    </message>
+    <message>
+        <source>rights</source>
+        <translation>quyền</translation>
+    </message>
+    <message>
+        <source>an active account</source>
+        <translation>một tài khoản đang hoạt động</translation>
+    </message>
+    <message>
+        <source>%1 bears the name of a record not named yet, which this program never writes</source>
+        <translation>%1 mang tên của một bản ghi chưa được đặt tên, điều mà chương trình này không bao giờ ghi</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>và %1 mục khác</translation>
+    </message>
+    <message>
+        <source>record %1 of the file has no user name yet holds %2</source>
+        <translation>bản ghi %1 của tệp không có tên người dùng nhưng chứa %2</translation>
+    </message>
+    <message>
+        <source>it holds records of accounts, not names given up alone</source>
+        <translation>tệp chứa bản ghi của các tài khoản, không chỉ các tên đã bỏ</translation>
+    </message>
+    <message>
+        <source>The history of names %1 cannot be written: %2</source>
+        <translation>Không ghi được lịch sử tên %1: %2</translation>
+    </message>
+    <message>
+        <source>it is refused</source>
+        <translation>tệp bị từ chối</translation>
+    </message>
+    <message>
+        <source>%1 is refused as a history of names, %2: nothing was restored.</source>
+        <translation>%1 bị từ chối như một lịch sử tên, %2: không có gì được khôi phục.</translation>
+    </message>
+    <message>
+        <source>%1 holds a history of names without its users file: it is no backup. Nothing was restored.</source>
+        <translation>%1 chứa lịch sử tên mà không có tệp người dùng của nó: đây không phải bản sao lưu. Không có gì được khôi phục.</translation>
+    </message>
+    <message>
+        <source>%1 keeps %2 given-up names of the user folder beside those of its copy</source>
+        <translation>%1 giữ %2 tên đã bỏ của thư mục người dùng bên cạnh các tên của bản sao</translation>
+    </message>
+    <message>
+        <source>%1 written with the users file: %2 given-up names</source>
+        <translation>%1 được ghi cùng tệp người dùng: %2 tên đã bỏ</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5488,6 +5560,14 @@ Cấu hình thiết bị ghi với tên này?</translation>
     <message>
         <source>Not saved: %1</source>
         <translation>Chưa lưu: %1</translation>
+    </message>
+    <message>
+        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
+        <translation>Để khởi động lại, hãy khôi phục bản sao lưu bằng tay: chép tệp &quot;ua.bin&quot; của một thư mục sao lưu của thư mục người dùng vào %1, thay cho tệp này (giữ tệp này ở nơi khác cho người cần kiểm tra).</translation>
+    </message>
+    <message>
+        <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
+        <translation>Tệp người dùng chứa các tài khoản vi phạm quy tắc của phiên bản này (do một phiên bản cũ lưu). Chúng vẫn hoạt động như trước. Hãy sửa chúng trên thẻ Người dùng / quản trị: đặt tên khác hoặc xóa tài khoản; thay đổi nào giữ hoặc đặt một tên vi phạm quy tắc sẽ không được lưu.</translation>
     </message>
 </context>
 <context>

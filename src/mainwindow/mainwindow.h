@@ -992,6 +992,9 @@ private:
     bool RefusedDuringLoggerWrite();
     // The renewal at login; false when it was cancelled.
     bool RenewPassword(int index);
+    // At an administrator's login: the accounts that break the rules, said in a box and
+    // on the record.
+    void SayAccountBreaks();
     userAdminStruct* SelectedUser();
     // The record of the row selected, whoever asks (to tell a change from none).
     const userAdminStruct* RowUser() const;

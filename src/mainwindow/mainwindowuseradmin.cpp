@@ -61,10 +61,19 @@ bool MainWindow::UserAdminLogin()
     CUserAdmin* ua = mainApp->userAdmin;
     hide();
     if (!ua->unreadableFile.isEmpty()) {
-        QMessageBox::critical(nullptr, appinfo::title(),
-                              tr("The users file %1 cannot be read. It is left as it is and the program ends.")
-                                      .arg(ua->unreadableFile) +
-                                  (ua->unreadableWhy.isEmpty() ? QString() : QLatin1Char('\n') + ua->unreadableWhy));
+        // The way out is said: the program cannot restore a backup while nobody can log in.
+        QMessageBox box(QMessageBox::Critical, appinfo::title(),
+                        tr("The users file %1 cannot be read. It is left as it is and the program ends.")
+                                .arg(ua->unreadableFile) +
+                            (ua->unreadableWhy.isEmpty() ? QString() : QLatin1Char('\n') + ua->unreadableWhy) +
+                            QLatin1Char('\n') +
+                            tr("To start again, restore a backup by hand: copy the file \"ua.bin\" of a backup "
+                               "folder of the user folder to %1, in place of this file (keep this one elsewhere "
+                               "for whoever looks into it).")
+                                .arg(ua->unreadableFile),
+                        QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
         endProgram(QStringLiteral("the users file %1 cannot be read (said in a box)").arg(ua->unreadableFile), 1);
         return false;
     }
@@ -189,6 +198,7 @@ bool MainWindow::UserAdminLogin()
     UpdateUAControls();
     on_m_listWidgetUserAdminList_itemSelectionChanged();
     show();
+    SayAccountBreaks();
     if (!keptAtLogin.isEmpty())
         ShowMessage(keptAtLogin, 30);
     if (m_productionEndedByLogout) {
@@ -197,6 +207,27 @@ bool MainWindow::UserAdminLogin()
         ShowMessage(tr("Production was switched off at the logout."), 30);
     }
     return true;
+}
+
+void MainWindow::SayAccountBreaks()
+{
+    CUserAdmin* ua = mainApp->userAdmin;
+    if (ua->accountBreaks.isEmpty() || !ua->IsCurrentUserAdmin())
+        return;
+    // Said to the administrator, who can mend them, and on the record at each such login.
+    ua->AddMessageInAuditTrail(QStringLiteral("Accounts that break the rules of this version, said to the "
+                                              "administrator: ") +
+                               ua->BreaksText(50).replace(QLatin1Char('\n'), QStringLiteral("; ")));
+    UpdateUserAdminAudit(Clock::now().date());
+    QMessageBox box(QMessageBox::Warning, appinfo::title(),
+                    tr("The users file holds accounts that break the rules of this version (an older version "
+                       "stored them). They work as before. Mend them on the User / Admin tab: give another "
+                       "name, or remove the account; a change that keeps or gives a name that breaks a rule "
+                       "is not stored.") +
+                        QStringLiteral("\n\n") + ua->BreaksText(),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 bool MainWindow::RenewPassword(int index)

@@ -128,7 +128,10 @@ void MainWindow::UpdateUAControls()
 
     if (selected) {
         const int row = ui->m_listWidgetUserAdminList->currentRow();
-        ui->m_lineEditUserAdminUserName->setEnabled(r->userName == kNewUser);
+        // A user name is typed once, for a new record; one that breaks a rule (an older
+        // version stored it) may be given anew, which mends it.
+        ui->m_lineEditUserAdminUserName->setEnabled(r->userName == kNewUser
+                                                    || (r->userName != kAdmin && ua->UserNameBreaks(r->userName)));
         ui->m_lineEditUserAdminUserName->setText(r->userName);
         ui->m_lineEditUserAdminFirstName->setText(r->firstName);
         ui->m_lineEditUserAdminLastName->setText(r->lastName);
@@ -346,7 +349,9 @@ void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
     // counts), or as another user's full name.
     const CUserAdmin* ua = mainApp->userAdmin;
     const int holder = ua->SearchForUserName(typed);
-    if (holder != -1) {
+    // A name given anew to mend one that breaks a rule may read as the name it mends.
+    const bool self = holder == ui->m_listWidgetUserAdminList->currentRow() && r->userName != kNewUser;
+    if (holder != -1 && !self) {
         ui->m_lineEditUserAdminUserName->clear();
         const QString held = holder < ua->activeUsers.size() ? ua->activeUsers.at(holder).userName
                                                              : ua->disabledUsers.at(holder - ua->activeUsers.size()).userName;
@@ -619,7 +624,7 @@ void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
         userAdminStruct r = ua->activeUsers.at(row);
         line = QStringLiteral("Remove user: ") + r.userName;
         // A record that was never named was never stored: it simply goes.
-        if (!r.userName.contains(kNewUser)) {
+        if (r.userName != kNewUser) {
             r.flags = qint16(quint16(r.flags) | UserAdminFlagDisabled);
             ua->disabledUsers.append(r);
         }

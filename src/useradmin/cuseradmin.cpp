@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "cmainapp.h"
 #include "mainwindow.h"
+#include "namehistory.h"
 #include "namefold.h"
 #include "passwordhash.h"
 #include "privatefolder.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -29,10 +31,6 @@
 namespace {
 const QString kAdmin = QStringLiteral("admin");
 const QString kNewUser = QStringLiteral("New User");
-// Fixed header texts of the users file; the reader skips them.
-const QString kFileDate = QStringLiteral("01/11/2026");
-// The file's byte layout is that of this stream version; it is set, not inherited.
-constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_5_15;
 
 bool isActive(qint16 flags) { return flags < 0; }
 
@@ -41,7 +39,7 @@ bool isActive(qint16 flags) { return flags < 0; }
 const QRegularExpression& storeNames()
 {
     static const QRegularExpression names(QStringLiteral(
-        "^\\.(ua\\.bin|login-failures\\.dat|login-key\\.dat|settings\\.ini|audit-pending\\.dat|QuelvoManagerAudit-\\d{6}\\.txt)"
+        "^\\.(ua\\.bin|ua-names\\.bin|login-failures\\.dat|login-key\\.dat|settings\\.ini|audit-pending\\.dat|QuelvoManagerAudit-\\d{6}\\.txt)"
         "(\\.lock|\\.damaged\\d*)?$"));
     return names;
 }
@@ -131,6 +129,7 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     // Entries a former run (or another window) could not write go first: for a while
     // here, the rest from the event loop.
     TakeLegacySpool();
+    KeepNameHistory();
     // Behind the restore's own entry of intent, if it was on the record already.
     for (int i = 0; i < restoresPutBack; ++i)
         AddMessageInAuditTrail(tr("Restore cut off by the end of the program: what it had put in place was put back "
@@ -166,6 +165,33 @@ bool CUserAdmin::EndSession()
 
 // ---- users file ----
 
+void CUserAdmin::KeepNameHistory()
+{
+    if (!unreadableFile.isEmpty() || creationPending || !QFileInfo::exists(usersFilePath))
+        return;
+    // The users file and the history beside it hold the same names once both are written:
+    // a users file that lost names the history keeps was rewritten by an older version
+    // (which keeps accounts alone) or replaced by hand; said, and both written again.
+    const int lost = historyLostAtLoad;
+    historyLostAtLoad = 0;
+    QList<userAdminStruct> history;
+    UsersFileContent content;
+    QByteArray bytes;
+    if (!NameHistory::read(NameHistory::pathBeside(usersFilePath), &history)
+        || !StoreFile::read(usersFilePath, StoreFile::UsersFile, &bytes) || !ParseUsersFile(bytes, &content))
+        return;
+    if (NameHistory::same(history, formerNames) && NameHistory::same(content.former, formerNames))
+        return;
+    if (lost > 0)
+        AddMessageInAuditTrail(QStringLiteral("The users file ") + QDir::toNativeSeparators(usersFilePath) +
+                               QStringLiteral(" lacked ") + QString::number(lost) +
+                               QStringLiteral(" of the given-up names that ") +
+                               QDir::toNativeSeparators(NameHistory::pathBeside(usersFilePath)) +
+                               QStringLiteral(" keeps: it was rewritten by an older version or replaced. They are "
+                                              "kept in it again."));
+    SaveUA(usersFilePath);
+}
+
 bool CUserAdmin::SharedFolder() const { return mainApp && mainApp->setting.modeRemoteFilePathUA != 0; }
 
 QString CUserAdmin::LocalFolder() { return QDir::homePath() + QStringLiteral("/.QuelvoManagerUA"); }
@@ -193,134 +219,8 @@ QString CUserAdmin::LoginFailuresFallbackPath() const
     return AuditSpool::parentFolder() + QStringLiteral("/login-failures-") + QString::fromLatin1(id) + QStringLiteral(".dat");
 }
 
-bool CUserAdmin::ReadUsersFile(const QString& path, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled,
-                               QString* why, QList<userAdminStruct>* former)
-{
-    QByteArray bytes;
-    return StoreFile::read(path, StoreFile::UsersFile, &bytes) && ParseUsersFile(bytes, active, disabled, why, former);
-}
-
-bool CUserAdmin::ParseUsersFile(const QByteArray& bytes, QList<userAdminStruct>* active,
-                                QList<userAdminStruct>* disabled, QString* why, QList<userAdminStruct>* former)
-{
-    auto refuse = [why](const QString& text) {
-        if (why)
-            *why = text;
-        return false;
-    };
-    QDataStream in(bytes);
-    in.setVersion(kStreamVersion);
-    QString name, version, date;
-    qint16 count = 0;
-    in >> name >> version >> date >> count;
-    if (in.status() != QDataStream::Ok)
-        return refuse(tr("it ends before its last record"));
-    QList<userAdminStruct> a, d, f;
-    for (int i = 0; i < int(quint16(count)); ++i) {
-        userAdminStruct r;
-        in >> r.userName >> r.firstName >> r.lastName >> r.password >> r.previousPassword >> r.employeeNumber >>
-            r.accountExpiry >> r.passwordRenewal >> r.flags;
-        // A file that ends before its count is damaged, not short: nothing of it is taken.
-        if (in.status() != QDataStream::Ok)
-            return refuse(tr("it ends before its last record"));
-        if (r.userName.isEmpty()) {
-            if (!r.firstName.isEmpty())
-                f.append(r);
-            continue;
-        }
-        if (r.userName == kAdmin)
-            r.flags = qint16(quint16(r.flags) | UserAdminFlagAdmin);
-        if (quint16(r.flags) & UserAdminFlagDisabled)
-            d.append(r);
-        else
-            a.append(r);
-    }
-    // Nothing follows the last record: bytes after it are damage (or padding that would
-    // take a store's room), not a users file.
-    if (!in.atEnd())
-        return refuse(tr("%1 bytes follow its last record").arg(bytes.size() - in.device()->pos()));
-    const QString fault = AccountsFault(a, d, f);
-    if (!fault.isEmpty())
-        return refuse(fault);
-    *active = a;
-    *disabled = d;
-    if (former)
-        *former = f;
-    return true;
-}
-
-QString CUserAdmin::AccountsFault(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled,
-                                  const QList<userAdminStruct>& former)
-{
-    struct Named {
-        QString user, name;
-        NameFold::Reading reading;
-    };
-    QList<Named> named;
-    QSet<QString> users;
-    for (const QList<userAdminStruct>* list : {&active, &disabled})
-        for (const userAdminStruct& r : *list) {
-            // A second record under one name would be another account behind the first.
-            if (users.contains(r.userName))
-                return tr("the user name %1 is held by two accounts").arg(AuditSafe(r.userName));
-            users.insert(r.userName);
-            for (const QString& name : ReadNames(r)) {
-                if (const uint c = NameFold::hiddenCharacter(name))
-                    return tr("the name %1 of the user %2 holds a character that does not show (%3)")
-                        .arg(AuditSafe(name), AuditSafe(r.userName), NameFold::code(c));
-                const Named mine{r.userName, name, NameFold::readAs(name)};
-                for (const Named& other : qAsConst(named))
-                    if (other.user != r.userName && NameFold::alike(mine.reading, other.reading))
-                        return tr("the name %1 of the user %2 reads as the name %3 of the user %4")
-                            .arg(AuditSafe(name), AuditSafe(r.userName), AuditSafe(other.name), AuditSafe(other.user));
-                named.append(mine);
-            }
-        }
-    for (const userAdminStruct& f : former) {
-        const NameFold::Reading given = NameFold::readAs(f.firstName);
-        for (const Named& other : qAsConst(named))
-            if (other.user != f.lastName && NameFold::alike(given, other.reading))
-                return tr("the name %1 of the user %2 was given to the user %3 before")
-                    .arg(AuditSafe(other.name), AuditSafe(other.user), AuditSafe(f.lastName));
-    }
-    // Whether the administrator can log in now is the login's and the restore's question.
-    // The built-in administrator holds the right whatever its record says (the reader gives it).
-    bool administrator = active.isEmpty();
-    for (const userAdminStruct& r : active)
-        administrator = administrator
-            || (((quint16(r.flags) & UserAdminFlagAdmin) || r.userName == kAdmin) && isActive(r.flags));
-    return administrator ? QString() : tr("no active user has the administrator's right");
-}
-
-userAdminStruct CUserAdmin::FormerName(const QString& name, const QString& user)
-{
-    userAdminStruct r;
-    r.userName = QStringLiteral("");
-    r.firstName = name;
-    r.lastName = user;
-    r.password = r.previousPassword = r.employeeNumber = QStringLiteral("");
-    r.flags = qint16(UserAdminFlagDisabled);
-    return r;
-}
-
-QString CUserAdmin::GivenBefore(const QStringList& names, const QString& user, const QList<userAdminStruct>& former)
-{
-    QList<NameFold::Reading> readings;
-    for (const QString& name : names)
-        readings.append(NameFold::readAs(name));
-    for (const userAdminStruct& f : former) {
-        if (f.lastName == user)
-            continue;
-        const NameFold::Reading given = NameFold::readAs(f.firstName);
-        for (const NameFold::Reading& mine : readings)
-            if (NameFold::alike(mine, given))
-                return f.lastName;
-    }
-    return QString();
-}
-
 namespace {
-bool isPlaceholder(const userAdminStruct& r) { return r.userName.isEmpty() || r.userName.contains(kNewUser); }
+bool isPlaceholder(const userAdminStruct& r) { return CUserAdmin::IsPlaceholder(r); }
 
 // The rights an administrator's record shows are cleared on the tab: not a change of its own.
 qint16 comparedFlags(qint16 flags)
@@ -348,6 +248,18 @@ QMap<QString, userAdminStruct> byName(const QList<userAdminStruct>& active, cons
     return map;
 }
 
+// How many records each user name has: two removed accounts of one name an older version
+// stored are told from one.
+QHash<QString, int> countByName(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled)
+{
+    QHash<QString, int> counts;
+    for (const QList<userAdminStruct>* list : {&active, &disabled})
+        for (const userAdminStruct& r : *list)
+            if (!isPlaceholder(r))
+                ++counts[r.userName];
+    return counts;
+}
+
 // The user name of a record of the lists with this employee number; empty when none has it.
 QString numberHolder(const QString& number, const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled)
 {
@@ -367,6 +279,15 @@ bool numberTaken(const QString& number, const QList<userAdminStruct>& active, co
 
 bool hashClearPasswords(QList<userAdminStruct>* list)
 {
+    // Looked at first without a copy: a file of hashes alone (every file this version
+    // wrote) leaves the list shared.
+    const QList<userAdminStruct>& look = *list;
+    bool any = false;
+    for (const userAdminStruct& r : look)
+        for (const QString* p : {&r.password, &r.previousPassword})
+            any = any || (!p->isEmpty() && !PasswordHash::isHash(*p));
+    if (!any)
+        return false;
     bool clear = false;
     for (userAdminStruct& r : *list) {
         for (QString* p : {&r.password, &r.previousPassword}) {
@@ -380,26 +301,68 @@ bool hashClearPasswords(QList<userAdminStruct>* list)
 }
 }  // namespace
 
-bool CUserAdmin::LoadUA(const QString& path, QString* why)
+bool CUserAdmin::ReadStore(const QString& path, UsersFileContent* content, QString* why, int* historyLost)
+{
+    QByteArray bytes;
+    QString error;
+    if (!StoreFile::read(path, StoreFile::UsersFile, &bytes, &error)) {
+        if (why)
+            *why = QString();
+        return false;
+    }
+    if (!ParseUsersFile(bytes, content, why))
+        return false;
+    // The names the history beside keeps and the file lost (an older version rewrote it
+    // with its accounts alone) are the file's again. A history that cannot be read adds
+    // nothing: the file's own is kept, and written beside it again at the next change.
+    QList<userAdminStruct> kept;
+    if (!NameHistory::read(NameHistory::pathBeside(path), &kept))
+        kept.clear();
+    if (historyLost)
+        *historyLost = NameHistory::missingFrom(content->former, kept);
+    content->former = NameHistory::merged(content->former, kept);
+    return true;
+}
+
+QList<AccountRules::Break> CUserAdmin::BreaksOf(const UsersFileContent& content)
+{
+    return AccountRules(content.active, content.disabled, content.former).breaks(NamelessOf(content.nameless));
+}
+
+bool CUserAdmin::TakeFile(const QString& path, QString* why, int* historyLost)
 {
     // Taken before the read: a change made during it is noticed later.
     const FileStamp stamp = StampOf(path);
-    QList<userAdminStruct> a, d, f;
-    if (!ReadUsersFile(path, &a, &d, why, &f))
+    UsersFileContent content;
+    if (!ReadStore(path, &content, why, historyLost))
         return false;
-    TakeStored(a, d, f);
+    // What an older version let through is read and said; what leaves nobody who could
+    // mend it is refused.
+    const QList<AccountRules::Break> broken = BreaksOf(content);
+    for (const AccountRules::Break& b : broken)
+        if (!StartTakes(b)) {
+            if (why)
+                *why = b.text();
+            return false;
+        }
+    TakeStored(content);
+    accountBreaks = broken;
     if (QFileInfo(path) == QFileInfo(usersFilePath))
         usersFileStamp = stamp;
     return true;
 }
 
-void CUserAdmin::TakeStored(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled,
-                            const QList<userAdminStruct>& former)
+bool CUserAdmin::LoadUA(const QString& path, QString* why) { return TakeFile(path, why, &historyLostAtLoad); }
+
+void CUserAdmin::TakeStored(const UsersFileContent& content)
 {
+    const QList<userAdminStruct>& active = content.active;
+    const QList<userAdminStruct>& disabled = content.disabled;
     const QString logged = LoggedUserName();
     storedActive = active;
     storedDisabled = disabled;
-    formerNames = former;
+    formerNames = content.former;
+    namelessRecords = content.nameless;
     // An older file keeps clear passwords: they are hashed here and the file is
     // rewritten at the first login.
     QList<userAdminStruct> a = active, d = disabled;
@@ -442,36 +405,7 @@ int CUserAdmin::FreeEmployeeNumber(const QList<const QList<userAdminStruct>*>& l
     return -1;
 }
 
-bool CUserAdmin::ReloadUA()
-{
-    const FileStamp stamp = StampOf(usersFilePath);
-    QList<userAdminStruct> a, d, f;
-    if (!unreadableFile.isEmpty() || !ReadUsersFile(usersFilePath, &a, &d, nullptr, &f))
-        return false;
-    TakeStored(a, d, f);
-    usersFileStamp = stamp;
-    return true;
-}
-
-QByteArray CUserAdmin::UsersFileBytes(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled,
-                                      const QList<userAdminStruct>& former)
-{
-    QList<const userAdminStruct*> records;
-    for (const userAdminStruct& r : former)
-        records.append(&r);
-    for (const QList<userAdminStruct>* list : {&active, &disabled})
-        for (const userAdminStruct& r : *list)
-            if (!isPlaceholder(r))
-                records.append(&r);
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(kStreamVersion);
-    out << appinfo::kName << appinfo::kVersion << kFileDate << qint16(records.size());
-    for (const userAdminStruct* r : records)
-        out << r->userName << r->firstName << r->lastName << r->password << r->previousPassword << r->employeeNumber
-            << r->accountExpiry << r->passwordRenewal << r->flags;
-    return bytes;
-}
+bool CUserAdmin::ReloadUA() { return unreadableFile.isEmpty() && TakeFile(usersFilePath, nullptr); }
 
 bool CUserAdmin::SaveUA(const QString& path)
 {
@@ -489,14 +423,14 @@ bool CUserAdmin::SaveUA(const QString& path)
         return false;
     }
     if (QFileInfo(path) != QFileInfo(usersFilePath))
-        return StoreFile::replace(path, UsersFileBytes(activeUsers, disabledUsers, formerNames), UsersFileMode(),
-                                  StoreFile::UsersFile);
+        return StoreFile::replace(path, UsersFileBytes(activeUsers, disabledUsers, formerNames, namelessRecords),
+                                  UsersFileMode(), StoreFile::UsersFile);
 
     // Another window or computer may have changed the file since it was read: it is
     // read again under the lock and this window's changes, by user name, are applied
     // to what it holds now.
     const FileStamp stamp = StampOf(path);
-    QList<userAdminStruct> diskActive, diskDisabled, diskFormer;
+    UsersFileContent disk;
     QByteArray bytes;
     bool missing = false;
     if (!StoreFile::read(path, StoreFile::UsersFile, &bytes, nullptr, &missing) && !missing) {
@@ -505,27 +439,39 @@ bool CUserAdmin::SaveUA(const QString& path)
         return false;
     }
     QString fault;
-    if (!missing && !ParseUsersFile(bytes, &diskActive, &diskDisabled, &fault, &diskFormer)) {
+    if (!missing && !ParseUsersFile(bytes, &disk, &fault)) {
         SaveFailure::note(path, 0, tr("The users file cannot be read.") + QLatin1Char(' ') + RefusedBecause(fault));
         RevertUA();
         return false;
     }
+    // With the history kept beside it: an older version may have dropped the file's.
+    const QString historyPath = NameHistory::pathBeside(path);
+    QList<userAdminStruct> history;
+    const bool historyRead = NameHistory::read(historyPath, &history);
+    disk.former = NameHistory::merged(disk.former, history);
+    const QList<userAdminStruct>& diskActive = disk.active;
+    const QList<userAdminStruct>& diskDisabled = disk.disabled;
     const QMap<QString, userAdminStruct> shown = byName(storedActive, storedDisabled);
     const QMap<QString, userAdminStruct> mine = byName(activeUsers, disabledUsers);
     const QMap<QString, userAdminStruct> now = byName(diskActive, diskDisabled);
     QStringList changed;
     QStringList names = shown.keys() + mine.keys();
     names.removeDuplicates();
+    const QHash<QString, int> shownCount = countByName(storedActive, storedDisabled);
+    const QHash<QString, int> mineCount = countByName(activeUsers, disabledUsers);
+    const QHash<QString, int> nowCount = countByName(diskActive, diskDisabled);
     for (const QString& name : names) {
         const bool wasShown = shown.contains(name);
         const bool isMine = mine.contains(name);
-        if (wasShown == isMine && (!isMine || sameRecord(shown.value(name), mine.value(name))))
+        if (wasShown == isMine && shownCount.value(name) == mineCount.value(name)
+            && (!isMine || sameRecord(shown.value(name), mine.value(name))))
             continue;
         // What this window changes must still be what it showed.
         const bool isNow = now.contains(name);
-        if (wasShown != isNow || (isNow && !sameRecord(shown.value(name), now.value(name)))) {
+        if (wasShown != isNow || shownCount.value(name) != nowCount.value(name)
+            || (isNow && !sameRecord(shown.value(name), now.value(name)))) {
             changedElsewhere = name;
-            TakeStored(diskActive, diskDisabled, diskFormer);
+            TakeStored(disk);
             usersFileStamp = stamp;
             return false;
         }
@@ -541,6 +487,15 @@ bool CUserAdmin::SaveUA(const QString& path)
                     list->removeAt(i);
         if (!mine.contains(name))
             continue;
+        if (mineCount.value(name) > 1) {
+            // Removed accounts of one name (an older version stored them), one of them
+            // removed for good: the others stay as this window holds them.
+            for (const QList<userAdminStruct>* list : {&activeUsers, &disabledUsers})
+                for (const userAdminStruct& d : *list)
+                    if (d.userName == name)
+                        (list == &activeUsers ? active : disabled).append(d);
+            continue;
+        }
         // In the place the record has in this window's list.
         userAdminStruct r = mine.value(name);
         const QStringList names = GivenNames(r, shown.value(name));
@@ -556,7 +511,7 @@ bool CUserAdmin::SaveUA(const QString& path)
             const QString holder = numberHolder(r.employeeNumber, active, disabled);
             if (!holder.isEmpty()) {
                 changedElsewhere = holder;
-                TakeStored(diskActive, diskDisabled, diskFormer);
+                TakeStored(disk);
                 usersFileStamp = stamp;
                 return false;
             }
@@ -585,24 +540,50 @@ bool CUserAdmin::SaveUA(const QString& path)
         const QString holder = ReadsAsUser(it.value(), it.key(), namedActive, namedDisabled);
         if (!holder.isEmpty()) {
             changedElsewhere = holder;
-            TakeStored(diskActive, diskDisabled, diskFormer);
+            TakeStored(disk);
             usersFileStamp = stamp;
             return false;
         }
     }
-    const QList<userAdminStruct> former = FormerNamesAfter(changed, shown, diskFormer, active, disabled);
-    // What another window stored meanwhile may still break a rule with what this one stores.
-    fault = AccountsFault(active, disabled, former);
+    const QList<userAdminStruct> former = FormerNamesAfter(changed, shown, disk.former, active, disabled);
+    // Only the names this change gives are weighed against the others and the history: a
+    // rule the file broke before stays said to the administrator, and mended by a rename
+    // or a removal; a change that gives a name breaking one is refused, whoever stored
+    // what meanwhile.
+    const AccountRules rules(active, disabled, former);
+    for (auto it = given.cbegin(); it != given.cend() && fault.isEmpty(); ++it) {
+        const QList<AccountRules::Break> broken = rules.breaksOf(it.key(), it.value());
+        if (!broken.isEmpty())
+            fault = broken.first().text();
+    }
+    if (fault.isEmpty() && !rules.administrator())
+        fault = tr("no active user has the administrator's right");
     if (!fault.isEmpty()) {
         SaveFailure::note(path, 0, RefusedBecause(fault));
         RevertUA();
         return false;
     }
-    if (!StoreFile::replace(path, UsersFileBytes(active, disabled, former), UsersFileMode(), StoreFile::UsersFile)) {
+    const UsersFileContent stored{active, disabled, former, disk.nameless};
+    const QList<AccountRules::Break> broken = rules.breaks(NamelessOf(stored.nameless));
+    // The history beside first, under the users file's lock (every write of it is made
+    // under that lock): a users file never holds names its history beside does not.
+    if (!historyRead || !NameHistory::same(former, history)) {
+        if (!StoreFile::replace(historyPath, NameHistory::bytes(former), UsersFileMode(), StoreFile::UsersFile)) {
+            const SaveFailure::Cause cause = SaveFailure::of(historyPath);
+            SaveFailure::note(path, 0,
+                              tr("The history of names %1 cannot be written: %2")
+                                  .arg(QDir::toNativeSeparators(historyPath),
+                                       cause.systemText.isEmpty() ? tr("it is refused") : cause.systemText));
+            RevertUA();
+            return false;
+        }
+    }
+    if (!StoreFile::replace(path, UsersFileBytes(stored), UsersFileMode(), StoreFile::UsersFile)) {
         RevertUA();
         return false;
     }
-    TakeStored(active, disabled, former);
+    TakeStored(stored);
+    accountBreaks = broken;
     usersFileStamp = StampOf(path);
     return true;
 }
@@ -619,7 +600,7 @@ bool CUserAdmin::HasChanges() const
     return false;
 }
 
-void CUserAdmin::RevertUA() { TakeStored(storedActive, storedDisabled, formerNames); }
+void CUserAdmin::RevertUA() { TakeStored(UsersFileContent{storedActive, storedDisabled, formerNames, namelessRecords}); }
 
 QString CUserAdmin::RefusedBecause(const QString& fault) { return tr("It is refused: %1.").arg(fault); }
 
@@ -629,21 +610,40 @@ QList<userAdminStruct> CUserAdmin::FormerNamesAfter(const QStringList& changed,
                                                     const QList<userAdminStruct>& active,
                                                     const QList<userAdminStruct>& disabled)
 {
-    QMap<QString, QStringList> held;
+    QHash<QString, QStringList> held;
+    QSet<QString> heldNames;
     for (const QList<userAdminStruct>* list : {&active, &disabled})
-        for (const userAdminStruct& r : *list)
-            held.insert(r.userName, ReadNames(r));
-    QStringList heldNames;
-    for (const QStringList& names : qAsConst(held))
-        heldNames += names;
+        for (const userAdminStruct& r : *list) {
+            const QStringList names = ReadNames(r);
+            held.insert(r.userName, names);
+            for (const QString& name : names)
+                heldNames.insert(name);
+        }
     // A name its account took back is its own again: no longer history.
     QList<userAdminStruct> out;
-    for (const userAdminStruct& f : former)
-        if (!held.contains(f.lastName) || GivenBefore(held.value(f.lastName), QString(), {f}).isEmpty())
+    QSet<QPair<QString, QString>> kept;
+    for (const userAdminStruct& f : former) {
+        bool takenBack = false;
+        const auto own = held.constFind(f.lastName);
+        if (own != held.cend()) {
+            const NameFold::Reading given = NameFold::readAs(f.firstName);
+            for (const QString& name : *own)
+                takenBack = takenBack || NameFold::alike(given, NameFold::readAs(name));
+        }
+        if (!takenBack) {
             out.append(f);
+            kept.insert({f.firstName, f.lastName});
+        }
+    }
+    if (changed.isEmpty())
+        return out;
     // A name a changed account gave up (a rename, a removal for good) and nobody holds. A
     // full name counts once it is whole: a record half named is no account anyone acts as
-    // (CheckForCurrentUserIntegrity), and the first name alone is a step of naming it.
+    // (CheckForCurrentUserIntegrity), and the first name alone is a step of naming it. A
+    // name that reads as another account's stays that account's to hold: a history of its
+    // own would make the holder's name one given before (two accounts an older version let
+    // read alike, one of them removed or renamed).
+    const AccountRules holders(active, disabled, {});
     for (const QString& user : changed) {
         if (!shown.contains(user))
             continue;
@@ -652,11 +652,10 @@ QList<userAdminStruct> CUserAdmin::FormerNamesAfter(const QStringList& changed,
         if (!was.firstName.isEmpty() && !was.lastName.isEmpty())
             names = ReadNames(was);
         for (const QString& name : qAsConst(names)) {
-            bool kept = heldNames.contains(name);
-            for (const userAdminStruct& f : qAsConst(out))
-                kept = kept || (f.firstName == name && f.lastName == user);
-            if (!kept)
-                out.append(FormerName(name, user));
+            if (heldNames.contains(name) || kept.contains({name, user}) || holders.heldByAnother(name, user))
+                continue;
+            out.append(FormerName(name, user));
+            kept.insert({name, user});
         }
     }
     return out;
@@ -730,26 +729,6 @@ QStringList CUserAdmin::GivenNames(const userAdminStruct& now, const userAdminSt
     return names;
 }
 
-QString CUserAdmin::ReadsAsUser(const QStringList& names, const QString& self, const QList<userAdminStruct>& active,
-                                const QList<userAdminStruct>& disabled)
-{
-    QList<NameFold::Reading> readings;
-    for (const QString& name : names)
-        readings.append(NameFold::readAs(name));
-    for (const QList<userAdminStruct>* list : {&active, &disabled})
-        for (const userAdminStruct& other : *list) {
-            if (other.userName == self)
-                continue;
-            for (const QString& otherName : ReadNames(other)) {
-                const NameFold::Reading theirs = NameFold::readAs(otherName);
-                for (const NameFold::Reading& mine : readings)
-                    if (NameFold::alike(mine, theirs))
-                        return other.userName;
-            }
-        }
-    return QString();
-}
-
 int CUserAdmin::SearchForEmployeeNumber(int number) const
 {
     int index = 0;
@@ -783,7 +762,7 @@ bool CUserAdmin::CanLogInNow(const userAdminStruct& r, qint16 flags, const QDate
     const bool password = r.userName == kAdmin ? r.password.isEmpty() || PasswordHash::isUsable(r.password)
                                                : PasswordHash::isUsable(r.password);
     return isActive(flags) && expiry > Clock::now() && password && !r.userName.isEmpty()
-        && !r.userName.contains(kNewUser);
+        && r.userName != kNewUser;
 }
 
 bool CUserAdmin::KeepsAnAdministrator(int index, qint16 flags, const QDateTime& expiry) const

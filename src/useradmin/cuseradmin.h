@@ -1,4 +1,5 @@
 #pragma once
+#include "accountrules.h"
 #include "auditspool.h"
 #include "deferredwork.h"
 #include "heldrefusals.h"
@@ -31,6 +32,21 @@ struct userAdminStruct {
     QDateTime accountExpiry;
     QDate passwordRenewal;
     qint16 flags = 0;
+};
+
+// A record with no user name that holds more than a name given up (a password, rights):
+// no account, nothing any reader of the file takes as one. Kept as it is, where it is
+// read, and written back.
+struct NamelessRecord {
+    int place = 0;  // its place among the records of the file it was read from, from 1
+    userAdminStruct record;
+};
+
+// What a users file holds: its accounts, the names given up before (FormerName) and
+// records with no user name that hold more.
+struct UsersFileContent {
+    QList<userAdminStruct> active, disabled, former;
+    QList<NamelessRecord> nameless;
 };
 
 enum UserAdminFlag : quint16 {
@@ -67,23 +83,42 @@ public:
     bool HasChanges() const;
     bool CreateUA(const QString& name);
     static QByteArray UsersFileBytes(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled,
-                                     const QList<userAdminStruct>& former = {});
-    // Reads a users file into two lists without touching the store; false when it
-    // cannot be opened, ends before its count of records, holds anything after the last
-    // or breaks the rules of its accounts (AccountsFault); *why says which.
+                                     const QList<userAdminStruct>& former = {},
+                                     const QList<NamelessRecord>& nameless = {});
+    static QByteArray UsersFileBytes(const UsersFileContent& content)
+    {
+        return UsersFileBytes(content.active, content.disabled, content.former, content.nameless);
+    }
+    // Whether a record is none of the file's: no user name, or the placeholder of a record
+    // not named yet ("New User", exactly).
+    static bool IsPlaceholder(const userAdminStruct& r);
+    // Reads a users file without touching the store, only as what the program writes back:
+    // false when it cannot be opened, ends before its count of records, holds anything
+    // after the last, or holds what the program would not write back as it is (an account
+    // expiry in another time spec than local time, a date or time that is none, a record
+    // named as the placeholder of a new one); *why says which. The rules of its accounts
+    // are not weighed here (AccountRules).
+    static bool ReadUsersFile(const QString& path, UsersFileContent* content, QString* why = nullptr);
+    static bool ParseUsersFile(const QByteArray& bytes, UsersFileContent* content, QString* why = nullptr);
     static bool ReadUsersFile(const QString& path, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled,
                               QString* why = nullptr, QList<userAdminStruct>* former = nullptr);
     static bool ParseUsersFile(const QByteArray& bytes, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled,
                                QString* why = nullptr, QList<userAdminStruct>* former = nullptr);
-    // The rules every users file obeys, whoever wrote it, as the user tab keeps them: each
-    // user name once; no name (user name or full name) that shows a character of its own
-    // as nothing (NameFold::hiddenCharacter) or reads as a name of another user, a removed
-    // one too, or as a name once given to another (former); an active administrator
-    // wherever there are active users. Why the accounts break them; empty when they obey.
+    // The rules every users file obeys (AccountRules), whoever wrote it: the first one the
+    // accounts break, said; empty when they obey. A restore takes no file that breaks one.
     // Whether that administrator can log in now is the restore's question, not the file's:
     // an account expires with time in a file that was sound when written.
     static QString AccountsFault(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled,
                                  const QList<userAdminStruct>& former);
+    static QString AccountsFault(const UsersFileContent& content);
+    // The rules the nameless records of a file break.
+    static QList<AccountRules::Nameless> NamelessOf(const QList<NamelessRecord>& nameless);
+    // Whether a start takes a file whose accounts break this rule: the rules an older
+    // version did not keep (a character that shows as nothing, names read alike, a name
+    // given before, a nameless record, a user name held by two removed accounts) are said
+    // to the administrator, who mends them; a user name held twice among active accounts
+    // or no administrator leaves nobody who could, and is refused.
+    static bool StartTakes(const AccountRules::Break& broken);
     // A name once given and given up (a rename, a removal for good) stays the history of
     // the users file: a record with no user name (which every reader of the file passes
     // over), the name as its first name and the user name of the account that had it as
@@ -91,10 +126,7 @@ public:
     static userAdminStruct FormerName(const QString& name, const QString& user);
     // The user to whom one of names was given before, other than user; empty when none.
     static QString GivenBefore(const QStringList& names, const QString& user, const QList<userAdminStruct>& former);
-    QString GivenBefore(const QStringList& names, const QString& user) const
-    {
-        return GivenBefore(names, user, formerNames);
-    }
+    QString GivenBefore(const QStringList& names, const QString& user) const;
     // Mode of the users file and of every file of the user folder: its owner's alone
     // (its group's too in a shared folder).
     QFileDevice::Permissions UsersFileMode() const;
@@ -116,10 +148,7 @@ public:
     // one of whose names reads as one of names; empty when none does.
     static QString ReadsAsUser(const QStringList& names, const QString& self, const QList<userAdminStruct>& active,
                                const QList<userAdminStruct>& disabled);
-    QString ReadsAsUser(const QStringList& names, const QString& self) const
-    {
-        return ReadsAsUser(names, self, activeUsers, disabledUsers);
-    }
+    QString ReadsAsUser(const QStringList& names, const QString& self) const;
     int SearchForEmployeeNumber(int number) const;
     bool CheckForCurrentUserIntegrity(int index) const;
     // Whether an administrator whom the login would accept now would be left if the
@@ -139,6 +168,15 @@ public:
     // Whether the file on disk still holds clear-text passwords from an older version;
     // the first login rewrites it.
     bool clearTextOnDisk = false;
+    // The rules the accounts of the users file break, as last read or written: said to an
+    // administrator at the login, and on the record; each is mended by a rename or a
+    // removal. A change that keeps or adds a broken rule is refused.
+    QList<AccountRules::Break> accountBreaks;
+    // Whether the user name of this account breaks a rule: the tab lets it be renamed.
+    bool UserNameBreaks(const QString& userName) const;
+    // The breaks said to the administrator: a line each (at most maxLines, then how many
+    // more), and the entry of the record.
+    QString BreaksText(int maxLines = 20) const;
     // Set when the users file exists but cannot be read whole: nothing may overwrite
     // it, and the program ends with a message naming it.
     QString unreadableFile;
@@ -188,7 +226,8 @@ public:
     QString LoginFailuresPath() const;
     // The key a typed name is counted under: a user's name as it is, any other as a
     // short prefix of a hash keyed with the key of the user folder (LoginKeyPath(),
-    // LoginFailures::UnknownNameKey()).
+    // LoginFailures::UnknownNameKey()), each with the origin of the attempt (the OS
+    // account and the computer, LoginOrigin).
     QString LoginFailureKey(const QString& name) const;
     QString LoginKeyPath() const;
     // When the next attempt at that name may be made, the file read again first;
@@ -313,9 +352,12 @@ public:
     CMainApp* mainApp;
     QList<userAdminStruct> activeUsers;
     QList<userAdminStruct> disabledUsers;
-    // The names given before and given up, as the users file held them when last read
-    // or written (FormerName).
+    // The names given before and given up, as the users file and the history beside it
+    // (namehistory.h) held them when last read or written (FormerName).
     QList<userAdminStruct> formerNames;
+    // The records of the users file with no user name that hold more, as last read:
+    // written back as they are.
+    QList<NamelessRecord> namelessRecords;
     QString userFolder;
     QString usersFilePath;
     // Served by the main window's dispatcher, which setting it wakes.
@@ -340,8 +382,22 @@ private:
     // The records as the users file held them when last read or written.
     QList<userAdminStruct> storedActive;
     QList<userAdminStruct> storedDisabled;
-    void TakeStored(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled,
-                    const QList<userAdminStruct>& former);
+    void TakeStored(const UsersFileContent& content);
+    // The users file and the history beside it, read and merged (the start, the reads
+    // after); false with *why where the file is refused. *historyLost: the names the
+    // history keeps that the file lost (an older version rewrote it).
+    bool ReadStore(const QString& path, UsersFileContent* content, QString* why, int* historyLost = nullptr);
+    // The rules the content breaks.
+    QList<AccountRules::Break> BreaksOf(const UsersFileContent& content);
+    // Reads the store and takes it as the lists, unless a rule it breaks is one a start
+    // refuses (*why says which).
+    bool TakeFile(const QString& path, QString* why, int* historyLost = nullptr);
+    // The names the history beside kept and the users file lost, at the start's read.
+    int historyLostAtLoad = 0;
+    // At the start: the users file and the history beside it written again where they
+    // do not hold the same names (the first start of this version, a rewrite by an older
+    // one, which is said on the record).
+    void KeepNameHistory();
     void RevertUA();
     // Why a users file is refused, as a sentence.
     static QString RefusedBecause(const QString& fault);
@@ -460,7 +516,13 @@ private:
     PendingEntry MakeEntry(const QString& who, const QString& message) const;
     PendingEntry HeldEntry(const HeldRefusals::Refusal& refusal) const;
     bool AddEntry(const PendingEntry& entry);
-    static QString PromptKey(const QString& prompt);
+    // The key of a prompt's failures: the prompt's, the origin's and the user's.
+    QString PromptKey(const QString& prompt) const;
+    // The key an earlier version counted under (the name's alone), for a key of now.
+    static QString LegacyKey(const QString& key);
+    // When the next attempt at key may be made: its own count, or one an earlier version
+    // kept for the name alone, whichever runs longer (*waitKey: that count's key).
+    QDateTime WaitAt(const QString& key, QString* waitKey);
     // The key of the names' hashes: read or made once.
     static constexpr int kNameKeyBytes = 32;
     mutable QByteArray nameKey;

@@ -4,6 +4,7 @@
 #include "cuseradmin.h"
 
 #include "clock.h"
+#include "loginorigin.h"
 #include "savefailure.h"
 #include "storefile.h"
 
@@ -27,7 +28,16 @@ QString CUserAdmin::LoginFailureKey(const QString& name) const
     bool known = false;
     for (const userAdminStruct& r : activeUsers)
         known = known || (!name.isEmpty() && r.userName == name);
-    return known ? name : LoginFailures::UnknownNameKey(hashed);
+    // Counted apart for each account and computer that types it: a guesser's failures
+    // delay the guesser, never the person at another desk whose name is guessed.
+    return (known ? name : LoginFailures::UnknownNameKey(hashed)) + LoginOrigin::here().key();
+}
+
+QString CUserAdmin::LegacyKey(const QString& key)
+{
+    // The key an earlier version counted under: the name's alone, for every origin.
+    const int origin = key.indexOf(QChar(0x3));
+    return origin < 0 ? key : key.left(origin);
 }
 
 QByteArray CUserAdmin::NameKey() const
@@ -231,13 +241,24 @@ QString CUserAdmin::TakeFailuresNotice()
 QDateTime CUserAdmin::NextAttemptAt(const QString& key)
 {
     loginFailures.Load();
-    const QDateTime at = loginFailures.NextAttemptAt(key);
+    const QDateTime at = WaitAt(key, nullptr);
     // A wait found running on a clock put back is stored, so that every window and a new
     // start count it from the same moment; like what else waits for the lock, when it
     // is free: a look never waits for it.
     failuresUnsettled = loginFailures.TakeHeld() || loginFailures.TakeMigrated() || failuresUnsettled;
     LoginFailuresTick();
     return at;
+}
+
+QDateTime CUserAdmin::WaitAt(const QString& key, QString* waitKey)
+{
+    const QDateTime own = loginFailures.NextAttemptAt(key);
+    const QString legacy = LegacyKey(key);
+    const QDateTime older = legacy != key ? loginFailures.NextAttemptAt(legacy) : QDateTime();
+    const bool takeOlder = older.isValid() && (!own.isValid() || older > own);
+    if (waitKey)
+        *waitKey = takeOlder ? legacy : key;
+    return takeOlder ? older : own;
 }
 
 QDateTime CUserAdmin::NextLoginAt(const QString& name) { return NextAttemptAt(LoginFailureKey(name)); }
@@ -253,19 +274,22 @@ CUserAdmin::Attempt CUserAdmin::CountAttempt(const QString& key, const QString& 
     {
         FailuresLock lock(loginFailures, StoreFile::Lock::kPersonWaitMs);
         loginFailures.Load();
-        const bool waits = loginFailures.NextAttemptAt(key).isValid();
-        const LoginFailures::Count count = loginFailures.OfKey(key);
+        // The wait runs on this origin's count, or on a count an earlier version kept for
+        // the name from every origin until it falls quiet.
+        QString waitKey = key;
+        const bool waits = WaitAt(key, &waitKey).isValid();
+        const LoginFailures::Count count = loginFailures.OfKey(waitKey);
         // Written once for each wait, however often and by however many programs it is
         // tried meanwhile: noted in the counts' file under their lock.
-        const bool mine = !refusedWaits.contains(key) || refusedWaits.value(key) != count.last;
+        const bool mine = !refusedWaits.contains(waitKey) || refusedWaits.value(waitKey) != count.last;
         if (waits)
-            refusedWaits.insert(key, count.last);
+            refusedWaits.insert(waitKey, count.last);
         if (lock.decides()) {
             // Those held before go first: this attempt's wait may be theirs.
             bool changed = SettleHeldRefusals();
             if (waits) {
                 attempt = Attempt::Waits;
-                const bool noted = loginFailures.NoteRefusal(key);
+                const bool noted = loginFailures.NoteRefusal(waitKey);
                 changed = changed || noted;
                 if (noted && mine)
                     afterLock.append(MakeEntry(AuditUserName(loggedUser), refusedEntry));
@@ -281,7 +305,7 @@ CUserAdmin::Attempt CUserAdmin::CountAttempt(const QString& key, const QString& 
             // the program that holds the lock next to write once for the wait.
             attempt = Attempt::Waits;
             if (mine && count.refusalWritten != count.last) {
-                HeldRefusals::Refusal r{key, count.last, QByteArray(), 0, QString()};
+                HeldRefusals::Refusal r{waitKey, count.last, QByteArray(), 0, QString()};
                 const PendingEntry e = MakeEntry(AuditUserName(loggedUser), refusedEntry);
                 r.entry = e.bytes;
                 r.time = e.time;
@@ -313,8 +337,11 @@ void CUserAdmin::ClearAttempts(const QString& key)
     {
         FailuresLock lock(loginFailures, StoreFile::Lock::kPersonWaitMs);
         loginFailures.Load();
-        // Where another party holds the lock, the success is stored once it is free.
+        // Where another party holds the lock, the success is stored once it is free. A
+        // count an earlier version kept for the name goes with it, as it went there.
         loginFailures.Succeeded(key);
+        if (LegacyKey(key) != key && loginFailures.OfKey(LegacyKey(key)).failures > 0)
+            loginFailures.Succeeded(LegacyKey(key));
         if (lock.decides())
             SaveLoginFailures(SettleHeldRefusals());
     }
@@ -335,7 +362,9 @@ int CUserAdmin::TryLogin(const QString& name, const QString& password, bool* che
     // Names are taken as typed, as the check takes them: one that only reads as a
     // user's is no user's, and the trail names no user twice.
     const bool known = !name.isEmpty() && IndexOfUserName(name) != -1;
-    const QString shown = known ? name : QStringLiteral("unknown user name");
+    // Each refused attempt says where it came from: the account and computer that typed it.
+    const QString shown = (known ? name : QStringLiteral("unknown user name")) + QStringLiteral(" (") +
+                          LoginOrigin::here().said() + QLatin1Char(')');
     if (CountAttempt(key, QStringLiteral("Login refused during the wait: ") + shown, why) != Attempt::Go)
         return -1;
     if (checked)
@@ -349,18 +378,22 @@ int CUserAdmin::TryLogin(const QString& name, const QString& password, bool* che
     return -1;
 }
 
-QString CUserAdmin::PromptKey(const QString& prompt)
+QString CUserAdmin::PromptKey(const QString& prompt) const
 {
-    // No user name holds a control character: a prompt's count is never a user's.
-    return QChar(0x1) + QStringLiteral("prompt:") + prompt;
+    // No user name holds a control character: a prompt's count is never a user's. Each
+    // user's failures are that user's, at each origin: one person's guesses delay no other.
+    return QChar(0x1) + QStringLiteral("prompt:") + prompt + LoginOrigin::here().key() + QChar(0x3) +
+           QStringLiteral("user:") + LoggedUserName();
 }
 
 QDateTime CUserAdmin::NextPromptAt(const QString& prompt) { return NextAttemptAt(PromptKey(prompt)); }
 
 bool CUserAdmin::BeginPromptAttempt(const QString& prompt, QString* why)
 {
-    return CountAttempt(PromptKey(prompt), QStringLiteral("Password refused during the wait: ") + prompt, why) ==
-           Attempt::Go;
+    return CountAttempt(PromptKey(prompt),
+                        QStringLiteral("Password refused during the wait: ") + prompt + QStringLiteral(" (") +
+                            LoginOrigin::here().said() + QLatin1Char(')'),
+                        why) == Attempt::Go;
 }
 
 void CUserAdmin::PromptSucceeded(const QString& prompt) { ClearAttempts(PromptKey(prompt)); }

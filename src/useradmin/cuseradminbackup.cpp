@@ -8,6 +8,7 @@
 #include "folderfile.h"
 #include "foldertree.h"
 #include "inputfile.h"
+#include "namehistory.h"
 #include "pickedfolder.h"
 #include "savefailure.h"
 #include "storefile.h"
@@ -131,20 +132,33 @@ bool checkValue(const QByteArray& head, quint32* value)
 QByteArray checkText(quint32 value) { return QByteArray::number(value, 16).toUpper(); }
 }  // namespace
 
+namespace {
+// The history of names in a backup: a name of neither "ua" nor "Manager", which the version
+// before passes over in a backup folder (it refuses a folder holding any other such name),
+// and outside the check file's sum, which the version before makes over the files it takes.
+// The history is read whole and parsed before it is taken.
+const QString kHistoryCopy = QStringLiteral("given-up-names.bin");
+}  // namespace
+
 QString CUserAdmin::BackupName(const QString& fileName)
 {
+    if (fileName == NameHistory::fileName())
+        return kHistoryCopy;
     QString m = fileName;
     m.replace(QLatin1String(".QuelvoManager"), QLatin1String("QuelvoManager"));
     m.replace(QLatin1String(".ua"), QLatin1String("ua"));
     return m;
 }
 
-QString CUserAdmin::RestoredName(const QString& backupName) { return QLatin1Char('.') + BackupName(backupName); }
+QString CUserAdmin::RestoredName(const QString& backupName)
+{
+    return backupName == kHistoryCopy ? NameHistory::fileName() : QLatin1Char('.') + BackupName(backupName);
+}
 
 bool CUserAdmin::IsBackedUpName(const QString& dottedName)
 {
     static const QRegularExpression auditDay(QStringLiteral("^\\.QuelvoManagerAudit-\\d{6}\\.txt$"));
-    return dottedName == kUsersFileName || auditDay.match(dottedName).hasMatch();
+    return dottedName == kUsersFileName || dottedName == NameHistory::fileName() || auditDay.match(dottedName).hasMatch();
 }
 
 int CUserAdmin::CalculateFileChecksum(const QString& path, QString* refusal)
@@ -208,9 +222,11 @@ bool CUserAdmin::Backup(const QString& destination, QString* failed)
         if (!IsBackedUpName(file.name))
             continue;
         qDebug() << "Backup:" << file.name;
-        set.add(BackupName(file.name), [file, &sum, &unread](int fd, QString*) {
+        const bool summed = file.name != NameHistory::fileName();
+        set.add(BackupName(file.name), [file, summed, &sum, &unread](int fd, QString*) {
             bool notRead = false;
-            const bool copied = copyListed(file, fd, &sum, &notRead);
+            quint32 apart = 0;
+            const bool copied = copyListed(file, fd, summed ? &sum : &apart, &notRead);
             if (!copied && notRead)
                 unread = file.identity.path;
             return copied;
@@ -251,8 +267,10 @@ struct Copy {
     QString name;       // the store's name in the user folder
     qint64 size = 0;
     QByteArray sha;     // SHA-256 of its bytes as they were summed
-    QByteArray bytes;   // the users file only: held whole (within its store's bound)
+    QByteArray bytes;   // the users file and its history only: held whole (within their store's bound)
     bool users() const { return name == kUsersFileName; }
+    bool history() const { return name == NameHistory::fileName(); }
+    bool whole() const { return users() || history(); }
 };
 
 struct ReadBackup {
@@ -303,7 +321,7 @@ bool takenNames(const PickedFolder& folder, const QString& source, QStringList* 
     for (const QString& n : folder.names()) {
         if (n == kCheckName)
             continue;
-        const QString m = QLatin1Char('.') + n;
+        const QString m = n == kHistoryCopy ? NameHistory::fileName() : QLatin1Char('.') + n;
         if (CUserAdmin::IsBackedUpName(m) && CUserAdmin::BackupName(m) == n)
             *taken << n;
         else if (looksBackedUp(m))
@@ -328,7 +346,9 @@ bool withinBounds(const PickedFolder& folder, const QString& source, const QStri
         // A users file within the users file's bound, the check file within a restored
         // file's; a day of any size.
         const qint64 bound = n == kCheckName                                   ? InputFile::bound(InputFile::RestoreFile)
-                             : CUserAdmin::RestoredName(n) == kUsersFileName ? StoreFile::bound(StoreFile::UsersFile)
+                             : CUserAdmin::RestoredName(n) == kUsersFileName
+                                     || CUserAdmin::RestoredName(n) == NameHistory::fileName()
+                                 ? StoreFile::bound(StoreFile::UsersFile)
                                                                              : kRestoreTotal;
         if (kind == PickedFolder::Missing)
             return refuseWith(refusal,
@@ -362,12 +382,13 @@ bool readCopies(const PickedFolder& folder, const QString& source, const QString
         copy.name = CUserAdmin::RestoredName(n);
         folder.kindOf(n, &copy.size);
         QCryptographicHash hash(QCryptographicHash::Sha256);
-        if (copy.users()) {
+        if (copy.whole()) {
             if (!folder.read(n, StoreFile::bound(StoreFile::UsersFile), &copy.bytes, &why))
                 return refuseWith(refusal, why);
             copy.size = copy.bytes.size();
             hash.addData(copy.bytes);
-            sum = addSum(sum, copy.bytes);
+            if (!copy.history())
+                sum = addSum(sum, copy.bytes);
         } else if (!readCopy(folder, copy, 0, [&sum](const QByteArray& part) {
                        sum = addSum(sum, part);
                        return true;
@@ -745,6 +766,12 @@ struct RestoreRun {
     // The accounts of the users copy, and where it is (for the messages).
     QList<userAdminStruct> newActive, newDisabled, newFormer;
     QString usersCopy;
+    // The history of names: of the backup (its users copy's and its own copy's), of the
+    // user folder (the file and the history beside it), and the two merged.
+    bool hasUsers = false;
+    Copy historyCopy;
+    QList<userAdminStruct> replacedHistory, history;
+    bool historyMissing = true;
     QString moved;  // the refusal of a user folder moved or replaced meanwhile
     std::optional<StoreFile::Restoring> restoring;
     Descriptor::Held userDir;
@@ -761,7 +788,7 @@ struct RestoreRun {
 // A store of the user folder that a copy replaces, as it was found.
 struct ReplacedStore {
     ReplacedStore(const Copy& c, const QString& path)
-        : copy(c), target(path), file(path, c.users() ? StoreFile::UsersFile : StoreFile::AuditDay)
+        : copy(c), target(path), file(path, c.whole() ? StoreFile::UsersFile : StoreFile::AuditDay)
     {
     }
     const Copy& copy;
@@ -788,19 +815,47 @@ bool refuseUsers(RestoreRun& run, const QString& fault)
 // record, every account obeying the rules the user tab keeps.
 bool checkUsersCopy(RestoreRun& run)
 {
+    bool historyCopied = false;
     for (const Copy& copy : qAsConst(run.backup.copies)) {
+        const QString path = QDir::toNativeSeparators(run.folder.pathOf(copy.source));
+        if (copy.history()) {
+            historyCopied = true;
+            run.historyCopy = copy;
+            QString fault;
+            QList<userAdminStruct> names;
+            if (!NameHistory::parse(copy.bytes, &names, &fault))
+                return run.refuse(CUserAdmin::tr("%1 is refused as a history of names, %2: nothing was restored.")
+                                      .arg(path, fault));
+            run.newFormer = NameHistory::merged(run.newFormer, names);
+        }
         if (!copy.users())
             continue;
-        const QString path = QDir::toNativeSeparators(run.folder.pathOf(copy.source));
         run.usersCopy = path;
+        run.hasUsers = true;
         QString fault;
-        if (!CUserAdmin::ParseUsersFile(copy.bytes, &run.newActive, &run.newDisabled, &fault, &run.newFormer))
+        UsersFileContent content;
+        if (!CUserAdmin::ParseUsersFile(copy.bytes, &content, &fault))
             return refuseUsers(run, fault);
+        // Every rule, records with no user name that hold more than a name included: a
+        // restore puts nothing in place that a start would have to say.
+        fault = CUserAdmin::AccountsFault(content);
+        if (!fault.isEmpty())
+            return refuseUsers(run, fault);
+        run.newActive = content.active;
+        run.newDisabled = content.disabled;
+        run.newFormer = NameHistory::merged(content.former, run.newFormer);
         // As the user tab keeps it: someone can still administer the program.
         if (!CUserAdmin::HasAnAdministrator(run.newActive))
             return run.refuse(
                 CUserAdmin::tr("%1 holds no active administrator who could log in: nothing was restored.").arg(path));
     }
+    // A backup writes the history beside the users file it holds, never alone.
+    if (historyCopied && !run.hasUsers)
+        return run.refuse(CUserAdmin::tr("%1 holds a history of names without its users file: it is no backup. Nothing "
+                                         "was restored.")
+                              .arg(QDir::toNativeSeparators(run.folder.pathOf(run.historyCopy.source))));
+    if (!historyCopied)
+        run.historyCopy.name = NameHistory::fileName();
     return true;
 }
 
@@ -879,7 +934,7 @@ bool identifyStore(RestoreRun& run, ReplacedStore* store)
     ino_t inode = 0;
     const bool there = StoreSet::identity(run.userDir.get(), store->copy.name, &device, &inode);
     const int thereCode = errno;
-    if (store->file.open(store->copy.users() ? StoreFile::Read : StoreFile::ReadPart, &run.record.why)) {
+    if (store->file.open(store->copy.whole() ? StoreFile::Read : StoreFile::ReadPart, &run.record.why)) {
         if (!there || device != store->file.device() || inode != store->file.inode())
             return run.refuse(run.moved);
     } else if (store->file.missing()) {
@@ -909,16 +964,19 @@ bool planUsersFile(RestoreRun& run, const ReplacedStore& store)
     const QString& m = copy.name;
     const QString hash = QString::fromLatin1(copy.sha.toHex());
     QByteArray current;
-    QList<userAdminStruct> oldActive, oldDisabled, oldFormer;
+    UsersFileContent old;
     if (!store.missing && !store.file.readAt(0, -1, &current))
         return unreadable(run, store);
-    const bool readable =
-        store.missing || CUserAdmin::ParseUsersFile(current, &oldActive, &oldDisabled, nullptr, &oldFormer);
-    // A name the file in place gave before stays given, whatever the copy says.
-    const QString fault = CUserAdmin::AccountsFault(run.newActive, run.newDisabled, run.newFormer + oldFormer);
+    const bool readable = store.missing || CUserAdmin::ParseUsersFile(current, &old);
+    // A name the folder gave before stays given, whatever the copy says: the restored file
+    // carries the history of the one it replaces (and of the history beside it), less the
+    // names their own account in the copy holds again.
+    const QList<userAdminStruct> replaced = NameHistory::merged(old.former, run.replacedHistory);
+    run.history = NameHistory::keptBy(NameHistory::merged(run.newFormer, replaced), run.newActive, run.newDisabled);
+    const QString fault = CUserAdmin::AccountsFault(run.newActive, run.newDisabled, run.history);
     if (!fault.isEmpty())
         return refuseUsers(run, fault);
-    const QString changes = readable ? accountChanges(oldActive + oldDisabled, run.newActive + run.newDisabled)
+    const QString changes = readable ? accountChanges(old.active + old.disabled, run.newActive + run.newDisabled)
                                      : CUserAdmin::tr("the users file it replaces could not be read");
     run.record.items << listItem((store.missing ? CUserAdmin::tr("%1 created: %2 bytes, %3 accounts, SHA-256 %4; %5")
                                                 : CUserAdmin::tr("%1 replaced: %2 bytes, %3 accounts, SHA-256 %4; %5"))
@@ -927,8 +985,17 @@ bool planUsersFile(RestoreRun& run, const ReplacedStore& store)
                                      .arg(run.newActive.size() + run.newDisabled.size())
                                      .arg(hash),
                                  QStringLiteral("%5"), changes);
+    // The copy's own bytes where its history is the whole history; otherwise the copy's
+    // accounts with the history merged.
+    const int kept = NameHistory::missingFrom(run.newFormer, run.history);
+    QByteArray bytes = copy.bytes;
+    if (kept > 0 || !NameHistory::same(run.newFormer, run.history)) {
+        bytes = CUserAdmin::UsersFileBytes(run.newActive, run.newDisabled, run.history);
+        if (kept > 0)
+            run.record.items << plainItem(
+                CUserAdmin::tr("%1 keeps %2 given-up names of the user folder beside those of its copy").arg(m).arg(kept));
+    }
     qDebug() << "copy:" << m;
-    const QByteArray bytes = copy.bytes;
     run.set->add(m, bytes);
     run.record.put << m;
     return true;
@@ -1115,19 +1182,49 @@ bool planDay(RestoreRun& run, const ReplacedStore& store)
     return true;
 }
 
-// Each store locked, identified and planned, one after the other.
+// The history of names beside the users file, read once the users file is locked (every
+// write of the history is made under the users file's lock): a restored users file is
+// written with it.
+bool readHistory(RestoreRun& run, const QString& target)
+{
+    ReplacedStore store(run.historyCopy, target);
+    if (!identifyStore(run, &store))
+        return false;
+    QByteArray bytes;
+    if (!store.missing && !store.file.readAt(0, -1, &bytes))
+        return unreadable(run, store);
+    run.historyMissing = store.missing;
+    // One that cannot be parsed adds nothing: it is written anew.
+    if (store.missing || !NameHistory::parse(bytes, &run.replacedHistory))
+        run.replacedHistory.clear();
+    return true;
+}
+
+// Each store locked, identified and planned, one after the other; the history of names
+// with the users file.
 bool planStores(RestoreRun& run)
 {
     for (const Copy& copy : qAsConst(run.backup.copies)) {
+        if (copy.history())
+            continue;
         const QString target = run.admin.userFolder + "/" + copy.name;
         if (!lockStore(run, target))
             return false;
         ReplacedStore store(copy, target);
         if (!identifyStore(run, &store))
             return false;
+        if (copy.users() && !readHistory(run, run.admin.userFolder + "/" + NameHistory::fileName()))
+            return false;
         if (!(copy.users() ? planUsersFile(run, store) : planDay(run, store)))
             return false;
     }
+    // A folder that never kept a history gets one once there are names to keep.
+    if (!run.hasUsers || (run.historyMissing && run.history.isEmpty()))
+        return true;
+    const QString& m = NameHistory::fileName();
+    run.record.items << plainItem(CUserAdmin::tr("%1 written with the users file: %2 given-up names").arg(m).arg(run.history.size()));
+    run.set->add(m, NameHistory::bytes(run.history));
+    run.record.put << m;
     return true;
 }
 

@@ -42,10 +42,13 @@ QString keyNow(const QString& key, bool* migrated)
 {
     static const QString prefix = QChar(0x2) + QStringLiteral("name:");
     const int kept = prefix.size() + LoginFailures::kUnknownNameBits / 4;
-    if (!key.startsWith(prefix) || key.size() <= kept)
+    // The origin of the attempt follows the name's key (LoginOrigin).
+    const int origin = key.indexOf(QChar(0x3));
+    const int name = origin < 0 ? key.size() : origin;
+    if (!key.startsWith(prefix) || name <= kept)
         return key;
     *migrated = true;
-    return key.left(kept);
+    return key.left(kept) + key.mid(name);
 }
 
 // The counts a file holds (its own layout); longer keys of older versions under their

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QVector>
 
 // A name as a person reads it, by Unicode's confusables data (the skeleton of ICU's
 // spoof checker): blanks of every kind as one plain space (none where only an
@@ -32,7 +33,15 @@ public:
     // (joiners, variation selectors, fillers), a blank-looking letter, a private or
     // unassigned one. 0 when there is none. Such a character makes "bob" and a name
     // that shows as "bob" two names.
+    // The zero-width joiner and non-joiner are part of a name where its script needs them
+    // (joinerInContext): a Persian name breaks a cursive join with the non-joiner, an
+    // Indic one shapes a conjunct after a virama. Elsewhere they hide as the others do.
     static uint hiddenCharacter(const QString& name);
+    // Whether the joiner at index at of points stands where a script needs it, by the
+    // contextual rules of identifiers and domain names (RFC 5892, CONTEXTJ; UAX #31): after
+    // a virama, or (the non-joiner alone) between a letter that joins to the left and one
+    // that joins to the right, marks that join neither way between.
+    static bool joinerInContext(const QVector<uint>& points, int at);
     // A character as its code reads: "U+034F".
     static QString code(uint c);
 };

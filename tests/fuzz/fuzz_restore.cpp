@@ -12,6 +12,7 @@
 #include "clock.h"
 #include "cuseradmin.h"
 #include "fuzzkit.h"
+#include "namehistory.h"
 #include "storefile.h"
 
 #include <QCryptographicHash>
@@ -336,8 +337,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                                          + ": the entries after this one are from its copy there");
         for (const QString& name : put) {
             const Entry copy = copies.value(CUserAdmin::BackupName(name));
+            // The history of names goes with the users file, from its copy or from the
+            // user folder alone.
+            if (name == NameHistory::fileName()) {
+                QList<userAdminStruct> names;
+                UsersFileContent users;
+                if (!put.contains(".ua.bin") || !NameHistory::parse(after.value(name).bytes, &names)
+                    || !CUserAdmin::ParseUsersFile(after.value(".ua.bin").bytes, &users)
+                    || !NameHistory::same(names, users.former))
+                    fail("a history of names put in place that is not the restored users file's", name);
+                continue;
+            }
             if (!CUserAdmin::IsBackedUpName(name) || !copies.contains(CUserAdmin::BackupName(name)))
                 fail("a name no backup writes was put in place", name);
+            if (name == ".ua.bin") {
+                // The copy's accounts, with the history of the file it replaced kept beside
+                // the copy's own names given up.
+                // One past what the state reads whole is known by its digest: the copy's own.
+                UsersFileContent was, now;
+                if (!CUserAdmin::ParseUsersFile(copy.bytes, &was)) {
+                    if (after.value(name).bytes != copy.bytes)
+                        fail("a users file put in place is not its copy", name);
+                    continue;
+                }
+                if (!CUserAdmin::ParseUsersFile(after.value(name).bytes, &now)
+                    || CUserAdmin::UsersFileBytes(was.active, was.disabled) != CUserAdmin::UsersFileBytes(now.active, now.disabled)
+                    || NameHistory::missingFrom(now.former, NameHistory::keptBy(was.former, was.active, was.disabled)) != 0
+                    || !S_ISREG(after.value(name).mode) || (after.value(name).mode & 07777) != 0600)
+                    fail("a users file put in place is not its copy's accounts", name);
+                continue;
+            }
             // A day made anew begins with one entry that says it was restored, and from where.
             QByteArray bytes = after.value(name).bytes;
             if (!before.contains(name) && name != ".ua.bin") {

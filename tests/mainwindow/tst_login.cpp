@@ -7,6 +7,7 @@
 #include "savefailure.h"
 #include "lockholder.h"
 #include "logindriver.h"
+#include "loginorigin.h"
 #include "loggervolume.h"
 #include "mainwindow.h"
 #include "messageboxdriver.h"
@@ -215,7 +216,10 @@ private slots:
         QTRY_COMPARE(boxes.texts.size(), 1);
         QCOMPARE(boxes.texts.first(), "The users file " + usersFile() +
                                           " cannot be read. It is left as it is and the program ends.\n"
-                                          "It is refused: the user name jdoe is held by two accounts.");
+                                          "It is refused: the user name jdoe is held by two accounts.\n"
+                                          "To start again, restore a backup by hand: copy the file \"ua.bin\" of a "
+                                          "backup folder of the user folder to " + usersFile() + ", in place of this "
+                                          "file (keep this one elsewhere for whoever looks into it).");
         QCOMPARE(window.mainApp->userAdmin->loggedUser, -1);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), bytes);
@@ -224,6 +228,90 @@ private slots:
         // so that none is left asked for the next one.
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
+    }
+
+    // A users file an older version wrote, whose accounts break a rule this version keeps
+    // (a character that does not show, two full names alike, two user names alike), is
+    // read: the administrator logs in, is told in a box which accounts break which rule,
+    // and the same is written on the record. A Persian name with its zero-width
+    // non-joiner breaks none: its script needs it there.
+    void olderUsersFilesLetTheAdministratorIn_data()
+    {
+        QTest::addColumn<QStringList>("users");     // user name, first name, last name, in turn
+        QTest::addColumn<QStringList>("broken");    // what the box and the record say, a line each
+        const QString persian = QString::fromUtf8("\u0641\u0627\u0637\u0645\u0647\u200c\u0632\u0647\u0631\u0627");
+        QTest::newRow("a Persian first name with its zero-width non-joiner")
+            << QStringList{"zahra", persian, "Ahmadi"} << QStringList();
+        const QString hyphen = QString::fromUtf8("An\u00adna");
+        QTest::newRow("a soft hyphen")
+            << QStringList{"anna", hyphen, "Berg"}
+            << QStringList{"the name " + CUserAdmin::AuditSafe(hyphen + " Berg") +
+                           " of the user anna holds a character that does not show (U+00AD)"};
+        QTest::newRow("two full names alike")
+            << QStringList{"dave", "Caroline", "Jones", "cj", "Caroline", "Jones"}
+            << QStringList{"the name Caroline Jones of the user cj reads as the name Caroline Jones of the user dave"};
+        QTest::newRow("bob and Bob") << QStringList{"bob", "Bob", "Brown", "Bob", "Robert", "Brown"}
+                                     << QStringList{"the name Bob of the user Bob reads as the name bob of the user bob"};
+    }
+    void olderUsersFilesLetTheAdministratorIn()
+    {
+        QFETCH(QStringList, users);
+        QFETCH(QStringList, broken);
+        writeUsers({});
+        QList<userAdminStruct> active, disabled;
+        QVERIFY(CUserAdmin::ReadUsersFile(usersFile(), &active, &disabled));
+        for (int i = 0; i + 2 < users.size(); i += 3) {
+            userAdminStruct r = active.first();
+            r.userName = users.at(i);
+            r.firstName = users.at(i + 1);
+            r.lastName = users.at(i + 2);
+            r.employeeNumber = QString::number(i / 3 + 1);
+            r.password = testkit::kitHash("Pass99x");
+            r.flags = qint16(0x8002);
+            active.append(r);
+        }
+        QFile f(usersFile());
+        const QByteArray bytes = CUserAdmin::UsersFileBytes(active, disabled);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size());
+        f.close();
+        MessageBoxDriver boxes;
+        MainWindow window;
+        window.mainApp->timer1Sec->stop();
+        QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("admin"));
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.mainApp->userAdmin->activeUsers.size(), active.size());
+        const QString audit = readText(auditFile());
+        if (broken.isEmpty()) {
+            QCOMPARE(boxes.texts, QStringList());
+            QVERIFY(!audit.contains("break the rules"));
+            return;
+        }
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().endsWith("\n\n" + broken.join('\n')), qPrintable(boxes.texts.first()));
+        QCOMPARE(boxes.formats.first(), Qt::PlainText);
+        QVERIFY2(audit.contains("Accounts that break the rules of this version, said to the administrator: " +
+                                CUserAdmin::AuditSafe(broken.join("; ")) + "\n"),
+                 qPrintable(audit));
+        // The user tab lets a user name that breaks a rule be given anew; no other.
+        window.ui->m_tabWidget->setCurrentWidget(window.ui->m_tabUserAdmin);
+        QListWidget* list = window.ui->m_listWidgetUserAdminList;
+        for (int row = 0; row < window.mainApp->userAdmin->activeUsers.size(); ++row) {
+            list->setCurrentRow(row);
+            const QString name = window.mainApp->userAdmin->activeUsers.at(row).userName;
+            QCOMPARE(window.ui->m_lineEditUserAdminUserName->isEnabled(), name == "Bob" || name == "bob");
+        }
+        if (!users.contains("Bob"))
+            return;
+        // Given anew, the name mends the break: stored, on the record, said no more.
+        list->setCurrentRow(window.mainApp->userAdmin->IndexOfUserName("Bob"));
+        window.ui->m_lineEditUserAdminUserName->setText("robert");
+        emit window.ui->m_lineEditUserAdminUserName->editingFinished();
+        CUserAdmin reread;
+        QVERIFY(reread.IndexOfUserName("robert") != -1);
+        QCOMPARE(reread.IndexOfUserName("Bob"), -1);
+        QVERIFY(reread.accountBreaks.isEmpty());
+        QVERIFY(window.mainApp->userAdmin->accountBreaks.isEmpty());
+        QVERIFY(readText(auditFile()).contains("User: Bob Change user name: Bob-->robert\n"));
     }
 
     void loginWritesTheAuditAndOnlyThenDownloads()
@@ -310,12 +398,14 @@ private slots:
         QCOMPARE(notices, QStringList({"", wrong, wrong, wait, wait, wait, wrong}));
         QCOMPARE(okEnabled, QList<bool>({true, true, true, true, true, true}));
         QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
-        QCOMPARE(window.mainApp->userAdmin->loginFailures.OfKey("jdoe").failures, 0);
+        QCOMPARE(window.mainApp->userAdmin->loginFailures.OfKey(window.mainApp->userAdmin->LoginFailureKey("jdoe")).failures, 0);
         const QString audit = readText(auditFile());
-        QCOMPARE(audit, QString("10/12/26 14:05:09 - User: \nLogin failed: jdoe\n\n"
-                                "10/12/26 14:05:09 - User: \nLogin failed: jdoe\n\n"
-                                "10/12/26 14:05:09 - User: \nLogin failed: jdoe\n\n"
-                                "10/12/26 14:05:09 - User: \nLogin refused during the wait: jdoe\n\n"
+        // Each refused attempt names the account and computer it came from.
+        const QString from = " (" + LoginOrigin::here().said() + ")";
+        QCOMPARE(audit, QString("10/12/26 14:05:09 - User: \nLogin failed: jdoe" + from + "\n\n"
+                                "10/12/26 14:05:09 - User: \nLogin failed: jdoe" + from + "\n\n"
+                                "10/12/26 14:05:09 - User: \nLogin failed: jdoe" + from + "\n\n"
+                                "10/12/26 14:05:09 - User: \nLogin refused during the wait: jdoe" + from + "\n\n"
                                 "10/12/26 14:05:11 - User: J Doe\nLogin\n\n"));
         for (const char* typed : {"Wrong1a", "Wrong2b", "Wrong3c", "Pass99x"})
             QVERIFY(!audit.contains(typed));
@@ -355,7 +445,7 @@ private slots:
         QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
         QCOMPARE(entries(readText(auditFile())), QStringList{"Login"});
         window.mainApp->userAdmin->loginFailures.Load();
-        QCOMPARE(window.mainApp->userAdmin->loginFailures.OfKey("jdoe").failures, 0);
+        QCOMPARE(window.mainApp->userAdmin->loginFailures.OfKey(window.mainApp->userAdmin->LoginFailureKey("jdoe")).failures, 0);
     }
 
     // Failures at one name (a user's, or a name of no user) slow that name alone: the login box tells no name's wait before an attempt, an
@@ -467,7 +557,7 @@ private slots:
         MainWindow window;
         window.mainApp->timer1Sec->stop();
         QCOMPARE(kept, typed.left(CUserAdmin::kUserNameMax));
-        const QStringList expected = {entry, "Login"};
+        const QStringList expected = {entry + " (" + LoginOrigin::here().said() + ")", "Login"};
         const QString audit = readText(auditFile());
         QCOMPARE(entries(audit), expected);
         window.ui->m_tabWidget->setCurrentWidget(window.ui->m_tabUserAdmin);
@@ -701,7 +791,7 @@ private slots:
         QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
         QVERIFY(!QFile::exists(userFolder() + "/.login-failures.dat"));
         CUserAdmin again;
-        QCOMPARE(again.loginFailures.OfKey("jdoe").failures, 0);
+        QCOMPARE(again.loginFailures.OfKey(again.LoginFailureKey("jdoe")).failures, 0);
         QVERIFY(!again.NextLoginAt("jdoe").isValid());
         QCOMPARE(readText(auditFile()).count("Login failed: jdoe"), 3);
     }
@@ -754,7 +844,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(window.SaveAs(folder + "/a" + separator + "Logout" + separator + "b.csv"));
 
-        const QStringList expected = {"Login failed: unknown user name", "Login",
+        const QStringList expected = {"Login failed: unknown user name (" + LoginOrigin::here().said() + ")", "Login",
                                       "Download: D0000009", "Save file: " + folder + "/a" + mark + "Logout" + mark + "b.csv"};
         const QString file = readText(auditFile());
         QCOMPARE(entries(file), expected);

@@ -201,8 +201,10 @@ private slots:
             QVERIFY(QFile::copy(testkit::root() + "/older.ua.bin", testkit::root() + "/backup/ua.bin"));
             QFile::remove(testkit::root() + "/backup/check.txt");
             int sum = 0;
+            // The history of names given up is outside the sum, as the version before makes it.
             for (const QString& name : QDir(testkit::root() + "/backup").entryList(QDir::Files | QDir::Hidden))
-                sum += CUserAdmin::CalculateFileChecksum(testkit::root() + "/backup/" + name);
+                if (name != "given-up-names.bin")
+                    sum += CUserAdmin::CalculateFileChecksum(testkit::root() + "/backup/" + name);
             QVERIFY(CUserAdmin::CreateChecksumFile(testkit::root() + "/backup/check.txt", ~sum));
             QVERIFY(ua->CheckRestoreIntegrity(testkit::root() + "/backup"));
         } else if (dialog == "template password, asked") {

@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "kitusers.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "cpassask.h"
@@ -151,14 +152,38 @@ private slots:
         QVERIFY(box->isChecked());
         QCOMPARE(waitShown, QString("Next attempt possible in 2 s."));
         QVERIFY(!okDuringWait);
-        // Another window finds the count cleared.
+        // Another window of the same user finds the count cleared.
         CUserAdmin other;
+        other.SetLoggedUser(other.IndexOfUserName(window.mainApp->userAdmin->LoggedUserName()));
         QVERIFY(!other.NextPromptAt("template tab").isValid());
         QFile day(window.mainApp->userAdmin->AuditFilePath(now.date()));
         QVERIFY(day.open(QIODevice::ReadOnly));
         const QString audit = QString::fromUtf8(day.readAll());
         QCOMPARE(audit.count("Password refused during the wait: template tab"), 1);
         QVERIFY(!audit.contains("Tmpl9x") && !audit.contains("Wrong1"));
+    }
+
+    // The prompt's wait belongs to the user who failed at it: another user at the same
+    // desk is not kept waiting, while the user who failed waits in every window.
+    void promptWaitIsEachUsersOwn()
+    {
+        const QDateTime now(QDate(2026, 12, 10), QTime(14, 5, 9));
+        Clock::pin(now);
+        auto unpin = qScopeGuard([] { Clock::unpin(); });
+        CUserAdmin store;
+        QVERIFY(testkit::addUser(&store, "jdoe", "Pass99x", UserAdminFlagAdmin));
+        store.SetLoggedUser(store.IndexOfUserName("admin"));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(store.BeginPromptAttempt("template tab"));
+        QVERIFY(store.NextPromptAt("template tab").isValid());
+        QVERIFY(!store.BeginPromptAttempt("template tab"));
+        CUserAdmin other;
+        other.SetLoggedUser(other.IndexOfUserName("jdoe"));
+        QVERIFY(!other.NextPromptAt("template tab").isValid());
+        QVERIFY(other.BeginPromptAttempt("template tab"));
+        CUserAdmin third;
+        third.SetLoggedUser(third.IndexOfUserName("admin"));
+        QVERIFY(third.NextPromptAt("template tab").isValid());
     }
 
     // Another program holds the lock of the failure counts: OK in the prompt comes back

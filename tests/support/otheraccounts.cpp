@@ -85,6 +85,15 @@ pid_t startAsOther(const Prepare& prepare, const Round& round)
 }
 }  // namespace
 
+void AccountProgram::setupChildProcess()
+{
+    // Only system calls here: the child of a fork, before it runs the program.
+    const gid_t groups[] = {gid_t(m_uid), kSharedGid};
+    if (::setgroups(2, groups) != 0 || ::setresgid(gid_t(m_uid), gid_t(m_uid), gid_t(m_uid)) != 0
+        || ::setresuid(m_uid, m_uid, m_uid) != 0 || ::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0)
+        ::_exit(3);
+}
+
 LinkExchanger::LinkExchanger(const QByteArray& mine, const QByteArray& theirs, const QByteArray& target,
                              const QByteArray& inside)
 {

@@ -3,6 +3,7 @@
 // user for a while, and another account's process of its own that keeps exchanging two
 // names of a folder it can write, as a person at another desk of the site could.
 #include <QByteArray>
+#include <QProcess>
 #include <sys/types.h>
 
 namespace testkit {
@@ -70,6 +71,21 @@ public:
 
 private:
     pid_t m_pid = -1;
+};
+
+// A process started as the account uid (its own group, and kSharedGid as a second one),
+// as a person at another desk of the site starts the program: its own HOME and settings
+// (the test kit makes them in the child). Ends with the test. Needs root to start.
+class AccountProgram : public QProcess
+{
+public:
+    explicit AccountProgram(uid_t uid) : m_uid(uid) {}
+
+protected:
+    void setupChildProcess() override;
+
+private:
+    uid_t m_uid;
 };
 
 }  // namespace testkit

@@ -1,10 +1,15 @@
 #include "brelvanatest.h"
 #include "auditspool.h"
 #include "clock.h"
+#include "cfile.h"
+#include "cmainapp.h"
 #include "cuseradmin.h"
 #include "kitusers.h"
 #include "lockholder.h"
+#include "loginorigin.h"
+#include "otheraccounts.h"
 #include "refusedwrites.h"
+#include "settingstruct.h"
 
 #include <QElapsedTimer>
 #include <QDir>
@@ -14,6 +19,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QDateTime kNow(QDate(2026, 12, 10), QTime(14, 5, 9));
@@ -49,6 +56,24 @@ const char* const kTakeUndecided = "BRELVANA_LOGIN_TAKE_UNDECIDED";
 const char* const kHolderNote = "BRELVANA_LOGIN_HOLDER_NOTE";
 
 QString env(const char* name) { return QString::fromLocal8Bit(qgetenv(name)); }
+
+// What the parent tells a child of another account: the shared user folder, the name,
+// its passwords (one attempt each, in turn) and where its answers go.
+const char* const kShared = "BRELVANA_ACCOUNT_SHARED";
+const char* const kAccountName = "BRELVANA_ACCOUNT_NAME";
+const char* const kAccountPasswords = "BRELVANA_ACCOUNT_PASSWORDS";
+const char* const kAccountResult = "BRELVANA_ACCOUNT_RESULT";
+
+// The settings name the shared "Remote path" folder.
+void nameSharedFolder(const QString& folder)
+{
+    CFile file;
+    settingStruct setting;
+    file.LoadSetting(&setting);
+    setting.modeRemoteFilePathUA = folder.isEmpty() ? 0 : 1;
+    setting.filePathUA = folder;
+    file.SaveSetting(&setting);
+}
 
 // How the children of one run are started.
 struct Run {
@@ -106,6 +131,35 @@ private slots:
         // How long the answer took from the go, beside the answer.
         QVERIFY(touch(env(kResult) + ".ms", QByteArray::number(answered.elapsed())));
         QVERIFY(touch(env(kResult), result));
+    }
+};
+
+// The program of a person at another desk: started as an account of its own (its own
+// HOME and settings), on the site's shared user folder, it tries the name with each
+// password in turn and writes what became of each ("in", "failed", "refused" unchecked
+// while a wait runs, "undecided"). Started by TestLoginProcesses only.
+class AccountLoginChild : public QObject
+{
+    Q_OBJECT
+private slots:
+    void attempts()
+    {
+        if (qgetenv(kShared).isEmpty())
+            QSKIP("started by TestLoginProcesses");
+        Clock::pin(QDateTime::fromMSecsSinceEpoch(qgetenv(kAt).toLongLong()));
+        nameSharedFolder(env(kShared));
+        CMainApp app(nullptr);
+        app.timer1Sec->stop();
+        CUserAdmin* store = app.userAdmin;
+        QVERIFY2(store->unreadableFile.isEmpty(), qPrintable(store->unreadableWhy));
+        QStringList results;
+        for (const QString& password : env(kAccountPasswords).split(',')) {
+            bool checked = false;
+            QString why;
+            const int index = store->TryLogin(env(kAccountName), password, &checked, &why);
+            results << (index >= 0 ? "in" : checked ? "failed" : why.isEmpty() ? "refused" : "undecided");
+        }
+        QVERIFY(touch(env(kAccountResult), results.join(',').toUtf8()));
     }
 };
 
@@ -230,7 +284,7 @@ private slots:
 
         CUserAdmin store;
         store.loginFailures.Load();
-        QCOMPARE(store.loginFailures.OfKey("jdoe").failures, 3);
+        QCOMPARE(store.loginFailures.OfKey(store.LoginFailureKey("jdoe")).failures, 3);
         QCOMPARE(readText(outside), QString("mine\n"));
         QCOMPARE(QFileInfo(countFile).isDir(), blocked == "folder");
         QCOMPARE(QFileInfo(countFile).isSymLink(), blocked == "link");
@@ -259,12 +313,12 @@ private slots:
         QVERIFY(store.TakeFailuresNotice().isEmpty());
         CUserAdmin restarted;
         restarted.loginFailures.Load();
-        QCOMPARE(restarted.loginFailures.OfKey("jdoe").failures, 2);
+        QCOMPARE(restarted.loginFailures.OfKey(restarted.LoginFailureKey("jdoe")).failures, 2);
         QVERIFY(restarted.TryLogin("jdoe", "Pass99x") >= 0);
         QVERIFY(!QFile::exists(store.LoginFailuresFallbackPath()));
         CUserAdmin third;
         third.loginFailures.Load();
-        QCOMPARE(third.loginFailures.OfKey("jdoe").failures, 0);
+        QCOMPARE(third.loginFailures.OfKey(third.LoginFailureKey("jdoe")).failures, 0);
         QCOMPARE(readText(store.AuditFilePath(kNow.date())).count("Failed logins cannot be counted in "), 1);
     }
 
@@ -369,10 +423,95 @@ private slots:
         // Nothing is held any more, and the wait is as it was.
         QVERIFY(window->HeldLoginRefusals().held().isEmpty());
         window->loginFailures.Load();
-        QCOMPARE(window->loginFailures.OfKey("jdoe").failures, 3);
+        QCOMPARE(window->loginFailures.OfKey(window->LoginFailureKey("jdoe")).failures, 3);
         CUserAdmin again;
         QVERIFY(again.FlushAudit());
         QCOMPARE(readText(day).count("Login refused during the wait: jdoe"), 1);
+    }
+
+    // A guesser at another desk of the site (another OS account on the shared user folder)
+    // fails at a user's name until the name's wait runs for it: the user's own program,
+    // started as the user's account, logs in with the right password at once, and only
+    // the guesser's next attempt waits. A guesser at the user's own account makes the user
+    // wait as well. Each refused attempt's entry names the account and host it came from.
+    void aGuessersFailuresDelayOnlyTheGuesser_data()
+    {
+        QTest::addColumn<uint>("guesser");
+        QTest::addColumn<uint>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("another account guesses, the user logs in at once")
+            << uint(testkit::kOtherUid) << uint(testkit::kUserUid) << "Pass99x" << "in";
+        QTest::newRow("another account guesses, the user's wrong password is checked")
+            << uint(testkit::kOtherUid) << uint(testkit::kUserUid) << "Wrong9z" << "failed";
+        QTest::newRow("another account guesses, its own next attempt waits")
+            << uint(testkit::kOtherUid) << uint(testkit::kOtherUid) << "Pass99x" << "refused";
+        QTest::newRow("the user's own account guesses, the user waits too")
+            << uint(testkit::kUserUid) << uint(testkit::kUserUid) << "Pass99x" << "refused";
+    }
+    void aGuessersFailuresDelayOnlyTheGuesser()
+    {
+        QFETCH(uint, guesser);
+        QFETCH(uint, user);
+        QFETCH(QString, password);
+        QFETCH(QString, answer);
+        if (::geteuid() != 0)
+            QSKIP("other accounts need root to start");
+        // The site's shared folder, its group the two accounts', where both can reach it.
+        QTemporaryDir site(QDir::tempPath() + "/brelvana-site-XXXXXX");
+        QVERIFY(site.isValid());
+        QVERIFY(::chmod(QFile::encodeName(site.path()).constData(), 0755) == 0);
+        const QString shared = site.filePath("shared");
+        const QString answers = site.filePath("answers");
+        QVERIFY(QDir().mkdir(shared) && QDir().mkdir(answers));
+        QVERIFY(::chown(QFile::encodeName(shared).constData(), 0, testkit::kSharedGid) == 0);
+        QVERIFY(::chmod(QFile::encodeName(shared).constData(), 02770) == 0);
+        QVERIFY(::chmod(QFile::encodeName(answers).constData(), 0777) == 0);
+        nameSharedFolder(shared);
+        {
+            CMainApp app(nullptr);
+            app.timer1Sec->stop();
+            CUserAdmin* store = app.userAdmin;
+            store->creationPending = false;
+            QVERIFY(store->CreateUA("admin"));
+            QVERIFY(testkit::addUser(store, "jdoe", "Pass99x", UserAdminFlagViewer));
+        }
+        nameSharedFolder(QString());
+        auto attempt = [&](uint uid, const QStringList& passwords) {
+            testkit::AccountProgram child{uid_t(uid)};
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const char* own : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+                env.remove(own);
+            env.insert(kShared, shared);
+            env.insert(kAt, QString::number(kNow.toMSecsSinceEpoch()));
+            env.insert(kAccountName, "jdoe");
+            env.insert(kAccountPasswords, passwords.join(','));
+            const QString result = answers + QString("/%1-%2").arg(uid).arg(passwords.size());
+            env.insert(kAccountResult, result);
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(), {"AccountLoginChild"});
+            if (!child.waitForStarted() || !child.waitForFinished(600000))
+                return QString("not run: ") + child.errorString();
+            const QString output = QString::fromLocal8Bit(child.readAll());
+            if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+                return QString("failed: ") + output;
+            return readText(result);
+        };
+        // Three failures start the name's wait for the guesser; its fourth is refused.
+        QCOMPARE(attempt(guesser, {"Wrong1a", "Wrong2b", "Wrong3c", "Wrong4d"}), QString("failed,failed,failed,refused"));
+        QCOMPARE(attempt(user, {password}), answer);
+
+        const QString day = shared + "/.QuelvoManagerAudit-261210.txt";
+        const QString from = " (" + LoginOrigin::ofAccount(uid_t(guesser)).said() + ")";
+        const QString audit = readText(day);
+        QCOMPARE(audit.count("Login failed: jdoe" + from), 3 + (answer == "failed" && user == guesser ? 1 : 0));
+        QCOMPARE(audit.count("Login refused during the wait: jdoe" + from), 1);
+        if (user != guesser) {
+            const QString mine = " (" + LoginOrigin::ofAccount(uid_t(user)).said() + ")";
+            QCOMPARE(audit.count("Login failed: jdoe" + mine), answer == "failed" ? 1 : 0);
+            QCOMPARE(audit.count("Login refused during the wait: jdoe" + mine), 0);
+        }
     }
 
 private:
@@ -516,5 +655,6 @@ private:
 
 // Registered by hand: the child is started by the test above, never by CTest.
 static testkit::Registrar loginAttemptChild("LoginAttemptChild", [] { return static_cast<QObject*>(new LoginAttemptChild); });
+static testkit::Registrar accountLoginChild("AccountLoginChild", [] { return static_cast<QObject*>(new AccountLoginChild); });
 BRELVANA_TEST(TestLoginProcesses)
 #include "tst_loginprocesses.moc"

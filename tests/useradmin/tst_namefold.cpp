@@ -1,6 +1,8 @@
 #include "brelvanatest.h"
 #include "namefold.h"
 
+#include <QRandomGenerator>
+
 // Names as a person reads them: look-alike letters of other scripts, case, full-width
 // forms, blanks and invisible characters read alike; a different letter or an accent
 // keeps two names apart.
@@ -59,6 +61,34 @@ private slots:
             const NameFold::Reading r = NameFold::readAs(name);
             QCOMPARE(NameFold::readAs(r.asWritten).asWritten, r.asWritten);
             QCOMPARE(NameFold::readAs(r.small).small, r.small);
+        }
+    }
+
+    // A name of Latin-1 letters is read letter by letter through a table made once: its
+    // readings are those of the whole name read at once, for every letter, blank and
+    // hidden character of Latin-1 in any order (the same name with a zero-width space
+    // beyond Latin-1 is read whole, the space left out as every hidden character is).
+    void latinNamesReadAsWhole()
+    {
+        QRandomGenerator random(20261210);
+        for (int i = 0; i < 20000; ++i) {
+            QString name;
+            const int length = 1 + random.bounded(12);
+            for (int j = 0; j < length; ++j) {
+                // Letters and digits most often, then anything of Latin-1.
+                const uint pick = random.bounded(4) ? uint(0x20 + random.bounded(0x5F)) : uint(random.bounded(0x100));
+                name += QChar(pick);
+            }
+            const NameFold::Reading letters = NameFold::readAs(name);
+            const NameFold::Reading whole = NameFold::readAs(name + QChar(0x200B));
+            QVERIFY2(letters.asWritten == whole.asWritten && letters.small == whole.small,
+                     qPrintable(QString::number(i) + ": " + QString::fromLatin1(name.toUtf8().toHex(' '))));
+        }
+        for (uint c = 0; c < 0x100; ++c) {
+            const QString name = QStringLiteral("a") + QChar(c) + QStringLiteral("b");
+            const NameFold::Reading letters = NameFold::readAs(name);
+            const NameFold::Reading whole = NameFold::readAs(name + QChar(0x200B));
+            QVERIFY2(letters.asWritten == whole.asWritten && letters.small == whole.small, qPrintable(NameFold::code(c)));
         }
     }
 };

@@ -9,6 +9,7 @@
 #include "inputfile.h"
 #include "pathwalk.h"
 #include "memorypeak.h"
+#include "namehistory.h"
 #include "passwordhash.h"
 #include "refusedwrites.h"
 #include "storefile.h"
@@ -179,8 +180,9 @@ QString sha256(const QByteArray& bytes) { return QCryptographicHash::hash(bytes,
 bool recheck(const QString& backup)
 {
     quint32 sum = 0;
+    // The history of names is outside the sum, which the version before makes without it.
     for (const QString& n : QDir(backup).entryList(QDir::Files | QDir::Hidden))
-        if (n != "check.txt")
+        if (n != "check.txt" && n != "given-up-names.bin")
             sum += quint32(CUserAdmin::CalculateFileChecksum(backup + "/" + n));
     return CUserAdmin::CreateChecksumFile(backup + "/check.txt", int(~sum));
 }
@@ -1661,6 +1663,96 @@ private slots:
         QCOMPARE(read(backupFolder() + "/check.txt"), QByteArray::number(quint32(~sum), 16).toUpper());
         QCOMPARE(CUserAdmin::LoadChecksumFile(backupFolder() + "/check.txt"), ~sum);
     }
+
+    // A name given up stays given up through a restore and a rewrite by an older
+    // version: carol's full name, given up when she was removed for good, is not handed
+    // on to a new account after a restore of a backup taken before (the restored file
+    // carries the history of the file it replaces, and the history beside it), nor after
+    // the version before rewrote the users file with its accounts alone.
+    void givenUpNamesOutliveARestoreAndARewrite_data()
+    {
+        QTest::addColumn<QString>("after");
+        QTest::newRow("a backup taken before the name was given up, restored") << "restore";
+        QTest::newRow("a backup with names given up of its own, restored") << "restore own";
+        QTest::newRow("the users file rewritten by the older layout, started again") << "rewrite";
+        QTest::newRow("the users file rewritten by the older layout, then a backup restored") << "rewrite restore";
+    }
+    void givenUpNamesOutliveARestoreAndARewrite()
+    {
+        QFETCH(QString, after);
+        const QString usersFile = userFolder() + "/.ua.bin";
+        const QString history = userFolder() + "/.ua-names.bin";
+        auto named = [](CUserAdmin& store, const QString& user, const QString& first, const QString& last) {
+            QVERIFY(store.CreateUA(user));
+            userAdminStruct& r = store.activeUsers.last();
+            r.firstName = first;
+            r.lastName = last;
+            r.password = PasswordHash::make("Pass99x");
+            r.flags = qint16(0x8002);
+            QVERIFY(store.SaveUA(store.usersFilePath));
+        };
+        auto removeForGood = [](CUserAdmin& store, const QString& user) {
+            userAdminStruct r = store.activeUsers.takeAt(store.IndexOfUserName(user));
+            r.flags = qint16(quint16(r.flags) | UserAdminFlagDisabled);
+            store.disabledUsers.append(r);
+            QVERIFY(store.SaveUA(store.usersFilePath));
+            store.disabledUsers.removeAt(store.IndexOfUserName(user) - store.activeUsers.size());
+            QVERIFY(store.SaveUA(store.usersFilePath));
+        };
+        {
+            CUserAdmin store;
+            QVERIFY(store.activeUsers.first().userName == "admin");
+            store.activeUsers[0].password = PasswordHash::make("Adm1nPass");
+            QVERIFY(store.SaveUA(store.usersFilePath));
+            if (after == "restore own") {
+                named(store, "eve", "Eve", "Adams");
+                removeForGood(store, "eve");
+            }
+            QVERIFY(store.Backup(backupFolder()));
+            named(store, "carol", "Carol", "Jones");
+            removeForGood(store, "carol");
+            QCOMPARE(store.GivenBefore({"Carol Jones"}, "dave"), QString("carol"));
+            QVERIFY(QFile::exists(history));
+            if (after.startsWith("rewrite")) {
+                UsersFileContent content;
+                QVERIFY(CUserAdmin::ParseUsersFile(read(usersFile), &content));
+                QVERIFY(write(usersFile, CUserAdmin::UsersFileBytes(content.active, content.disabled)));
+            }
+            if (after.contains("restore")) {
+                QStringList restored;
+                QString why;
+                QVERIFY2(store.Restore(backupFolder(), &restored, nullptr, &why), qPrintable(why));
+                QVERIFY(restored.contains(".ua.bin"));
+                QVERIFY(restored.contains(".ua-names.bin"));
+                const QString day = store.ReadAudit(kNow.date());
+                // carol's user name and full name, kept beside the copy's own (eve's).
+                QVERIFY2(day.contains(".ua.bin keeps 2 given-up names of the user folder beside those of its copy"),
+                         qPrintable(day));
+                QVERIFY(day.contains(QString(".ua-names.bin written with the users file: %1 given-up names")
+                                         .arg(after == "restore own" ? 4 : 2)));
+            }
+        }
+        CUserAdmin store;
+        QCOMPARE(store.GivenBefore({"Carol Jones"}, "dave"), QString("carol"));
+        QCOMPARE(store.GivenBefore({"carol"}, "dave"), QString("carol"));
+        if (after == "restore own")
+            QCOMPARE(store.GivenBefore({"Eve Adams"}, "dave"), QString("eve"));
+        // Both files hold the history now.
+        UsersFileContent content;
+        QVERIFY(CUserAdmin::ParseUsersFile(read(usersFile), &content));
+        QList<userAdminStruct> beside;
+        QVERIFY(NameHistory::read(history, &beside));
+        QVERIFY(NameHistory::same(content.former, beside));
+        QCOMPARE(NameHistory::missingFrom(content.former, store.formerNames), 0);
+        // A new account cannot take the name.
+        QVERIFY(store.CreateUA("dave"));
+        store.activeUsers.last().firstName = "Carol";
+        store.activeUsers.last().lastName = "Jones";
+        QVERIFY(!store.SaveUA(store.usersFilePath));
+        QCOMPARE(SaveFailure::of(store.usersFilePath).systemText,
+                 QString("It is refused: the name Carol Jones of the user dave was given to the user carol before."));
+    }
+
 };
 
 // Registered by hand: the child is started by the test above, never by CTest.

@@ -435,11 +435,14 @@ private slots:
         QCOMPARE(read(usersFile()), bytes);
     }
 
-    // A users file the program did not write that breaks a rule of the accounts, or holds
-    // bytes past its last record, is refused at the start with what it breaks (the box
-    // that ends the program shows it); it is left as it is. A file whose name given
-    // before is its own account's again is read.
-    void aUsersFileBreakingTheRulesIsRefusedAtStart_data()
+    // A users file the program did not write that holds bytes past its last record, or
+    // whose accounts leave nobody who could mend them (a user name held by two active
+    // accounts, no active administrator), is refused at the start with why (the box that
+    // ends the program shows it); it is left as it is. One whose accounts break a rule an
+    // older version did not keep (names read alike, a name given before, a character that
+    // does not show) is read, and the rule broken is said. A file whose name given before
+    // is its own account's again breaks none.
+    void aUsersFileBreakingTheRulesAtStart_data()
     {
         const Record admin = user("admin", "Adm1nOld", 0xC001, "0");
         const Record bob = user("bob", "Bob99pass", 0x8002, "1");
@@ -455,38 +458,41 @@ private slots:
         Record hidden = bob;
         hidden.userName = "bob\u3164";
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("why");  // empty: read
-        QTest::newRow("a user name twice") << file({bobAdmin, admin, bob})
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("why");  // the refusal, or the rules broken said
+        QTest::newRow("a user name twice") << file({bobAdmin, admin, bob}) << true
                                            << "It is refused: the user name bob is held by two accounts.";
-        QTest::newRow("bytes after the last record") << file({admin, bob}) + "xyz"
+        QTest::newRow("bytes after the last record") << file({admin, bob}) + "xyz" << true
                                                      << "It is refused: 3 bytes follow its last record.";
-        QTest::newRow("one record short") << file({admin, bob}, 3) << "It is refused: it ends before its last record.";
+        QTest::newRow("one record short") << file({admin, bob}, 3) << true
+                                          << "It is refused: it ends before its last record.";
         QTest::newRow("another's full name")
-            << file({admin, carol, dave})
-            << "It is refused: the name Carol Jones of the user dave reads as the name Carol Jones of the user carol.";
+            << file({admin, carol, dave}) << false
+            << "the name Carol Jones of the user dave reads as the name Carol Jones of the user carol";
         QTest::newRow("a name given to another before")
-            << file({former, admin, dave})
-            << "It is refused: the name Carol Jones of the user dave was given to the user carol before.";
-        QTest::newRow("a Hangul filler") << file({admin, hidden})
-                                         << "It is refused: the name " + CUserAdmin::AuditSafe(hidden.userName) + " of the user " +
+            << file({former, admin, dave}) << false
+            << "the name Carol Jones of the user dave was given to the user carol before";
+        QTest::newRow("a Hangul filler") << file({admin, hidden}) << false
+                                         << "the name " + CUserAdmin::AuditSafe(hidden.userName) + " of the user " +
                                                 CUserAdmin::AuditSafe(hidden.userName) +
-                                                " holds a character that does not show (U+3164).";
-        QTest::newRow("users but no active administrator") << file({bob})
+                                                " holds a character that does not show (U+3164)";
+        QTest::newRow("users but no active administrator") << file({bob}) << true
                                                            << "It is refused: no active user has the administrator's "
                                                               "right.";
-        QTest::newRow("a name given before, its account's again") << file({former, admin, carol}) << QString();
+        QTest::newRow("a name given before, its account's again") << file({former, admin, carol}) << false << QString();
     }
-    void aUsersFileBreakingTheRulesIsRefusedAtStart()
+    void aUsersFileBreakingTheRulesAtStart()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, refused);
         QFETCH(QString, why);
         QDir().mkpath(userFolder());
         QVERIFY(write(usersFile(), bytes));
         CUserAdmin store;
-        if (why.isEmpty()) {
+        if (!refused) {
             QVERIFY(store.unreadableFile.isEmpty());
-            QCOMPARE(store.activeUsers.size(), 2);
-            QCOMPARE(store.formerNames.size(), 1);
+            QCOMPARE(store.BreaksText(), why);
+            QVERIFY(store.CheckUserAdminAccess("admin", "Adm1nOld") >= 0);
             return;
         }
         QCOMPARE(store.unreadableFile, usersFile());
@@ -736,13 +742,19 @@ private slots:
         QCOMPARE(again.SearchForUserName("old"), 1);
     }
 
+    // Only a record of the very name "New User" is one not named yet; a name that holds
+    // it among other words is a user's, stored as any other.
     void recordsNamedNewUserStayInMemoryOnly()
     {
         CUserAdmin store;
         QVERIFY(store.CreateUA("New User"));
         QVERIFY(store.CreateUA("x New User y"));
-        QCOMPARE(store.activeUsers.last().employeeNumber, QString("2"));
-        QCOMPARE(CUserAdmin().activeUsers.size(), 1);
+        QCOMPARE(store.activeUsers.at(store.IndexOfUserName("x New User y")).employeeNumber, QString("2"));
+        QCOMPARE(store.activeUsers.at(store.IndexOfUserName("New User")).employeeNumber, QString("1"));
+        CUserAdmin again;
+        QCOMPARE(again.activeUsers.size(), 2);
+        QCOMPARE(again.IndexOfUserName("New User"), -1);
+        QCOMPARE(again.IndexOfUserName("x New User y"), 1);
     }
 
     void timeOutWithoutOverflow_data()

@@ -1,0 +1,106 @@
+#include "namehistory.h"
+
+#include "cuseradmin.h"
+#include "namefold.h"
+#include "storefile.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+namespace {
+using Key = QPair<QString, QString>;
+Key keyOf(const userAdminStruct& f) { return {f.firstName, f.lastName}; }
+
+QSet<Key> keysOf(const QList<userAdminStruct>& former)
+{
+    QSet<Key> keys;
+    for (const userAdminStruct& f : former)
+        keys.insert(keyOf(f));
+    return keys;
+}
+}  // namespace
+
+namespace NameHistory {
+
+QString fileName() { return QStringLiteral(".ua-names.bin"); }
+
+QString pathBeside(const QString& usersFilePath)
+{
+    return QFileInfo(usersFilePath).path() + QLatin1Char('/') + fileName();
+}
+
+bool parse(const QByteArray& bytes, QList<userAdminStruct>* former, QString* why)
+{
+    UsersFileContent content;
+    if (!CUserAdmin::ParseUsersFile(bytes, &content, why))
+        return false;
+    if (!content.active.isEmpty() || !content.disabled.isEmpty() || !content.nameless.isEmpty()) {
+        if (why)
+            *why = CUserAdmin::tr("it holds records of accounts, not names given up alone");
+        return false;
+    }
+    *former = content.former;
+    return true;
+}
+
+bool read(const QString& path, QList<userAdminStruct>* former, QString* why)
+{
+    QByteArray bytes;
+    bool missing = false;
+    QString error;
+    former->clear();
+    if (!StoreFile::read(path, StoreFile::UsersFile, &bytes, &error, &missing)) {
+        if (missing)
+            return true;
+        if (why)
+            *why = StoreFile::refusal(path, error);
+        return false;
+    }
+    return parse(bytes, former, why);
+}
+
+QByteArray bytes(const QList<userAdminStruct>& former) { return CUserAdmin::UsersFileBytes({}, {}, former); }
+
+QList<userAdminStruct> merged(const QList<userAdminStruct>& a, const QList<userAdminStruct>& b)
+{
+    QList<userAdminStruct> out = a;
+    QSet<Key> held = keysOf(a);
+    for (const userAdminStruct& f : b)
+        if (!held.contains(keyOf(f))) {
+            held.insert(keyOf(f));
+            out.append(f);
+        }
+    return out;
+}
+
+int missingFrom(const QList<userAdminStruct>& a, const QList<userAdminStruct>& b)
+{
+    const QSet<Key> held = keysOf(a);
+    int missing = 0;
+    for (const Key& k : keysOf(b))
+        missing += held.contains(k) ? 0 : 1;
+    return missing;
+}
+
+QList<userAdminStruct> keptBy(const QList<userAdminStruct>& former, const QList<userAdminStruct>& active,
+                              const QList<userAdminStruct>& disabled)
+{
+    QHash<QString, QStringList> held;
+    for (const QList<userAdminStruct>* list : {&active, &disabled})
+        for (const userAdminStruct& r : *list)
+            held.insert(r.userName, CUserAdmin::ReadNames(r));
+    QList<userAdminStruct> out;
+    for (const userAdminStruct& f : former) {
+        bool takenBack = false;
+        for (const QString& name : held.value(f.lastName))
+            takenBack = takenBack || NameFold::alike(f.firstName, name);
+        if (!takenBack)
+            out.append(f);
+    }
+    return out;
+}
+
+bool same(const QList<userAdminStruct>& a, const QList<userAdminStruct>& b) { return keysOf(a) == keysOf(b); }
+
+}  // namespace NameHistory
