@@ -1306,6 +1306,8 @@ private slots:
         // The users file is as it was before the restore that was cut, whatever stayed.
         QCOMPARE(testkit::bytesOf(ua), QByteArray("the users file before\n"));
         QVERIFY(!QFileInfo::exists(home + "/.settings.ini"));
+    }
+
     // Another account of the group keeps exchanging its own folder with the user's folder
     // of a settings store while the user saves it: a save that meets an exchange between
     // its lock and its write is refused in the program's words (the file changed while
