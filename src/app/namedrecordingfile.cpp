@@ -85,6 +85,21 @@ void annotationsOf(const Cv7LcdMu& d, Additions* a)
         a->annotations.append({d.annotationText.at(i), d.annotationX.at(i), d.annotationY.at(i)});
 }
 
+// What the user took away from the recording: kept by its driver, no part of a file.
+template <class D>
+QList<Additions::Annotation> removedOf(const D&)
+{
+    return {};
+}
+QList<Additions::Annotation> removedOf(const Cv7LcdMu& d)
+{
+    QList<Additions::Annotation> gone;
+    const int count = qMin(d.goneAnnotationText.size(), qMin(d.goneAnnotationX.size(), d.goneAnnotationY.size()));
+    for (int i = 0; i < count; ++i)
+        gone.append({d.goneAnnotationText.at(i), d.goneAnnotationX.at(i), d.goneAnnotationY.at(i)});
+    return gone;
+}
+
 template <class D>
 Additions additionsOf(const D& d, int loggerType)
 {
@@ -92,6 +107,7 @@ Additions additionsOf(const D& d, int loggerType)
     a.comment = d.comment;
     windowOf(d, loggerType, &a);
     annotationsOf(d, &a);
+    a.removed = removedOf(d);
     return a;
 }
 
@@ -219,6 +235,7 @@ FileThere writtenBy(CMainApp* app, const D& driver, const loggerStruct& rec)
         out.serial = RecordedTrip::serial(rec);
         out.additions = additionsOf(driver, rec.loggerType);
     }
+    out.additions.removed = removedOf(driver);
     return out;
 }
 
@@ -290,7 +307,7 @@ How judge(const FileThere& there, const loggerStruct& rec, const QString& serial
     if (mine.comment.isEmpty())
         add.comment = theirs.comment;
     for (const Additions::Annotation& a : theirs.annotations)
-        if (!mine.annotations.contains(a) && !add.annotations.contains(a))
+        if (!mine.annotations.contains(a) && !mine.removed.contains(a) && !add.annotations.contains(a))
             add.annotations.append(a);
     if (mine.annotations.size() + add.annotations.size() > kMaxAnnotations)
         return How::Beside;
@@ -301,6 +318,10 @@ How judge(const FileThere& there, const loggerStruct& rec, const QString& serial
 // The file there holds everything the recording would: nothing of it is new.
 bool holdsAll(const FileThere& there, const loggerStruct& rec, const QString& serial, const Additions& mine)
 {
+    // One the user took away is still there: the file is not what the recording is.
+    for (const Additions::Annotation& a : mine.removed)
+        if (there.additions.annotations.contains(a) && !mine.annotations.contains(a))
+            return false;
     return there.additions.holds(mine) && holdsSamples(there.rec, there.serial, rec, serial);
 }
 
@@ -362,8 +383,9 @@ bool NamedRecordingFile::Additions::holds(const Additions& other) const
 {
     if (!other.comment.isEmpty() && other.comment != comment)
         return false;
+    // One taken away here is no loss.
     for (const Annotation& a : other.annotations)
-        if (!annotations.contains(a))
+        if (!annotations.contains(a) && !removed.contains(a))
             return false;
     return !other.window || (window && windowStart == other.windowStart && windowStop == other.windowStop);
 }

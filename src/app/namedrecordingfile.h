@@ -33,6 +33,9 @@ public:
         };
         QString comment;
         QList<Annotation> annotations;
+        // Taken away or changed by the user: a file that holds one holds nothing this
+        // recording lacks, and its copy is not carried over.
+        QList<Annotation> removed;
         bool window = false;
         quint16 windowStart = 0, windowStop = 0;
 

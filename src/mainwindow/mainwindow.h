@@ -711,6 +711,11 @@ private:
     void ConnectGraphSignals();
     void WipeProdPlot();
     CPlot* NewMainPlot();
+    // draw makes the graph anew: the annotation that had the keys keeps them, with its
+    // text as typed, where the graph shows the same recording alone again.
+    void RedrawKeepingKeys(const std::function<void()>& draw);
+    // The recording the graph shows alone with its annotations; null for none.
+    RecordingRef m_plotShows;
     void HideUnshownChannels(QCustomPlot* plot);
     void RunCalReport(bool fromSelection, int index);
     void RedrawKeepingCursor(bool refillTable);
@@ -939,6 +944,10 @@ private:
     // text, then why path was not written.
     void WarnAdditionsNotWritten(const QString& text, const QString& path);
     void WriteAnnotations(loggerStruct* rec);
+    // The annotations d held before (text, x, y) that it holds no more are noted as gone:
+    // no file's copy of them comes back into what is written.
+    static void NoteAnnotationsGone(Cv7LcdMu* d, const QStringList& text, const QList<double>& x,
+                                    const QList<double>& y);
     // rec holds annotations that no file of it holds.
     bool AnnotationsInNoFile(loggerStruct& rec);
     // The automatic save's name of an open recording, in the folder its own save would
@@ -946,7 +955,15 @@ private:
     QString AutoSavePathOf(const loggerStruct& rec);
     // The annotation edit in progress on the graph ends as Return ends it, with its text as
     // it stands, and the annotations go into the current recording (not yet its file).
-    void TakeAnnotationEdit();
+    // Whether the recording's annotations changed.
+    bool TakeAnnotationEdit();
+    // The view leaves the recording shown for another one (a download finishing): what was
+    // being typed on it (an annotation, a comment) is taken as it stands and kept in its file.
+    void KeepWhatIsTyped();
+    // The recordings selected, by identity.
+    QList<RecordingRef> SelectedRefs() const;
+    // The selection a comment being typed is for: a refresh of it keeps the typed text.
+    QList<RecordingRef> m_commentFor;
     // The comment typed in the add-text field and not confirmed with Done, taken as it
     // stands into each selected recording whose comment it changes; what was said.
     QStringList TakePendingComment();

@@ -55,6 +55,33 @@ bool ReadOnlyFile(const QString& path)
 }
 }  // namespace
 
+void MainWindow::NoteAnnotationsGone(Cv7LcdMu* d, const QStringList& text, const QList<double>& x,
+                                     const QList<double>& y)
+{
+    const QList<Annotation> now = annotationsOf(*d);
+    QList<Annotation> gone;
+    const int goneCount = qMin(d->goneAnnotationText.size(), qMin(d->goneAnnotationX.size(), d->goneAnnotationY.size()));
+    for (int i = 0; i < goneCount; ++i)
+        gone.append({d->goneAnnotationText.at(i), d->goneAnnotationX.at(i), d->goneAnnotationY.at(i)});
+    // What the graph held and holds no more (an edited text, a move, a removal) as it was;
+    // one shown again is no longer gone.
+    for (int i = 0; i < qMin(text.size(), qMin(x.size(), y.size())); ++i) {
+        const Annotation was{text.at(i), x.at(i), y.at(i)};
+        if (!now.contains(was) && !gone.contains(was))
+            gone.append(was);
+    }
+    d->goneAnnotationText.clear();
+    d->goneAnnotationX.clear();
+    d->goneAnnotationY.clear();
+    for (const Annotation& a : qAsConst(gone)) {
+        if (now.contains(a))
+            continue;
+        d->goneAnnotationText.append(a.text);
+        d->goneAnnotationX.append(a.x);
+        d->goneAnnotationY.append(a.y);
+    }
+}
+
 QString MainWindow::CommentChange(const Additions& before, const Additions& after)
 {
     return quoted(before.comment) + QStringLiteral(" --> ") + quoted(after.comment);

@@ -216,6 +216,9 @@ bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved, QString* no
             logger.annotationText = d.annotationText;
             logger.annotationX = d.annotationX;
             logger.annotationY = d.annotationY;
+            logger.goneAnnotationText = d.goneAnnotationText;
+            logger.goneAnnotationX = d.goneAnnotationX;
+            logger.goneAnnotationY = d.goneAnnotationY;
         }
         QString serial;
         quint16 trip = 0;

@@ -80,6 +80,12 @@ void MainWindow::UpdateControls()
         ui->m_actionRecoverMode->setChecked(rec->flagRecoverMode);
     }
 
+    // A comment being typed for this very selection keeps its text over the fill.
+    QLineEdit* commentField = ui->m_lineEditAddEditText2Graph;
+    const bool typing = m_addTextMode && SelectedRefs() == m_commentFor;
+    const QString typed = commentField->text();
+    const int typedCaret = commentField->cursorPosition();
+
     // Another recording's driver is to fill the tab: first the tab as no driver left
     // it, so that nothing of the other model stays (a page, an option, a maximum).
     FormSnapshot::beforeFill(ui->m_configure, rec ? Recordings::refOf(*rec) : RecordingRef());
@@ -114,6 +120,11 @@ void MainWindow::UpdateControls()
     // A logger's own file takes no comment.
     if (rec && rec->flagConnected)
         m_addTextMode = false;
+    if (m_addTextMode && typing && commentField->text() != typed) {
+        commentField->setText(typed);
+        commentField->setCursorPosition(typedCaret);
+    }
+    m_commentFor = m_addTextMode ? SelectedRefs() : QList<RecordingRef>();
 
     ui->m_actionSave->setEnabled(rec && !rec->strPath.isEmpty());
     ui->m_actionSave_As->setEnabled(rec != nullptr);

@@ -18,16 +18,38 @@
 
 #include <cstdio>
 
-void MainWindow::TakeAnnotationEdit()
+bool MainWindow::TakeAnnotationEdit()
 {
     if (!m_plot)
-        return;
+        return false;
     m_plot->TakeAnnotationEdit(ui->m_widgetGraph);
     m_annotationEditing = false;
     // A release or commit not served yet is served here: nothing is left for the next tick.
     m_annotationReleaseRequest = false;
     m_annotationCommitRequest = false;
-    CommitAnnotations(false);
+    return CommitAnnotations(false);
+}
+
+void MainWindow::KeepWhatIsTyped()
+{
+    const RecordingRef shown = HasCurrentRecording() ? Recordings::at(mainApp->loggerList, mainApp->currentLogger)
+                                                     : RecordingRef();
+    if (m_annotationEditing && TakeAnnotationEdit()) {
+        if (loggerStruct* rec = Recordings::find(mainApp->loggerList, shown))
+            WriteAnnotations(rec);
+    }
+    const QStringList said = TakePendingComment();
+    if (!said.isEmpty())
+        ShowMessage(said.join(QLatin1Char(' ')), 0);
+}
+
+QList<RecordingRef> MainWindow::SelectedRefs() const
+{
+    QList<RecordingRef> refs;
+    for (int index : qAsConst(mainApp->selectedLoggers))
+        if (index >= 0 && index < mainApp->loggerList.size())
+            refs.append(Recordings::refOf(mainApp->loggerList.at(index)));
+    return refs;
 }
 
 QStringList MainWindow::TakePendingComment()
@@ -37,10 +59,7 @@ QStringList MainWindow::TakePendingComment()
         return said;
     m_addTextMode = false;
     const QString text = ui->m_lineEditAddEditText2Graph->text();
-    QList<RecordingRef> refs;
-    for (int index : qAsConst(mainApp->selectedLoggers))
-        if (index >= 0 && index < mainApp->loggerList.size())
-            refs.append(Recordings::refOf(mainApp->loggerList.at(index)));
+    const QList<RecordingRef> refs = SelectedRefs();
     for (const RecordingRef& ref : qAsConst(refs)) {
         loggerStruct* rec = Recordings::find(mainApp->loggerList, ref);
         QString comment;

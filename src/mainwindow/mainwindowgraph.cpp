@@ -132,14 +132,35 @@ void MainWindow::RefreshCurrentPlot()
             WipeProdPlot();
         return;
     }
-    WipePlot(true);
-    m_plot = NewMainPlot();
-    m_plot->UpdatePlot(&mainApp->loggerList, &mainApp->selectedLoggers, ui->m_widgetGraph, &mainApp->setting, true,
-                       ui->m_actionReassessment->isChecked());
+    RedrawKeepingKeys([this] {
+        WipePlot(true);
+        m_plot = NewMainPlot();
+        m_plot->UpdatePlot(&mainApp->loggerList, &mainApp->selectedLoggers, ui->m_widgetGraph, &mainApp->setting,
+                           true, ui->m_actionReassessment->isChecked());
+    });
     HideUnshownChannels(ui->m_widgetGraph);
     mainApp->table->FillGraphTableStat(ui->m_tableWidgetMultiStat, &mainApp->selectedLoggers);
     if (ui->m_checkBoxCalReportEnable->isChecked())
         RunCalReport(false, mainApp->currentLogger);
+}
+
+void MainWindow::RedrawKeepingKeys(const std::function<void()>& draw)
+{
+    const CPlot::KeyedAnnotation keyed = m_annotationEditing && m_plot ? m_plot->Keyed() : CPlot::KeyedAnnotation();
+    const RecordingRef shown = m_plotShows;
+    draw();
+    const QList<int>& selected = mainApp->selectedLoggers;
+    const int index = selected.size() == 1 ? selected.first() : -1;
+    m_plotShows = m_plot && index >= 0 && index < mainApp->loggerList.size() &&
+                          mainApp->loggerList.at(index).loggerType == LoggerTypeV7LcdMu
+                      ? Recordings::refOf(mainApp->loggerList.at(index))
+                      : RecordingRef();
+    if (!keyed.held)
+        return;
+    // Another recording shown: its graph holds nothing of the edit.
+    m_annotationEditing = !m_plotShows.isNull() && m_plotShows == shown;
+    if (m_annotationEditing)
+        m_plot->TakeUpKeyed(ui->m_widgetGraph, &mainApp->setting, keyed);
 }
 
 void MainWindow::RefreshPlot(QList<int>* list, bool replot)
@@ -153,10 +174,12 @@ void MainWindow::RefreshPlot(QList<int>* list, bool replot)
     RecordedTrip::showTrip(&mainApp->loggerList[index], SelectedTripRow(index));
     // The graph shows exactly the selection: a recording without records wipes the
     // drawing of the one before, and the new graph object says it holds no readings.
-    WipePlot(false);
-    m_plot = NewMainPlot();
-    m_plot->UpdatePlot(&mainApp->loggerList, &mainApp->selectedLoggers, ui->m_widgetGraph, &mainApp->setting, replot,
-                       ui->m_actionReassessment->isChecked());
+    RedrawKeepingKeys([this, replot] {
+        WipePlot(false);
+        m_plot = NewMainPlot();
+        m_plot->UpdatePlot(&mainApp->loggerList, &mainApp->selectedLoggers, ui->m_widgetGraph, &mainApp->setting,
+                           replot, ui->m_actionReassessment->isChecked());
+    });
     HideUnshownChannels(ui->m_widgetGraph);
     mainApp->table->FillGraphTableStat(ui->m_tableWidgetMultiStat, list);
 
@@ -448,6 +471,7 @@ void MainWindow::AddEditText2Graph()
     if (!HasCurrentRecording())
         return;
     m_addTextMode = !m_addTextMode;
+    m_commentFor = SelectedRefs();
     UpdateControls();
     if (m_addTextMode)
         ui->m_lineEditAddEditText2Graph->setFocus();
@@ -459,10 +483,7 @@ void MainWindow::on_m_pushButtonAddEditText2Graph_clicked()
     if (HasCurrentRecording()) {
         const QString text = ui->m_lineEditAddEditText2Graph->text();
         // By identity: the warnings let the poll close or add recordings between them.
-        QList<RecordingRef> refs;
-        for (int index : mainApp->selectedLoggers)
-            if (index >= 0 && index < mainApp->loggerList.size())
-                refs.append(Recordings::refOf(mainApp->loggerList.at(index)));
+        const QList<RecordingRef> refs = SelectedRefs();
         for (const RecordingRef& ref : refs) {
             loggerStruct* rec = Recordings::find(mainApp->loggerList, ref);
             if (!rec)

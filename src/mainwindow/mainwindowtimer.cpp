@@ -247,6 +247,9 @@ void MainWindow::AskLoggerPassword()
 
 void MainWindow::OpenDownloaded(const loggerStruct& rec)
 {
+    // The new recording becomes current (its automatic save draws it): what was being
+    // typed on the one shown is kept first, not dropped with the view.
+    KeepWhatIsTyped();
     mainApp->loggerList.append(rec);
     mainApp->currentLogger = mainApp->loggerList.size() - 1;
     const settingStruct& s = mainApp->setting;
@@ -349,6 +352,7 @@ bool MainWindow::CommitAnnotations(bool write)
         d->annotationY.append(a->position->value());
     }
     d->annotationCount = d->annotationText.size();
+    NoteAnnotationsGone(d, text, x, y);
     // An edit that ended and changed them goes into the recording file at once; so does a
     // move with the mouse, which ends with its release while the annotation stays selected.
     const bool changed = d->annotationText != text || d->annotationX != x || d->annotationY != y;

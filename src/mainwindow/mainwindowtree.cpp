@@ -236,13 +236,18 @@ void MainWindow::UpdateTree(int currentIndex)
     }
     FitTreePanel();
 
-    if (currentIndex != -1 && mainApp->selectedLoggers.size() <= 1) {
+    const QList<int>& selected = mainApp->selectedLoggers;
+    // A recording made current outside the selection (one just opened) is marked alone.
+    if (currentIndex != -1 && (selected.size() <= 1 || !selected.contains(currentIndex))) {
         const int index = ui->m_checkBoxCalReportEnable->isChecked() ? 0 : currentIndex;
         if (QTreeWidgetItem* item = tree->topLevelItem(index)) {
             // The row of the trip shown stays the one selected, as the graph shows it.
             const int trip = TripRows(index) ? mainApp->loggerList.at(index).m_v7LcdMu->selectedTrip() : -1;
             tree->setCurrentItem(trip >= 0 && trip < item->childCount() ? item->child(trip) : item);
         }
+    } else if (selected.size() > 1 && m_updating) {
+        // The rows rebuilt: every recording still selected is marked again.
+        MarkSelectionInTree();
     }
     if (currentIndex == -1)
         ui->m_pushButtonCalSet->setChecked(false);
@@ -276,7 +281,13 @@ void MainWindow::TreeSelectionChanged()
         m_treeUpdating = true;
         RefreshPlot(&mainApp->selectedLoggers, true);
         RefreshTable(mainApp->currentLogger, mainApp->currentChannel != -1);
-        tree->setFocus();
+        // The keys stay with an annotation or a comment being typed.
+        QWidget* keys = tree;
+        if (m_annotationEditing)
+            keys = ui->m_widgetGraph;
+        else if (m_addTextMode && focusWidget() == ui->m_lineEditAddEditText2Graph)
+            keys = ui->m_lineEditAddEditText2Graph;
+        keys->setFocus();
         ui->m_widgetGraph->setEnabled(true);
         ui->m_tableWidgetTable->setEnabled(true);
         UpdateControls();

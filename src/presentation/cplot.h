@@ -79,6 +79,22 @@ public:
     QString CommittedText(int i) const;
     // Annotation i was added and never given a text of its own: it is no annotation yet.
     bool IsUntyped(int i) const;
+    // The annotation that has the keys (selected, perhaps being typed into), as it stands.
+    struct KeyedAnnotation
+    {
+        bool held = false;
+        double x = 0, y = 0;
+        QString shown;      // as drawn, with its caret mark
+        QString committed;  // as last committed
+        QString saved;      // the text the edit in progress started from
+        bool editing = false;
+        bool fresh = false;  // added and never committed
+        int caret = 0;
+    };
+    KeyedAnnotation Keyed() const;
+    // This graph, just drawn for the recording the other showed, gives the keys to the
+    // annotation keyed there, with its text as typed.
+    void TakeUpKeyed(QCustomPlot* plot, const settingStruct* settings, const KeyedAnnotation& keyed);
     void UpdateZoom(QCustomPlot* plot);
     // True when the file was written.
     bool SaveJpg(QCustomPlot* plot, const QString& path);
@@ -150,6 +166,8 @@ private:
     QCustomPlot* legendWatched = nullptr;
     QCPItemText* newAnnotation(QCustomPlot* plot, const settingStruct* settings, const QString& text);
     void endEdit(QCustomPlot* plot);
+    // The annotation being edited, else the one selected; -1 for none.
+    int keyedIndex() const;
     // Takes annotation index off the plot and the list.
     void removeAnnotation(QCustomPlot* plot, int index);
     // The annotation edited last goes when it ended with no text of its own.

@@ -443,12 +443,73 @@ bool CPlot::IsUntyped(int i) const
     return text.isEmpty() || text == Placeholder;
 }
 
-bool CPlot::TakeAnnotationEdit(QCustomPlot* plot)
+CPlot::KeyedAnnotation CPlot::Keyed() const
+{
+    KeyedAnnotation keyed;
+    const int index = keyedIndex();
+    if (index < 0)
+        return keyed;
+    const QCPItemText* item = annotations.at(index);
+    keyed.held = true;
+    keyed.x = item->position->key();
+    keyed.y = item->position->value();
+    keyed.shown = item->text();
+    keyed.committed = CommittedText(index);
+    keyed.editing = item == editedAnnotation;
+    keyed.saved = keyed.editing ? savedAnnotationText : QString();
+    keyed.fresh = fresh.contains(item);
+    keyed.caret = caretPosition;
+    return keyed;
+}
+
+void CPlot::TakeUpKeyed(QCustomPlot* plot, const settingStruct* settings, const KeyedAnnotation& keyed)
+{
+    if (!keyed.held)
+        return;
+    // Drawn again from the recording where it was committed; a new one is not there yet.
+    int index = -1;
+    for (int i = 0; i < annotations.size() && index < 0 && !keyed.fresh; ++i) {
+        const QCPItemText* a = annotations.at(i);
+        if (CommittedText(i) == keyed.committed && a->position->key() == keyed.x && a->position->value() == keyed.y)
+            index = i;
+    }
+    if (index < 0) {
+        if (annotations.size() >= MaxAnnotations)
+            return;
+        QCPItemText* item = newAnnotation(plot, settings, keyed.shown);
+        item->position->setCoords(keyed.x, keyed.y);
+        annotations << item;
+        if (keyed.fresh)
+            fresh << item;
+        index = annotations.size() - 1;
+    }
+    QCPItemText* item = annotations.at(index);
+    for (QCPItemText* a : qAsConst(annotations))
+        a->setSelected(false);
+    plot->setSelectionRectMode(QCP::srmNone);
+    plot->setInteraction(QCP::iSelectItems, true);
+    item->setSelected(true);
+    item->setText(keyed.shown);
+    currentAnnotation = index;
+    caretPosition = keyed.caret;
+    savedAnnotationText = keyed.saved;
+    editedAnnotation = keyed.editing ? item : nullptr;
+    SetDragZoom(plot, false);
+    PlotDrawing::Replot(plot, QCustomPlot::rpRefreshHint);
+}
+
+int CPlot::keyedIndex() const
 {
     int index = annotations.indexOf(const_cast<QCPItemText*>(editedAnnotation));
     for (int i = 0; i < annotations.size() && index < 0; ++i)
         if (annotations.at(i)->selected())
             index = i;
+    return index;
+}
+
+bool CPlot::TakeAnnotationEdit(QCustomPlot* plot)
+{
+    const int index = keyedIndex();
     if (index < 0)
         return false;
     // The text as it stands is committed, as Return commits it.

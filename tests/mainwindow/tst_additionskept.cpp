@@ -89,6 +89,23 @@ class TestAdditionsKept : public QObject, protected QuietWindowFixture
         const QString volume = LoggerVolume::layOut(testkit::volumes(), params(samples));
         return !volume.isEmpty() && tickUntil([this, open] { return app->loggerList.size() == open; });
     }
+    // A second logger, of another model and serial, plugged in beside the first:
+    // downloaded, it is the current recording.
+    bool plugInAnother()
+    {
+        const int open = app->loggerList.size() + 1;
+        return !layOutSampleLogger("E7770002", "v7MuH", "v7Mu").isEmpty() &&
+               tickUntil([this, open] { return app->loggerList.size() == open; }) &&
+               app->loggerList.at(app->currentLogger).strSerial == "E7770002";
+    }
+    QStringList shownAnnotations() const
+    {
+        QStringList shown;
+        if (window->m_plot)
+            for (const QCPItemText* a : window->m_plot->annotations)
+                shown << a->text();
+        return shown;
+    }
     bool unplug()
     {
         testkit::clearVolumes();
@@ -962,6 +979,154 @@ private slots:
         ui->m_actionCloseAllFiles->trigger();
         QCOMPARE(boxes.texts, QStringList({asked, asked}));
         QVERIFY(app->loggerList.isEmpty());
+    }
+
+    // An annotation edited or removed in the window is what its file holds once the edit
+    // ends, and the record says the change: the file's own copy of it does not come back,
+    // while one the window never showed (another copy of the program added it) stays.
+    void editedOrRemovedAnnotationIsWhatTheFileHolds_data()
+    {
+        QTest::addColumn<QString>("recording");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("unseen");
+        for (const char* recording : {"automatic save", "Save", "opened file"})
+            for (const char* change : {"edit", "remove"})
+                QTest::addRow("%s, %s", recording, change) << recording << change << false;
+        QTest::newRow("automatic save, edit, one never shown in the file") << "automatic save" << "edit" << true;
+        QTest::newRow("Save, remove, one never shown in the file") << "Save" << "remove" << true;
+    }
+    void editedOrRemovedAnnotationIsWhatTheFileHolds()
+    {
+        QFETCH(QString, recording);
+        QFETCH(QString, change);
+        QFETCH(bool, unseen);
+        app->setting.automtion = recording == "Save" ? 0 : 0x02;
+        QVERIFY(plugIn(6));
+        if (recording == "Save") {
+            app->currentLogger = 0;
+            app->selectedLoggers = {0};
+            ui->m_actionSave->trigger();
+        } else if (recording == "opened file") {
+            QVERIFY(unplug());
+            QVERIFY(open(vtd()));
+        }
+        QVERIFY(annotate("a"));
+        QCOMPARE(annotationsIn(vtd()), QStringList{"a"});
+        if (unseen) {
+            Cv7LcdMu other(app);
+            QVERIFY(other.LoadLoggerFile(vtd(), true));
+            other.annotationText << "z";
+            other.annotationX << double(kStart.addSecs(300).toSecsSinceEpoch());
+            other.annotationY << 4.5;
+            other.annotationCount = other.annotationText.size();
+            QVERIFY(other.SaveLoggerFile(vtd(), WrittenFile::Picked,
+                                         WrittenFile::NameHolds::theFile(other.pcFiles.value(vtd()))));
+            QCOMPARE(annotationsIn(vtd()), QStringList({"a", "z"}));
+        }
+        auditMark = 0;
+        auditMark = audit().size();
+        QCOMPARE(shownAnnotations(), QStringList{"a"});
+        window->m_plot->annotations.first()->setSelected(true);
+        window->m_annotationEditing = true;
+        if (change == "edit") {
+            QTest::keyClick(window, Qt::Key_Backspace);
+            QTest::keyClicks(window, "b");
+            QTest::keyClick(window, Qt::Key_Return);
+        } else {
+            QTest::keyClick(window, Qt::Key_Delete, Qt::ShiftModifier);
+        }
+        window->Timer();
+        QStringList expected = change == "edit" ? QStringList{"b"} : QStringList{};
+        QCOMPARE(shownAnnotations(), expected);
+        if (unseen)
+            expected << "z";
+        QCOMPARE(annotationsIn(vtd()), expected);
+        const QString entry = "Annotations: " + vtd() + ": " +
+                              (change == "edit" ? "changed \"a\" --> \"b\"" : "removed \"a\"");
+        QVERIFY2(audit().contains(entry + "\n"), qPrintable(audit()));
+        // A later save of the recording brings back nothing the person took away.
+        if (recording != "opened file") {
+            app->currentLogger = 0;
+            app->selectedLoggers = {0};
+            ui->m_actionSave->trigger();
+            QCOMPARE(annotationsIn(vtd()), expected);
+        }
+    }
+
+    // A redraw while the person types (a refresh, the recording read again from its
+    // logger) keeps an annotation in edit with its typed text and the keys, and a comment
+    // with its text; another logger's download, which takes the view, keeps what was
+    // typed in the file of the recording it was typed on.
+    void typingOutlivesARedraw_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("redraw");
+        for (const char* redraw : {"refresh", "reload from the logger", "another logger downloaded"})
+            QTest::addRow("annotation, %s", redraw) << "annotation" << redraw;
+        for (const char* redraw : {"refresh", "graph redrawn", "another logger downloaded"})
+            QTest::addRow("comment, %s", redraw) << "comment" << redraw;
+    }
+    void typingOutlivesARedraw()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, redraw);
+        app->setting.automtion = 0x02;
+        QVERIFY(plugIn(6));
+        QLineEdit* field = ui->m_lineEditAddEditText2Graph;
+        if (what == "annotation") {
+            QVERIFY(typeAnnotation("Door op"));
+        } else {
+            QVERIFY(unplug());
+            QVERIFY(open(vtd()));
+            window->Timer();
+            window->AddEditText2Graph();
+            QVERIFY(field->isVisible());
+            QTest::keyClicks(field, "Checked by");
+        }
+        if (redraw == "refresh") {
+            window->m_refreshRequest = true;
+            window->Timer();
+        } else if (redraw == "reload from the logger") {
+            app->ReloadVTD();
+            window->Timer();
+        } else if (redraw == "graph redrawn") {
+            window->RefreshPlot(&app->selectedLoggers, true);
+            window->RefreshCurrentPlot();
+        } else {
+            auditMark = 0;
+            auditMark = audit().size();
+            QVERIFY(plugInAnother());
+            window->Timer();
+            if (what == "annotation") {
+                QCOMPARE(annotationsIn(vtd()), QStringList{"Door op"});
+                QVERIFY2(audit().contains("Annotations: " + vtd() + ": added \"Door op\"\n"), qPrintable(audit()));
+            } else {
+                QCOMPARE(commentIn(vtd()), QString("Checked by"));
+                QVERIFY2(audit().contains("Comment: " + vtd() + ": \"\" --> \"Checked by\"\n"), qPrintable(audit()));
+            }
+            QVERIFY(!window->m_annotationEditing);
+            QVERIFY(!field->isVisible());
+            return;
+        }
+        // The keys go on where they went: the rest of the text and Return (or Done).
+        QWidget* keys = window->focusWidget();
+        if (what == "annotation") {
+            QVERIFY(window->m_annotationEditing);
+            QCOMPARE(shownAnnotations(), QStringList{"Door op|"});
+            QCOMPARE(keys, static_cast<QWidget*>(ui->m_widgetGraph));
+            QTest::keyClicks(keys, "en");
+            QTest::keyClick(keys, Qt::Key_Return);
+            window->Timer();
+            QCOMPARE(annotationsIn(vtd()), QStringList{"Door open"});
+            QCOMPARE(shownAnnotations(), QStringList{"Door open"});
+            return;
+        }
+        QVERIFY(field->isVisible());
+        QCOMPARE(field->text(), QString("Checked by"));
+        QCOMPARE(keys, static_cast<QWidget*>(field));
+        QTest::keyClicks(keys, " QA");
+        QTest::mouseClick(ui->m_pushButtonAddEditText2Graph, Qt::LeftButton);
+        QCOMPARE(commentIn(vtd()), QString("Checked by QA"));
     }
 
     // Configure saved the recording with its annotation: its unplug finds it in that file,

@@ -20,6 +20,23 @@ class TestMainWindowTree : public QObject, protected QuietWindowFixture
 {
     Q_OBJECT
 
+    // Three loggers plugged in and downloaded (serials stem + 1, stem + 2, then a box
+    // logger): their serials and volume folders in the tree's order.
+    bool plugInThree(const QString& stem, const QString& box, QStringList* serials, QStringList* volumes)
+    {
+        if (layOutSampleLogger(stem + "1", "v7LcdMuH", "v7LcdMu").isEmpty() ||
+            layOutSampleLogger(stem + "2", "v7MuH", "v7Mu").isEmpty() ||
+            BoxVolume::layOut(testkit::volumes(), sampleBox(box)).isEmpty())
+            return false;
+        for (int i = 0; i < 20 && app->loggerList.size() < 3; ++i)
+            tick();
+        for (const loggerStruct& rec : app->loggerList) {
+            *serials << rec.strSerial;
+            *volumes << QDir(testkit::volumes()).relativeFilePath(rec.strPath).section('/', 0, 0);
+        }
+        return app->loggerList.size() == 3;
+    }
+
 private slots:
     void init() { openQuietWindow(); }
     void cleanup() { closeWindow(); }
@@ -89,17 +106,8 @@ private slots:
         app->setting.subFolder = 0;
         app->setting.showStatisticsTable = true;
         app->setting.showTitle = true;
-        QVERIFY(!layOutSampleLogger("D0000051", "v7LcdMuH", "v7LcdMu").isEmpty());
-        QVERIFY(!layOutSampleLogger("D0000052", "v7MuH", "v7Mu").isEmpty());
-        QVERIFY(!BoxVolume::layOut(testkit::volumes(), sampleBox("UG000053")).isEmpty());
-        for (int i = 0; i < 20 && app->loggerList.size() < 3; ++i)
-            tick();
-        QCOMPARE(app->loggerList.size(), 3);
         QStringList serials, volumes;
-        for (const loggerStruct& rec : app->loggerList) {
-            serials << rec.strSerial;
-            volumes << QDir(testkit::volumes()).relativeFilePath(rec.strPath).section('/', 0, 0);
-        }
+        QVERIFY(plugInThree("D000005", "UG000053", &serials, &volumes));
         QTreeWidget* tree = ui->m_treeWidgetLogger;
         tree->setCurrentItem(tree->topLevelItem(chosen));
         QCOMPARE(app->loggerList.at(app->currentLogger).strSerial, serials.at(chosen));
@@ -142,6 +150,62 @@ private slots:
         QCOMPARE(ui->m_widgetGraph->graphCount(), 0);
         QVERIFY(!stat->item(0, 0) || stat->item(0, 0)->text().isEmpty());
         QCOMPARE(ui->m_tableWidgetTable->columnCount(), 0);
+    }
+
+    // Several recordings selected: a refresh keeps every mark and the selection; a
+    // recording that leaves the list takes only its own.
+    void refreshKeepsASelectionOfSeveral_data()
+    {
+        QTest::addColumn<int>("unplugged");
+        QTest::newRow("refresh only") << -1;
+        QTest::newRow("one not selected unplugged") << 1;
+        QTest::newRow("one selected unplugged") << 2;
+    }
+    void refreshKeepsASelectionOfSeveral()
+    {
+        QFETCH(int, unplugged);
+        QStringList serials, volumes;
+        QVERIFY(plugInThree("D000006", "UG000063", &serials, &volumes));
+        QTreeWidget* tree = ui->m_treeWidgetLogger;
+        tree->clearSelection();
+        tree->topLevelItem(0)->setSelected(true);
+        tree->topLevelItem(2)->setSelected(true);
+        QCOMPARE(app->selectedLoggers, QList<int>({0, 2}));
+        QStringList expected{serials.at(0), serials.at(2)};
+        auto marked = [tree] {
+            QStringList texts;
+            for (const QTreeWidgetItem* item : tree->selectedItems())
+                texts << item->text(1);
+            texts.sort();
+            return texts;
+        };
+        auto selected = [this] {
+            QStringList texts;
+            for (int index : qAsConst(app->selectedLoggers))
+                texts << app->loggerList.at(index).strSerial;
+            texts.sort();
+            return texts;
+        };
+        expected.sort();
+        window->m_refreshRequest = true;
+        window->Timer();
+        window->UpdateControls();
+        tick();
+        QCOMPARE(marked(), expected);
+        QCOMPARE(selected(), expected);
+        if (unplugged < 0)
+            return;
+        QVERIFY(QDir(testkit::volumes() + "/" + volumes.at(unplugged)).removeRecursively());
+        for (int i = 0; i < 20 && app->loggerList.size() == 3; ++i)
+            tick();
+        QCOMPARE(app->loggerList.size(), 2);
+        expected.removeAll(serials.at(unplugged));
+        window->m_refreshRequest = true;
+        window->Timer();
+        QCOMPARE(marked(), expected);
+        QCOMPARE(selected(), expected);
+        QVERIFY(app->currentLogger >= 0);
+        QVERIFY(expected.contains(app->loggerList.at(app->currentLogger).strSerial));
     }
 
     // Showing the data tab again for the same recording and record count keeps the table.

@@ -206,6 +206,10 @@ public:
     int annotationCount = 0;
     QStringList annotationText;
     QList<double> annotationX, annotationY;
+    // Annotations taken away or changed on the computer, as they were: a file's copy of
+    // one is not carried back into the recording written.
+    QStringList goneAnnotationText;
+    QList<double> goneAnnotationX, goneAnnotationY;
     QList<tripStruct*> tripList;  // owned
     QByteArray rawData;           // whole data file or recording file as read
 
