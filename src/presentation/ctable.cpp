@@ -169,16 +169,31 @@ int CTable::ClosingSpan(const QList<int>* selected) const
     }
 }
 
-CTable::Fonts CTable::SectionFonts(QTableWidget* table)
+CTable::Fonts CTable::SectionFontsOf()
 {
     Fonts f;
     f.value = QFont(QStringLiteral("Courier New"), 11, QFont::Normal);
     f.label = QFont(QStringLiteral("Helvetica"), 11, QFont::Normal);
     f.title = QFont(QStringLiteral("Courier New"), 14, QFont::Normal);
     f.title.setWeight(QFont::Bold);
-    table->setFont(f.value);
-    table->verticalHeader()->setDefaultSectionSize(18);
     return f;
+}
+
+CTable::Fonts CTable::SectionFonts(QTableWidget* table)
+{
+    const Fonts f = SectionFontsOf();
+    if (!m_sectionLook) {
+        m_sectionLook = true;
+        table->setFont(f.value);
+        SetRowHeight(table);
+    }
+    return f;
+}
+
+void CTable::SetRowHeight(QTableWidget* table)
+{
+    if (table->verticalHeader()->defaultSectionSize() != 18)
+        table->verticalHeader()->setDefaultSectionSize(18);
 }
 
 void CTable::WriteTitle(QTableWidget* table, int row, const QString& title, int span, const QFont& font)
@@ -394,8 +409,6 @@ void CTable::InitTable(QTableWidget* table, QList<int>* selected)
     // selection's rows for the exports.
     specRows.clear();
     alarmStatRows.clear();
-    QFont bold(QStringLiteral("Courier New"), 11);
-    bold.setWeight(QFont::Bold);
     if (table)
         Empty(table);
     unitTemp = Settings().modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F");
@@ -496,7 +509,7 @@ void CTable::InitTable(QTableWidget* table, QList<int>* selected)
             table->setColumnWidth(c, 135);
     }
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    table->setFont(bold);
+    // The table's font is set once, when the build knows it (FillTable).
 }
 
 void CTable::SetSectionRows(QTableWidget* table, int count, bool exact)
@@ -574,6 +587,7 @@ int CTable::FillTable(QTableWidget* table, QList<int>* selected)
     m_dataNeeds.reset();
     m_dataLayout = DataLayout();
     m_sectionRows = -1;
+    m_sectionLook = false;
     m_dataRows.reset();
     // The options are read again after each section.
     int row = 0;
@@ -585,6 +599,12 @@ int CTable::FillTable(QTableWidget* table, QList<int>* selected)
         row = FillStatistics(table, selected, row);
     row = FillData(table, selected, row);
     if (table) {
+        // A table that no section set a font for (the value font) shows in bold.
+        if (!m_sectionLook) {
+            QFont bold(QStringLiteral("Courier New"), 11);
+            bold.setWeight(QFont::Bold);
+            table->setFont(bold);
+        }
         DropCellsAbove(table, m_dataLayout.from);
         if (m_sectionRows >= 0 && table->rowCount() != m_sectionRows) {
             LimitLazyRange(table, m_sectionRows);
