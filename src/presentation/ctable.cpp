@@ -1,5 +1,7 @@
 #include "ctable.h"
 
+#include <QCoreApplication>
+
 #include "cfile.h"
 #include "cmainapp.h"
 #include "ckpod.h"
@@ -192,8 +194,32 @@ CTable::Fonts CTable::SectionFonts(QTableWidget* table)
 
 void CTable::SetRowHeight(QTableWidget* table)
 {
-    if (table->verticalHeader()->defaultSectionSize() != 18)
+    // Rows resized tell the view through the header's signal, which would repaint them
+    // from a timer after the click's paint; the build lays the view out itself (LayOutNow).
+    if (table->verticalHeader()->defaultSectionSize() != 18) {
+        const QSignalBlocker quiet(table->verticalHeader());
         table->verticalHeader()->setDefaultSectionSize(18);
+    }
+}
+
+void CTable::LayOutNow(QTableWidget* table)
+{
+    // Header texts, rows and spans changed ask the view to lay itself out from a timer,
+    // and a column resized asks it through the header's signal, which the builds keep
+    // quiet: each would run after the click's paint and paint the table a second time.
+    // Laid out here, the changes are painted once, with everything else the click changed.
+    const QSignalBlocker quietColumns(table->horizontalHeader());
+    const QSignalBlocker quietRows(table->verticalHeader());
+    table->doItemsLayout();
+    // A scroll bar the new ranges show or hide is placed by a queued call, and the area
+    // lays itself out again on a posted request: both run now, before the paint.
+    for (int pass = 0; pass < 2; ++pass) {
+        QCoreApplication::sendPostedEvents(table, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(table, QEvent::LayoutRequest);
+    }
+    // The viewport resized by a scroll bar shown or hidden asks for a layout from a
+    // timer; laying out again now stops that timer.
+    table->doItemsLayout();
 }
 
 void CTable::WriteTitle(QTableWidget* table, int row, const QString& title, int span, const QFont& font)
@@ -501,15 +527,19 @@ void CTable::InitTable(QTableWidget* table, QList<int>* selected)
     }
     table->setColumnCount(header.size());
     table->setHorizontalHeaderLabels(header);
-    table->setColumnWidth(0, 65);
-    table->setColumnWidth(1, 120);
-    table->setColumnWidth(2, 160);
-    if (table->columnCount() > 3) {
-        for (int c = 3; c < 3 + 2 * selected->size() && c < table->columnCount(); ++c)
-            table->setColumnWidth(c, 135);
+    {
+        const QSignalBlocker quiet(table->horizontalHeader());
+        table->setColumnWidth(0, 65);
+        table->setColumnWidth(1, 120);
+        table->setColumnWidth(2, 160);
+        if (table->columnCount() > 3) {
+            for (int c = 3; c < 3 + 2 * selected->size() && c < table->columnCount(); ++c)
+                table->setColumnWidth(c, 135);
+        }
     }
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The table's font is set once, when the build knows it (FillTable).
+    LayOutNow(table);
 }
 
 void CTable::SetSectionRows(QTableWidget* table, int count, bool exact)
@@ -613,8 +643,13 @@ int CTable::FillTable(QTableWidget* table, QList<int>* selected)
     }
     // The widths set above are the least; a longer text (a date and time in a wide
     // font, a translated label) widens its column.
-    if (table)
-        FitColumnsToText(table, m_dataLayout.from, m_dataNeeds.get());
+    if (table) {
+        {
+            const QSignalBlocker quiet(table->horizontalHeader());
+            FitColumnsToText(table, m_dataLayout.from, m_dataNeeds.get());
+        }
+        LayOutNow(table);
+    }
     m_dataNeeds.reset();
     m_listsFrom = InputsOf(selected);
     m_alarmStatRowsOwn = true;

@@ -106,6 +106,9 @@ protected:
     // the table's font lays the tab out and paints it again.
     Fonts SectionFonts(QTableWidget* table);
     static void SetRowHeight(QTableWidget* table);
+    // Lays the view out at once for what a build changed: its column widths are set
+    // with the horizontal header's signals blocked, so that only this tells the view.
+    static void LayOutNow(QTableWidget* table);
     // The recording at an index of the open recordings; null when there is none.
     const loggerStruct* Recording(int index) const;
     const settingStruct& Settings() const;

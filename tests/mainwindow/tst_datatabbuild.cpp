@@ -1,5 +1,6 @@
 // What a build of the Data tab does to the shown table: each property it sets is set
-// once, to its final value: no font change relays the tab out after the first build.
+// once, to its final value: no font change relays the tab out after the first build,
+// and the table's viewport is painted once.
 #include "quietwindow.h"
 
 #include <QDir>
@@ -52,7 +53,7 @@ private slots:
     void cleanup() { closeWindow(); }
 
     // Recordings shown in turn, each built anew: no font change after the first build,
-    // the table painted; the font the sections leave.
+    // the table painted once a build; the font the sections leave.
     void buildSetsTheFontOnce_data()
     {
         QTest::addColumn<int>("sections");
@@ -107,6 +108,7 @@ private slots:
             QCOMPARE(app->selectedLoggers, QList<int>{i});
             QTRY_VERIFY(counter.paints > paintsBefore);
             settle();
+            QCOMPARE(counter.paints - paintsBefore, 1);
             QCOMPARE(counter.fontChanges, 0);
             QCOMPARE(table->font().bold(), bold);
         }
