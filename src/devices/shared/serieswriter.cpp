@@ -1,15 +1,21 @@
 #include "serieswriter.h"
 
-// The list's room is taken through QListData, which QList<double> is made of: a double
-// is held in the list's own array of pointer-sized slots (the array-compatible layout),
-// so that room taken there is a block of doubles the decoder writes once. Copying each
-// block written elsewhere onto the list took 7 % of the multi-sensor LCD's decode.
-static_assert(sizeof(QList<double>) == sizeof(QListData), "QList<double> is a QListData");
-static_assert(sizeof(double) == sizeof(void*) && !QTypeInfo<double>::isLarge && !QTypeInfo<double>::isStatic,
-              "a double is held in its slot");
-
+// Each block's room is taken by appending zeros, through the list's public form only.
+// Taking it through QListData's own layout (no zeros written first) was measured beside
+// this in one interleaved run: about 4 % of the multi-sensor LCD's decode (CPU), under
+// the tenth of the wait that would pay for depending on a library's private layout.
 namespace {
-QListData& dataOf(QList<double>& list) { return reinterpret_cast<QListData&>(list); }
+const QList<double>& zeroBlock()
+{
+    static const QList<double> block = [] {
+        QList<double> b;
+        b.reserve(SeriesWriter::Size);
+        for (int i = 0; i < SeriesWriter::Size; ++i)
+            b.append(0.0);
+        return b;
+    }();
+    return block;
+}
 }  // namespace
 
 SeriesWriter::SeriesWriter(int n)
@@ -24,7 +30,7 @@ void SeriesWriter::grow()
     // Within the room reserved the list stays where it is; past it the list moves, and
     // the block is taken after the values written, at the list's new place.
     const int written = m_list.size();
-    dataOf(m_list).append(Size);
+    m_list.append(zeroBlock());
     m_at = m_list.begin() + written;
     m_end = m_list.end();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A decoded series written in order, in place: the list's room is taken a block at a
-// time without being filled first, the values are written straight into it, and no
-// value is appended alone or copied afterwards.
+// time, the values are written straight into it, and no value is appended alone or
+// copied afterwards.
 #include <QList>
 
 class SeriesWriter
