@@ -2,6 +2,8 @@
 // Baselines that several benches measure against.
 #include <QAbstractItemModel>
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QSignalBlocker>
 #include <QString>
@@ -39,6 +41,31 @@ inline void ReadRaw(benchmark::State& state, const QString& path)
         ::close(fd);
         benchmark::DoNotOptimize(data.data());
     }
+}
+
+// Runs the events posted so far, and those they post in turn (a repaint after a
+// layout, a timer of no delay), until a pass meets none: the work a click leaves
+// behind is inside the timing of whoever asked for it, never in the next one's.
+inline void SettleEvents()
+{
+    struct Seen : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent*) override
+        {
+            ++count;
+            return false;
+        }
+    } seen;
+    QCoreApplication::instance()->installEventFilter(&seen);
+    for (int pass = 0; pass < 100; ++pass) {
+        seen.count = 0;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        if (seen.count == 0)
+            break;
+    }
+    QCoreApplication::instance()->removeEventFilter(&seen);
 }
 
 // The texts of a built table, row by row, for a bare table given the same strings.

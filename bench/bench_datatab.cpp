@@ -35,14 +35,19 @@
 // PlainExport/<model>: a plain QTextStream loop (QDateTime texts, a Latin-1 codec)
 // that formats the recording's numbers (row, elapsed time, date, time, every series'
 // value) and writes them to a file of the same kind.
-// LeanExport/<model>: the same fields by the leanest loop (leanexport.h: std::to_chars,
-// gmtime_r, one buffer, one write): the loop the export is measured against.
+// LeanExport/<model>: the export's data lines by the leanest loop (leanexport.h: each
+// value from its whole hundredths, gmtime_r once a day, one buffer, one write): the
+// loop the export is measured against; --export-rounds checks that its bytes are the
+// data lines of the program's file.
 // --rounds: each round times, one after the other, the program, a bare table given
 // the strings the program shows and a lazy table given the numbers it shows, so that
 // all three meet the same load: a tab change and a click to recordings 2 to 9 in turn
 // (not shown for the last seven steps: built anew), then a tab change and a click
 // between recordings 0 and 1 (each shown two steps before: the kept build). One round
-// runs untimed first. Wall and CPU time of all the process's threads (the build makes
+// runs untimed first. Each timing ends when the events that its work posted, and those
+// they posted in turn (layouts, repaints, timers of no delay), have all run
+// (SettleEvents), and the baselines start only after that, so that no work of one is
+// counted in another. Wall and CPU time of all the process's threads (the build makes
 // its rows on more than one); per kind the medians, their ratios to the bare and the
 // lazy table, the mean of the last three rounds over that of the first three (drift),
 // that drift of the rounds' ratios to the bare table, in which a load that slows both
@@ -64,7 +69,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QHeaderView>
 #include <QSaveFile>
@@ -182,10 +189,10 @@ void TabChange(benchmark::State& state, const QString& model)
         tabs->setCurrentWidget(w->ui->m_graph);
         next = (next + 1) % kOpen;
         select(w, next);
-        QApplication::processEvents();
+        SettleEvents();
         state.ResumeTiming();
         tabs->setCurrentWidget(w->ui->m_table);
-        QApplication::processEvents();
+        SettleEvents();
     }
     const QTableWidget* table = w->ui->m_tableWidgetTable;
     state.counters["rows"] = table->rowCount();
@@ -206,7 +213,7 @@ void showBare(QTableWidget* table, const QTableWidget* like)
 void fillBare(QTableWidget* table, const QVector<QString>& cells, int rows, int columns)
 {
     FillBareTable(table, cells, rows, columns);
-    QApplication::processEvents();
+    SettleEvents();
 }
 
 // What the program's data section shows of a recording, made from its numbers when a
@@ -303,7 +310,7 @@ std::shared_ptr<const RecordingSource> shownSource(MainWindow* w, const QVector<
 void fillLazy(LazyBareTable* table, std::shared_ptr<const LazyBareSource> source, int rows, int columns)
 {
     table->fill(std::move(source), rows, columns);
-    QApplication::processEvents();
+    SettleEvents();
 }
 
 // A baseline table of the Data tab's size and look, filled again and again with what
@@ -540,6 +547,8 @@ int measureRounds(const QString& model, int rounds)
     // Each baseline given what the program shows, its texts or its numbers, both made
     // before the first timing starts.
     auto baselines = [&](Series* s) {
+        // Whatever the program left runs before the baselines' clocks start.
+        SettleEvents();
         const int rows = shown->rowCount();
         const int columns = shown->columnCount();
         const QVector<QString> texts = CellTexts(shown);
@@ -567,31 +576,31 @@ int measureRounds(const QString& model, int rounds)
         advance();
         const int first = next;
         select(w, first);
-        QApplication::processEvents();
+        SettleEvents();
         tenTab.program.push_back(timed([&] {
             tabs->setCurrentWidget(w->ui->m_table);
-            QApplication::processEvents();
+            SettleEvents();
         }));
         baselines(&tenTab);
         advance();
         const int second = next;
         tenClick.program.push_back(timed([&] {
             select(w, second);
-            QApplication::processEvents();
+            SettleEvents();
         }));
         baselines(&tenClick);
         // The same two again, each shown two steps before: the kept builds.
         tabs->setCurrentWidget(w->ui->m_graph);
         select(w, first);
-        QApplication::processEvents();
+        SettleEvents();
         twoTab.program.push_back(timed([&] {
             tabs->setCurrentWidget(w->ui->m_table);
-            QApplication::processEvents();
+            SettleEvents();
         }));
         baselines(&twoTab);
         twoClick.program.push_back(timed([&] {
             select(w, second);
-            QApplication::processEvents();
+            SettleEvents();
         }));
         baselines(&twoClick);
     }
@@ -644,6 +653,39 @@ int measureRounds(const QString& model, int rounds)
         std::printf("\n");
     }
     return 0;
+}
+
+// The newest TXT file under the home folder but the audit trail's: the export the
+// program wrote last.
+QString lastExport()
+{
+    QString newest;
+    QDateTime at;
+    QDirIterator it(QDir::homePath(), {QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.contains(QLatin1String("Audit")))
+            continue;
+        const QDateTime modified = QFileInfo(path).lastModified();
+        if (!at.isValid() || modified > at) {
+            at = modified;
+            newest = path;
+        }
+    }
+    return newest;
+}
+
+// Whether the lean loop's bytes are the data lines of the program's export, the
+// header's lines before them left aside.
+bool sameAsProgram(const QString& exported, const LeanBuffer& buffer)
+{
+    QFile file(exported);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    const int first = bytes.indexOf("\r\n1\t");
+    return first >= 0 && bytes.mid(first + 2) == QByteArray::fromRawData(buffer.data.get(), int(buffer.used));
 }
 
 // The TXT export as the user runs it, against the lean loop, interleaved so that both
@@ -703,6 +745,12 @@ int measureExportRounds(const QString& model, int rounds, int dayEntries, bool u
         durable.push_back(timed([&] { leanExport(log, leanPath, buffer, true); }));
         again.push_back(timed([&] { action->trigger(); }));
     }
+    // The lean loop writes what the program wrote, byte for byte (the last round's
+    // recording, exported again last).
+    const QString program = lastExport();
+    std::printf("lean loop's bytes %s the data lines of the program's export (%s, %d bytes)\n",
+                sameAsProgram(program, buffer) ? "equal" : "DIFFER FROM", qPrintable(QFileInfo(program).fileName()),
+                int(buffer.used));
     std::printf("%s: %d export rows, %d rounds, %s in front, audit day of %d entries, load average %.1f -> %.1f\n",
                 qPrintable(model), int(w->mainApp->table->exportRows.size()), rounds,
                 usersTab ? "User / Admin tab" : "graph tab", qMax(dayEntries, 0), loadBefore, loadAverage());

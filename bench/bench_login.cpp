@@ -9,6 +9,11 @@
 // InactiveName: the right password of an inactive user.
 // OlderFormWrongPassword: a wrong password for a user whose hash an older version
 // made (HMAC-SHA256, 20,000 iterations).
+// LibcryptoKey: the current form's key alone (PBKDF2-HMAC-SHA512 at the current count)
+// by libcrypto's PKCS5_PBKDF2_HMAC, the leanest implementation of the same key: a
+// login's baseline. QtKey: the same key by QPasswordDigestor, as logins made it before.
+// For ratios measured side by side: --benchmark_enable_random_interleaving=true
+// --benchmark_repetitions=9.
 #include "clock.h"
 #include "cuseradmin.h"
 #include "passwordhash.h"
@@ -18,6 +23,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
 #include <memory>
 
 namespace {
@@ -59,6 +65,31 @@ void attempt(benchmark::State& state, const char* name, const char* password)
         benchmark::DoNotOptimize(ua->CheckUserAdminAccess(n, p));
 }
 
+// The key of the current form, derived alone.
+const QByteArray kSalt(16, '\x37');
+
+void LibcryptoKey(benchmark::State& state)
+{
+    const QByteArray password("Pass99x");
+    unsigned char key[64];
+    for (auto _ : state) {
+        if (PKCS5_PBKDF2_HMAC(password.constData(), password.size(),
+                              reinterpret_cast<const unsigned char*>(kSalt.constData()), kSalt.size(),
+                              PasswordHash::kDefaultIterations, EVP_sha512(), sizeof key, key) != 1) {
+            state.SkipWithError("no key");
+            break;
+        }
+        benchmark::DoNotOptimize(key);
+    }
+}
+
+void QtKey(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha512, "Pass99x", kSalt,
+                                                                    PasswordHash::kDefaultIterations, 64));
+}
+
 void KnownName(benchmark::State& state) { attempt(state, "jdoe", "Pass99x"); }
 void KnownNameWrongPassword(benchmark::State& state) { attempt(state, "jdoe", "Pass99y"); }
 void UnknownName(benchmark::State& state) { attempt(state, "nobody", "Pass99x"); }
@@ -71,6 +102,8 @@ BENCHMARK(KnownNameWrongPassword)->Unit(benchmark::kMillisecond)->Iterations(10)
 BENCHMARK(UnknownName)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(InactiveName)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(OlderFormWrongPassword)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(LibcryptoKey)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(QtKey)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv)
 {

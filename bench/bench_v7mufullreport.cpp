@@ -2,8 +2,9 @@
 // (laid out as in bench_v7mu), beside a bare libharu loop. Run by hand:
 //   build/bench_v7mufullreport --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 //
-// Report/<model>: Create_v7MuFullPdf from the decoded recording and its table rows
-// (both made before the timed loop) to the saved file.
+// Report/<model>: timed from the click, the window's full-report writer
+// (WriteFullReport): the recording's data rows made for the data pages, then the
+// report written to the saved file (the recording decoded before the timed loop).
 // BareHaru/<model>_lean: libharu alone writing as many Letter landscape pages with as
 // many text strings, laid out and drawn as the report's data pages are (a box's cells
 // in one text object, each cell column drawn down as next-line strings), saved to a
@@ -34,11 +35,10 @@
 namespace {
 QTemporaryDir* scratch = nullptr;
 
-// A recording laid out as in bench_v7mu, decoded, its table rows filled.
+// A recording laid out as in bench_v7mu, decoded.
 struct Recording
 {
     CMainApp* app = nullptr;
-    tableListStruct rows;
     int pages = 0;
     int strings = 0;
 
@@ -68,10 +68,6 @@ struct Recording
         log.m_v7Mu = driver;
         driver->FillData(&log, false);
         app->loggerList << log;
-        QList<int> selection{0};
-        app->table->InitTable(nullptr, &selection);
-        app->table->FillTable(nullptr, &selection);
-        rows = app->table->dataList.value(0);
 
         // Pages and shown strings of one report, for the bare loop.
         const QString once = scratch->filePath(model + "-once.pdf");
@@ -84,8 +80,9 @@ struct Recording
     }
     bool write(const QString& path)
     {
+        // As the click does it: the rows made for the data pages, then the report.
         CPdf pdf(app);
-        return pdf.Create_v7MuFullPdf(&app->loggerList[0], &rows, path);
+        return app->WriteFullReport(&pdf, &app->loggerList.at(0), path);
     }
 };
 

@@ -1,12 +1,14 @@
 #pragma once
 // The leanest loop that writes what the TXT export writes of a recording: the baseline
 // the export benches measure against.
+#include "cfile.h"
 #include "loggerstruct.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <charconv>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <limits>
@@ -69,6 +71,41 @@ private:
     struct tm m_parts {};
 };
 
+// A value's whole hundredths as the export writes a value: at least five letters,
+// blanks before ("%5.2f").
+inline char* LeanHundredths(char* out, qint64 hundredths)
+{
+    char digits[24];
+    char* d = digits;
+    if (hundredths < 0)
+        *d++ = '-';
+    const quint64 magnitude = hundredths < 0 ? quint64(-hundredths) : quint64(hundredths);
+    d = std::to_chars(d, digits + sizeof digits, magnitude / 100).ptr;
+    *d++ = '.';
+    d = LeanTwo(d, int(magnitude % 100));
+    for (long i = d - digits; i < 5; ++i)
+        *out++ = ' ';
+    for (const char* c = digits; c < d; ++c)
+        *out++ = *c;
+    return out;
+}
+
+// A value of a series, read as its whole hundredths; a bookmarked row's between arrows.
+inline char* LeanValue(char* out, double value, bool bookmarked)
+{
+    if (bookmarked) {
+        std::memcpy(out, "--> ", 4);
+        out += 4;
+    }
+    const double scaled = value * 100.0;
+    out = LeanHundredths(out, qint64(scaled + (scaled < 0 ? -0.5 : 0.5)));
+    if (bookmarked) {
+        std::memcpy(out, " <--", 4);
+        out += 4;
+    }
+    return out;
+}
+
 // Room for the lean loop's text, kept from run to run and never cleared.
 struct LeanBuffer
 {
@@ -77,38 +114,50 @@ struct LeanBuffer
     size_t used = 0;
 };
 
-// The row number, elapsed time, date, time and every series' value of the recording,
-// as the TXT export lays them out, by the leanest loop: numbers by std::to_chars, the
-// calendar read by gmtime_r once a day and the time of day by arithmetic, two digits
-// at a time, every line into one buffer that is not zero-filled first, the buffer
-// written once with write(2). durable: as the program's file door writes, a draft
-// beside the name, fdatasync, renamed over it, the folder synced. False when not
-// written.
+// The row number, elapsed time, date, time and the first two series' values of the
+// recording, the TXT export's data lines byte for byte (UTC; the bench compares them
+// with the program's), by the leanest loop: each value written from its whole
+// hundredths, the row number by std::to_chars, the calendar read by gmtime_r once a day
+// and the time of day by arithmetic, two digits at a time, a bookmarked row's values
+// between arrows (a box's external column without), every line into one buffer that is
+// not zero-filled first, the buffer written once with write(2). durable: as the
+// program's file door writes, a draft beside the name, fdatasync, renamed over it, the
+// folder synced. False when not written.
 inline bool leanExport(const loggerStruct& log, const QString& path, LeanBuffer& buffer, bool durable)
 {
     const int series = log.yData.size();
     const int rows = series > 0 ? log.yData.at(0).size() : 0;
     const QList<double>& times = log.xData.value(0);
     const qint64 start = times.isEmpty() ? 0 : qint64(times.at(0));
-    const size_t room = size_t(rows) * size_t(48 + 16 * series) + 64;
+    const size_t room = size_t(rows) * size_t(64 + 40 * series) + 64;
     if (buffer.size < room) {
         buffer.data.reset(new char[room]);
         buffer.size = room;
     }
     char* out = buffer.data.get();
     LeanCalendar calendar;
+    const QList<double>* first = series > 0 ? &log.yData.at(0) : nullptr;
+    const QList<double>* second = series > 1 ? &log.yData.at(1) : nullptr;
+    const bool arrowsOnSecond = log.loggerType != LoggerTypeKPod;
+    const int bookmarks = qMin<int>(log.bookmarkCount, 8);
     for (int k = 0; k < rows && k < times.size(); ++k) {
         const qint64 at = qint64(times.at(k));
+        bool bookmarked = false;
+        for (int b = 0; b < bookmarks; ++b)
+            bookmarked = bookmarked || log.bookmarks[b] == k;
         out = std::to_chars(out, out + 16, k + 1).ptr;
         *out++ = '\t';
         out = LeanElapsed(out, at - start);
         *out++ = '\t';
         out = calendar.write(out, at, '\t');
-        for (int c = 0; c < series; ++c) {
-            if (k < log.yData.at(c).size()) {
-                *out++ = '\t';
-                out = std::to_chars(out, out + 24, log.yData.at(c).at(k), std::chars_format::fixed, 2).ptr;
-            }
+        *out++ = '\t';
+        out = LeanValue(out, first->at(k), bookmarked);
+        *out++ = '\t';
+        if (second && k < second->size()) {
+            *out++ = '\t';
+            *out++ = '\t';
+            out = LeanValue(out, second->at(k), bookmarked && arrowsOnSecond);
+            *out++ = '\t';
         }
         *out++ = '\r';
         *out++ = '\n';

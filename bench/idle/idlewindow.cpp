@@ -6,7 +6,8 @@
 // audit entries wait in the spool first, today's day file refused (a folder in its
 // place): the program retries them at every tick.
 // "ticking" is the bare window woken once a second by a timer that does nothing: the
-// least a program with a one-second poll costs.
+// least a program with a one-second poll costs. The program runs with the web engine,
+// as on a person's screen (BRELVANA_WEBENGINE=0 leaves it out; offscreen never has it).
 //   idle_window program|bare|ticking [seconds] [recordings] [held entries]
 #include "auditspool.h"
 #include "clock.h"
@@ -26,6 +27,7 @@
 #include <QEventLoop>
 #include <QMainWindow>
 #include <QStyleFactory>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -162,8 +164,12 @@ int main(int argc, char* argv[])
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/config"));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/data"));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path() + "/cache"));
-    if (qEnvironmentVariableIsEmpty("BRELVANA_WEBENGINE"))
+    // With the web engine, as the program runs on a screen; BRELVANA_WEBENGINE=0 leaves
+    // it out.
+    if (qgetenv("BRELVANA_WEBENGINE") == "0")
         qputenv("BRELVANA_NO_WEBENGINE", "1");
+    else
+        qunsetenv("BRELVANA_NO_WEBENGINE");
 
     AddApplicationLibraryPaths();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -206,6 +212,18 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "not ready: logged in %d, %d recordings open\n",
                      int(window->mainApp->userAdmin->loggedUser != -1), int(window->mainApp->loggerList.size()));
         return 1;
+    }
+    // HOME_TAB=1: the home tab shown once (its page and the engine started), then the
+    // tab the program starts with in front again.
+    if (qgetenv("HOME_TAB") == "1") {
+        QTabWidget* tabs = window->findChild<QTabWidget*>(QStringLiteral("m_tabWidget"));
+        QWidget* home = window->findChild<QWidget*>(QStringLiteral("m_tabHome"));
+        if (tabs && home && tabs->indexOf(home) >= 0) {
+            QWidget* before = tabs->currentWidget();
+            tabs->setCurrentWidget(home);
+            waitFor([] { return false; }, 5000);
+            tabs->setCurrentWidget(before);
+        }
     }
     // What the downloads asked for (refresh, automatic saving) is done first.
     waitFor([] { return false; }, 5000);

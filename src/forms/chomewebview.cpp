@@ -12,18 +12,8 @@ CHomeWebView::CHomeWebView(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    if (webEngineAllowed()) {
-        m_view = new QWebEngineView(this);
-        layout->addWidget(m_view);
-        connect(m_view, &QWebEngineView::loadFinished, this, &CHomeWebView::LoadFinished);
-        // A page nobody sees is frozen (no script, timer or frame of its own runs) until
-        // it is shown again: the home tab costs nothing while another tab is in front.
-        QWebEnginePage* page = m_view->page();
-        connect(page, &QWebEnginePage::visibleChanged, this, [page](bool visible) {
-            page->setLifecycleState(visible ? QWebEnginePage::LifecycleState::Active
-                                            : QWebEnginePage::LifecycleState::Frozen);
-        });
-    } else {
+    m_engine = webEngineAllowed();
+    if (!m_engine) {
         m_ownPageLabel = new QLabel(this);
         m_ownPageLabel->setObjectName(QStringLiteral("m_labelHomeOwnPage"));
         m_ownPageLabel->setTextFormat(Qt::RichText);
@@ -44,6 +34,29 @@ bool CHomeWebView::webEngineAllowed()
     // Without a screen there is nobody to show the page to.
     const QString platform = QGuiApplication::platformName();
     return platform != "offscreen" && platform != "minimal";
+}
+
+void CHomeWebView::showEvent(QShowEvent* event)
+{
+    if (m_engine && !m_view)
+        StartView();
+    QWidget::showEvent(event);
+}
+
+void CHomeWebView::StartView()
+{
+    m_view = new QWebEngineView(this);
+    layout()->addWidget(m_view);
+    connect(m_view, &QWebEngineView::loadFinished, this, &CHomeWebView::LoadFinished);
+    // A page nobody sees is frozen (no script, timer or frame of its own runs) until
+    // it is shown again: the home tab costs nothing while another tab is in front.
+    QWebEnginePage* page = m_view->page();
+    connect(page, &QWebEnginePage::visibleChanged, this, [page](bool visible) {
+        page->setLifecycleState(visible ? QWebEnginePage::LifecycleState::Active
+                                        : QWebEnginePage::LifecycleState::Frozen);
+    });
+    if (!m_url.isEmpty())
+        m_view->load(m_url);
 }
 
 QWebEngineView* CHomeWebView::view() const
@@ -72,7 +85,8 @@ void CHomeWebView::setUrl(const QUrl& url)
 
 QUrl CHomeWebView::url() const
 {
-    return m_view ? m_view->url() : m_url;
+    // A view that has not taken its address yet says none.
+    return m_view && !m_view->url().isEmpty() ? m_view->url() : m_url;
 }
 
 QString CHomeWebView::UnreachablePage(const QUrl& address)

@@ -9,7 +9,9 @@ class QWebEngineView;
 // view is created, so tests switch it off with the environment variable
 // BRELVANA_NO_WEBENGINE, and runs without a screen (offscreen or minimal platform)
 // never start it; the widget then stays an empty area that only remembers the
-// address it was asked to show.
+// address it was asked to show. Where it may start, the view is made when the page is
+// first shown, and loads the address asked for then: until a person opens the home
+// tab, the engine's processes neither start nor cost anything while the program idles.
 // A page that cannot be loaded (no connection, server down) is replaced by a short
 // page of the program's own, in the interface language, instead of the engine's
 // error page.
@@ -22,7 +24,8 @@ public:
     // Whether this run may create a web engine view.
     static bool webEngineAllowed();
 
-    // The embedded view, or nullptr while the web engine is switched off.
+    // The embedded view, or nullptr while the web engine is switched off or the page
+    // was not shown yet.
     QWebEngineView* view() const;
 
     void load(const QUrl& url);
@@ -41,10 +44,17 @@ public slots:
     // End of a load of the view: a failed one gives way to the own page.
     void LoadFinished(bool ok);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void ShowUnreachable(const QUrl& address);
+    // The view made, asked for the address given before.
+    void StartView();
 
     QWebEngineView* m_view = nullptr;
+    // The web engine may start: the view is made at the first show.
+    bool m_engine = false;
     // Without the engine the own page shows here.
     QLabel* m_ownPageLabel = nullptr;
     QUrl m_url;

@@ -1,5 +1,7 @@
 #include "ctable.h"
 
+#include <QCoreApplication>
+
 #include "cfile.h"
 #include "cmainapp.h"
 #include "ckpod.h"
@@ -169,16 +171,55 @@ int CTable::ClosingSpan(const QList<int>* selected) const
     }
 }
 
-CTable::Fonts CTable::SectionFonts(QTableWidget* table)
+CTable::Fonts CTable::SectionFontsOf()
 {
     Fonts f;
     f.value = QFont(QStringLiteral("Courier New"), 11, QFont::Normal);
     f.label = QFont(QStringLiteral("Helvetica"), 11, QFont::Normal);
     f.title = QFont(QStringLiteral("Courier New"), 14, QFont::Normal);
     f.title.setWeight(QFont::Bold);
-    table->setFont(f.value);
-    table->verticalHeader()->setDefaultSectionSize(18);
     return f;
+}
+
+CTable::Fonts CTable::SectionFonts(QTableWidget* table)
+{
+    const Fonts f = SectionFontsOf();
+    if (!m_sectionLook) {
+        m_sectionLook = true;
+        table->setFont(f.value);
+        SetRowHeight(table);
+    }
+    return f;
+}
+
+void CTable::SetRowHeight(QTableWidget* table)
+{
+    // Rows resized tell the view through the header's signal, which would repaint them
+    // from a timer after the click's paint; the build lays the view out itself (LayOutNow).
+    if (table->verticalHeader()->defaultSectionSize() != 18) {
+        const QSignalBlocker quiet(table->verticalHeader());
+        table->verticalHeader()->setDefaultSectionSize(18);
+    }
+}
+
+void CTable::LayOutNow(QTableWidget* table)
+{
+    // Header texts, rows and spans changed ask the view to lay itself out from a timer,
+    // and a column resized asks it through the header's signal, which the builds keep
+    // quiet: each would run after the click's paint and paint the table a second time.
+    // Laid out here, the changes are painted once, with everything else the click changed.
+    const QSignalBlocker quietColumns(table->horizontalHeader());
+    const QSignalBlocker quietRows(table->verticalHeader());
+    table->doItemsLayout();
+    // A scroll bar the new ranges show or hide is placed by a queued call, and the area
+    // lays itself out again on a posted request: both run now, before the paint.
+    for (int pass = 0; pass < 2; ++pass) {
+        QCoreApplication::sendPostedEvents(table, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(table, QEvent::LayoutRequest);
+    }
+    // The viewport resized by a scroll bar shown or hidden asks for a layout from a
+    // timer; laying out again now stops that timer.
+    table->doItemsLayout();
 }
 
 void CTable::WriteTitle(QTableWidget* table, int row, const QString& title, int span, const QFont& font)
@@ -394,8 +435,6 @@ void CTable::InitTable(QTableWidget* table, QList<int>* selected)
     // selection's rows for the exports.
     specRows.clear();
     alarmStatRows.clear();
-    QFont bold(QStringLiteral("Courier New"), 11);
-    bold.setWeight(QFont::Bold);
     if (table)
         Empty(table);
     unitTemp = Settings().modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F");
@@ -488,15 +527,19 @@ void CTable::InitTable(QTableWidget* table, QList<int>* selected)
     }
     table->setColumnCount(header.size());
     table->setHorizontalHeaderLabels(header);
-    table->setColumnWidth(0, 65);
-    table->setColumnWidth(1, 120);
-    table->setColumnWidth(2, 160);
-    if (table->columnCount() > 3) {
-        for (int c = 3; c < 3 + 2 * selected->size() && c < table->columnCount(); ++c)
-            table->setColumnWidth(c, 135);
+    {
+        const QSignalBlocker quiet(table->horizontalHeader());
+        table->setColumnWidth(0, 65);
+        table->setColumnWidth(1, 120);
+        table->setColumnWidth(2, 160);
+        if (table->columnCount() > 3) {
+            for (int c = 3; c < 3 + 2 * selected->size() && c < table->columnCount(); ++c)
+                table->setColumnWidth(c, 135);
+        }
     }
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    table->setFont(bold);
+    // The table's font is set once, when the build knows it (FillTable).
+    LayOutNow(table);
 }
 
 void CTable::SetSectionRows(QTableWidget* table, int count, bool exact)
@@ -574,6 +617,7 @@ int CTable::FillTable(QTableWidget* table, QList<int>* selected)
     m_dataNeeds.reset();
     m_dataLayout = DataLayout();
     m_sectionRows = -1;
+    m_sectionLook = false;
     m_dataRows.reset();
     // The options are read again after each section.
     int row = 0;
@@ -585,6 +629,12 @@ int CTable::FillTable(QTableWidget* table, QList<int>* selected)
         row = FillStatistics(table, selected, row);
     row = FillData(table, selected, row);
     if (table) {
+        // A table that no section set a font for (the value font) shows in bold.
+        if (!m_sectionLook) {
+            QFont bold(QStringLiteral("Courier New"), 11);
+            bold.setWeight(QFont::Bold);
+            table->setFont(bold);
+        }
         DropCellsAbove(table, m_dataLayout.from);
         if (m_sectionRows >= 0 && table->rowCount() != m_sectionRows) {
             LimitLazyRange(table, m_sectionRows);
@@ -593,8 +643,13 @@ int CTable::FillTable(QTableWidget* table, QList<int>* selected)
     }
     // The widths set above are the least; a longer text (a date and time in a wide
     // font, a translated label) widens its column.
-    if (table)
-        FitColumnsToText(table, m_dataLayout.from, m_dataNeeds.get());
+    if (table) {
+        {
+            const QSignalBlocker quiet(table->horizontalHeader());
+            FitColumnsToText(table, m_dataLayout.from, m_dataNeeds.get());
+        }
+        LayOutNow(table);
+    }
     m_dataNeeds.reset();
     m_listsFrom = InputsOf(selected);
     m_alarmStatRowsOwn = true;

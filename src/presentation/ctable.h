@@ -104,8 +104,16 @@ protected:
         QFont label;
         QFont title;
     };
-    // Makes the fonts, sets the value font as the table's and the row height.
-    static Fonts SectionFonts(QTableWidget* table);
+    // The sections' fonts.
+    static Fonts SectionFontsOf();
+    // The sections' fonts; the first section of a build sets the value font as the
+    // table's and the row height, each once, to their final values: every change of
+    // the table's font lays the tab out and paints it again.
+    Fonts SectionFonts(QTableWidget* table);
+    static void SetRowHeight(QTableWidget* table);
+    // Lays the view out at once for what a build changed: its column widths are set
+    // with the horizontal header's signals blocked, so that only this tells the view.
+    static void LayOutNow(QTableWidget* table);
     // The recording at an index of the open recordings; null when there is none.
     const loggerStruct* Recording(int index) const;
     const settingStruct& Settings() const;
@@ -238,6 +246,7 @@ private:
     // Drops the data-section cells an earlier build left above row end (all: -1).
     void DropCellsAbove(QTableWidget* table, int end);
     int m_sectionRows = -1;  // the rows the sections of the build under way need; -1: none
+    bool m_sectionLook = false;  // a section of the build under way set the table's font
 
     // What the row lists and the shown widget were last built from; null when unknown
     // or changed since.

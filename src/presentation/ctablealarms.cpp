@@ -248,10 +248,9 @@ int CTable::FillAlarms(QTableWidget* table, QList<int>* selected, int startRow)
     const int rows = alarmStatRows.size();
     if (!table)
         return startRow + rows + 2;
-    // The value cells keep the font the table had before this section.
-    const QFont tableFont = table->font();
-    const Fonts fonts = SectionFonts(table);
-    table->setFont(tableFont);
+    // The value cells keep the font the table has from the other sections.
+    const Fonts fonts = SectionFontsOf();
+    SetRowHeight(table);
     SetSectionRows(table, startRow + rows + 2);
     WriteTitle(table, startRow, tr("Alarms (Time above / below Alarms)"), source.known ? 3 : 0, fonts.title);
     if (!source.known) {

@@ -137,8 +137,10 @@ void CTable::ShowKeptBuild(QTableWidget* table, const KeptBuild& kept)
         table->setHorizontalHeaderLabels(kept.header);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table->setFont(kept.font);
-    if (table->verticalHeader()->defaultSectionSize() != kept.rowHeight)
+    if (table->verticalHeader()->defaultSectionSize() != kept.rowHeight) {
+        const QSignalBlocker quiet(table->verticalHeader());
         table->verticalHeader()->setDefaultSectionSize(kept.rowHeight);
+    }
     LimitLazyRange(table, kept.rows);
     table->setRowCount(kept.rows);
     for (const KeptBuild::Span& s : kept.spans)
@@ -155,8 +157,12 @@ void CTable::ShowKeptBuild(QTableWidget* table, const KeptBuild& kept)
     if (kept.data.from >= 0 && kept.dataRows)
         WriteLazyRows(table, kept.data, kept.dataRows, nullptr);
     DropCellsAbove(table, kept.data.from >= 0 && kept.dataRows ? kept.data.from : -1);
-    for (int c = 0; c < kept.columns; ++c)
-        table->setColumnWidth(c, kept.widths.at(c));
+    {
+        const QSignalBlocker quiet(table->horizontalHeader());
+        for (int c = 0; c < kept.columns; ++c)
+            table->setColumnWidth(c, kept.widths.at(c));
+    }
+    LayOutNow(table);
 }
 
 void CTable::ShowTable(QTableWidget* table, QList<int>* selected)

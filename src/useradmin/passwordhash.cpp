@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <openssl/evp.h>
+
 #include <atomic>
 
 namespace PasswordHash {
@@ -15,13 +17,14 @@ const int kDefaultIterations = 210000;
 namespace {
 struct Function {
     QString prefix;
+    const EVP_MD* (*digest)();
     QCryptographicHash::Algorithm algorithm;
     int keyBytes;
 };
 // The first is the one new hashes take.
 const Function kFunctions[] = {
-    {QStringLiteral("pbkdf2-sha512"), QCryptographicHash::Sha512, 64},
-    {QStringLiteral("pbkdf2-sha256"), QCryptographicHash::Sha256, 32},
+    {QStringLiteral("pbkdf2-sha512"), EVP_sha512, QCryptographicHash::Sha512, 64},
+    {QStringLiteral("pbkdf2-sha256"), EVP_sha256, QCryptographicHash::Sha256, 32},
 };
 const Function& kCurrent = kFunctions[0];
 constexpr int kSaltBytes = 16;
@@ -39,9 +42,18 @@ const Function* functionOf(const QString& stored)
     return nullptr;
 }
 
+// The key QPasswordDigestor::deriveKeyPbkdf2 gives, made by libcrypto in about a third
+// of its time (a login waits for it); by Qt where libcrypto fails (out of memory), so
+// that a hash is never made of a key that was not derived.
 QByteArray derive(const Function& f, const QString& password, const QByteArray& salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(f.algorithm, password.toUtf8(), salt, iterations, f.keyBytes);
+    const QByteArray utf8 = password.toUtf8();
+    QByteArray key(f.keyBytes, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(utf8.constData(), utf8.size(), reinterpret_cast<const unsigned char*>(salt.constData()),
+                          salt.size(), iterations, f.digest(), key.size(),
+                          reinterpret_cast<unsigned char*>(key.data())) == 1)
+        return key;
+    return QPasswordDigestor::deriveKeyPbkdf2(f.algorithm, utf8, salt, iterations, f.keyBytes);
 }
 
 bool sameBytes(const QByteArray& a, const QByteArray& b)

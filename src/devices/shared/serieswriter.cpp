@@ -1,5 +1,9 @@
 #include "serieswriter.h"
 
+// Each block's room is taken by appending zeros, through the list's public form only.
+// Taking it through QListData's own layout (no zeros written first) was measured beside
+// this in one interleaved run: about 4 % of the multi-sensor LCD's decode (CPU), under
+// the tenth of the wait that would pay for depending on a library's private layout.
 namespace {
 const QList<double>& zeroBlock()
 {
@@ -14,28 +18,27 @@ const QList<double>& zeroBlock()
 }
 }  // namespace
 
-SeriesWriter::SeriesWriter(int n) : m_block(zeroBlock())
+SeriesWriter::SeriesWriter(int n)
 {
-    if (n > 0)
-        m_list.reserve(n);
-    // The block's own copy, written through its iterators from here on.
-    m_at = m_block.begin();
-    m_end = m_block.end();
+    // An allocated list of its own, never the shared empty one.
+    m_list.reserve(qMax(n, Size));
+    grow();
 }
 
-void SeriesWriter::flush()
+void SeriesWriter::grow()
 {
-    const int count = int(m_at - m_block.begin());
-    if (count == Size)
-        m_list.append(m_block);
-    else if (count > 0)
-        m_list.append(m_block.mid(0, count));
-    m_at = m_block.begin();
-    m_end = m_block.end();
+    // Within the room reserved the list stays where it is; past it the list moves, and
+    // the block is taken after the values written, at the list's new place.
+    const int written = m_list.size();
+    m_list.append(zeroBlock());
+    m_at = m_list.begin() + written;
+    m_end = m_list.end();
 }
 
 QList<double> SeriesWriter::take()
 {
-    flush();
+    // The rest of the last block was never written.
+    m_list.erase(m_at, m_list.end());
+    m_at = m_end = QList<double>::iterator();
     return std::move(m_list);
 }

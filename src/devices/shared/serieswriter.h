@@ -1,8 +1,7 @@
 #pragma once
-// A decoded series written in order. The values go into a short block that stays in
-// the cache, and each full block is copied onto the list in one go: the list's room
-// is written once, where a list of zeros written over is written twice, and no value
-// is appended alone.
+// A decoded series written in order, in place: the list's room is taken a block at a
+// time, the values are written straight into it, and no value is appended alone or
+// copied afterwards.
 #include <QList>
 
 class SeriesWriter
@@ -10,7 +9,7 @@ class SeriesWriter
 public:
     static constexpr int Size = 512;
 
-    // Room for n values in all.
+    // Room for n values in all (more is taken when more come).
     explicit SeriesWriter(int n);
     SeriesWriter(const SeriesWriter&) = delete;
     SeriesWriter& operator=(const SeriesWriter&) = delete;
@@ -20,7 +19,7 @@ public:
     {
         *m_at = value;
         if (++m_at == m_end)
-            flush();
+            grow();
     }
     // Where the next values go, up to the end of the block (Size values after a commit
     // that filled one); commit(count) then takes the first count of them in.
@@ -29,14 +28,15 @@ public:
     {
         m_at += count;
         if (m_at == m_end)
-            flush();
+            grow();
     }
     // The values written; the writer is done with.
     QList<double> take();
 
 private:
-    void flush();
+    // The next block's room at the list's end.
+    void grow();
 
-    QList<double> m_list, m_block;
+    QList<double> m_list;
     QList<double>::iterator m_at, m_end;
 };
