@@ -691,7 +691,7 @@ void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
     {
         // The box that says a refusal takes the focus: that is no second edit.
         const QSignalBlocker quiet(ui->m_lineEditUserAdminTimeOut);
-        stored = StoreSettingsChange(this, before);
+        stored = StoreSettingsChange(this, before, tr("Change time out: %1 min").arg(minutes));
     }
     // A time-out that is not stored is not the one in force, nor the one shown.
     if (!stored) {
@@ -700,5 +700,4 @@ void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
     }
     ua->timeOutMinutes = minutes;
     ua->UpdateTimeOut();
-    AddStrInAuditTrail(tr("Change time out: %1 min").arg(minutes));
 }

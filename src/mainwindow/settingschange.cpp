@@ -49,11 +49,11 @@ QString SettingsChangeEntry(CFile* file, const settingStruct& before, const sett
     return said.isEmpty() ? QString() : QStringLiteral("Settings changed: ") + said.join(QStringLiteral("; "));
 }
 
-bool StoreSettingsChange(MainWindow* window, const settingStruct& before)
+bool StoreSettingsChange(MainWindow* window, const settingStruct& before, const QString& ownEntry)
 {
     CMainApp* app = window->mainApp;
     // Each key changed, with its old and new value, held on the record before the store changes.
-    const QString entry = SettingsChangeEntry(app->file, before, app->setting);
+    const QString entry = ownEntry.isEmpty() ? SettingsChangeEntry(app->file, before, app->setting) : ownEntry;
     RecordDoor::Act act(entry);
     if (entry.isEmpty())
         act.quiet();

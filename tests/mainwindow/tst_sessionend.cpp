@@ -417,9 +417,18 @@ private slots:
         QVERIFY(app->loggerList.isEmpty());
         const QString audit = ua->ReadAudit(kNow.date());
         const QString stamp = kNow.toString("dd/MM/yy hh:mm:ss");
-        const QString expected = stamp + " - User: Test cfg\nConfigure: " + serial + "\n\n" + stamp
-            + " - User: Test cfg\nAuto Logout\n\n" + stamp + " - User: Test viewer\nLogin\n\n";
-        QVERIFY2(audit.endsWith(expected), qPrintable(audit));
+        // The Configure entry names what changed, the description among it; then the
+        // session's end and the next login.
+        const QString after = "\n\n" + stamp + " - User: Test cfg\nAuto Logout\n\n" + stamp
+            + " - User: Test viewer\nLogin\n\n";
+        QVERIFY2(audit.endsWith(after), qPrintable(audit));
+        const QString before = audit.left(audit.size() - after.size());
+        const QString configure = stamp + " - User: Test cfg\nConfigure: " + serial + ": ";
+        const int at = before.lastIndexOf(configure);
+        QVERIFY2(at >= 0, qPrintable(audit));
+        const QString entry = before.mid(at + configure.size());
+        QVERIFY2(!entry.contains("\n\n") && entry.contains("description:") && entry.contains("\"Session end\""),
+                 qPrintable(audit));
     }
 };
 
