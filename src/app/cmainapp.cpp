@@ -171,6 +171,9 @@ CMainApp::~CMainApp()
     if (userAdmin && userAdmin->loggedUser != -1)
         userAdmin->AddMessageInAuditTrail(QStringLiteral("Logout"));
     RecordDoor::uninstall(userAdmin);
+    // Its held entries are flushed where the settings say, so it goes while they live.
+    delete userAdmin;
+    userAdmin = nullptr;
 
     KeepLegendPlace();
     delete crypt;
