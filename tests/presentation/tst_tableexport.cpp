@@ -461,6 +461,72 @@ private slots:
         }
     }
 
+    // A daily recording of 400 samples: the elapsed time counts its days on past a
+    // year, the same in the Data tab, the text export and the report's data pages.
+    void elapsedDaysPastAYear_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("multi-sensor LCD") << "v7LcdMu";
+        QTest::newRow("single-sensor LCD") << "v7Lcd";
+        QTest::newRow("multi-use") << "v7Mu";
+        QTest::newRow("box") << "box";
+    }
+    void elapsedDaysPastAYear()
+    {
+        QFETCH(QString, model);
+        TableFixture f;
+        QTemporaryDir home;
+        f.app.setting.HomePath = home.path();
+        f.app.setting.automtion = AutoSaveTxt | AutoSavePdf;
+        f.app.setting.pdfstatus = PdfAddData;
+        f.app.setting.dataStatus = DataData;
+        constexpr int kDays = 400;
+        QVector<double> values;
+        for (int i = 0; i < kDays; ++i)
+            values << 4.0 + (i % 9) * 0.25;
+        if (model == "box") {
+            BoxVolume::Params p;
+            p.serial = "S1";
+            p.start = kFirst;
+            p.interval = 86400;
+            p.internal = values;
+            p.external = values;
+            QVERIFY(f.addBox(p) >= 0);
+        } else {
+            LoggerVolume::Params p = TableFixture::recording(model, values, kFirst, "S1");
+            p.interval = 86400;
+            p.capacityWords = 2 * kDays + 64;
+            QVERIFY(f.addAny(p) >= 0);
+        }
+        QCOMPARE(f.fill({0}), kDays + 1);
+        QCOMPARE(f.cell(1, 1), QString("000 00:00:00"));
+        QCOMPARE(f.cell(366, 1), QString("365 00:00:00"));
+        QCOMPARE(f.cell(367, 1), QString("366 00:00:00"));
+        QCOMPARE(f.cell(kDays, 1), QString("399 00:00:00"));
+        f.app.currentLogger = 0;
+        f.app.selectedLoggers = {0};
+        f.app.SaveFileAutomation();
+        QStringList txt, pdf;
+        QDirIterator it(home.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.endsWith(".txt"))
+                txt << path;
+            else if (path.endsWith(".pdf"))
+                pdf << path;
+        }
+        QCOMPARE(txt.size(), 1);
+        QCOMPARE(pdf.size(), 1);
+        const QByteArray text = readAll(txt.first());
+        QVERIFY(text.contains("\n366\t365 00:00:00\t"));
+        QVERIFY(text.contains("\n367\t366 00:00:00\t"));
+        QVERIFY(text.contains("\n400\t399 00:00:00\t"));
+        const QString report = pdfreadback::text(pdf.first());
+        const QRegularExpression row367("00367\\s+\\|?\\s*366 00:00:00");
+        QVERIFY2(report.contains(row367), qPrintable(report.mid(report.indexOf("00367") - 20, 80)));
+        QVERIFY(report.contains(QRegularExpression("00400\\s+\\|?\\s*399 00:00:00")));
+    }
+
     // One recording's rows are held as numbers and written from them: what they write
     // is what the rows they stand for write, byte for byte, in every layout and unit.
     void numbersWriteWhatTheirRowsWrite_data()
