@@ -4,6 +4,7 @@
 #include "cmkt.h"
 #include "cplotimage.h"
 #include "drawwhenshown.h"
+#include "numbertext.h"
 
 #include <QFontMetrics>
 #include <cmath>
@@ -492,7 +493,7 @@ void CPlot::ShowStatistics(loggerStruct* r, QCustomPlot* plot, settingStruct* se
         if (k < 0 || k >= x.size() || k >= y.size())
             return;
         const QString time = QDateTime::fromSecsSinceEpoch(qint64(x.at(k)), Qt::LocalTime).toString(QStringLiteral("hh:mm:ss"));
-        QCPItemText* text = makeText(label + time + " " + QString::number(y.at(k), 'f', 2) + unit, xRatio);
+        QCPItemText* text = makeText(label + time + " " + NumberText::fixed(y.at(k), 2) + unit, xRatio);
         statItems[textSlot] = text;
         statItems[arrowSlot] = makeArrow(text, x.at(k), y.at(k));
     };
@@ -507,7 +508,7 @@ void CPlot::ShowStatistics(loggerStruct* r, QCustomPlot* plot, settingStruct* se
                           Qt::DotLine, Qt::SquareCap, Qt::BevelJoin));
         statItems[StatAvgLine] = line;
     }
-    QCPItemText* text = makeText("Avg: " + QString::number(average, 'f', 2) + unit, legend ? 0.35 : 0.45);
+    QCPItemText* text = makeText("Avg: " + NumberText::fixed(average, 2) + unit, legend ? 0.35 : 0.45);
     statItems[StatAvgText] = text;
     const int middle = (r->indexMaxTemp + r->indexMinTemp) / 2;
     if (middle != -1 && middle >= 0 && middle < x.size())

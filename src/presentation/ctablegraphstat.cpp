@@ -7,6 +7,7 @@
 #include "ctable.h"
 #include "imagefields.h"
 #include "loggerstruct.h"
+#include "numbertext.h"
 #include "recordedtrip.h"
 #include "settingstruct.h"
 
@@ -46,7 +47,7 @@ struct StatTexts
 
 QString recordingForm(double v, const QString& unit)
 {
-    return QString::number(v, 'f', 2) + unit;
+    return NumberText::fixed(v, 2) + unit;
 }
 
 QList<specStruct> statRows(const QStringList first[4], const QStringList second[4], const bool hasSecond[4])
