@@ -5425,6 +5425,70 @@ Configure the logger with this name?</source>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>名稱 %1 含有一個不顯示的字元 (%2)：變更未儲存。</translation>
     </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>縮放至螢幕大小</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>重設縮放</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>顯示標題</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>顯示統計</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>顯示圖例</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>顯示統計表</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>擷取圖表</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>將圖表範圍設為溫度 PDF</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>將圖表範圍設為濕度 PDF</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>設定報告開始</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>設定報告結束</translation>
+    </message>
+    <message>
+        <source>intTemp.</source>
+        <translation>內部溫度</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>內部濕度</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>內部光照</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>環境溫度</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>外部溫度</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

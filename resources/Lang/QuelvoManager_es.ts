@@ -5426,6 +5426,70 @@ Configure the logger with this name?</source>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>El nombre %1 contiene un carácter que no se ve (%2): el cambio no se guarda.</translation>
     </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Ajustar zoom a la pantalla</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Restablecer zoom</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Mostrar título</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Mostrar estadísticas</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Mostrar leyendas</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Mostrar tabla de estadísticas</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Capturar gráfico</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Ajustar el rango del gráfico al PDF de temperatura</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Ajustar el rango del gráfico al PDF de humedad</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Fijar inicio del informe</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Fijar fin del informe</translation>
+    </message>
+    <message>
+        <source>intTemp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>Hum. int.</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>Luz int.</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>T. ambiente</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>Temp. ext.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

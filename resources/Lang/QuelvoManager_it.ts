@@ -5426,6 +5426,70 @@ Configurare il logger con questo nome?</translation>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>Il nome %1 contiene un carattere che non si vede (%2): la modifica non viene salvata.</translation>
     </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Adatta lo zoom allo schermo</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Ripristina zoom</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Mostra titolo</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Mostra statistiche</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Mostra legende</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Mostra tabella statistiche</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Cattura grafico</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Imposta l&apos;intervallo del grafico sul PDF di temperatura</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Imposta l&apos;intervallo del grafico sul PDF di umidità</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Imposta inizio rapporto</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Imposta fine rapporto</translation>
+    </message>
+    <message>
+        <source>intTemp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>Umid. int.</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>Luce int.</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>T. ambiente</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>Temp. est.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

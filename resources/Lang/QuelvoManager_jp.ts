@@ -5425,6 +5425,70 @@ Configure the logger with this name?</source>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>名前 %1 に表示されない文字 (%2) が含まれています: 変更は保存されません。</translation>
     </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>画面に合わせる</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>ズームをリセット</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>タイトルを表示</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>統計を表示</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>凡例を表示</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>統計表を表示</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>グラフをキャプチャ</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>グラフの範囲を温度 PDF に合わせる</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>グラフの範囲を湿度 PDF に合わせる</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>レポートの開始を設定</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>レポートの終了を設定</translation>
+    </message>
+    <message>
+        <source>intTemp.</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>内部湿度</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>内部照度</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>周囲温度</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>外部温度</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

@@ -5426,6 +5426,70 @@ Configurar o registador com este nome?</translation>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>O nome %1 contém um carácter que não se vê (%2): a alteração não é guardada.</translation>
     </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Ajustar zoom ao ecrã</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Repor zoom</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Mostrar título</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Mostrar estatísticas</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Mostrar legendas</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Mostrar tabela de estatísticas</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Capturar gráfico</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Definir a gama do gráfico para o PDF de temperatura</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Definir a gama do gráfico para o PDF de humidade</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Definir início do relatório</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Definir fim do relatório</translation>
+    </message>
+    <message>
+        <source>intTemp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>Hum. int.</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>Luz int.</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>T. ambiente</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>Temp. ext.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

@@ -5425,6 +5425,70 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <source>The name %1 holds a character that does not show (%2): the change is not stored.</source>
         <translation>Tên %1 chứa một ký tự không hiển thị (%2): thay đổi không được lưu.</translation>
     </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Thu phóng vừa màn hình</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Đặt lại thu phóng</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Hiện tiêu đề</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Hiện thống kê</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Hiện chú thích</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Hiện bảng thống kê</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Chụp đồ thị</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Đặt phạm vi đồ thị theo PDF nhiệt độ</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Đặt phạm vi đồ thị theo PDF độ ẩm</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Đặt điểm bắt đầu báo cáo</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Đặt điểm kết thúc báo cáo</translation>
+    </message>
+    <message>
+        <source>intTemp.</source>
+        <translation>Nhiệt trong</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>Ẩm trong</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>Sáng trong</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>Nhiệt môi trường</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>Nhiệt ngoài</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
