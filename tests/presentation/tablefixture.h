@@ -16,10 +16,41 @@
 #include "loggervolume.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QTableWidget>
+#include <ctime>
 #include <functional>
 
 Q_DECLARE_METATYPE(LoggerVolume::Params)
+
+// TZ for the life of the object; the test kit's zone comes back after it.
+struct ZoneRule
+{
+    const QByteArray saved = qgetenv("TZ");
+    explicit ZoneRule(const QByteArray& rule)
+    {
+        qputenv("TZ", rule);
+        tzset();
+    }
+    ~ZoneRule()
+    {
+        qputenv("TZ", saved);
+        tzset();
+    }
+};
+
+// The files below folder whose names end with suffix, as saving left them.
+inline QStringList filesIn(const QString& folder, const QString& suffix)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.endsWith(suffix))
+            found << path;
+    }
+    return found;
+}
 
 struct TableFixture
 {

@@ -7,22 +7,6 @@
 #include <ctime>
 
 namespace {
-// TZ for the life of the object; the test kit's zone comes back after it.
-struct ZoneRule
-{
-    const QByteArray saved = qgetenv("TZ");
-    explicit ZoneRule(const QByteArray& rule)
-    {
-        qputenv("TZ", rule);
-        tzset();
-    }
-    ~ZoneRule()
-    {
-        qputenv("TZ", saved);
-        tzset();
-    }
-};
-
 quint8 bcd(int v) { return quint8((v / 10) << 4 | (v % 10)); }
 
 v7LcdMuRtccTimeDate loggerClock(const QDate& d, const QTime& t)

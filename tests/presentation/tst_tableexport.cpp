@@ -280,7 +280,7 @@ private slots:
             rows << row;
             expected += QStringLiteral("%1;%2;%3;%4;\r\n")
                             .arg(k + 1)
-                            .arg(row.elapsed.toString(QStringLiteral("%1 hh:mm:ss").arg(row.elapsed.date().dayOfYear() - 1, 3, 10, QLatin1Char('0'))))
+                            .arg(QStringLiteral("%1 %2").arg(k * 60 / 86400, 3, 10, QLatin1Char('0')).arg(row.elapsed.toString(QStringLiteral("hh:mm:ss"))))
                             .arg(row.dateTime.toString(QStringLiteral("dd/MM/yyyy;hh:mm:ss")))
                             .arg(row.texts.first());
         }
@@ -506,15 +506,7 @@ private slots:
         f.app.currentLogger = 0;
         f.app.selectedLoggers = {0};
         f.app.SaveFileAutomation();
-        QStringList txt, pdf;
-        QDirIterator it(home.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            if (path.endsWith(".txt"))
-                txt << path;
-            else if (path.endsWith(".pdf"))
-                pdf << path;
-        }
+        const QStringList txt = filesIn(home.path(), ".txt"), pdf = filesIn(home.path(), ".pdf");
         QCOMPARE(txt.size(), 1);
         QCOMPARE(pdf.size(), 1);
         const QByteArray text = readAll(txt.first());

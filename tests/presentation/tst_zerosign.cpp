@@ -123,15 +123,7 @@ private slots:
         f.app.currentLogger = 0;
         f.app.selectedLoggers = {0};
         f.app.SaveFileAutomation();
-        QStringList txt, pdf;
-        QDirIterator it(home.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            if (path.endsWith(".txt"))
-                txt << path;
-            else if (path.endsWith(".pdf"))
-                pdf << path;
-        }
+        const QStringList txt = filesIn(home.path(), ".txt"), pdf = filesIn(home.path(), ".pdf");
         QCOMPARE(txt.size(), 1);
         QCOMPARE(pdf.size(), 1);
         const QByteArray text = readAll(txt.first());

@@ -23,6 +23,16 @@ void download(CkPod* d, int n, quint32 interval = 60)
     const QString path = BoxVolume::layOut(testkit::volumes(), p);
     QVERIFY(d->LoadFromLogger(path));
 }
+
+// The internal temperatures a recording loaded by d shows, decoded as opening it does.
+QList<double> internalShown(CkPod* d)
+{
+    loggerStruct rec;
+    d->CopyKPod2Log(&rec);
+    rec.m_kPod = d;
+    d->FillData(&rec, false);
+    return rec.yData.value(0);
+}
 }  // namespace
 
 // The box recording file on the computer, new-file defaults and the copy into the
@@ -177,12 +187,9 @@ private slots:
         QCOMPARE(int(e.image.reassessmentEnd), 0);
         QCOMPARE(int(e.image.nbRec), 10);
         // The samples shown are the records recorded.
-        loggerStruct rec;
-        e.CopyKPod2Log(&rec);
-        rec.m_kPod = &e;
-        e.FillData(&rec, false);
-        QCOMPARE(rec.yData.value(0).size(), 10);
-        QCOMPARE(rec.yData.value(0).last(), 19.0);
+        const QList<double> shown = internalShown(&e);
+        QCOMPARE(shown.size(), 10);
+        QCOMPARE(shown.last(), 19.0);
     }
     // The last recorded record is the last a window may reach.
     void windowToTheLastRecordKept()
@@ -197,11 +204,7 @@ private slots:
         CkPod e;
         QVERIFY(e.LoadLoggerFile(file));
         QCOMPARE(int(e.image.nbRec), 4);
-        loggerStruct rec;
-        e.CopyKPod2Log(&rec);
-        rec.m_kPod = &e;
-        e.FillData(&rec, false);
-        QCOMPARE(rec.yData.value(0), (QList<double>{16.0, 17.0, 18.0, 19.0}));
+        QCOMPARE(internalShown(&e), (QList<double>{16.0, 17.0, 18.0, 19.0}));
     }
 
     void newFile()
