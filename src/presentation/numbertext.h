@@ -25,4 +25,15 @@ inline double unsignedZero(double v, int decimals)
 
 // Fixed-point text with that many decimals, its zero unsigned.
 inline QString fixed(double v, int decimals) { return QString::number(unsignedZero(v, decimals), 'f', decimals); }
+
+// A figure kept in whole hundredths (of a degree C, of %RH) in the unit shown: a
+// temperature shown in Fahrenheit is converted once, from the exact hundredths, so that
+// every view that prints the figure rounds one number. Two decimals of it are exact in
+// Celsius and never a half in Fahrenheit (x 9/5 leaves an even thousandth): every
+// rounding gives the same text.
+inline double fromHundredths(int hundredths, bool toFahrenheit)
+{
+    const double v = hundredths / 100.0;
+    return toFahrenheit ? v * 9.0 / 5.0 + 32.0 : v;
+}
 }  // namespace NumberText

@@ -1,6 +1,7 @@
 #include "cpdf.h"
 
 #include "cmainapp.h"
+#include "numbertext.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -42,7 +43,7 @@ double CPdf::C2F(double celsius) const
 
 QString CPdf::FormatTempToString(short hundredths) const
 {
-    return signedText("+%3.2f", C2F(hundredths / 100.0));
+    return signedText("+%3.2f", NumberText::fromHundredths(hundredths, !Settings().modeCelsius));
 }
 
 QString CPdf::FormatDoubleTempToString(double celsius) const
@@ -50,7 +51,10 @@ QString CPdf::FormatDoubleTempToString(double celsius) const
     return signedText("+%7.4f", C2F(celsius)).remove(QLatin1Char(' '));
 }
 
-QString CPdf::FormatHumToString(short hundredths) const { return signedText("+%3.2f", hundredths / 100.0); }
+QString CPdf::FormatHumToString(short hundredths) const
+{
+    return signedText("+%3.2f", NumberText::fromHundredths(hundredths, false));
+}
 
 QString CPdf::FormatLightToString(short value) const
 {

@@ -196,6 +196,18 @@ struct TableFixture
             cells << cell(row, c);
         return cells.join('|');
     }
+    // Saves recording 0 by the automation into folder; true when it wrote one text export
+    // and one report, whose paths are given back.
+    bool saveOneTxtAndPdf(const QString& folder, QString* txt, QString* pdf)
+    {
+        app.currentLogger = 0;
+        app.selectedLoggers = {0};
+        app.SaveFileAutomation();
+        const QStringList texts = filesIn(folder, ".txt"), reports = filesIn(folder, ".pdf");
+        *txt = texts.value(0);
+        *pdf = reports.value(0);
+        return texts.size() == 1 && reports.size() == 1;
+    }
     QStringList header() const
     {
         QStringList titles;

@@ -59,8 +59,10 @@ private slots:
         QTest::addColumn<QString>("average");
         QTest::newRow("a mean of -0.0033 C") << true << QVector<double>{0.01, -0.01, -0.01} << "0.01" << "-0.01" << "0.00";
         QTest::newRow("-17.78 C in F") << false << QVector<double>{-17.78, -17.78, -17.78} << "0.00" << "0.00" << "0.00";
+        // The samples' mean is -0.01 F; the recording's own mean, -17.78 C, prints 0.00 F
+        // as its summary and report print it.
         QTest::newRow("-17.78 and -17.79 C in F")
-            << false << QVector<double>{-17.78, -17.79, -17.78} << "0.00" << "-0.02" << "-0.01";
+            << false << QVector<double>{-17.78, -17.79, -17.78} << "0.00" << "-0.02" << "0.00";
     }
     void graphAndStatisticsTable()
     {
@@ -120,16 +122,12 @@ private slots:
             if (row.label == "Minimum Temperature:")
                 QCOMPARE(row.firstValues.value(0), QString("+0.00°F"));
         }
-        f.app.currentLogger = 0;
-        f.app.selectedLoggers = {0};
-        f.app.SaveFileAutomation();
-        const QStringList txt = filesIn(home.path(), ".txt"), pdf = filesIn(home.path(), ".pdf");
-        QCOMPARE(txt.size(), 1);
-        QCOMPARE(pdf.size(), 1);
-        const QByteArray text = readAll(txt.first());
+        QString txt, pdf;
+        QVERIFY(f.saveOneTxtAndPdf(home.path(), &txt, &pdf));
+        const QByteArray text = readAll(txt);
         QVERIFY2(text.contains("1\t000 00:00:00\t15/03/2024\t10:00:00\t 0.00\t"), text.constData());
         QVERIFY(!text.contains("-0.00"));
-        const QString report = pdfreadback::text(pdf.first());
+        const QString report = pdfreadback::text(pdf);
         QVERIFY(report.contains("00003"));
         QVERIFY2(!report.contains("-0.00"), qPrintable(report));
     }

@@ -65,10 +65,9 @@ bool runAlarmLevel(const qint16* values, int n, int threshold, quint32 delayCons
     return triggered;
 }
 
-// A reading at or below -300.00 C is a sensor's error mark (a word 0x8000 is
-// -327.68), shown but no temperature: it stays out of the extremes and the average
-// as it stays out of the decoder's figures, while the alarm levels still see it.
-constexpr int kErrorAtOrBelow = -30000;
+// Error marks stay out of the extremes and the average as they stay out of the
+// decoder's figures.
+constexpr int kErrorAtOrBelow = AlarmMachine::ErrorAtOrBelow;
 
 // The extremes and the sum and count of the values that are no error; a value at or
 // below rangeLow is never the minimum. Integers, so taken in any order they come out
