@@ -5569,6 +5569,70 @@ Configure the logger with this name?</source>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>使用者檔案含有違反此版本規則的帳戶（由較舊版本儲存）。這些帳戶仍可照常使用。請在「使用者 / 管理員」分頁中修正：改用其他名稱，或移除該帳戶；保留或給予違反規則名稱的變更將不會被儲存。</translation>
     </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>縮放至螢幕大小</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>重設縮放</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>顯示標題</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>顯示統計</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>顯示圖例</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>顯示統計表</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>擷取圖表</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>將圖表範圍設為溫度 PDF</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>將圖表範圍設為濕度 PDF</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>設定報告開始</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>設定報告結束</translation>
+    </message>
+    <message>
+        <source>intTemp.</source>
+        <translation>內部溫度</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>內部濕度</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>內部光照</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>環境溫度</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>外部溫度</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

@@ -5570,6 +5570,70 @@ Logger mit diesem Namen konfigurieren?</translation>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>Die Benutzerdatei enthält Konten, die gegen Regeln dieser Version verstoßen (eine ältere Version hat sie gespeichert). Sie funktionieren wie bisher. Beheben Sie dies im Reiter Benutzer / Admin: Geben Sie einen anderen Namen oder entfernen Sie das Konto; eine Änderung, die einen regelwidrigen Namen behält oder vergibt, wird nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Zoom zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Titel anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Statistik anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Legenden anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Statistiktabelle anzeigen</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Grafik aufnehmen</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Grafikbereich auf Temperatur-PDF setzen</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Grafikbereich auf Feuchte-PDF setzen</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Berichtsbeginn setzen</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Berichtsende setzen</translation>
+    </message>
+    <message>
+        <source>intTemp.</source>
+        <translation>Int. Temp.</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>Int. Feuchte</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>Int. Licht</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>Umgebungs-T.</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>Ext. Temp.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

@@ -5570,6 +5570,70 @@ Konfigurer loggeren med dette navn?</translation>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>Brugerfilen indeholder konti, der bryder reglerne i denne version (en ældre version gemte dem). De virker som før. Ret dem på fanen Bruger / administrator: giv et andet navn, eller fjern kontoen; en ændring, der beholder eller giver et navn, som bryder en regel, gemmes ikke.</translation>
     </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Zoom til skærmen</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Nulstil zoom</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Vis titel</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Vis statistik</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Vis forklaringer</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Vis statistiktabel</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Gem graf som billede</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Sæt grafens område til temperatur-PDF</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Sæt grafens område til fugtigheds-PDF</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Sæt rapportens start</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Sæt rapportens slut</translation>
+    </message>
+    <message>
+        <source>intTemp.</source>
+        <translation>Int. temp.</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>Int. fugt.</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>Int. lys</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>Omgiv. T.</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>Ekst. temp.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

@@ -5570,6 +5570,70 @@ Configure the logger with this name?</source>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>El archivo de usuarios contiene cuentas que infringen las reglas de esta versión (las guardó una versión anterior). Funcionan como antes. Corríjalas en la pestaña Usuario / administrador: dé otro nombre o elimine la cuenta; un cambio que conserve o dé un nombre que infrinja una regla no se guarda.</translation>
     </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Ajustar zoom a la pantalla</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Restablecer zoom</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Mostrar título</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Mostrar estadísticas</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Mostrar leyendas</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Mostrar tabla de estadísticas</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Capturar gráfico</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Ajustar el rango del gráfico al PDF de temperatura</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Ajustar el rango del gráfico al PDF de humedad</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Fijar inicio del informe</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Fijar fin del informe</translation>
+    </message>
+    <message>
+        <source>intTemp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>Hum. int.</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>Luz int.</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>T. ambiente</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>Temp. ext.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

@@ -5570,6 +5570,70 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>Le fichier des utilisateurs contient des comptes qui enfreignent les règles de cette version (une version antérieure les a enregistrés). Ils fonctionnent comme avant. Corrigez-les dans l&apos;onglet Utilisateur / admin : donnez un autre nom ou supprimez le compte ; une modification qui garde ou donne un nom enfreignant une règle n&apos;est pas enregistrée.</translation>
     </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Zoom ajusté à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Réinitialiser le zoom</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Afficher le titre</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Afficher les statistiques</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Afficher les légendes</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Afficher le tableau des statistiques</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Capturer le graphique</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Régler la plage du graphique sur le PDF de température</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Régler la plage du graphique sur le PDF d&apos;humidité</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Définir le début du rapport</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Définir la fin du rapport</translation>
+    </message>
+    <message>
+        <source>intTemp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>Hum. int.</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>Lum. int.</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>T. ambiante</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>Temp. ext.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

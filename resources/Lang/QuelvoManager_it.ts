@@ -5570,6 +5570,70 @@ Configurare il logger con questo nome?</translation>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>Il file utenti contiene account che violano le regole di questa versione (li ha memorizzati una versione precedente). Funzionano come prima. Correggerli nella scheda Utente / amministratore: dare un altro nome o rimuovere l&apos;account; una modifica che mantiene o assegna un nome che viola una regola non viene memorizzata.</translation>
     </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Adatta lo zoom allo schermo</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Ripristina zoom</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Mostra titolo</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Mostra statistiche</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Mostra legende</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Mostra tabella statistiche</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Cattura grafico</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Imposta l&apos;intervallo del grafico sul PDF di temperatura</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Imposta l&apos;intervallo del grafico sul PDF di umidità</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Imposta inizio rapporto</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Imposta fine rapporto</translation>
+    </message>
+    <message>
+        <source>intTemp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>Umid. int.</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>Luce int.</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>T. ambiente</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>Temp. est.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

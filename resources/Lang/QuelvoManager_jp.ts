@@ -5569,6 +5569,70 @@ Configure the logger with this name?</source>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>ユーザーファイルに、このバージョンの規則に反するアカウントがあります（古いバージョンが保存したものです）。これまでどおり使用できます。「ユーザー / 管理者」タブで修正してください: 別の名前を付けるか、アカウントを削除します。規則に反する名前を保持または付与する変更は保存されません。</translation>
     </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>画面に合わせる</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>ズームをリセット</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>タイトルを表示</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>統計を表示</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>凡例を表示</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>統計表を表示</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>グラフをキャプチャ</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>グラフの範囲を温度 PDF に合わせる</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>グラフの範囲を湿度 PDF に合わせる</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>レポートの開始を設定</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>レポートの終了を設定</translation>
+    </message>
+    <message>
+        <source>intTemp.</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>内部湿度</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>内部照度</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>周囲温度</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>外部温度</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

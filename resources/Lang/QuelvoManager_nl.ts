@@ -5570,6 +5570,70 @@ De logger met deze naam configureren?</translation>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>Het gebruikersbestand bevat accounts die regels van deze versie overtreden (een oudere versie heeft ze opgeslagen). Ze werken zoals voorheen. Herstel ze op het tabblad Gebruiker / beheerder: geef een andere naam of verwijder het account; een wijziging die een naam behoudt of geeft die een regel overtreedt, wordt niet opgeslagen.</translation>
     </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Zoom passend op scherm</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Zoom herstellen</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Titel tonen</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Statistieken tonen</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Legenda&apos;s tonen</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Statistiekentabel tonen</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Grafiek vastleggen</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Grafiekbereik instellen op temperatuur-PDF</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Grafiekbereik instellen op vochtigheids-PDF</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Begin van rapport instellen</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Einde van rapport instellen</translation>
+    </message>
+    <message>
+        <source>intTemp.</source>
+        <translation>Int. temp.</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>Int. vocht.</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>Int. licht</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>Omgevings-T.</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>Ext. temp.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

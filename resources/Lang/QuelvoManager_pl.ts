@@ -5571,6 +5571,70 @@ Skonfigurować rejestrator z tą nazwą?</translation>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>Plik użytkowników zawiera konta naruszające zasady tej wersji (zapisała je starsza wersja). Działają jak dotąd. Popraw je na karcie Użytkownik / administrator: nadaj inną nazwę albo usuń konto; zmiana, która zachowuje lub nadaje nazwę naruszającą zasadę, nie zostanie zapisana.</translation>
     </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Dopasuj do ekranu</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Resetuj powiększenie</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Pokaż tytuł</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Pokaż statystyki</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Pokaż legendy</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Pokaż tabelę statystyk</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Przechwyć wykres</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Ustaw zakres wykresu jak w PDF temperatury</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Ustaw zakres wykresu jak w PDF wilgotności</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Ustaw początek raportu</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Ustaw koniec raportu</translation>
+    </message>
+    <message>
+        <source>intTemp.</source>
+        <translation>Temp. wewn.</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>Wilg. wewn.</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>Świat. wewn.</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>T otoczenia</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>Temp. zewn.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

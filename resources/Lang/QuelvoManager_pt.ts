@@ -5570,6 +5570,70 @@ Configurar o registador com este nome?</translation>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>O ficheiro de utilizadores contém contas que violam as regras desta versão (foi uma versão anterior que as guardou). Funcionam como antes. Corrija-as no separador Utilizador / administrador: dê outro nome ou remova a conta; uma alteração que mantenha ou dê um nome que viole uma regra não é guardada.</translation>
     </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Ajustar zoom ao ecrã</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Repor zoom</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Mostrar título</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Mostrar estatísticas</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Mostrar legendas</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Mostrar tabela de estatísticas</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Capturar gráfico</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Definir a gama do gráfico para o PDF de temperatura</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Definir a gama do gráfico para o PDF de humidade</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Definir início do relatório</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Definir fim do relatório</translation>
+    </message>
+    <message>
+        <source>intTemp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>Hum. int.</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>Luz int.</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>T. ambiente</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>Temp. ext.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

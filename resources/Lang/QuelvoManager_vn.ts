@@ -5569,6 +5569,70 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>Tệp người dùng chứa các tài khoản vi phạm quy tắc của phiên bản này (do một phiên bản cũ lưu). Chúng vẫn hoạt động như trước. Hãy sửa chúng trên thẻ Người dùng / quản trị: đặt tên khác hoặc xóa tài khoản; thay đổi nào giữ hoặc đặt một tên vi phạm quy tắc sẽ không được lưu.</translation>
     </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Thu phóng vừa màn hình</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Đặt lại thu phóng</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Hiện tiêu đề</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Hiện thống kê</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Hiện chú thích</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Hiện bảng thống kê</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Chụp đồ thị</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Đặt phạm vi đồ thị theo PDF nhiệt độ</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Đặt phạm vi đồ thị theo PDF độ ẩm</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Đặt điểm bắt đầu báo cáo</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Đặt điểm kết thúc báo cáo</translation>
+    </message>
+    <message>
+        <source>intTemp.</source>
+        <translation>Nhiệt trong</translation>
+    </message>
+    <message>
+        <source>intHum.</source>
+        <translation>Ẩm trong</translation>
+    </message>
+    <message>
+        <source>intLight</source>
+        <translation>Sáng trong</translation>
+    </message>
+    <message>
+        <source>ambient T.</source>
+        <translation>Nhiệt môi trường</translation>
+    </message>
+    <message>
+        <source>extTemp.</source>
+        <translation>Nhiệt ngoài</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

@@ -2,6 +2,7 @@
 #include "cfile.h"
 #include "clock.h"
 #include "compactrows.h"
+#include "elapsedtime.h"
 #include "exportrowlist.h"
 #include "inparts.h"
 #include "tableexport.h"
@@ -28,18 +29,10 @@ constexpr int kRowsAPart = 16384;
 // step instead of a calendar lookup for each part.
 struct Parts
 {
-    int year = 0, month = 0, day = 0, dayOfYear = 0;  // dayOfYear from 0
+    int year = 0, month = 0, day = 0;
+    qint64 epochDays = 0;  // days since 1970-01-01
     int hour = 0, minute = 0, second = 0;
 };
-
-// Days since 1970-01-01 of the first of January of year (proleptic Gregorian).
-qint64 daysBeforeYear(qint64 year)
-{
-    const qint64 y = year - 1;
-    const qint64 era = (y >= 0 ? y : y - 399) / 400;
-    const qint64 yoe = y - era * 400;
-    return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + 306 - 719468;
-}
 
 // The date of a day count since 1970-01-01 (Hinnant's algorithm); false for a year
 // outside 1 to 9999.
@@ -58,7 +51,7 @@ bool civilDate(qint64 days, Parts* p)
     p->year = int(year);
     p->month = month;
     p->day = int(doy - (153 * mp + 2) / 5 + 1);
-    p->dayOfYear = int(days - daysBeforeYear(year));
+    p->epochDays = days;
     return true;
 }
 
@@ -108,7 +101,7 @@ Parts slowPartsOf(const QDateTime& dt)
     p.year = d.year();
     p.month = d.month();
     p.day = d.day();
-    p.dayOfYear = d.dayOfYear() - 1;
+    p.epochDays = d.toJulianDay() - QDate(1970, 1, 1).toJulianDay();
     p.hour = t.hour();
     p.minute = t.minute();
     p.second = t.second();
@@ -238,10 +231,11 @@ void putClock(Out& out, const Parts& t)
 // The elapsed time's day count and the space after it.
 void putElapsedDay(Out& out, const Parts& elapsed)
 {
-    const int day = elapsed.dayOfYear;
-    if (day < 100)
+    const qint64 day = ElapsedTime::daysOfEpochDay(elapsed.epochDays);
+    // Three digits at least, every digit past them.
+    if (day >= 0 && day < 100)
         out.put('0');
-    if (day < 10)
+    if (day >= 0 && day < 10)
         out.put('0');
     out.putNumber(day);
     out.put(' ');

@@ -363,23 +363,23 @@ QMenu* MainWindow::GraphContextMenu()
         }
         return action;
     };
-    add(QStringLiteral("Zoom Fit to Screen"), [this] { on_fitToScreen(); }, s.zoomFitToScreen);
-    add(QStringLiteral("Reset Zoom"), [this] { on_resetZoom(); }, -1);
-    add(QStringLiteral("Show Title"), [this] { on_showTitle(); }, s.showTitle);
-    add(QStringLiteral("Show Statistics"), [this] { on_showStatistics(); }, s.showStatistics);
-    add(QStringLiteral("Show Legends"), [this] { on_showLegends(); }, s.showLegends);
-    add(QStringLiteral("Show Statistics Table"), [this] { on_showStatisticsTable(); }, s.showStatisticsTable);
-    add(QStringLiteral("Capture Graph"), [this] { ScreenShot(); }, -1);
+    add(tr("Zoom Fit to Screen"), [this] { on_fitToScreen(); }, s.zoomFitToScreen);
+    add(tr("Reset Zoom"), [this] { on_resetZoom(); }, -1);
+    add(tr("Show Title"), [this] { on_showTitle(); }, s.showTitle);
+    add(tr("Show Statistics"), [this] { on_showStatistics(); }, s.showStatistics);
+    add(tr("Show Legends"), [this] { on_showLegends(); }, s.showLegends);
+    add(tr("Show Statistics Table"), [this] { on_showStatisticsTable(); }, s.showStatisticsTable);
+    add(tr("Capture Graph"), [this] { ScreenShot(); }, -1);
     if (!rec.flagConnected)
-        add(QStringLiteral("Add / Edit Text"), [this] { AddEditText2Graph(); }, m_addTextMode);
+        add(tr("Add / Edit Text"), [this] { AddEditText2Graph(); }, m_addTextMode);
     if (rec.loggerType == LoggerTypeV7LcdMu && rec.m_v7LcdMu) {
-        add(QStringLiteral("Set Graph's range to Temperature PDF"), [this] { SetGraphTempRange2PDF(); }, -1);
+        add(tr("Set Graph's range to Temperature PDF"), [this] { SetGraphTempRange2PDF(); }, -1);
         if (rec.m_v7LcdMu->image.status & v7LcdMuStatus::HumChannel)
-            add(QStringLiteral("Set Graph's range to Humidity PDF"), [this] { SetGraphHumRange2PDF(); }, -1);
+            add(tr("Set Graph's range to Humidity PDF"), [this] { SetGraphHumRange2PDF(); }, -1);
     }
     if (ui->m_actionReassessment->isChecked()) {
-        add(QStringLiteral("Set Report Start"), [this] { SetReassessmentStart(); }, -1);
-        add(QStringLiteral("Set Report Stop"), [this] { SetReassessmentStop(); }, -1);
+        add(tr("Set Report Start"), [this] { SetReassessmentStart(); }, -1);
+        add(tr("Set Report Stop"), [this] { SetReassessmentStop(); }, -1);
     }
     return menu;
 }

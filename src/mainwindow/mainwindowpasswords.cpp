@@ -84,12 +84,17 @@ void MainWindow::AskTemplateAdminPassword()
 
 void MainWindow::on_m_pushButtonConfPassword_clicked()
 {
+    // The logger's password is part of its next configuration: the configure right,
+    // asked before the dialog and again after it for the user logged in then.
+    const QString act = QStringLiteral("Logger password");
+    if (!CanConfigure(act))
+        return;
     // The recording the password is typed for (a guard that is null once it was closed).
     const bool forRecording = CurrentRecording() != nullptr;
     const RecordingRef ref = Recordings::at(mainApp->loggerList, mainApp->currentLogger);
     CPass pass(this, ui->m_lineEditConfPassword->text(), false);
     pass.exec();
-    if (!pass.valid || mainApp->userAdmin->logoutRequest)
+    if (!pass.valid || mainApp->userAdmin->logoutRequest || !CanConfigure(act))
         return;
     // The password typed for one logger never goes to another made current meanwhile.
     if (forRecording && !RecordingAfterDialog(ref, true))

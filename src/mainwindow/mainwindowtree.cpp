@@ -104,6 +104,12 @@ void imageIdentity(const loggerStruct& rec, QString* name, QString* serial)
         *serial = rec.strSerial;
     }
 }
+// The channel rows' short names, translated where the row is made.
+[[maybe_unused]] const char* const kChannelShortNames[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "intTemp."), QT_TRANSLATE_NOOP("MainWindow", "intHum."),
+    QT_TRANSLATE_NOOP("MainWindow", "intLight"), QT_TRANSLATE_NOOP("MainWindow", "ambient T."),
+    QT_TRANSLATE_NOOP("MainWindow", "extTemp.")};
+
 // What a channel row's short name stands for, in the user's language.
 QString channelMeaning(const QString& shortName)
 {
@@ -167,8 +173,8 @@ void MainWindow::UpdateTree(int currentIndex)
             // A channel's box shows whether the graph shows it, over every refresh.
             const bool* shown = displayFlag(rec, item->childCount() - 1);
             child->setCheckState(0, !shown || *shown ? Qt::Checked : Qt::Unchecked);
-            child->setText(1, text);
-            // The row keeps its short name; the user's language names the channel.
+            // The row shows its short name in the user's language, the tip names the channel.
+            child->setText(1, QCoreApplication::translate("MainWindow", qPrintable(text)));
             const QString meaning = channelMeaning(text);
             for (int c = 0; c < 3 && !meaning.isEmpty(); ++c)
                 child->setToolTip(c, meaning);

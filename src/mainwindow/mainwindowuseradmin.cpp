@@ -455,6 +455,13 @@ void MainWindow::ApplyUserRights()
         ui->m_actionFirmware->setEnabled(false);
     ui->m_pushButtonCalSet->setEnabled(c);
     ui->m_pushButtonCalClear->setEnabled(c);
+    ui->m_pushButtonConfPassword->setEnabled(c);
+    // The certificate modes of every recording are a calibration act.
+    for (QAction* action : {ui->m_actionSetAllCalibrationAdjust, ui->m_actionResetAllCalibrationAdjust,
+                            ui->m_actionSetAllFirstCalibration, ui->m_actionResetAllFirstCalibration,
+                            ui->m_actionSetAllAsFound, ui->m_actionResetAllAsFound, ui->m_actionSetAllAsLeft,
+                            ui->m_actionResetAllAsLeft})
+        action->setEnabled(c);
     // The merge writes recordings, and its folders are the calibration's settings.
     ui->m_tabWidgetCalibration->setTabEnabled(ui->m_tabWidgetCalibration->indexOf(ui->m_tabMerge), c);
     ui->m_checkBoxProdStressTestEnable->setEnabled(c);

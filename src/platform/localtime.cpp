@@ -29,6 +29,25 @@ int LocalTime::offsetAt(qint64 epochSeconds)
     return libraryOffset(epochSeconds);
 }
 
+QDateTime LocalTime::fromWallClock(const QDate& date, const QTime& time)
+{
+    if (!date.isValid() || !time.isValid())
+        return QDateTime(date, time, Qt::LocalTime);
+    // The offsets a day before and a day after: the same one away from a change. A
+    // wall clock read by an offset is that instant when the offset is in force then.
+    // Qt answers the repeated hour with either pass, depending on what was asked
+    // before: the choice is made here, the same for every recording.
+    const qint64 asUtc = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
+    const int before = offsetAt(asUtc - 86400);
+    const int after = offsetAt(asUtc + 86400);
+    qint64 instant = asUtc - before;
+    if (offsetAt(instant) != before && offsetAt(asUtc - after) == after)
+        instant = asUtc - after;
+    // Otherwise the first pass of a repeated hour, or the skipped hour read by the
+    // offset before it: a logger's clock does not follow summer time.
+    return QDateTime::fromSecsSinceEpoch(instant, Qt::LocalTime);
+}
+
 LocalTime::LocalTime() { tzset(); }
 
 int LocalTime::offset(qint64 epochSeconds)

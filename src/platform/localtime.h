@@ -11,6 +11,11 @@ class LocalTime
 public:
     // Seconds east of UTC in force at the instant.
     static int offsetAt(qint64 epochSeconds);
+    // A wall-clock date and time as an instant, never invalid for a valid date and
+    // time: inside the hour skipped in spring it is read by the offset in force before
+    // the change (02:30 CET on the day clocks go to CEST is 01:30 UTC, shown 03:30), in
+    // the hour repeated in autumn as its first pass.
+    static QDateTime fromWallClock(const QDate& date, const QTime& time);
 
     // For many instants: the offset is asked once per quarter of an hour, on which
     // every change of offset falls; a quarter whose end (the next one's start) reads

@@ -4,6 +4,8 @@
 #include "cmkt.h"
 #include "cplotimage.h"
 #include "drawwhenshown.h"
+#include "meanfigures.h"
+#include "numbertext.h"
 
 #include <QFontMetrics>
 #include <cmath>
@@ -381,14 +383,17 @@ void CPlot::RecalculateStatistics(loggerStruct* r, QCustomPlot* plot, settingStr
     {
         double maximum, minimum, sum = 0;
         int indexMax = -1, indexMin = -1, count = 0;
+        int inView = 0;  // samples in view, missing ones too
+        MeanFigures::Samples mean;
     };
-    auto walk = [&](const QList<double>& y, double seedMax, double seedMin, double invalid, CMkt* mkt) {
-        Walk w{seedMax, seedMin};
+    auto walk = [&](const QList<double>& y, int channel, double seedMax, double seedMin, double invalid, CMkt* mkt) {
+        Walk w{seedMax, seedMin, 0, -1, -1, 0, 0, MeanFigures::Samples(MeanFigures::unitOf(*r, channel), inCelsius)};
         const int n = qMin(base.size(), y.size());
         for (int i = 0; i < n; ++i) {
             const double t = base.at(i);
             if (!(t >= from && t <= to))
                 continue;
+            ++w.inView;
             const double v = y.at(i);
             if (v <= invalid)  // a missing sample, not a measurement
                 continue;
@@ -401,6 +406,7 @@ void CPlot::RecalculateStatistics(loggerStruct* r, QCustomPlot* plot, settingStr
                 w.indexMin = i;
             }
             w.sum += v;
+            w.mean.add(v);
             if (mkt)
                 mkt->AddTempIntoMkt(toCelsius(v));
             ++w.count;
@@ -408,24 +414,31 @@ void CPlot::RecalculateStatistics(loggerStruct* r, QCustomPlot* plot, settingStr
         return w;
     };
 
+    // The fields hold the view's figures as doubles; what the views print of the
+    // averages and the MKT is noted beside them (MeanFigures): the header's figures while
+    // every sample is in view, the view's taken the same way otherwise.
     if (!r->yData.isEmpty()) {
         CMkt mkt(settings->mktActivationEvergy > 0 ? settings->mktActivationEvergy : 83.1447);
-        const Walk w = walk(r->yData.at(0), C2F(r->rangeLow), C2F(r->rangeHigh), plotimage::LowLimitModel(r) ? -50.0 : -300.0, &mkt);
+        const QList<double>& y = r->yData.at(0);
+        const Walk w = walk(y, 0, C2F(r->rangeLow), C2F(r->rangeHigh), plotimage::LowLimitModel(r) ? -50.0 : -300.0, &mkt);
         // A view without samples keeps the figures it had.
         if (w.count > 0) {
+            const double mktCelsius = mkt.CalculateMkt();
             r->maxTemp = toCelsius(w.maximum);
             r->minTemp = toCelsius(w.minimum);
             r->indexMaxTemp = w.indexMax;
             r->indexMinTemp = w.indexMin;
             r->avgTemp = w.sum / w.count;
-            r->mktTemp = C2F(mkt.CalculateMkt());
+            r->mktTemp = C2F(mktCelsius);
+            MeanFigures::noteView(r, 0, w.inView == y.size(), w.mean, &mktCelsius);
         }
     }
     if (r->yData.size() >= 2) {
         const bool temperature = secondIsTemperature(r);
         const double seedMax = temperature ? C2F(r->rangeLowHum) : r->rangeLowHum;
         const double seedMin = temperature ? C2F(r->rangeHighHum) : r->rangeHighHum;
-        const Walk w = walk(r->yData.at(1), seedMax, seedMin, -1e300, nullptr);
+        const QList<double>& y = r->yData.at(1);
+        const Walk w = walk(y, 1, seedMax, seedMin, -1e300, nullptr);
         if (w.count > 0) {
             const plotimage::SecondStatistics second = plotimage::SecondChannel(r);
             *second.maximum = temperature ? toCelsius(w.maximum) : w.maximum;
@@ -433,6 +446,7 @@ void CPlot::RecalculateStatistics(loggerStruct* r, QCustomPlot* plot, settingStr
             *second.indexMax = w.indexMax;
             *second.indexMin = w.indexMin;
             *second.average = w.sum / w.count;
+            MeanFigures::noteView(r, 1, w.inView == y.size(), w.mean, nullptr);
         }
     }
 }
@@ -457,7 +471,8 @@ void CPlot::ShowStatistics(loggerStruct* r, QCustomPlot* plot, settingStruct* se
     const plotimage::SecondStatistics statistics2 = plotimage::SecondChannel(r);
     const int indexMax = second ? *statistics2.indexMax : r->indexMaxTemp;
     const int indexMin = second ? *statistics2.indexMin : r->indexMinTemp;
-    const double average = second ? *statistics2.average : r->avgTemp;
+    // The figure every view prints of this mean (MeanFigures); the field where there is none.
+    const double average = MeanFigures::average(*r, second ? 1 : 0, celsius).valueOr(second ? *statistics2.average : r->avgTemp);
     const bool legend = settings->showLegends;
     const QPen arrowPen(QBrush(settings->textColor, Qt::SolidPattern), 1, Qt::SolidLine);
 
@@ -493,7 +508,7 @@ void CPlot::ShowStatistics(loggerStruct* r, QCustomPlot* plot, settingStruct* se
         if (k < 0 || k >= x.size() || k >= y.size())
             return;
         const QString time = QDateTime::fromSecsSinceEpoch(qint64(x.at(k)), Qt::LocalTime).toString(QStringLiteral("hh:mm:ss"));
-        QCPItemText* text = makeText(label + time + " " + QString::number(y.at(k), 'f', 2) + unit, xRatio);
+        QCPItemText* text = makeText(label + time + " " + NumberText::fixed(y.at(k), 2) + unit, xRatio);
         statItems[textSlot] = text;
         statItems[arrowSlot] = makeArrow(text, x.at(k), y.at(k));
     };
@@ -508,7 +523,7 @@ void CPlot::ShowStatistics(loggerStruct* r, QCustomPlot* plot, settingStruct* se
                           Qt::DotLine, Qt::SquareCap, Qt::BevelJoin));
         statItems[StatAvgLine] = line;
     }
-    QCPItemText* text = makeText("Avg: " + QString::number(average, 'f', 2) + unit, legend ? 0.35 : 0.45);
+    QCPItemText* text = makeText("Avg: " + NumberText::fixed(average, 2) + unit, legend ? 0.35 : 0.45);
     statItems[StatAvgText] = text;
     const int middle = (r->indexMaxTemp + r->indexMinTemp) / 2;
     if (middle != -1 && middle >= 0 && middle < x.size())

@@ -4,6 +4,7 @@
 
 #include "cplotimage.h"
 #include "drawwhenshown.h"
+#include "numbertext.h"
 #include "recordedtrip.h"
 #include "writtenfile.h"
 
@@ -109,7 +110,7 @@ void CPlot::UpdateCursor(QPoint pos, QCustomPlot* plot, QList<loggerStruct>* rec
     QString text = reading.text;
     if (n == 1) {
         text = QDateTime::fromSecsSinceEpoch(qint64(sampleTime), Qt::LocalTime).toString(QStringLiteral("dd/MM/yyyy hh:mm:ss: ")) +
-               QString::number(sampleValue, 'f', 2) + (GraphIsHumidity(nearest) ? QStringLiteral("%R.H.") : QStringLiteral("°C "));
+               NumberText::fixed(sampleValue, 2) + (GraphIsHumidity(nearest) ? QStringLiteral("%R.H.") : QStringLiteral("°C "));
         const int index = selected->value(0, -1);
         const loggerStruct* owner = index >= 0 && index < recordings->size() ? &recordings->at(index) : nullptr;
         const double invalid = owner && plotimage::LowLimitModel(owner) ? -50.0 : -300.0;
@@ -153,11 +154,11 @@ CPlot::CursorReading CPlot::readCurvesAt(QCustomPlot* plot, const QList<loggerSt
                                                        ? QStringLiteral("dd hh:mm:ss: ")
                                                        : QStringLiteral("dd/MM/yyyy hh:mm:ss: "));
             if (GraphIsHumidity(graph)) {
-                r.text += " " + QString::number(v, 'f', 2) + "%R.H.";
+                r.text += " " + NumberText::fixed(v, 2) + "%R.H.";
                 r.hMin = qMin(r.hMin, v);
                 r.hMax = qMax(r.hMax, v);
             } else {
-                r.text += "\r\n" + serial + " " + timeText + QString::number(v, 'f', 2) + unit;
+                r.text += "\r\n" + serial + " " + timeText + NumberText::fixed(v, 2) + unit;
                 r.tMin = qMin(r.tMin, v);
                 r.tMax = qMax(r.tMax, v);
             }

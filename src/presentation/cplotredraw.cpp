@@ -11,15 +11,38 @@
 #include "tripstruct.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QVector>
 
 namespace {
 
-const QPen curvePen(const QColor& colour, int width)
+const QPen curvePen(const QColor& colour, int width, Qt::PenStyle style = Qt::SolidLine)
 {
-    return QPen(QBrush(colour), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    return QPen(QBrush(colour), width, style, Qt::SquareCap, Qt::BevelJoin);
+}
+
+// The shortest end of a path (its file name, then as many folders as it takes) that
+// none of the other paths ends with; a path met twice keeps its file name.
+QString distinctEnd(const QString& path, const QStringList& others)
+{
+    const QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QList<QStringList> rest;
+    for (const QString& other : others) {
+        if (QDir::cleanPath(other) != QDir::cleanPath(path))
+            rest << QDir::cleanPath(other).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    }
+    const auto endOf = [](const QStringList& p, int k) { return p.mid(qMax(0, p.size() - k)).join(QLatin1Char('/')); };
+    for (int k = 1; k <= parts.size(); ++k) {
+        const QString end = endOf(parts, k);
+        bool shared = false;
+        for (const QStringList& other : qAsConst(rest))
+            shared = shared || (other.size() >= k && endOf(other, k) == end);
+        if (!shared)
+            return QDir::toNativeSeparators(end);
+    }
+    return parts.isEmpty() ? QString() : parts.last();
 }
 
 void tag(QCPGraph* graph, int position, int channel, int code, bool run = false)
@@ -303,11 +326,14 @@ QString CPlot::legendNameOf(const PlotPass& pass, const loggerStruct& r) const
         return one.strDescription;
     };
     const QString name = nameOf(r);
-    int alike = 0;
-    for (int index : pass.chosen)
-        alike += nameOf(pass.recordings->at(index)) == name;
-    const QString file = QFileInfo(r.strPath).fileName();
-    if (alike < 2 || file.isEmpty())
+    QStringList alike;
+    for (int index : pass.chosen) {
+        const loggerStruct& other = pass.recordings->at(index);
+        if (nameOf(other) == name)
+            alike << other.strPath;
+    }
+    const QString file = distinctEnd(r.strPath, alike);
+    if (alike.size() < 2 || file.isEmpty())
         return name;
     return QStringLiteral("%1 [%2]").arg(name, file);
 }
@@ -363,12 +389,16 @@ void CPlot::addSecondChannel(const PlotPass& pass, RecordingDraw& d)
         graphsPerRecording = 2;
     }
     // The second channels of several recordings (two humidities) are told apart
-    // by their recordings, in name and colour, as the first channels are.
-    if (pass.n != 1)
+    // by their recordings, in name and colour, as the first channels are; from its
+    // recording's first curve by a dashed line of the same colour.
+    Qt::PenStyle style = Qt::SolidLine;
+    if (pass.n != 1) {
         colour = palette[(d.p + 1) % 16];
+        style = Qt::DashLine;
+    }
     if (pass.n != 1 && !own2->name().isEmpty())
         own2->setName(tr("%1: %2", "legend entry: recording, channel").arg(d.legendName, own2->name()));
-    own2->setPen(curvePen(colour, pass.settings->curveWidth2));
+    own2->setPen(curvePen(colour, pass.settings->curveWidth2, style));
     tag(own2, d.p, 1, code);
 }
 

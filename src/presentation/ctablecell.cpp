@@ -1,8 +1,11 @@
 #include "ctablecell.h"
 
+#include "elapsedtime.h"
+
 #include <QHash>
 #include <QSet>
 #include <QTableWidget>
+#include <climits>
 
 namespace {
 // The data cells a role was set on: few or none, so the cells keep no flag of their own.
@@ -111,9 +114,13 @@ void CTableCell::show(Time kind, const QDateTime& time, const SharedLook& look)
 QString CTableCell::ElapsedText(const QDateTime& elapsed)
 {
     const QTime t = elapsed.time();
-    QString s(12, QLatin1Char(' '));
+    const qint64 days = ElapsedTime::days(elapsed.toMSecsSinceEpoch());
+    if (days < 0 || days > INT_MAX)
+        return QString::number(days) + elapsed.toString(QStringLiteral(" hh:mm:ss"));
+    const int dayDigits = ElapsedTime::dayDigits(days);
+    QString s(dayDigits + 9, QLatin1Char(' '));
     QChar* out = s.data();
-    digits(out, elapsed.date().dayOfYear() - 1, 3);
+    digits(out, int(days), dayDigits);
     ++out;
     digits(out, t.hour(), 2);
     *out++ = QLatin1Char(':');

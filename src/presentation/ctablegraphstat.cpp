@@ -7,6 +7,8 @@
 #include "ctable.h"
 #include "imagefields.h"
 #include "loggerstruct.h"
+#include "meanfigures.h"
+#include "numbertext.h"
 #include "recordedtrip.h"
 #include "settingstruct.h"
 
@@ -46,7 +48,7 @@ struct StatTexts
 
 QString recordingForm(double v, const QString& unit)
 {
-    return QString::number(v, 'f', 2) + unit;
+    return NumberText::fixed(v, 2) + unit;
 }
 
 QList<specStruct> statRows(const QStringList first[4], const QStringList second[4], const bool hasSecond[4])
@@ -217,8 +219,10 @@ void CTable::GraphStatTexts::firstOfSamples(const loggerStruct& rec, StatTexts* 
         out->first[0] = recordingForm(v, t.unitTemp);
     if (valueAt(rec, 0, rec.indexMinTemp, &v))
         out->first[1] = recordingForm(v, t.unitTemp);
-    out->first[2] = recordingForm(rec.avgTemp, t.unitTemp);
-    out->first[3] = recordingForm(rec.mktTemp, t.unitTemp);
+    // The means as every view prints them (MeanFigures); the fields where there are none.
+    const bool celsius = t.Settings().modeCelsius;
+    out->first[2] = recordingForm(MeanFigures::average(rec, 0, celsius).valueOr(rec.avgTemp), t.unitTemp);
+    out->first[3] = recordingForm(MeanFigures::mkt(rec, celsius).valueOr(rec.mktTemp), t.unitTemp);
 }
 
 void CTable::GraphStatTexts::secondOfLcd(const loggerStruct& rec, quint32 status, const plotimage::SecondStatistics& s2,
@@ -232,7 +236,7 @@ void CTable::GraphStatTexts::secondOfLcd(const loggerStruct& rec, quint32 status
         if (valueAt(rec, 1, *s2.indexMin, &v))
             out->second[1] = recordingForm(v, t.unitHum);
         if (*s2.indexMin != -1)
-            out->second[2] = recordingForm(*s2.average, t.unitHum);
+            out->second[2] = recordingForm(MeanFigures::average(rec, 1, true).valueOr(*s2.average), t.unitHum);
     } else if (status & kLight) {
         out->anySecond = true;
         if (valueAt(rec, 1, rec.indexMaxLight, &v))
@@ -257,7 +261,7 @@ void CTable::GraphStatTexts::secondOfOne(const loggerStruct& rec, quint32 status
         out->second[0] = recordingForm(v, unit);
     if ((!ambient || *s2.indexMax != -1) && valueAt(rec, 1, *s2.indexMin, &v))
         out->second[1] = recordingForm(v, unit);
-    out->second[2] = recordingForm(*s2.average, unit);
+    out->second[2] = recordingForm(MeanFigures::average(rec, 1, t.Settings().modeCelsius).valueOr(*s2.average), unit);
 }
 
 void CTable::GraphStatTexts::ofImage(const loggerStruct& rec, const ImageFields& f, StatTexts* out) const

@@ -264,7 +264,8 @@ QString CTable::StatRows::tripDuration(const loggerStruct& rec, const ImageField
     const int r = records(rec, f, &w);
     if (n == 0 || w == 0)
         return QString();
-    return FormatDuration(int((wordsCounted ? r - 1 : n) * qint64(f.interval())));
+    // From the first sample to the last, as the reports print it.
+    return FormatDuration(int(((wordsCounted ? r : n) - 1) * qint64(f.interval())));
 }
 
 QString CTable::StatRows::timeWithinSpecifications(const loggerStruct& rec, const ImageFields& f) const
@@ -276,7 +277,7 @@ QString CTable::StatRows::timeWithinSpecifications(const loggerStruct& rec, cons
     const int l = f.i16(ImageFields::Channel1 + ImageFields::Counters + 4);
     int w = 0;
     const int r = records(rec, f, &w);
-    const int v = wordsCounted ? (w ? r - h - l - 1 : 0) : n - h - l;
+    const int v = wordsCounted ? (w ? r - h - l - 1 : 0) : n - h - l - 1;
     return FormatDelay(qMax(v, 0), int(f.interval()));
 }
 

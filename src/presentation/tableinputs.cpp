@@ -55,7 +55,7 @@ bool sameChannel(const loggerChannelStruct& a, const loggerChannelStruct& b)
 
 // A field added to the record must be compared below (unless no section reads it), or a
 // change of it would leave the table as it was.
-static_assert(sizeof(loggerStruct) == 1408, "compare the new field of loggerStruct in TableInputs::sameRecording");
+static_assert(sizeof(loggerStruct) == 1456, "compare the new field of loggerStruct in TableInputs::sameRecording");
 
 bool TableInputs::sameRecording(const loggerStruct& a, const loggerStruct& b)
 {
@@ -81,6 +81,13 @@ bool TableInputs::sameRecording(const loggerStruct& a, const loggerStruct& b)
         a.indexMinTemp2 != b.indexMinTemp2 || a.indexMaxHum != b.indexMaxHum || a.indexMinHum != b.indexMinHum ||
         a.indexMaxLight != b.indexMaxLight || a.indexMinLight != b.indexMinLight)
         return false;
+    for (int c = 0; c < 2; ++c) {
+        const loggerViewFigures& va = a.viewFigures[c];
+        const loggerViewFigures& vb = b.viewFigures[c];
+        if (va.held != vb.held || !same(va.averageField, vb.averageField) || va.average != vb.average ||
+            va.hasMkt != vb.hasMkt || va.mkt != vb.mkt)
+            return false;
+    }
     if (a.showChannel1 != b.showChannel1 || a.showChannel2 != b.showChannel2 || a.showChannel3 != b.showChannel3 ||
         a.flagRecoverMode != b.flagRecoverMode || a.header != b.header || a.loggerType != b.loggerType)
         return false;

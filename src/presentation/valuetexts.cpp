@@ -1,10 +1,13 @@
 // The value texts of the data section's rows.
 #include "valuetexts.h"
 
+#include "numbertext.h"
+
 #include <charconv>
 
 QString ValueTexts::fixed(double v)
 {
+    v = NumberText::unsignedZero(v, 2);
     char buffer[64];
     const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 2);
     if (r.ec != std::errc())

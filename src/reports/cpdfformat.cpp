@@ -1,22 +1,36 @@
 #include "cpdf.h"
 
 #include "cmainapp.h"
+#include "numbertext.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace {
 
 // Signed number forms are written with a literal "+" before the conversion; a
 // negative value then reads "+-", which becomes "-".
+// A value that prints as zero prints as zero does, "+0.00", whatever its sign.
 QString signedText(const char* format, double value)
 {
-    return QString::asprintf(format, value).replace(QLatin1String("+-"), QLatin1String("-"));
+    QString text = QString::asprintf(format, value);
+    if (text.contains(QLatin1String("+-")) && !text.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+        text = QString::asprintf(format, 0.0);
+    return text.replace(QLatin1String("+-"), QLatin1String("-"));
 }
 
 // Date-time formats in the C locale: durations are digits whatever the user's locale.
 QString durationText(const QDateTime& duration, const char* format)
 {
     return QLocale::c().toString(duration, QLatin1String(format));
+}
+
+// A duration of a day or more: its days (the years from 2000) with every digit, at
+// least two, then its time of day.
+QString daysText(const QDateTime& duration)
+{
+    return QString::number(duration.date().year() - 2000).rightJustified(2, QLatin1Char('0')) +
+           durationText(duration, "'d' hh:mm:ss");
 }
 
 }  // namespace
@@ -29,7 +43,7 @@ double CPdf::C2F(double celsius) const
 
 QString CPdf::FormatTempToString(short hundredths) const
 {
-    return signedText("+%3.2f", C2F(hundredths / 100.0));
+    return signedText("+%3.2f", NumberText::fromHundredths(hundredths, !Settings().modeCelsius));
 }
 
 QString CPdf::FormatDoubleTempToString(double celsius) const
@@ -37,7 +51,10 @@ QString CPdf::FormatDoubleTempToString(double celsius) const
     return signedText("+%7.4f", C2F(celsius)).remove(QLatin1Char(' '));
 }
 
-QString CPdf::FormatHumToString(short hundredths) const { return signedText("+%3.2f", hundredths / 100.0); }
+QString CPdf::FormatHumToString(short hundredths) const
+{
+    return signedText("+%3.2f", NumberText::fromHundredths(hundredths, false));
+}
 
 QString CPdf::FormatLightToString(short value) const
 {
@@ -50,7 +67,7 @@ QString CPdf::FormatDateTimeToString(QDateTime duration) const
         const QTime t = duration.time();
         return durationText(duration, t.hour() != 0 || t.minute() != 0 ? "hh:mm:ss" : "s' sec'");
     }
-    return durationText(duration, "yy'd' hh:mm:ss");
+    return daysText(duration);
 }
 
 QString CPdf::FormatDateTimeToStringFull(QDateTime duration) const
@@ -58,9 +75,7 @@ QString CPdf::FormatDateTimeToStringFull(QDateTime duration) const
     const int year = duration.date().year();
     if (year == 2000)
         return durationText(duration, "'    'hh:mm:ss");
-    if (year <= 2099)
-        return durationText(duration, "yy'd' hh:mm:ss");
-    return durationText(duration, "yyyy'd' hh:mm:ss").mid(1);
+    return daysText(duration);
 }
 
 QString CPdf::FormatDelay(int seconds, int multiplier) const

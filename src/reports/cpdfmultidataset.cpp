@@ -4,6 +4,7 @@
 
 #include "clock.h"
 #include "localtime.h"
+#include "numbertext.h"
 #include "loggerstruct.h"
 #include "settingstruct.h"
 
@@ -97,7 +98,7 @@ QByteArray CPdf::MultiDatasetText(const std::vector<loggerStruct*>& selected, co
             return;
         }
         const std::to_chars_result r =
-            std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 2);
+            std::to_chars(buffer, buffer + sizeof buffer, NumberText::unsignedZero(v, 2), std::chars_format::fixed, 2);
         if (comma)
             std::replace(buffer, r.ptr, '.', ',');
         bytes.append(buffer, int(r.ptr - buffer));

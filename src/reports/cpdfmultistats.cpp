@@ -5,6 +5,7 @@
 
 #include "cmkt.h"
 #include "loggerstruct.h"
+#include "numbertext.h"
 #include "settingstruct.h"
 
 #include <cmath>
@@ -23,7 +24,7 @@ bool spotted(const QList<MultiLogger::spotStruct>& spots, const QString& serial,
     return false;
 }
 
-QString number(double v) { return QStringLiteral("%1").arg(v, 7, 'f', 2); }
+QString number(double v) { return QStringLiteral("%1").arg(NumberText::unsignedZero(v, 2), 7, 'f', 2); }
 
 }  // namespace
 

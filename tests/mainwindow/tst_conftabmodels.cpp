@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QProgressBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -185,6 +186,38 @@ private slots:
         const QString diff = differences(formOf(ui), alone);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
         QCOMPARE(configure(data.value(model)), header);
+    }
+
+    // A channel the logger does not have has no alarm page to open: its tab is off,
+    // for the box logger (no humidity, its probe's page kept off) as for the others.
+    void alarmTabsFollowTheChannels_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::newRow("box") << "kPod" << QStringList{"intTemp on", "intHum off", "extTemp off"};
+        QTest::newRow("single-sensor LCD") << "v7Lcd" << QStringList{"intTemp on", "intHum off", "extTemp off"};
+    }
+    void alarmTabsFollowTheChannels()
+    {
+        QFETCH(QString, model);
+        QFETCH(QStringList, tabs);
+        testkit::clearVolumes();
+        QMap<QString, QString> data{{model, layOut(model)}};
+        QVERIFY(!data.value(model).isEmpty());
+        QVERIFY(downloadAndSelect({model}, data));
+        QTabWidget* alarm = ui->m_tabWidgetAlarm;
+        QStringList shown;
+        for (const auto& page : {qMakePair(QString("intTemp"), ui->m_tabIntTemp), qMakePair(QString("intHum"), ui->m_tabIntHum),
+                                 qMakePair(QString("extTemp"), ui->m_tabExtTemp)}) {
+            const int i = alarm->indexOf(page.second);
+            QVERIFY(i >= 0);
+            shown << page.first + (alarm->isTabEnabled(i) && page.second->isEnabled() ? " on" : " off");
+        }
+        QCOMPARE(shown, tabs);
+        // A click on a tab that is off leaves the page shown as it was.
+        const QWidget* current = alarm->currentWidget();
+        QTest::mouseClick(alarm->tabBar(), Qt::LeftButton, {}, alarm->tabBar()->tabRect(alarm->indexOf(ui->m_tabIntHum)).center());
+        QCOMPARE(alarm->currentWidget(), current);
     }
 };
 

@@ -27,6 +27,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -226,14 +228,17 @@ private slots:
             {"Merge path chosen", V | C, V, V | C, "Calibration merge path refused", "m_actionProgramLogger"},
             {"Merge", V | C, V, V | C, "Calibration merge refused", "m_actionProgramLogger"},
             {"Calibration Clear", V | C, V, V | C, "Calibration refused", "m_actionProgramLogger"},
+            {"Logger password", V | C, V, V | C, "Logger password refused", "m_actionProgramLogger"},
             {"Calibration report open", V | C, C, V | C, "Calibration report open refused", "m_actionOpen"},
             {"First Calibration", V | C, V, V | C, "Calibration report mode refused", "m_actionProgramLogger"},
             {"As Found", V | C, V, V | C, "Calibration report mode refused", "m_actionProgramLogger"},
             {"As Left", V | C, V, V | C, "Calibration report mode refused", "m_actionProgramLogger"},
             {"Adjust", V | C, V, V | C, "Calibration report mode refused", "m_actionProgramLogger"},
-            {"Set all As Found", V | C, V, V | C, "Calibration report mode refused", "m_actionProgramLogger"},
-            {"Reset all First Calibration", V | C, V, V | C, "Calibration report mode refused", "m_actionProgramLogger"},
-            {"Set all Calibration Adjust", V | C, V, V | C, "Calibration report mode refused", "m_actionProgramLogger"},
+            {"Set all As Found", V | C, V, V | C, "Calibration report mode refused", "m_actionSetAllAsFound"},
+            {"Reset all First Calibration", V | C, V, V | C, "Calibration report mode refused",
+             "m_actionResetAllFirstCalibration"},
+            {"Set all Calibration Adjust", V | C, V, V | C, "Calibration report mode refused",
+             "m_actionSetAllCalibrationAdjust"},
             // Display choices are shown for anyone and refuse nothing: only the store is
             // theirs who may change the preferences (no entry).
             {"Show Title", A, V, A, "", "m_actionPreferences"},
@@ -279,7 +284,7 @@ private slots:
         const bool needsRecording = act.startsWith("Close") || act.startsWith("Save") || act == "Load Template" ||
                                     act == "Certificate" || act == "Report CSV" || act == "Comment" ||
                                     act.startsWith("Reassessment") || act.startsWith("Debug") ||
-                                    act == "Calibration Clear" || display || calRepMode;
+                                    act == "Calibration Clear" || act == "Logger password" || display || calRepMode;
         if (act == "Legend place") {
             // The legend shown, as the administrator stored it.
             app->setting.showLegends = true;
@@ -526,6 +531,17 @@ private slots:
             app->setting.calNbPoint = 5;
             QMetaObject::invokeMethod(bob.get(), "on_m_pushButtonCalClear_clicked");
             done = app->setting.calNbPoint == 0;
+        } else if (act == "Logger password") {
+            // The password dialog answered with a new password; a refused user sees none.
+            modals.add("CPass", [](QDialog* d) {
+                d->findChild<QRadioButton*>("m_radioButtonPass")->click();
+                d->findChild<QLineEdit*>("m_lineEditPass1")->setText("Ab12cd");
+                d->findChild<QLineEdit*>("m_lineEditPass2")->setText("Ab12cd");
+                d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            });
+            QMetaObject::invokeMethod(bob.get(), "on_m_pushButtonConfPassword_clicked");
+            done = app->loggerList[0].strPassword == "Ab12cd";
+            QCOMPARE(modals.seen.contains("CPass"), !taken);
         } else if (act == "Calibration report open") {
             QVERIFY(app->loggerList.isEmpty());
             ui->m_checkBoxCalReportEnable->click();
@@ -621,6 +637,8 @@ private slots:
         }
         if (act == "Calibration Clear")
             QCOMPARE(ui->m_pushButtonCalClear->isEnabled(), !taken);
+        if (act == "Logger password")
+            QCOMPARE(ui->m_pushButtonConfPassword->isEnabled(), !taken);
     }
 
     // The recordings panel is shown as asked for anyone; its layout is kept in the settings

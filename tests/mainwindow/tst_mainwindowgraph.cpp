@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QMenu>
+#include <QTranslator>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -278,6 +279,40 @@ private slots:
         const QStringList expected = QStringList({"Zoom Fit to Screen", "Reset Zoom", "Show Title", "Show Statistics",
                                                   "Show Legends", "Show Statistics Table", "Capture Graph"})
                                      + extra;
+        QCOMPARE(entries(menu), expected);
+        delete menu;
+    }
+
+    // Every entry of the menu in the user's language.
+    void contextMenuInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("German") << "de"
+                                << QStringList{"An Fenster anpassen", "Zoom zurücksetzen", "Titel anzeigen",
+                                               "Statistik anzeigen", "Legenden anzeigen", "Statistiktabelle anzeigen",
+                                               "Grafik aufnehmen", "Text hinzufügen / bearbeiten",
+                                               "Grafikbereich auf Temperatur-PDF setzen",
+                                               "Grafikbereich auf Feuchte-PDF setzen"};
+        QTest::newRow("Japanese") << "jp"
+                                  << QStringList{"画面に合わせる", "ズームをリセット", "タイトルを表示", "統計を表示",
+                                                 "凡例を表示", "統計表を表示", "グラフをキャプチャ", "テキストを追加 / 編集",
+                                                 "グラフの範囲を温度 PDF に合わせる", "グラフの範囲を湿度 PDF に合わせる"};
+    }
+    void contextMenuInTheUsersLanguage()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(QStringList, expected);
+        LoggerVolume::Params p = params("v7LcdMuH", "C0000001");
+        p.label = "v7LcdMu";
+        open(LoggerVolume::layOut(sources(), p));
+        QTranslator language;
+        QVERIFY(language.load(QString(":/Lang/QuelvoManager_%1.qm").arg(catalogue)));
+        QCoreApplication::installTranslator(&language);
+        window->ui->m_actionReassessment->setChecked(false);
+        QMenu* menu = window->GraphContextMenu();
+        QCoreApplication::removeTranslator(&language);
+        QVERIFY(menu);
         QCOMPARE(entries(menu), expected);
         delete menu;
     }

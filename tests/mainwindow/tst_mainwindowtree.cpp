@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <qcustomplot.h>
 #include "cplot.h"
@@ -253,6 +254,48 @@ private slots:
         item = ui->m_treeWidgetLogger->topLevelItem(0);
         QCOMPARE(item->child(0)->checkState(0), Qt::Unchecked);
         QCOMPARE(item->child(1)->checkState(0), Qt::Checked);
+    }
+
+    // The channel rows' short names in the user's language; the tip names the channel.
+    void channelNamesInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("firstTip");
+        QTest::newRow("German, humidity") << "de" << "v7LcdMuH" << QStringList{"Int. Temp.", "Int. Feuchte"}
+                                          << "Interne Temperatur";
+        QTest::newRow("French, ambient") << "fr" << "v7MuHT" << QStringList{"Temp. int.", "T. ambiante"}
+                                         << "Température interne";
+        QTest::newRow("Polish, box") << "pl" << "box" << QStringList{"Temp. wewn.", "Temp. zewn."} << "";
+        QTest::newRow("English, box") << "" << "box" << QStringList{"intTemp.", "extTemp."} << "Internal Temperature";
+    }
+    void channelNamesInTheUsersLanguage()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(QString, model);
+        QFETCH(QStringList, names);
+        QFETCH(QString, firstTip);
+        if (model == "box")
+            QVERIFY(!BoxVolume::layOut(testkit::volumes(), sampleBox("UG000047")).isEmpty());
+        else
+            QVERIFY(!layOutSampleLogger("D0000047", model, model.startsWith("v7Mu") ? "v7Mu" : "v7LcdMu").isEmpty());
+        QTranslator language;
+        if (!catalogue.isEmpty()) {
+            QVERIFY(language.load(QString(":/Lang/QuelvoManager_%1.qm").arg(catalogue)));
+            QCoreApplication::installTranslator(&language);
+        }
+        tick();
+        window->UpdateTree(0);
+        QCoreApplication::removeTranslator(&language);
+        QTreeWidgetItem* item = ui->m_treeWidgetLogger->topLevelItem(0);
+        QVERIFY(item);
+        QStringList shown;
+        for (int i = 0; i < item->childCount(); ++i)
+            shown << item->child(i)->text(1);
+        QCOMPARE(shown, names);
+        if (!firstTip.isEmpty())
+            QCOMPARE(item->child(0)->toolTip(1), firstTip);
     }
 
     // Other models: each check box shows or hides its channel.

@@ -16,10 +16,41 @@
 #include "loggervolume.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QTableWidget>
+#include <ctime>
 #include <functional>
 
 Q_DECLARE_METATYPE(LoggerVolume::Params)
+
+// TZ for the life of the object; the test kit's zone comes back after it.
+struct ZoneRule
+{
+    const QByteArray saved = qgetenv("TZ");
+    explicit ZoneRule(const QByteArray& rule)
+    {
+        qputenv("TZ", rule);
+        tzset();
+    }
+    ~ZoneRule()
+    {
+        qputenv("TZ", saved);
+        tzset();
+    }
+};
+
+// The files below folder whose names end with suffix, as saving left them.
+inline QStringList filesIn(const QString& folder, const QString& suffix)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.endsWith(suffix))
+            found << path;
+    }
+    return found;
+}
 
 struct TableFixture
 {
@@ -164,6 +195,18 @@ struct TableFixture
         for (int c = 0; c <= last; ++c)
             cells << cell(row, c);
         return cells.join('|');
+    }
+    // Saves recording 0 by the automation into folder; true when it wrote one text export
+    // and one report, whose paths are given back.
+    bool saveOneTxtAndPdf(const QString& folder, QString* txt, QString* pdf)
+    {
+        app.currentLogger = 0;
+        app.selectedLoggers = {0};
+        app.SaveFileAutomation();
+        const QStringList texts = filesIn(folder, ".txt"), reports = filesIn(folder, ".pdf");
+        *txt = texts.value(0);
+        *pdf = reports.value(0);
+        return texts.size() == 1 && reports.size() == 1;
     }
     QStringList header() const
     {

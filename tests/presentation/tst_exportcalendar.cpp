@@ -67,8 +67,9 @@ private slots:
                 line = l.trimmed();
         const QList<QByteArray> fields = line.split('\t');
         QVERIFY2(fields.size() >= 5, line.constData());
+        // Whole days since the first sample, counted on past a year.
         const QString elapsed = QStringLiteral("%1 %2")
-                                    .arg(row.elapsed.date().dayOfYear() - 1, 3, 10, QLatin1Char('0'))
+                                    .arg(elapsedSeconds / 86400, 3, 10, QLatin1Char('0'))
                                     .arg(row.elapsed.time().toString(QStringLiteral("hh:mm:ss")));
         QCOMPARE(QString::fromLatin1(fields.at(1)), elapsed);
         QCOMPARE(QString::fromLatin1(fields.at(2)), dateTime.toString(QStringLiteral("dd/MM/yyyy")));

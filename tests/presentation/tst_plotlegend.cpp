@@ -209,6 +209,100 @@ private slots:
         QCOMPARE(humidity.size(), 2);
         QVERIFY(humidity[0] != humidity[1]);
     }
+
+    // Two recordings of two curves each, merged: every curve has a pen of its own, the
+    // second curve of a recording a dashed line of its first one's colour.
+    void mergedCurvesToldApartByPen_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("multi-sensor LCD, temperature and humidity") << "v7LcdMuH";
+        QTest::newRow("multi-use, temperature and humidity") << "v7MuH";
+        QTest::newRow("multi-use high-temperature, internal and ambient") << "v7MuHT";
+        QTest::newRow("box, internal and external") << "box";
+    }
+    void mergedCurvesToldApartByPen()
+    {
+        QFETCH(QString, model);
+        PlotFixture f;
+        for (int i = 0; i < 2; ++i) {
+            if (model == "box") {
+                BoxVolume::Params p;
+                p.serial = QString("UG00000%1").arg(i + 1);
+                p.internal = {4.0, 5.0, 6.0, 5.5};
+                p.external = {8.0, 9.0, 7.5, 8.5};
+                QVERIFY(f.addBox(p) >= 0);
+            } else {
+                LoggerVolume::Params p = recording(model, QString("Room %1").arg(i + 1));
+                p.serial = QString("L000000%1").arg(i + 1);
+                QVERIFY((LoggerVolume::isMultiUse(p.model) ? f.addMultiUse(p) : f.add(p)) >= 0);
+            }
+        }
+        f.settings.showLegends = true;
+        CPlot plot;
+        f.draw(plot, f.all());
+        QList<QPen> pens;
+        QStringList names;
+        for (int i = 0; i < f.widget.legend->itemCount(); ++i) {
+            auto* item = qobject_cast<QCPPlottableLegendItem*>(f.widget.legend->item(i));
+            QVERIFY(item);
+            pens << item->plottable()->pen();
+            names << item->plottable()->name();
+        }
+        QCOMPARE(pens.size(), 4);
+        for (int a = 0; a < pens.size(); ++a) {
+            for (int b = a + 1; b < pens.size(); ++b) {
+                const bool same = pens[a].color() == pens[b].color() && pens[a].style() == pens[b].style();
+                QVERIFY2(!same, qPrintable(names[a] + " and " + names[b] + " share a pen"));
+            }
+        }
+        for (int r = 0; r < 2; ++r) {
+            QCOMPARE(pens[2 * r].style(), Qt::SolidLine);
+            QCOMPARE(pens[2 * r + 1].style(), Qt::DashLine);
+            QCOMPARE(pens[2 * r + 1].color(), pens[2 * r].color());
+        }
+    }
+
+    // Recordings of one logger in files of one name: each entry names its file by as
+    // much of its path as tells it apart from the others.
+    void sameFileNamesToldApartByFolder_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("two folders") << QStringList{"a/D5.vtd", "b/D5.vtd"} << QStringList{"a/D5.vtd", "b/D5.vtd"};
+        QTest::newRow("folders alike up to the third")
+            << QStringList{"north/site/D5.vtd", "south/site/D5.vtd"}
+            << QStringList{"north/site/D5.vtd", "south/site/D5.vtd"};
+        QTest::newRow("one folder, two names") << QStringList{"a/D5.vtd", "a/D5_1.vtd"} << QStringList{"D5.vtd", "D5_1.vtd"};
+        QTest::newRow("two alike, one apart")
+            << QStringList{"a/D5.vtd", "b/D5.vtd", "a/D5_1.vtd"} << QStringList{"a/D5.vtd", "b/D5.vtd", "D5_1.vtd"};
+    }
+    void sameFileNamesToldApartByFolder()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, shown);
+        PlotFixture f;
+        for (const QString& file : files) {
+            LoggerVolume::Params p = recording("v7LcdMu", "Cold room");
+            p.serial = "D0000005";
+            const int at = f.add(p);
+            QVERIFY(at >= 0);
+            f.recordings[at].strPath = testkit::home() + "/" + file;
+        }
+        f.settings.showLegends = true;
+        f.settings.showLegendSerial = true;
+        f.settings.showLegendDescription = false;
+        CPlot plot;
+        f.draw(plot, f.all());
+        QStringList names, expected;
+        for (int i = 0; i < f.widget.legend->itemCount(); ++i) {
+            auto* item = qobject_cast<QCPPlottableLegendItem*>(f.widget.legend->item(i));
+            QVERIFY(item);
+            names << item->plottable()->name();
+        }
+        for (const QString& end : shown)
+            expected << "D0000005 [" + end + "]";
+        QCOMPARE(names, expected);
+    }
 };
 
 BRELVANA_TEST(TestPlotLegend)

@@ -23,22 +23,6 @@ LoggerVolume::Params temps(const QVector<double>& values, const QDateTime& start
 Q_DECLARE_METATYPE(QList<LoggerVolume::Params>)
 
 namespace {
-// TZ for the life of the object; the test kit's zone comes back after it.
-struct ZoneRule
-{
-    const QByteArray saved = qgetenv("TZ");
-    explicit ZoneRule(const QByteArray& rule)
-    {
-        qputenv("TZ", rule);
-        tzset();
-    }
-    ~ZoneRule()
-    {
-        qputenv("TZ", saved);
-        tzset();
-    }
-};
-
 // The wall clock the C library shows for a wall time taken at a given offset in seconds.
 QString libraryLocal(const QDateTime& wallStart, qint64 offset)
 {

@@ -280,7 +280,7 @@ private slots:
             rows << row;
             expected += QStringLiteral("%1;%2;%3;%4;\r\n")
                             .arg(k + 1)
-                            .arg(row.elapsed.toString(QStringLiteral("%1 hh:mm:ss").arg(row.elapsed.date().dayOfYear() - 1, 3, 10, QLatin1Char('0'))))
+                            .arg(QStringLiteral("%1 %2").arg(k * 60 / 86400, 3, 10, QLatin1Char('0')).arg(row.elapsed.toString(QStringLiteral("hh:mm:ss"))))
                             .arg(row.dateTime.toString(QStringLiteral("dd/MM/yyyy;hh:mm:ss")))
                             .arg(row.texts.first());
         }
@@ -459,6 +459,60 @@ private slots:
             QVERIFY(pdfreadback::info(path).contains(QRegularExpression("Pages:\\s+2\n")));
             QVERIFY(pdfreadback::text(path).contains("00002"));
         }
+    }
+
+    // A daily recording of 400 samples: the elapsed time counts its days on past a
+    // year, the same in the Data tab, the text export and the report's data pages.
+    void elapsedDaysPastAYear_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("multi-sensor LCD") << "v7LcdMu";
+        QTest::newRow("single-sensor LCD") << "v7Lcd";
+        QTest::newRow("multi-use") << "v7Mu";
+        QTest::newRow("box") << "box";
+    }
+    void elapsedDaysPastAYear()
+    {
+        QFETCH(QString, model);
+        TableFixture f;
+        QTemporaryDir home;
+        f.app.setting.HomePath = home.path();
+        f.app.setting.automtion = AutoSaveTxt | AutoSavePdf;
+        f.app.setting.pdfstatus = PdfAddData;
+        f.app.setting.dataStatus = DataData;
+        constexpr int kDays = 400;
+        QVector<double> values;
+        for (int i = 0; i < kDays; ++i)
+            values << 4.0 + (i % 9) * 0.25;
+        if (model == "box") {
+            BoxVolume::Params p;
+            p.serial = "S1";
+            p.start = kFirst;
+            p.interval = 86400;
+            p.internal = values;
+            p.external = values;
+            QVERIFY(f.addBox(p) >= 0);
+        } else {
+            LoggerVolume::Params p = TableFixture::recording(model, values, kFirst, "S1");
+            p.interval = 86400;
+            p.capacityWords = 2 * kDays + 64;
+            QVERIFY(f.addAny(p) >= 0);
+        }
+        QCOMPARE(f.fill({0}), kDays + 1);
+        QCOMPARE(f.cell(1, 1), QString("000 00:00:00"));
+        QCOMPARE(f.cell(366, 1), QString("365 00:00:00"));
+        QCOMPARE(f.cell(367, 1), QString("366 00:00:00"));
+        QCOMPARE(f.cell(kDays, 1), QString("399 00:00:00"));
+        QString txt, pdf;
+        QVERIFY(f.saveOneTxtAndPdf(home.path(), &txt, &pdf));
+        const QByteArray text = readAll(txt);
+        QVERIFY(text.contains("\n366\t365 00:00:00\t"));
+        QVERIFY(text.contains("\n367\t366 00:00:00\t"));
+        QVERIFY(text.contains("\n400\t399 00:00:00\t"));
+        const QString report = pdfreadback::text(pdf);
+        const QRegularExpression row367("00367\\s+\\|?\\s*366 00:00:00");
+        QVERIFY2(report.contains(row367), qPrintable(report.mid(report.indexOf("00367") - 20, 80)));
+        QVERIFY(report.contains(QRegularExpression("00400\\s+\\|?\\s*399 00:00:00")));
     }
 
     // One recording's rows are held as numbers and written from them: what they write

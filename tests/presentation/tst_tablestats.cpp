@@ -37,7 +37,8 @@ private slots:
         QTest::addColumn<QString>("trip");
         QTest::addColumn<QString>("within");
         QTest::newRow("multi-use counts words") << "v7Mu" << "23:59:00" << "23:44:00";
-        QTest::newRow("single-sensor LCD counts records") << "v7Lcd" << "1d 00:00:00" << "23:45:00";
+        // From the first record to the last, as its report prints them.
+        QTest::newRow("single-sensor LCD counts records") << "v7Lcd" << "23:59:00" << "23:44:00";
     }
     void tripAndTimeWithinSpecifications()
     {
@@ -55,6 +56,59 @@ private slots:
         f.fill({0});
         QCOMPARE(statValue(*f.app.table, "Trip Duration:"), trip);
         QCOMPARE(statValue(*f.app.table, "Time within Specifications:"), within);
+    }
+
+    // A sensor's error mark (the word 0x8000 of a "C" logger, -327.68 C) is shown but
+    // stays out of the extremes and the average, in the summary as in the recording's
+    // own figures; the low alarm levels still see it, as every sample.
+    void errorSamplesStayOutOfTheAverage_data()
+    {
+        QTest::addColumn<QVector<quint16>>("words");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QString>("maximum");
+        QTest::addColumn<QString>("minimum");
+        QTest::addColumn<QString>("average");
+        QTest::addColumn<double>("recordAverage");  // the decoder's, in the unit shown
+        QTest::addColumn<int>("lowCount");
+        const QVector<quint16> first{0x8000, 0x0064, 0xFF38, 0x012C};
+        QTest::newRow("error first") << first << true << "+3.00°C" << "-2.00°C" << "+0.66°C" << 2.0 / 3 << 2;
+        QTest::newRow("error first, Fahrenheit")
+            << first << false << "+37.40°F" << "+28.40°F" << "+33.19°F" << 2.0 / 3 * 9 / 5 + 32 << 2;
+        QTest::newRow("error between") << QVector<quint16>{0x0064, 0x8000, 0x012C} << true << "+3.00°C" << "+1.00°C"
+                                       << "+2.00°C" << 2.0 << 1;
+        QTest::newRow("two errors last") << QVector<quint16>{0xFF9C, 0x00C8, 0x8000, 0x8000} << true << "+2.00°C"
+                                         << "-1.00°C" << "+0.50°C" << 0.5 << 2;
+        QTest::newRow("no error") << QVector<quint16>{0x0064, 0xFF38, 0x012C} << true << "+3.00°C" << "-2.00°C"
+                                  << "+0.66°C" << 2.0 / 3 << 1;
+    }
+    void errorSamplesStayOutOfTheAverage()
+    {
+        QFETCH(QVector<quint16>, words);
+        QFETCH(bool, celsius);
+        QFETCH(QString, maximum);
+        QFETCH(QString, minimum);
+        QFETCH(QString, average);
+        QFETCH(double, recordAverage);
+        QFETCH(int, lowCount);
+        TableFixture f;
+        f.app.setting.dataStatus = kStatistics;
+        f.app.setting.modeCelsius = celsius;
+        LoggerVolume::Params p = TableFixture::recording("v7LcdMuC", {}, kTen);
+        p.rawWords = words;
+        // The low level below -1.00 C at once; the others off.
+        p.levels[0] = 0x4;
+        p.thresholds[0] = {32, 30, -1, -40};
+        QVERIFY(f.add(p) >= 0);
+        const loggerStruct& rec = f.app.loggerList.first();
+        QCOMPARE(rec.yData.value(0).size(), words.size());
+        QVERIFY(qAbs(rec.avgTemp - recordAverage) < 1e-9);
+        f.fill({0});
+        const CTable& t = *f.app.table;
+        QCOMPARE(statValue(t, "Maximum Temperature:"), maximum);
+        QCOMPARE(statValue(t, "Minimum Temperature:"), minimum);
+        QCOMPARE(statValue(t, "Average Temperature:"), average);
+        // Counted in samples in the image, as the logger counts them.
+        QCOMPARE(int(qint16(f.u32(0, 72 + 38 + 4) & 0xFFFF)), lowCount);
     }
 
     void memoryAndEmptyRecording()

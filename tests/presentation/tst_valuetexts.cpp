@@ -1,7 +1,8 @@
 // The value texts of a build: whatever order values come in and whatever they are, each
-// reads as the C library's "%5.2f" writes it (-0.0 as "-0.00"), and values of the same
-// bits share one text.
+// reads as the C library's "%5.2f" writes it, a value that prints as zero without its
+// sign, and values of the same bits share one text.
 #include "brelvanatest.h"
+#include "numbertext.h"
 #include "valuetexts.h"
 
 #include <QHash>
@@ -70,8 +71,10 @@ private slots:
                     ++made;
                     return ValueTexts::fixed(v);
                 });
+                // As "%5.2f" writes it, a value that prints as zero without its sign.
                 char written[400];
-                std::snprintf(written, sizeof written, "%5.2f", v);
+                std::snprintf(written, sizeof written, "%5.2f", NumberText::unsignedZero(v, 2));
+                QVERIFY(!QByteArray(written).contains("-0.00"));
                 const QString expected = QString::fromLatin1(written);
                 QVERIFY2(texts.text(at) == expected,
                          qPrintable(QStringLiteral("%1 read %2").arg(expected, texts.text(at))));

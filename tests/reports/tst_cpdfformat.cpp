@@ -124,8 +124,9 @@ private slots:
             QTest::newRow(rowName("one hour", sfx)) << de << duration(0, 1, 0, 0) << "01:00:00" << "    01:00:00";
             QTest::newRow(rowName("days", sfx)) << de << duration(3, 4, 5, 6) << "03d 04:05:06" << "03d 04:05:06";
             QTest::newRow(rowName("99 days", sfx)) << de << duration(99, 0, 0, 0) << "99d 00:00:00" << "99d 00:00:00";
-            QTest::newRow(rowName("123 days", sfx)) << de << duration(123, 0, 0, 0) << "23d 00:00:00" << "123d 00:00:00";
-            QTest::newRow(rowName("150 days 1 s", sfx)) << de << duration(150, 0, 0, 1) << "50d 00:00:01" << "150d 00:00:01";
+            QTest::newRow(rowName("123 days", sfx)) << de << duration(123, 0, 0, 0) << "123d 00:00:00" << "123d 00:00:00";
+            QTest::newRow(rowName("150 days 1 s", sfx)) << de << duration(150, 0, 0, 1) << "150d 00:00:01" << "150d 00:00:01";
+            QTest::newRow(rowName("1,000 days", sfx)) << de << duration(1000, 23, 59, 59) << "1000d 23:59:59" << "1000d 23:59:59";
         });
     }
     void durations()

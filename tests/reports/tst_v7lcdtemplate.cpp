@@ -25,13 +25,14 @@ struct Setup {
     QByteArray serial = "LS9A0001";
     QByteArray description = "Room 12";
     QString model = "Solvan";
+    quint32 interval = 60, startDelay = 0;  // seconds
 };
 
 void setImage(Cv7Lcd& d, const Setup& s)
 {
     ImageBuilder b(512);
     b.u8(0, 0xAA).u8(1, 0x11).u8(2, 4).u8(3, 3).u16(6, s.tripMax).u32(8, s.status);
-    b.u32(12, 60).u32(16, 0).u16(66, 16000).i16(74, s.low).i16(76, s.high);
+    b.u32(12, s.interval).u32(16, s.startDelay).u16(66, 16000).i16(74, s.low).i16(76, s.high);
     b.i16(86, 3000).i16(88, 2500).i16(90, 200).i16(92, -1000);
     for (int k = 0; k < 4; ++k)
         b.u16(94 + 2 * k, 2).u16(102 + 2 * k, 5);
@@ -152,6 +153,39 @@ private slots:
         QCOMPARE(after(w.runs, "EH:"), QByteArray("+30.00\xB0" "C"));
         QCOMPARE(after(w.runs, "Calibration due:"), QByteArray("01/01/2040"));
         QCOMPARE(d.markerCurve, QString("135 404 m\n136 404 l\n"));
+    }
+
+    // The interval and the start delay are texts of the configuration box, no field the
+    // firmware writes: the longest the configuration tab gives (a day, 99 days and 23:59),
+    // 1,000 days, and the longest a header holds (cut at 2^31 - 1 seconds) print every digit
+    // inside their cell, and every field stays where the locator finds it.
+    void longestDurations_data()
+    {
+        QTest::addColumn<quint32>("seconds");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("a day") << quint32(86400) << QByteArray("01d 00:00:00");
+        QTest::newRow("the tab's longest start delay") << quint32(99 * 86400 + 86340) << QByteArray("99d 23:59:00");
+        QTest::newRow("1,000 days") << quint32(1000 * 86400) << QByteArray("1000d 00:00:00");
+        QTest::newRow("a header's longest") << quint32(0xFFFFFFFF) << QByteArray("24855d 03:14:07");
+    }
+    void longestDurations()
+    {
+        QFETCH(quint32, seconds);
+        QFETCH(QByteArray, text);
+        Cv7Lcd d;
+        Setup s;
+        s.interval = seconds;
+        s.startDelay = seconds;
+        const Written w = writeTemplate(d, s, app);
+        QVERIFY2(w.error.isEmpty(), qPrintable(w.error));
+        QCOMPARE(after(w.runs, "Sampling Rate:"), text);
+        QCOMPARE(after(w.runs, "Start Delay:"), text);
+        const QList<pdfreadback::Overrun> over = pdfreadback::overruns(w.path);
+        QVERIFY2(over.isEmpty(), qPrintable(pdfreadback::describe(over)));
+        QString why;
+        QCOMPARE(fieldsInOrder(w.content, kFields, &why), kFields.size());
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        QVERIFY(d.LocatePdfField(w.path));
     }
 
     void timeZone_data()

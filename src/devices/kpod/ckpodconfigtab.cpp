@@ -116,9 +116,9 @@ void CkPod::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     }
 
     // 3. Alarm pages: the probe's page stays disabled.
-    ui->m_tabIntTemp->setEnabled(status & kPodStatus::IntTempChannel);
-    ui->m_tabIntHum->setEnabled(status & (kPodStatus::HumChannel | kPodStatus::HumChannel2));
-    ui->m_tabExtTemp->setEnabled(false);
+    ConfigTab::setPageOn(ui->m_tabWidgetAlarm, ui->m_tabIntTemp, status & kPodStatus::IntTempChannel);
+    ConfigTab::setPageOn(ui->m_tabWidgetAlarm, ui->m_tabIntHum, status & (kPodStatus::HumChannel | kPodStatus::HumChannel2));
+    ConfigTab::setPageOn(ui->m_tabWidgetAlarm, ui->m_tabExtTemp, false);
 
     // 4. Ranges of the channels that are on.
     if (status & kPodStatus::IntTempChannel) {

@@ -192,8 +192,10 @@ bool CkPod::LoadLoggerBytes(const QByteArray& data, bool keepWhole)
         comment.clear();
     }
 
+    // A window reaches no record past the recorded ones.
     const quint16 start = image.reassessmentStart, end = image.reassessmentEnd;
-    if (image.status2 == 0xFFFFFFFFu || start == 0xFFFF || end == 0 || end == 0xFFFF || start >= end) {
+    if (image.status2 == 0xFFFFFFFFu || start == 0xFFFF || end == 0 || end == 0xFFFF || start >= end ||
+        end >= image.nbRec) {
         image.status2 = 0;
         image.reassessmentStart = 0;
         image.reassessmentEnd = 0;

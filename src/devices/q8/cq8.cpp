@@ -3,6 +3,7 @@
 #include "cmainapp.h"
 #include "formsnapshot.h"
 #include "inputfile.h"
+#include "localtime.h"
 #include "loggerclock.h"
 #include "loggerstruct.h"
 #include "ui_mainwindow.h"
@@ -113,7 +114,7 @@ bool CQ8::SaveLogger(const QString& path, loggerStruct* log)
 
 QDateTime CQ8::Rtcc2DateTimeControl(rtccTimeDate r) const
 {
-    return QDateTime(QDate(2000 + r.year, r.month, r.day), QTime(r.hour, r.minute, r.second));
+    return LocalTime::fromWallClock(QDate(2000 + r.year, r.month, r.day), QTime(r.hour, r.minute, r.second));
 }
 
 rtccTimeDate CQ8::DateTimeControl2Rtcc(const QDateTime& t) const

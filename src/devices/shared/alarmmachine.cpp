@@ -65,42 +65,55 @@ bool runAlarmLevel(const qint16* values, int n, int threshold, quint32 delayCons
     return triggered;
 }
 
-// The extremes and the sum of the values; a value at or below rangeLow is never the
-// minimum. Integers, so taken in any order they come out as one pass gives them.
+// Error marks stay out of the extremes and the average as they stay out of the
+// decoder's figures.
+constexpr int kErrorAtOrBelow = AlarmMachine::ErrorAtOrBelow;
+
+// The extremes and the sum and count of the values that are no error; a value at or
+// below rangeLow is never the minimum. Integers, so taken in any order they come out
+// as one pass gives them.
 struct Extremes
 {
     int max, min;
     qint32 sum;
+    int count;
 };
 Extremes extremesOf(const qint16* v, int n, int rangeLow, int max, int min)
 {
-    int maxes[Chunk], mins[Chunk];
+    const int lowest = qMax(rangeLow, kErrorAtOrBelow);
+    int maxes[Chunk], mins[Chunk], counts[Chunk];
     qint32 sums[Chunk];
     for (int j = 0; j < Chunk; ++j) {
         maxes[j] = max;
         mins[j] = min;
         sums[j] = 0;
+        counts[j] = 0;
     }
     int i = 0;
     for (; i + Chunk <= n; i += Chunk) {
         for (int j = 0; j < Chunk; ++j) {
             const int x = v[i + j];
-            maxes[j] = qMax(maxes[j], x);
-            mins[j] = qMin(mins[j], x > rangeLow ? x : INT_MAX);
-            sums[j] += x;
+            const bool taken = x > kErrorAtOrBelow;
+            maxes[j] = qMax(maxes[j], taken ? x : INT_MIN);
+            mins[j] = qMin(mins[j], x > lowest ? x : INT_MAX);
+            sums[j] += taken ? x : 0;
+            counts[j] += taken ? 1 : 0;
         }
     }
-    Extremes e{max, min, 0};
+    Extremes e{max, min, 0, 0};
     for (int j = 0; j < Chunk; ++j) {
         e.max = qMax(e.max, maxes[j]);
         e.min = qMin(e.min, mins[j]);
         e.sum += sums[j];
+        e.count += counts[j];
     }
     for (; i < n; ++i) {
         const int x = v[i];
-        e.max = qMax(e.max, x);
-        e.min = qMin(e.min, x > rangeLow ? x : INT_MAX);
-        e.sum += x;
+        const bool taken = x > kErrorAtOrBelow;
+        e.max = qMax(e.max, taken ? x : INT_MIN);
+        e.min = qMin(e.min, x > lowest ? x : INT_MAX);
+        e.sum += taken ? x : 0;
+        e.count += taken ? 1 : 0;
     }
     return e;
 }
@@ -225,7 +238,9 @@ void AlarmMachine::evaluate(Channel& c, const QVector<qint16>& values, bool rang
     c.min = qint16(e.min);
     c.alarm = alarm;
     c.last = values.last();
-    c.avg = static_cast<qint16>(e.sum / n);
+    // With every sample an error the average keeps its start value.
+    if (e.count)
+        c.avg = static_cast<qint16>(e.sum / e.count);
 }
 
 template <typename Channel>

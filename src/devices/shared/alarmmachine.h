@@ -33,6 +33,11 @@ int taken();
 class AlarmMachine
 {
 public:
+    // A reading at or below -300.00 C (hundredths) is a sensor's error mark (a word
+    // 0x8000 is -327.68), shown but no temperature: it stays out of the extremes and
+    // the average, while the alarm levels still see it.
+    static constexpr int ErrorAtOrBelow = -30000;
+
     struct Rules
     {
         qint16 resetMin, resetAvg, resetMax;

@@ -7,6 +7,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include <QTabWidget>
 #include <cmath>
 
 ConfigTab::AlarmEditors ConfigTab::tempEditors(Ui::MainWindow* ui)
@@ -212,6 +213,14 @@ void ConfigTab::setGuarded(MainWindow* window, QDateTimeEdit* editor, const QDat
     editor->setDateTime(t);
     if (window)
         window->flagUpdateGuard = false;
+}
+
+void ConfigTab::setPageOn(QTabWidget* tabs, QWidget* page, bool on)
+{
+    const int i = tabs->indexOf(page);
+    if (i >= 0)
+        tabs->setTabEnabled(i, on);
+    page->setEnabled(on);
 }
 
 void ConfigTab::showDate(QDateEdit* edit, const quint8* field)

@@ -17,6 +17,8 @@ class QDateTimeEdit;
 class QDoubleSpinBox;
 class QLabel;
 class QSlider;
+class QTabWidget;
+class QWidget;
 namespace Ui {
 class MainWindow;
 }
@@ -70,6 +72,9 @@ public:
     // The reassessment editors are set with the window's change handlers held off.
     static void setGuarded(MainWindow* window, QDateTimeEdit* editor, const QDateTime& t);
     // A date of day, month and year - 2000; an invalid one shows the editor's minimum.
+    // A channel's alarm page and its tab, on or off together: a page the logger has no
+    // channel for cannot be opened.
+    static void setPageOn(QTabWidget* tabs, QWidget* page, bool on);
     static void showDate(QDateEdit* edit, const quint8* field);
     // The editor's minimum over a date the logger does not hold keeps the bytes.
     static void storeDate(quint8* field, const QDateEdit* edit);

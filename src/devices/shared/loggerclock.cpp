@@ -1,6 +1,7 @@
 #include "loggerclock.h"
 
 #include "clock.h"
+#include "localtime.h"
 #include "loggerstruct.h"
 
 QDateTime LoggerClock::toDateTime(v7LcdMuRtccTimeDate rtcc)
@@ -17,7 +18,7 @@ QDateTime LoggerClock::toDateTime(v7LcdMuRtccTimeDate rtcc)
     const QTime t(v[0], v[1], v[2], 0);
     if (!d.isValid() || !t.isValid())
         return QDateTime();
-    return QDateTime(d, t, Qt::LocalTime);
+    return LocalTime::fromWallClock(d, t);
 }
 
 v7LcdMuRtccTimeDate LoggerClock::toRtcc(const QDateTime& t)

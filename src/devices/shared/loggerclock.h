@@ -11,7 +11,8 @@ struct loggerStruct;
 class LoggerClock
 {
 public:
-    // Invalid when a field is not BCD or the date or time does not exist.
+    // Invalid when a field is not BCD or the date or time does not exist. A time in
+    // the hour skipped in spring is the instant it names by the offset before it.
     static QDateTime toDateTime(v7LcdMuRtccTimeDate rtcc);
     static v7LcdMuRtccTimeDate toRtcc(const QDateTime& t);
     // Durations kept in a date-time editor: days as years from 2000, the rest as the time.

@@ -26,6 +26,19 @@ struct loggerChannelStruct
     quint16 alarm = 0;                   // channel alarm word
 };
 
+// What the graph's view held of one channel when it showed part of its series: the
+// average (and for the first channel the MKT) of the samples in view in whole
+// hundredths, as every view prints them (MeanFigures). They stand for the statistics
+// fields while the channel's average field holds the double that view left in it.
+struct loggerViewFigures
+{
+    bool held = false;
+    double averageField = 0;
+    qint16 average = 0;
+    bool hasMkt = false;
+    qint16 mkt = 0;
+};
+
 struct loggerStruct
 {
     loggerStruct() { std::memset(&internalStruct, 0, sizeof internalStruct); }
@@ -56,6 +69,7 @@ struct loggerStruct
     int indexMaxHum = -1, indexMinHum = -1;
     int indexMaxLight = -1, indexMinLight = -1;  // multi-sensor LCD light series
     double avgLight = 0;
+    loggerViewFigures viewFigures[2];  // first and second channel
 
     // Channels shown, one per channel child of the tree of recordings, first channel
     // first (a high-temperature logger's second is its ambient sensor).

@@ -130,12 +130,7 @@ void Cv7Lcd::showChannels(Ui::MainWindow* ui, loggerStruct* log, quint32 status,
 
     // Channel tabs.
     QTabWidget* tabs = ui->m_tabWidgetAlarm;
-    const auto setTabOn = [tabs](QWidget* page, bool on) {
-        const int i = tabs->indexOf(page);
-        if (i >= 0)
-            tabs->setTabEnabled(i, on);
-        page->setEnabled(on);
-    };
+    const auto setTabOn = [tabs](QWidget* page, bool on) { ConfigTab::setPageOn(tabs, page, on); };
     setTabOn(ui->m_tabIntTemp, status & v7LcdStatus::TempChannel);
     setTabOn(ui->m_tabIntHum, status & v7LcdStatus::HumChannel);
     setTabOn(ui->m_tabExtTemp, status & v7LcdStatus::ExtTempChannel);

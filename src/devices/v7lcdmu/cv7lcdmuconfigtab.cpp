@@ -155,12 +155,7 @@ void Cv7LcdMu::showChannelTabs(Ui::MainWindow* ui, loggerStruct* log, quint32 st
 {
     // Channel tabs.
     QTabWidget* tabs = ui->m_tabWidgetAlarm;
-    const auto setTabOn = [tabs](QWidget* page, bool on) {
-        const int i = tabs->indexOf(page);
-        if (i >= 0)
-            tabs->setTabEnabled(i, on);
-        page->setEnabled(on);
-    };
+    const auto setTabOn = [tabs](QWidget* page, bool on) { ConfigTab::setPageOn(tabs, page, on); };
     setTabOn(ui->m_tabIntTemp, (status & (v7LcdMuStatus::TempChannel | v7LcdMuStatus::HumChannel)) ||
                                    (sensor & SensorStsExt));
     setTabOn(ui->m_tabIntHum, status & v7LcdMuStatus::HumChannel);

@@ -878,8 +878,14 @@ void Cv7LcdMu::RecalculateMinMaxTPX(loggerStruct* log, int trip)
     if (log->yData.isEmpty() || log->yData[0].isEmpty())
         return;
     double sum = 0;
+    int taken = 0;
     const QList<double>& y = log->yData[0];
+    const double errorAtOrBelow = C2F(-300.0);
     for (int k = 0; k < y.size(); ++k) {
+        // A sensor's error mark is shown, not taken in, as the whole recording's figures do.
+        if (y[k] <= errorAtOrBelow)
+            continue;
+        ++taken;
         if (y[k] > t->maxTemp) {
             t->maxTemp = y[k];
             t->indexMaxTemp = k;
@@ -890,7 +896,7 @@ void Cv7LcdMu::RecalculateMinMaxTPX(loggerStruct* log, int trip)
         }
         sum += y[k];
     }
-    t->avgTemp = sum / y.size();
+    t->avgTemp = taken ? sum / taken : 0.0;
     log->maxTemp = t->maxTemp;
     log->minTemp = t->minTemp;
     log->avgTemp = t->avgTemp;

@@ -136,12 +136,7 @@ void Cv7Mu::showAlarmRanges(Ui::MainWindow* ui, bool htEntry)
 void Cv7Mu::showChannelPages(Ui::MainWindow* ui, quint32 status, bool ht, bool sixth)
 {
     QTabWidget* tabs = ui->m_tabWidgetAlarm;
-    const auto setTabOn = [tabs](QWidget* page, bool on) {
-        const int i = tabs->indexOf(page);
-        if (i >= 0)
-            tabs->setTabEnabled(i, on);
-        page->setEnabled(on);
-    };
+    const auto setTabOn = [tabs](QWidget* page, bool on) { ConfigTab::setPageOn(tabs, page, on); };
     setTabOn(ui->m_tabIntTemp,
              (status & (v7MuStatus::TempChannel | v7MuStatus::HumChannel)) || ht || sixth);
     setTabOn(ui->m_tabIntHum, (status & v7MuStatus::HumChannel) && !ht);

@@ -23,6 +23,16 @@ void download(CkPod* d, int n, quint32 interval = 60)
     const QString path = BoxVolume::layOut(testkit::volumes(), p);
     QVERIFY(d->LoadFromLogger(path));
 }
+
+// The internal temperatures a recording loaded by d shows, decoded as opening it does.
+QList<double> internalShown(CkPod* d)
+{
+    loggerStruct rec;
+    d->CopyKPod2Log(&rec);
+    rec.m_kPod = d;
+    d->FillData(&rec, false);
+    return rec.yData.value(0);
+}
 }  // namespace
 
 // The box recording file on the computer, new-file defaults and the copy into the
@@ -150,6 +160,9 @@ private slots:
         QTest::newRow("end 0") << 1u << 0 << 0;
         QTest::newRow("start 0xFFFF") << 1u << 0xFFFF << 6;
         QTest::newRow("flags all set") << 0xFFFFFFFFu << 2 << 6;
+        // The records after the recorded ones are the file's trailer and beyond.
+        QTest::newRow("end past the records") << 1u << 0 << 20;
+        QTest::newRow("end at the record count") << 1u << 2 << 10;
     }
     void invalidWindowCleared()
     {
@@ -173,6 +186,25 @@ private slots:
         QCOMPARE(int(e.image.reassessmentStart), 0);
         QCOMPARE(int(e.image.reassessmentEnd), 0);
         QCOMPARE(int(e.image.nbRec), 10);
+        // The samples shown are the records recorded.
+        const QList<double> shown = internalShown(&e);
+        QCOMPARE(shown.size(), 10);
+        QCOMPARE(shown.last(), 19.0);
+    }
+    // The last recorded record is the last a window may reach.
+    void windowToTheLastRecordKept()
+    {
+        CkPod d;
+        download(&d, 10);
+        d.image.status2 = 1;
+        d.image.reassessmentStart = 6;
+        d.image.reassessmentEnd = 9;
+        const QString file = testkit::home() + "/box.vtd";
+        QVERIFY(d.SaveLoggerFile(file));
+        CkPod e;
+        QVERIFY(e.LoadLoggerFile(file));
+        QCOMPARE(int(e.image.nbRec), 4);
+        QCOMPARE(internalShown(&e), (QList<double>{16.0, 17.0, 18.0, 19.0}));
     }
 
     void newFile()
