@@ -419,14 +419,14 @@ private slots:
         const QString stamp = kNow.toString("dd/MM/yy hh:mm:ss");
         // The Configure entry names what changed, the description among it; then the
         // session's end and the next login.
-        const QString after = "\n\n" + stamp + " - User: Test cfg\nAuto Logout\n\n" + stamp
+        const QString ending = "\n\n" + stamp + " - User: Test cfg\nAuto Logout\n\n" + stamp
             + " - User: Test viewer\nLogin\n\n";
-        QVERIFY2(audit.endsWith(after), qPrintable(audit));
-        const QString before = audit.left(audit.size() - after.size());
+        QVERIFY2(audit.endsWith(ending), qPrintable(audit));
+        const QString entries = audit.left(audit.size() - ending.size());
         const QString configure = stamp + " - User: Test cfg\nConfigure: " + serial + ": ";
-        const int at = before.lastIndexOf(configure);
+        const int at = entries.lastIndexOf(configure);
         QVERIFY2(at >= 0, qPrintable(audit));
-        const QString entry = before.mid(at + configure.size());
+        const QString entry = entries.mid(at + configure.size());
         QVERIFY2(!entry.contains("\n\n") && entry.contains("description:") && entry.contains("\"Session end\""),
                  qPrintable(audit));
     }
