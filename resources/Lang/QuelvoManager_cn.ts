@@ -915,7 +915,7 @@
     </message>
     <message>
         <source>A change of a record was cut by the end of the program: %1</source>
-        <translation>记录的更改被程序结束中断：%1</translation>
+        <translation>記錄的更改被程式結束中斷：%1</translation>
     </message>
     <message>
         <source>The automatic save could not write these files of %1:</source>
@@ -5543,23 +5543,23 @@ Configure the logger with this name?</source>
     </message>
     <message>
         <source>%1 holds another recording. Replacing it replaces its samples, its comment and its %2 annotations with those of %3.</source>
-        <translation>%1 包含另一个记录。替换它将用 %3 的数据替换其采样、注释和 %2 个标注。</translation>
+        <translation>%1 包含另一個記錄。取代它將以 %3 的資料取代其樣本、註解和 %2 個標註。</translation>
     </message>
     <message>
         <source>Its comment: %1</source>
-        <translation>其注释：%1</translation>
+        <translation>其註解：%1</translation>
     </message>
     <message>
         <source>Replace it?</source>
-        <translation>是否替换？</translation>
+        <translation>是否取代？</translation>
     </message>
     <message>
         <source>%1 is read-only: it was not changed.</source>
-        <translation>%1 是只读文件：未更改。</translation>
+        <translation>%1 是唯讀檔案：未更改。</translation>
     </message>
     <message>
         <source>Not saved: %1</source>
-        <translation>未保存：%1</translation>
+        <translation>未儲存：%1</translation>
     </message>
     <message>
         <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
@@ -6054,14 +6054,14 @@ Configure the logger with this name?</source>
     <name>HeldIntents</name>
     <message>
         <source>Changes of records cut by the end of the program before their entries were written: %1. The audit trail now says how each ended.</source>
-        <translation>程序结束时中断了记录更改，其条目尚未写入：%1。审计跟踪现在说明了每项的结果。</translation>
+        <translation>程式結束時中斷了記錄更改，其條目尚未寫入：%1。稽核軌跡現在說明了每項的結果。</translation>
     </message>
 </context>
 <context>
     <name>RecordDoor</name>
     <message>
         <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
-        <translation>%1 未更改：其审计跟踪条目无法先保存到磁盘。</translation>
+        <translation>%1 未更改：其稽核軌跡條目無法先儲存到磁碟。</translation>
     </message>
 </context>
 <context>
