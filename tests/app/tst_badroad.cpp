@@ -306,9 +306,15 @@ private slots:
         // Each says why, from the system's reason.
         const QString why = readOnly ? "There is no right to write there: the folder or the disk is write-protected."
                                      : "The file would be larger than the system allows.";
-        for (const QString& path : autoSaved)
-            QVERIFY2(shown.contains("The file could not be saved: " + path + " " + why), qPrintable(shown.join('\n')));
-        QStringList expectedBoxes;
+        // The automatic save says every file it could not write in one box, each with why,
+        // in the order it wrote them; the other saves each in a box of their own.
+        QStringList autoLines{"The automatic save could not write these files of A1234567:"};
+        for (const QString& kind : kinds)
+            for (const QString& path : autoSaved)
+                if (path.endsWith("." + kind))
+                    autoLines << "The file could not be saved: " + path + " " + why;
+        QCOMPARE(autoLines.size(), 5);
+        QStringList expectedBoxes{autoLines.join('\n')};
         for (const QString& name : exports + QStringList{saveName})
             expectedBoxes << "The file could not be saved: " + name + "\n" + why;
         QCOMPARE(boxes.texts, expectedBoxes);

@@ -724,12 +724,15 @@ private slots:
             QVERIFY(!(u32At(trip, kStatus2) & v7LcdMuStatus2::TripMode));
             QCOMPARE(trip.mid(1024, 4).toHex(), QByteArray("01f40258"));
         } else {
+            // The file laid out for the test is on the record already: only what the
+            // refused Save As adds counts.
+            const int recorded = audit().size();
             QVERIFY(!window->SaveAs(vtd()));
             QCOMPARE(boxes.texts, QStringList{"Nothing was written to " + vtd() +
                                               ": what would replace it lacks samples it holds."});
             QVERIFY(!QFile::exists(beside));
             QVERIFY(!message().startsWith("Saved:"));
-            QVERIFY2(!audit().contains("Save file"), qPrintable(audit()));
+            QVERIFY2(!audit().mid(recorded).contains("Save file"), qPrintable(audit()));
         }
         QCOMPARE(bytesOf(vtd()), before);
     }

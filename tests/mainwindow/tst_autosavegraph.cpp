@@ -1,3 +1,4 @@
+#include "messageboxdriver.h"
 #include "boxvolume.h"
 #include "brelvanatest.h"
 #include "quietwindow.h"
@@ -116,8 +117,11 @@ private slots:
         QVERIFY(QFile::remove(vtd));
         QVERIFY(QDir().mkpath(jpg));
         app->setting.automtion = 0x20;
+        MessageBoxDriver boxes;
         app->SaveFileAutomation();
-        QCOMPARE(window->statusBar()->currentMessage(), "The file could not be saved: " + jpg + " A folder has this name.");
+        QCOMPARE(boxes.texts, QStringList{"The automatic save could not write these files of F0000001:\nThe file could "
+                                          "not be saved: " + jpg + " A folder has this name."});
+        QCOMPARE(window->statusBar()->currentMessage(), "Not saved: " + QFileInfo(jpg).fileName());
         QVERIFY(QFileInfo(jpg).isDir());
     }
 };

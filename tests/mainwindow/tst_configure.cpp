@@ -533,6 +533,8 @@ private slots:
             ui->m_spinBoxConfAlarm_IT_H->setValue(12.5);
             emit ui->m_spinBoxConfAlarm_IT_H->editingFinished();
         } else if (since == "save as") {
+            // An earlier row's recording there would be another recording: a question.
+            QFile::remove(testkit::home() + "/kept by hand.vtd");
             QVERIFY(window->SaveAs(testkit::home() + "/kept by hand.vtd"));
         } else if (since == "automatic") {
             app->setting.automtion = AutoSaveVtd;

@@ -1,3 +1,4 @@
+#include "messageboxdriver.h"
 #include "brelvanatest.h"
 #include "quietwindow.h"
 #include "cmainapp.h"
@@ -637,11 +638,13 @@ private slots:
         app->setting.automtion = 0x0E;
         QVERIFY(QDir().mkpath(home.filePath("D0000003_0000.csv")));
         QVERIFY(!layOutHumidityLogger("D0000003").isEmpty());
+        MessageBoxDriver boxes;
+        const QString notSaved = "The automatic save could not write these files of D0000003:\nThe file could not be saved: ";
         tick();
         QVERIFY(QFileInfo(home.filePath("D0000003_0000.vtd")).isFile());
         QVERIFY(QFileInfo(home.filePath("D0000003_0000.txt")).isFile());
-        QCOMPARE(window->statusBar()->currentMessage(),
-                 "The file could not be saved: " + home.filePath("D0000003_0000.csv") + " A folder has this name.");
+        QCOMPARE(boxes.texts, QStringList{notSaved + home.filePath("D0000003_0000.csv") + " A folder has this name."});
+        QCOMPARE(window->statusBar()->currentMessage(), QString("Not saved: D0000003_0000.csv"));
 
         app->setting.automtion = 0x02;
         window->m_autoSaveRequest = true;
@@ -652,8 +655,9 @@ private slots:
         QVERIFY(QDir().mkpath(home.filePath("D0000003_0000.vtd")));
         window->m_autoSaveRequest = true;
         window->Timer();
-        QCOMPARE(window->statusBar()->currentMessage(),
-                 "The file could not be saved: " + home.filePath("D0000003_0000.vtd") + " A folder has this name.");
+        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(boxes.texts.last(), notSaved + home.filePath("D0000003_0000.vtd") + " A folder has this name.");
+        QCOMPARE(window->statusBar()->currentMessage(), QString("Not saved: D0000003_0000.vtd"));
     }
 };
 

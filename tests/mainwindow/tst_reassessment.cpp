@@ -358,6 +358,8 @@ private slots:
         ui->m_dateTimeEditReassessmentStart->setDateTime(kStart.addSecs(3 * 60));
         ui->m_checkBoxReassessmentStop->click();
         const QString path = QDir::homePath() + "/window.vtd";
+        // An earlier row's recording there would be another recording: a question.
+        QFile::remove(path);
         QVERIFY(w.window->SaveAs(path));
 
         QFile volume(data);
