@@ -2950,7 +2950,7 @@ is wrong: %2sec.</source>
         <translation>使用者 %1</translation>
     </message>
     <message>
-        <source>the account expiry of %1 has the time spec byte 0x%2, which this program does not write</source>
+        <source>the account expiry of %1 has the time zone kind byte 0x%2, which this program does not write</source>
         <translation>%1 的帳戶到期時間的時間規格位元組為 0x%2，本程式不寫入此值</translation>
     </message>
     <message>

@@ -2951,7 +2951,7 @@ weichen ab: %2 s.</translation>
         <translation>Benutzer %1</translation>
     </message>
     <message>
-        <source>the account expiry of %1 has the time spec byte 0x%2, which this program does not write</source>
+        <source>the account expiry of %1 has the time zone kind byte 0x%2, which this program does not write</source>
         <translation>der Kontoablauf von %1 hat das Zeitangabe-Byte 0x%2, das dieses Programm nicht schreibt</translation>
     </message>
     <message>

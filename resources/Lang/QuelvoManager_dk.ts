@@ -2951,7 +2951,7 @@ er forkert: %2 s.</translation>
         <translation>brugeren %1</translation>
     </message>
     <message>
-        <source>the account expiry of %1 has the time spec byte 0x%2, which this program does not write</source>
+        <source>the account expiry of %1 has the time zone kind byte 0x%2, which this program does not write</source>
         <translation>kontoens udløb for %1 har tidsangivelsesbyten 0x%2, som dette program ikke skriver</translation>
     </message>
     <message>

@@ -2951,7 +2951,7 @@ es errónea: %2 s.</translation>
         <translation>el usuario %1</translation>
     </message>
     <message>
-        <source>the account expiry of %1 has the time spec byte 0x%2, which this program does not write</source>
+        <source>the account expiry of %1 has the time zone kind byte 0x%2, which this program does not write</source>
         <translation>la caducidad de la cuenta de %1 tiene el byte de especificación de hora 0x%2, que este programa no escribe</translation>
     </message>
     <message>

@@ -2951,7 +2951,7 @@ erronées : %2 s.</translation>
         <translation>l&apos;utilisateur %1</translation>
     </message>
     <message>
-        <source>the account expiry of %1 has the time spec byte 0x%2, which this program does not write</source>
+        <source>the account expiry of %1 has the time zone kind byte 0x%2, which this program does not write</source>
         <translation>l&apos;expiration du compte de %1 porte l&apos;octet de spécification horaire 0x%2, que ce programme n&apos;écrit pas</translation>
     </message>
     <message>

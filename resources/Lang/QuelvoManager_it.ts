@@ -2951,7 +2951,7 @@ errate: %2 s.</translation>
         <translation>l&apos;utente %1</translation>
     </message>
     <message>
-        <source>the account expiry of %1 has the time spec byte 0x%2, which this program does not write</source>
+        <source>the account expiry of %1 has the time zone kind byte 0x%2, which this program does not write</source>
         <translation>la scadenza dell&apos;account di %1 ha il byte di specifica dell&apos;ora 0x%2, che questo programma non scrive</translation>
     </message>
     <message>

@@ -2950,7 +2950,7 @@ is wrong: %2sec.</source>
         <translation>ユーザー %1</translation>
     </message>
     <message>
-        <source>the account expiry of %1 has the time spec byte 0x%2, which this program does not write</source>
+        <source>the account expiry of %1 has the time zone kind byte 0x%2, which this program does not write</source>
         <translation>%1 のアカウント有効期限の時刻指定バイトが 0x%2 です。このプログラムはこの値を書き込みません</translation>
     </message>
     <message>

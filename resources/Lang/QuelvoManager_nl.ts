@@ -2951,7 +2951,7 @@ is onjuist: %2 s.</translation>
         <translation>gebruiker %1</translation>
     </message>
     <message>
-        <source>the account expiry of %1 has the time spec byte 0x%2, which this program does not write</source>
+        <source>the account expiry of %1 has the time zone kind byte 0x%2, which this program does not write</source>
         <translation>de vervaldatum van het account van %1 heeft de tijdsaanduidingsbyte 0x%2, die dit programma niet schrijft</translation>
     </message>
     <message>

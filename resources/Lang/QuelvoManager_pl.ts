@@ -2952,7 +2952,7 @@ są błędne: %2 s.</translation>
         <translation>użytkownik %1</translation>
     </message>
     <message>
-        <source>the account expiry of %1 has the time spec byte 0x%2, which this program does not write</source>
+        <source>the account expiry of %1 has the time zone kind byte 0x%2, which this program does not write</source>
         <translation>data wygaśnięcia konta (%1) ma bajt specyfikacji czasu 0x%2, którego ten program nie zapisuje</translation>
     </message>
     <message>

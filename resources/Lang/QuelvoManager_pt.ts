@@ -2951,7 +2951,7 @@ está errada: %2 s.</translation>
         <translation>o utilizador %1</translation>
     </message>
     <message>
-        <source>the account expiry of %1 has the time spec byte 0x%2, which this program does not write</source>
+        <source>the account expiry of %1 has the time zone kind byte 0x%2, which this program does not write</source>
         <translation>a expiração da conta de %1 tem o byte de especificação de hora 0x%2, que este programa não escreve</translation>
     </message>
     <message>

@@ -2950,7 +2950,7 @@ bị sai: %2 giây.</translation>
         <translation>người dùng %1</translation>
     </message>
     <message>
-        <source>the account expiry of %1 has the time spec byte 0x%2, which this program does not write</source>
+        <source>the account expiry of %1 has the time zone kind byte 0x%2, which this program does not write</source>
         <translation>thời hạn tài khoản của %1 có byte kiểu thời gian 0x%2, kiểu mà chương trình này không ghi</translation>
     </message>
     <message>

@@ -95,7 +95,7 @@ public:
     // Reads a users file without touching the store, only as what the program writes back:
     // false when it cannot be opened, ends before its count of records, holds anything
     // after the last, or holds what the program would not write back as it is (an account
-    // expiry in another time spec than local time, a date or time that is none, a record
+    // expiry in another time zone kind than local time, a date or time that is none, a record
     // named as the placeholder of a new one); *why says which. The rules of its accounts
     // are not weighed here (AccountRules).
     static bool ReadUsersFile(const QString& path, UsersFileContent* content, QString* why = nullptr);

@@ -17,7 +17,7 @@ const QString kFileDate = QStringLiteral("01/11/2026");
 // The file's byte layout is that of this stream version; it is set, not inherited.
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_5_15;
 // An expiry as the program writes it: its local date (a Julian day, or none), its time
-// of day in milliseconds (or none) and the time spec of local time.
+// of day in milliseconds (or none) and the time zone kind of local time.
 constexpr qint64 kNoDay = std::numeric_limits<qint64>::min();
 constexpr quint32 kNoTime = 0xFFFFFFFFu;
 constexpr quint32 kDayMs = 24 * 3600 * 1000;
@@ -42,11 +42,11 @@ QString momentFault(const char* moment, const userAdminStruct& r, int place)
     const auto* u = reinterpret_cast<const uchar*>(moment);
     const qint64 day = qFromBigEndian<qint64>(u);
     const quint32 ms = qFromBigEndian<quint32>(u + 8);
-    const quint8 spec = u[12];
-    if (spec != kLocalTime)
-        return CUserAdmin::tr("the account expiry of %1 has the time spec byte 0x%2, which this program does not write")
+    const quint8 zoneKind = u[12];
+    if (zoneKind != kLocalTime)
+        return CUserAdmin::tr("the account expiry of %1 has the time zone kind byte 0x%2, which this program does not write")
             .arg(whose(r, place))
-            .arg(spec, 2, 16, QLatin1Char('0'));
+            .arg(zoneKind, 2, 16, QLatin1Char('0'));
     const bool dayValid = day != kNoDay && QDate::fromJulianDay(day).isValid();
     if ((day != kNoDay && !dayValid) || (ms != kNoTime && ms >= kDayMs) || (dayValid && ms == kNoTime))
         return CUserAdmin::tr("the account expiry of %1 holds no date and time this program writes (bytes %2)")
@@ -133,7 +133,7 @@ bool CUserAdmin::ParseUsersFile(const QByteArray& bytes, UsersFileContent* conte
         const qint64 at = in.device()->pos();
         if (in.status() != QDataStream::Ok || bytes.size() - at < kMomentBytes)
             return refuse(tr("it ends before its last record"));
-        // The expiry is looked at before Qt reads it: a time spec the program does not
+        // The expiry is looked at before Qt reads it: a time zone kind the program does not
         // write would be read as a zone and written back through Qt's zone writer.
         const QString fault = momentFault(bytes.constData() + at, r, place);
         if (!fault.isEmpty())

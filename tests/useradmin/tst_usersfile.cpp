@@ -29,14 +29,14 @@ Record admin()
             0xC001};
 }
 
-// The expiry as the file holds it: a Julian day, milliseconds of the day, the time spec
+// The expiry as the file holds it: a Julian day, milliseconds of the day, the time zone kind
 // byte and what follows it.
-QByteArray moment(qint64 julianDay, quint32 ms, quint8 spec, const QByteArray& after = QByteArray())
+QByteArray moment(qint64 julianDay, quint32 ms, quint8 zoneKind, const QByteArray& after = QByteArray())
 {
     QByteArray b;
     i64(b, julianDay);
     u32(b, ms);
-    b.append(char(spec));
+    b.append(char(zoneKind));
     return b + after;
 }
 
@@ -88,8 +88,8 @@ private slots:
     }
     void cleanup() { Clock::unpin(); }
 
-    // An account expiry in the time spec of local time, the only one the program writes,
-    // is read and written back unchanged; any other spec byte (Qt would read a zone after
+    // An account expiry in the time zone kind of local time, the only one the program writes,
+    // is read and written back unchanged; any other kind byte (Qt would read a zone after
     // it and write it back through its zone writer, which crashed on 0x23), or a date or
     // time that is none, refuses the file at the start, naming the account and the byte,
     // and leaves it as it was. A restored copy is read the same way.
@@ -102,13 +102,13 @@ private slots:
         text(zone, "Europe/Berlin");
         QByteArray offset;
         u32(offset, 3600);
-        const QString spec = "It is refused: the account expiry of the user bob has the time spec byte 0x%1, which this "
+        const QString refused = "It is refused: the account expiry of the user bob has the time zone kind byte 0x%1, which this "
                              "program does not write.";
         QTest::newRow("0, local time") << moment(jd, 8 * 3600 * 1000, 0) << QString();
-        QTest::newRow("1, UTC") << moment(jd, 0, 1) << spec.arg("01");
-        QTest::newRow("2, an offset from UTC") << moment(jd, 0, 2, offset) << spec.arg("02");
-        QTest::newRow("3, a zone with its name") << moment(jd, 0, 3, zone) << spec.arg("03");
-        QTest::newRow("0x23, no spec at all") << moment(jd, 0, 0x23) << spec.arg("23");
+        QTest::newRow("1, UTC") << moment(jd, 0, 1) << refused.arg("01");
+        QTest::newRow("2, an offset from UTC") << moment(jd, 0, 2, offset) << refused.arg("02");
+        QTest::newRow("3, a zone with its name") << moment(jd, 0, 3, zone) << refused.arg("03");
+        QTest::newRow("0x23, no kind at all") << moment(jd, 0, 0x23) << refused.arg("23");
         const QByteArray late = moment(jd, 24 * 3600 * 1000, 0);
         QTest::newRow("a time past the end of the day")
             << late << "It is refused: the account expiry of the user bob holds no date and time this program writes "
