@@ -989,17 +989,23 @@ private slots:
         QTest::addColumn<QString>("recording");
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("unseen");
+        QTest::addColumn<bool>("maySave");
         for (const char* recording : {"automatic save", "Save", "opened file"})
             for (const char* change : {"edit", "remove"})
-                QTest::addRow("%s, %s", recording, change) << recording << change << false;
-        QTest::newRow("automatic save, edit, one never shown in the file") << "automatic save" << "edit" << true;
-        QTest::newRow("Save, remove, one never shown in the file") << "Save" << "remove" << true;
+                QTest::addRow("%s, %s", recording, change) << recording << change << false << true;
+        QTest::newRow("automatic save, edit, one never shown in the file") << "automatic save" << "edit" << true << true;
+        QTest::newRow("Save, remove, one never shown in the file") << "Save" << "remove" << true << true;
+        // The right asked when the edit ends: taken away after the annotation was
+        // written, the file stays as it was and the refusal is on the record.
+        QTest::newRow("Save, edit, the save right taken away") << "Save" << "edit" << false << false;
+        QTest::newRow("opened file, remove, the save right taken away") << "opened file" << "remove" << false << false;
     }
     void editedOrRemovedAnnotationIsWhatTheFileHolds()
     {
         QFETCH(QString, recording);
         QFETCH(QString, change);
         QFETCH(bool, unseen);
+        QFETCH(bool, maySave);
         app->setting.automtion = recording == "Save" ? 0 : 0x02;
         QVERIFY(plugIn(6));
         if (recording == "Save") {
@@ -1026,6 +1032,9 @@ private slots:
         auditMark = 0;
         auditMark = audit().size();
         QCOMPARE(shownAnnotations(), QStringList{"a"});
+        const QByteArray before = bytesOf(vtd());
+        if (!maySave)
+            QVERIFY(takeSaveRight());
         window->m_plot->annotations.first()->setSelected(true);
         window->m_annotationEditing = true;
         if (change == "edit") {
@@ -1038,6 +1047,12 @@ private slots:
         window->Timer();
         QStringList expected = change == "edit" ? QStringList{"b"} : QStringList{};
         QCOMPARE(shownAnnotations(), expected);
+        if (!maySave) {
+            QCOMPARE(bytesOf(vtd()), before);
+            QVERIFY2(audit().contains("Annotations refused\n"), qPrintable(audit()));
+            QVERIFY2(!audit().contains("Annotations: "), qPrintable(audit()));
+            return;
+        }
         if (unseen)
             expected << "z";
         QCOMPARE(annotationsIn(vtd()), expected);
