@@ -1160,6 +1160,43 @@ private slots:
         QVERIFY2(!audit().mid(before.size()).contains("Annotations"), qPrintable(audit().mid(before.size())));
         QCOMPARE(bytesOf(vtd()), configured);
     }
+
+    // An annotation written while the saved file holds what the recording lacks (samples
+    // of a longer download of the trip): that file is kept and the recording is saved
+    // beside it, and the entry names the new file with every annotation it holds as
+    // added, also the one the kept file has too.
+    void annotationSavedBesideAKeptFileSaysAllItAdds()
+    {
+        app->setting.automtion = 0x02;
+        QVERIFY(plugIn(6));
+        QVERIFY(annotate("a"));
+        QCOMPARE(annotationsIn(vtd()), QStringList{"a"});
+        {
+            Cv7LcdMu saved(app), longer(app);
+            QVERIFY(saved.LoadLoggerFile(vtd(), true));
+            const QString data = LoggerVolume::layOut(testkit::root() + "/longer", params(8));
+            QVERIFY(!data.isEmpty() && longer.LoadFromLogger(data));
+            longer.annotationText = saved.annotationText;
+            longer.annotationX = saved.annotationX;
+            longer.annotationY = saved.annotationY;
+            longer.annotationCount = saved.annotationCount;
+            const QString elsewhere = testkit::root() + "/longer.vtd";
+            QVERIFY(longer.SaveLoggerFile(elsewhere));
+            QVERIFY(QFile::remove(vtd()) && QFile::copy(elsewhere, vtd()));
+            QCOMPARE(annotationsIn(vtd()), QStringList{"a"});
+        }
+        const QByteArray kept = bytesOf(vtd());
+        auditMark = 0;
+        auditMark = audit().size();
+        QVERIFY(annotate("b"));
+        QCOMPARE(bytesOf(vtd()), kept);
+        QStringList files = saved().keys();
+        files.removeOne(kStem + ".vtd");
+        QCOMPARE(files.size(), 1);
+        const QString beside = home->filePath(files.first());
+        QCOMPARE(annotationsIn(beside), QStringList({"a", "b"}));
+        QVERIFY2(audit().contains("Annotations: " + beside + ": added \"a\"; added \"b\"\n"), qPrintable(audit()));
+    }
 };
 
 BRELVANA_TEST(TestAdditionsKept)
