@@ -992,17 +992,23 @@ private slots:
         QTest::addColumn<QString>("recording");
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("unseen");
+        QTest::addColumn<bool>("maySave");
         for (const char* recording : {"automatic save", "Save", "opened file"})
             for (const char* change : {"edit", "remove"})
-                QTest::addRow("%s, %s", recording, change) << recording << change << false;
-        QTest::newRow("automatic save, edit, one never shown in the file") << "automatic save" << "edit" << true;
-        QTest::newRow("Save, remove, one never shown in the file") << "Save" << "remove" << true;
+                QTest::addRow("%s, %s", recording, change) << recording << change << false << true;
+        QTest::newRow("automatic save, edit, one never shown in the file") << "automatic save" << "edit" << true << true;
+        QTest::newRow("Save, remove, one never shown in the file") << "Save" << "remove" << true << true;
+        // The right asked when the edit ends: taken away after the annotation was
+        // written, the file stays as it was and the refusal is on the record.
+        QTest::newRow("Save, edit, the save right taken away") << "Save" << "edit" << false << false;
+        QTest::newRow("opened file, remove, the save right taken away") << "opened file" << "remove" << false << false;
     }
     void editedOrRemovedAnnotationIsWhatTheFileHolds()
     {
         QFETCH(QString, recording);
         QFETCH(QString, change);
         QFETCH(bool, unseen);
+        QFETCH(bool, maySave);
         app->setting.automtion = recording == "Save" ? 0 : 0x02;
         QVERIFY(plugIn(6));
         if (recording == "Save") {
@@ -1029,6 +1035,9 @@ private slots:
         auditMark = 0;
         auditMark = audit().size();
         QCOMPARE(shownAnnotations(), QStringList{"a"});
+        const QByteArray before = bytesOf(vtd());
+        if (!maySave)
+            QVERIFY(takeSaveRight());
         window->m_plot->annotations.first()->setSelected(true);
         window->m_annotationEditing = true;
         if (change == "edit") {
@@ -1041,6 +1050,12 @@ private slots:
         window->Timer();
         QStringList expected = change == "edit" ? QStringList{"b"} : QStringList{};
         QCOMPARE(shownAnnotations(), expected);
+        if (!maySave) {
+            QCOMPARE(bytesOf(vtd()), before);
+            QVERIFY2(audit().contains("Annotations refused\n"), qPrintable(audit()));
+            QVERIFY2(!audit().contains("Annotations: "), qPrintable(audit()));
+            return;
+        }
         if (unseen)
             expected << "z";
         QCOMPARE(annotationsIn(vtd()), expected);
@@ -1147,6 +1162,43 @@ private slots:
         QVERIFY2(!message().contains("in no file"), qPrintable(message()));
         QVERIFY2(!audit().mid(before.size()).contains("Annotations"), qPrintable(audit().mid(before.size())));
         QCOMPARE(bytesOf(vtd()), configured);
+    }
+
+    // An annotation written while the saved file holds what the recording lacks (samples
+    // of a longer download of the trip): that file is kept and the recording is saved
+    // beside it, and the entry names the new file with every annotation it holds as
+    // added, also the one the kept file has too.
+    void annotationSavedBesideAKeptFileSaysAllItAdds()
+    {
+        app->setting.automtion = 0x02;
+        QVERIFY(plugIn(6));
+        QVERIFY(annotate("a"));
+        QCOMPARE(annotationsIn(vtd()), QStringList{"a"});
+        {
+            Cv7LcdMu saved(app), longer(app);
+            QVERIFY(saved.LoadLoggerFile(vtd(), true));
+            const QString data = LoggerVolume::layOut(testkit::root() + "/longer", params(8));
+            QVERIFY(!data.isEmpty() && longer.LoadFromLogger(data));
+            longer.annotationText = saved.annotationText;
+            longer.annotationX = saved.annotationX;
+            longer.annotationY = saved.annotationY;
+            longer.annotationCount = saved.annotationCount;
+            const QString elsewhere = testkit::root() + "/longer.vtd";
+            QVERIFY(longer.SaveLoggerFile(elsewhere));
+            QVERIFY(QFile::remove(vtd()) && QFile::copy(elsewhere, vtd()));
+            QCOMPARE(annotationsIn(vtd()), QStringList{"a"});
+        }
+        const QByteArray kept = bytesOf(vtd());
+        auditMark = 0;
+        auditMark = audit().size();
+        QVERIFY(annotate("b"));
+        QCOMPARE(bytesOf(vtd()), kept);
+        QStringList files = saved().keys();
+        files.removeOne(kStem + ".vtd");
+        QCOMPARE(files.size(), 1);
+        const QString beside = home->filePath(files.first());
+        QCOMPARE(annotationsIn(beside), QStringList({"a", "b"}));
+        QVERIFY2(audit().contains("Annotations: " + beside + ": added \"a\"; added \"b\"\n"), qPrintable(audit()));
     }
 };
 

@@ -508,6 +508,42 @@ private slots:
         }
     }
 
+    // An emptied logger's download finds at its name the file of an emptied download of
+    // another logger: it does not hold it, the file is kept and the download saved beside
+    // it. The same logger emptied again is that file's: nothing is saved beside.
+    void emptiedDownloadAtTheNameOfAnotherEmptiedOne_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("another logger") << QString("E7770002") << true;
+        QTest::newRow("the same logger") << kSerial << false;
+    }
+    void emptiedDownloadAtTheNameOfAnotherEmptiedOne()
+    {
+        QFETCH(QString, serial);
+        QFETCH(bool, beside);
+        app->setting.automtion = 0x02;
+        LoggerVolume::Params there = params(0, QDateTime(QDate(2025, 6, 1), QTime(8, 0)));
+        there.serial = serial;
+        QVERIFY(plugIn(there));
+        QVERIFY(unplug());
+        const QString stem = kSerial + "_0000";
+        if (serial != kSerial)
+            QVERIFY(QFile::rename(home->filePath(serial + "_0000.vtd"), home->filePath(stem + ".vtd")));
+        const QByteArray kept = bytesOf(home->filePath(stem + ".vtd"));
+        QCOMPARE(reread(stem + ".vtd").samples, 0);
+
+        Clock::pin(kNow.addSecs(60));
+        QVERIFY(plugIn(params(0, QDateTime(QDate(2025, 6, 1), QTime(8, 0)))));
+        const QString besideName = stem + kNow.addSecs(60).toString("_yyyyMMdd_hhmmss") + ".vtd";
+        QCOMPARE(QFile::exists(home->filePath(besideName)), beside);
+        QCOMPARE(reread(stem + ".vtd").samples, 0);
+        if (beside) {
+            QCOMPARE(bytesOf(home->filePath(stem + ".vtd")), kept);
+            QCOMPARE(reread(besideName).samples, 0);
+        }
+    }
+
     // The emptied logger's file saved beside holds no trip: Save of a full recording of
     // the same start never takes it (it takes a free name), and the next download of the
     // emptied logger is not said to be in a file that holds another recording.

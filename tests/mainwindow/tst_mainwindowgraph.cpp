@@ -94,10 +94,10 @@ class TestMainWindowGraph : public QObject, protected QuietWindowFixture
     }
 
     // Two recordings of their own serials and values, the graph tab in front.
-    void openTwo()
+    void openTwo(const QString& secondModel = "v7LcdMuH")
     {
         open(savedRecording("first.vtd", "v7LcdMuH", "G0000001"));
-        open(savedRecording("second.vtd", "v7LcdMuH", "G0000002", 7.5));
+        open(savedRecording("second.vtd", secondModel, "G0000002", 7.5));
         QCOMPARE(app->loggerList.size(), 2);
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
@@ -580,17 +580,21 @@ private slots:
     void hiddenGraphReadsAsShown_data()
     {
         QTest::addColumn<QString>("reader");
-        QTest::newRow("saved picture") << "jpg";
-        QTest::newRow("widget's picture") << "grab";
-        QTest::newRow("texts, legend and axes in place") << "layout";
-        QTest::newRow("view range") << "view";
+        QTest::addColumn<QString>("secondModel");
+        QTest::newRow("saved picture") << "jpg" << "v7LcdMuH";
+        QTest::newRow("widget's picture") << "grab" << "v7LcdMuH";
+        QTest::newRow("texts, legend and axes in place") << "layout" << "v7LcdMuH";
+        // The legend sized for the entries of the recording selected behind the tab.
+        QTest::newRow("texts, legend and axes in place, a legend of fewer entries") << "layout" << "v7LcdMu";
+        QTest::newRow("view range") << "view" << "v7LcdMuH";
     }
     void hiddenGraphReadsAsShown()
     {
         QFETCH(QString, reader);
+        QFETCH(QString, secondModel);
         app->setting.showStatistics = true;
         app->setting.showLegends = true;
-        openTwo();
+        openTwo(secondModel);
         const QString jpg = testkit::home() + "/graph.jpg";
         auto read = [&]() -> QByteArray {
             QByteArray out;

@@ -105,6 +105,38 @@ struct Umask {
     mode_t old;
 };
 
+// The door's write of path as the user, which reaches own in home through link: followed,
+// own is written; refused under rule, nothing in home changed and the refusal names the
+// link and the step that made the way unsafe (through).
+void writeAsUser(const QString& door, const QString& path, const QString& home, const QString& own, bool followed,
+                 PathWalk::Rule rule, const QString& link, const QString& through)
+{
+    const uid_t user = testkit::kUserUid;
+    const auto before = entrySnapshot(home);
+    QString error;
+    PathWalk::Walked walked;
+    bool done = false;
+    {
+        const testkit::AsAccount asUser(user);
+        QVERIFY(asUser.isSet());
+        done = doorWrite(door, path, "written\n", &error, &walked);
+    }
+    QVERIFY2(done == followed, qPrintable(error));
+    if (followed) {
+        if (door == "folder made")
+            QVERIFY(QFileInfo(own).isDir() && QFileInfo(own).ownerId() == user);
+        else
+            QCOMPARE(testkit::bytesOf(own), QByteArray(door == "append" ? "the user's own\nwritten\n" : "written\n"));
+        return;
+    }
+    QCOMPARE(entrySnapshot(home), before);
+    const QString expected = door == "store write" ? StoreFile::foreignLinkOnTheWay(path, link, rule, through)
+                                                   : WrittenFile::foreignLink(link, rule, through);
+    QCOMPARE(error, expected);
+    if (door == "folder made")
+        QVERIFY(walked.code == ELOOP && walked.refused == rule && walked.link == link);
+}
+
 }  // namespace
 
 class TestDoorSteps : public QObject
@@ -587,32 +619,57 @@ private slots:
         }
         QVERIFY(ownedFolder(holder, uid_t(holderOwner), holderOwner ? testkit::kSharedGid : 0, mode_t(holderMode)));
         const QString path = atTheName ? link : link + "/sub/" + file;
-        const auto before = entrySnapshot(home);
-
-        QString error;
-        PathWalk::Walked walked;
-        bool done = false;
-        {
-            const testkit::AsAccount asUser(user);
-            QVERIFY(asUser.isSet());
-            done = doorWrite(door, path, "written\n", &error, &walked);
-        }
-        QVERIFY2(done == followed, qPrintable(error));
-        if (followed) {
-            if (door == "folder made")
-                QVERIFY(QFileInfo(own).isDir() && QFileInfo(own).ownerId() == user);
-            else
-                QCOMPARE(testkit::bytesOf(own), QByteArray(door == "append" ? "the user's own\nwritten\n" : "written\n"));
-            return;
-        }
-        QCOMPARE(entrySnapshot(home), before);
         const PathWalk::Rule rule = secondName ? PathWalk::Rule::SecondName : PathWalk::Rule::UnsafeWay;
-        const QString through = secondName ? QString() : theirs;
-        const QString expected = door == "store write" ? StoreFile::foreignLinkOnTheWay(path, link, rule, through)
-                                                       : WrittenFile::foreignLink(link, rule, through);
-        QCOMPARE(error, expected);
-        if (door == "folder made")
-            QVERIFY(walked.code == ELOOP && walked.refused == rule && walked.link == link);
+        writeAsUser(door, path, home, own, followed, rule, link, secondName ? QString() : theirs);
+    }
+
+    // A link is followed as its owner chose, yet the way after it is only as safe as the
+    // place that held it: the user's own link ("mine") in the user's folder the group
+    // writes may have been swapped there by another of the group, so another account's
+    // link met after it is refused, naming the user's link as the unsafe step; the same
+    // link in a folder of the user's alone leads on.
+    void aFollowedLinksPlaceMakesTheWayAfterIt_data()
+    {
+        QTest::addColumn<QString>("door");
+        QTest::addColumn<int>("holderMode");
+        QTest::addColumn<bool>("followed");
+        for (const char* door : {"Save As", "export", "append", "store write", "folder made"}) {
+            QTest::addRow("%s, the user's own link in the user's group-writable folder, then another account's link",
+                          door)
+                << QString(door) << 0770 << false;
+            QTest::addRow("%s, the user's own link in the user's own folder, then another account's link", door)
+                << QString(door) << 0700 << true;
+        }
+    }
+    void aFollowedLinksPlaceMakesTheWayAfterIt()
+    {
+        QFETCH(QString, door);
+        QFETCH(int, holderMode);
+        QFETCH(bool, followed);
+        if (::geteuid() != 0)
+            QSKIP("the accounts of the rows need root to be made");
+        QTemporaryDir dir;
+        QVERIFY(passable(dir));
+        const uid_t user = testkit::kUserUid, other = testkit::kOtherUid;
+        const QString home = dir.filePath("home"), holder = dir.filePath("holder"), theirs = dir.filePath("theirs");
+        const QString file = fileOf(door);
+        const QString own = home + "/sub/" + file;
+        QVERIFY(ownedFolder(home, user, user, 0700) && ownedFolder(home + "/sub", user, user, 0700));
+        if (door != "folder made") {
+            QVERIFY(writeFile(own, "the user's own\n"));
+            QCOMPARE(::chown(QFile::encodeName(own).constData(), user, user), 0);
+        }
+        // The other account's folder, its link to the user's home in it.
+        QVERIFY(ownedFolder(theirs, other, other, 0755));
+        const QString link = theirs + "/out";
+        QCOMPARE(::symlink(QFile::encodeName(home).constData(), QFile::encodeName(link).constData()), 0);
+        QCOMPARE(::lchown(QFile::encodeName(link).constData(), other, other), 0);
+        // The user's own link to that folder, in the user's folder.
+        QVERIFY(ownedFolder(holder, user, testkit::kSharedGid, mode_t(holderMode)));
+        const QString mine = holder + "/mine";
+        QCOMPARE(::symlink(QFile::encodeName(theirs).constData(), QFile::encodeName(mine).constData()), 0);
+        QCOMPARE(::lchown(QFile::encodeName(mine).constData(), user, user), 0);
+        writeAsUser(door, mine + "/out/sub/" + file, home, own, followed, PathWalk::Rule::UnsafeWay, link, mine);
     }
 
     // A path means what the system makes of it. ".." after a link goes up from the link's

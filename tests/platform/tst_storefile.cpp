@@ -689,6 +689,8 @@ private slots:
                                                            << QStringList();
         QTest::newRow("a session folder with an extra entry")
             << 0700 << (QStringList(left) << work + "/settings-12-3/trip.csv") << QStringList();
+        QTest::newRow("a work folder holding a folder of another name")
+            << 0700 << QStringList{work + "/", work + "/records/", work + "/records/calibration.ini"} << QStringList();
         QTest::newRow("a work folder the group may enter")
             << 0700 << QStringList{work + "/:0750", work + "/settings-12-3/", work + "/settings-12-3/calibration.ini"}
             << QStringList();

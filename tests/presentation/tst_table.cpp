@@ -567,7 +567,8 @@ private slots:
     {
         QTest::addColumn<QString>("steps");
         // Digits: the recording shown; s: every section, d: the data alone; r: the rows
-        // taken outside, c: the table cleared outside, t: a data cell's text set outside.
+        // taken outside, c: the table cleared outside, t: a data cell's text set outside,
+        // e: the last twenty rows cut outside and made again, empty.
         QTest::newRow("longer after shorter") << "10";
         QTest::newRow("shorter after longer") << "01";
         QTest::newRow("the data section lower") << "d0s2";
@@ -577,6 +578,7 @@ private slots:
         QTest::newRow("cleared outside") << "0c2";
         QTest::newRow("a cell changed outside") << "0t2t0";
         QTest::newRow("several recordings between") << "0a2";
+        QTest::newRow("the last rows cut and made again") << "0e2";
     }
     void aBuildShowsWhatANewTableShows()
     {
@@ -610,6 +612,11 @@ private slots:
                 continue;
             } else if (step == 'c') {
                 f.table.clear();
+                continue;
+            } else if (step == 'e') {
+                const int rows = f.table.rowCount();
+                f.table.setRowCount(rows - 20);
+                f.table.setRowCount(rows);
                 continue;
             } else if (step == 't') {
                 QTableWidgetItem* last = f.table.item(f.table.rowCount() - 1, 3);

@@ -473,6 +473,7 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::newRow("a lost day is created whole") << "lost day";
+        QTest::newRow("a lost day is created from an empty copy") << "empty lost day";
         QTest::newRow("an entry added to today's copy") << "added entry";
         QTest::newRow("a day that grew since is kept") << "grown day";
         QTest::newRow("a copy of the same length that differs is kept") << "altered copy";
@@ -504,14 +505,24 @@ private slots:
         const QByteArray made = entry("10/12/26 14:06:00", "Test carol", "Configure: D0000077");
         QStringList expected;
         QString usersChange = "no account changed";
+        QByteArray lostDay;
         if (change == "lost day") {
             QVERIFY(QFile::remove(userFolder() + "/" + kYesterday));
-            const QByteArray day = read(b + "/" + kYesterday.mid(1));
+            lostDay = read(b + "/" + kYesterday.mid(1));
             expected << QString("%1 created from its copy (%2 bytes, 2 entries, SHA-256 %3), after a first entry that "
                                 "says it was restored: \"09/12/26 14:05:09 - User: \", \"09/12/26 14:05:09 - User: \"")
                             .arg(kYesterday)
-                            .arg(day.size())
-                            .arg(sha256(day));
+                            .arg(lostDay.size())
+                            .arg(sha256(lostDay));
+        } else if (change == "empty lost day") {
+            // The day made holds the entry that says it was restored, and nothing else.
+            QVERIFY(QFile::remove(userFolder() + "/" + kYesterday));
+            QVERIFY(write(b + "/" + kYesterday.mid(1), QByteArray()));
+            QVERIFY(recheck(b));
+            expected << QString("%1 created from its copy (0 bytes, 0 entries, SHA-256 %2), after a first entry that "
+                                "says it was restored: ")
+                            .arg(kYesterday)
+                            .arg(sha256(QByteArray()));
         } else if (change == "added entry") {
             const QByteArray copy = today + made;
             QVERIFY(write(b + "/" + kToday.mid(1), copy));
@@ -589,6 +600,8 @@ private slots:
             QCOMPARE(record.count(part.toUtf8()), restored && !part.startsWith("Restore from") ? 2 : 1);
         if (change == "added entry")
             QCOMPARE(after.value(kToday), today);
+        if (change.endsWith("lost day"))
+            QCOMPARE(after.value(kYesterday), restoredMark(b) + lostDay);
         if (change == "changed")
             QCOMPARE(after, before);
     }

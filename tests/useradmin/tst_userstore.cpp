@@ -9,6 +9,7 @@
 #include "cuseradmin.h"
 #include "kitusers.h"
 #include "loginfailures.h"
+#include "namefold.h"
 #include "passwordhash.h"
 #include "savefailure.h"
 #include "settingstruct.h"
@@ -476,10 +477,26 @@ private slots:
                                          << "the name " + CUserAdmin::AuditSafe(hidden.userName) + " of the user " +
                                                 CUserAdmin::AuditSafe(hidden.userName) +
                                                 " holds a character that does not show (U+3164)";
+        // Characters Unicode says to ignore, which no category of their own hides.
+        for (const uint c : {0xFE0Fu, 0x034Fu}) {
+            Record ignorable = bob;
+            ignorable.userName = "bob" + QString::fromUcs4(&c, 1);
+            QTest::newRow(qPrintable("an ignorable character, " + NameFold::code(c)))
+                << file({admin, ignorable}) << false
+                << "the name " + CUserAdmin::AuditSafe(ignorable.userName) + " of the user " +
+                       CUserAdmin::AuditSafe(ignorable.userName) + " holds a character that does not show (" +
+                       NameFold::code(c) + ")";
+        }
         QTest::newRow("users but no active administrator") << file({bob}) << true
                                                            << "It is refused: no active user has the administrator's "
                                                               "right.";
         QTest::newRow("a name given before, its account's again") << file({former, admin, carol}) << false << QString();
+        // The administrator's right counts on an active account only.
+        Record asleep = admin;
+        asleep.flags = 0x4001;
+        QTest::newRow("the only administrator not active") << file({asleep, bob}) << true
+                                                           << "It is refused: no active user has the administrator's "
+                                                              "right.";
     }
     void aUsersFileBreakingTheRulesAtStart()
     {
