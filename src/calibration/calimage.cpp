@@ -101,24 +101,6 @@ bool WriteLine(uchar* image, int size, Channel ch, int points, double c0, double
     return true;
 }
 
-void ErasePolynomial(uchar* image, int size, Channel ch)
-{
-    if (!fits(size, ch.alarm, 2) || !fits(size, ch.coef, 4 * Coefficients))
-        return;
-    setU16(image, ch.alarm, u16(image, ch.alarm) & EraseMask);
-    for (int i = 0; i < Coefficients; ++i)
-        setF32(image, ch.coef + 4 * i, 0.0f);
-}
-
-void EraseLine(uchar* image, int size, Channel ch)
-{
-    if (!fits(size, ch.alarm, 2) || !fits(size, ch.coef, 8))
-        return;
-    setU16(image, ch.alarm, u16(image, ch.alarm) & quint16(~Present));
-    setF32(image, ch.coef, 0.0f);
-    setF32(image, ch.coef + 4, 0.0f);
-}
-
 void WriteRawTable(uchar* image, int size, int offset, const calTableStruct& table)
 {
     if (!fits(size, offset, 2 + 4 * kTablePoints))

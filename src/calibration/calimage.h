@@ -21,8 +21,6 @@ enum AlarmBits : quint16 {
     CountBit1 = 1u << 13,  // middle bit
     Present = 1u << 15,
 };
-// What an erase keeps of the alarm word: all but bits 6, 12, 13 and 15.
-constexpr quint16 EraseMask = 0x4FBF;
 constexpr int Coefficients = 7;
 
 // A channel block's alarm word and first coefficient, as byte offsets in the image.
@@ -43,10 +41,6 @@ bool WritePolynomial(uchar* image, int size, Channel ch, const double* c, int n)
 // Humidity line: with points, bit 15 and calibCoef[0] = c0, [1] = c1; without, both 0.0
 // and bit 15 clear. False, nothing written, for a value that is not a finite float.
 bool WriteLine(uchar* image, int size, Channel ch, int points, double c0, double c1);
-// Clears bits 6, 12, 13 and 15 and the seven coefficients.
-void ErasePolynomial(uchar* image, int size, Channel ch);
-// Clears bit 15 and calibCoef[0] and [1].
-void EraseLine(uchar* image, int size, Channel ch);
 
 // Raw point table of the multi-sensor LCD logger: count word, then 32 references in
 // hundredths and 32 logger values, each cut toward zero to 16 bits.

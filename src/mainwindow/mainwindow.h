@@ -105,8 +105,6 @@ public:
     bool SavePdf(const QString& path);
     // Save As to a chosen name, by its extension (".vtd", ".txt", ".csv", ".pdf", any case).
     bool SaveAs(const QString& name);
-    // First recording file below folder whose name starts with prefix.
-    QString FindVtd(const QString& folder, const QString& prefix);
 
     // ---- requests of the logger poll and what it calls ----
     // One-shot requests, consumed by the 10 ms dispatcher in this order; setting one

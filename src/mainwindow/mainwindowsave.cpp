@@ -555,13 +555,3 @@ void MainWindow::on_m_actionExportBatchText_triggered() { ExportBatch(QStringLit
 
 void MainWindow::on_m_actionExportBatchPdf_triggered() { ExportBatch(QStringLiteral(".pdf")); }
 
-QString MainWindow::FindVtd(const QString& folder, const QString& prefix)
-{
-    for (const QString& path : mainApp->file->FindAllFiles(folder, QStringLiteral("*.vtd"), 0)) {
-        if (path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).startsWith(prefix)) {
-            qDebug() << "-->" << path;
-            return path;
-        }
-    }
-    return QString();
-}

@@ -414,7 +414,6 @@ void StoreFile::setShared(const QString& folder, bool shared) { SharedFolders::s
 
 bool StoreFile::keepFolder(const QString& folder, const QString& mark) { return StartFolders::keepFolder(folder, mark); }
 
-void StoreFile::markWritten(const QString& folder) { StartFolders::markWritten(folder); }
 
 bool StoreFile::folderHere(const QString& folder, bool* usersFileGone)
 {
@@ -429,6 +428,5 @@ QString StoreFile::usersFileMissing(const QString& path) { return StartFolders::
 
 void StoreFile::noteWhyNot(const QString& path) { StoreFolder::noteWhyNot(path); }
 
-bool StoreFile::syncFolder(const QString& folder) { return StoreFolder::syncFolder(folder); }
 
 void StoreFile::removeDrafts(const QString& path, const StoreLock& lock) { LeftDrafts::remove(path, lock); }

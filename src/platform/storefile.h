@@ -90,7 +90,6 @@ public:
     static QString folderRefusal(const QString& path, int code, const PathWalk::Walked& walked,
                                  bool markGone = false);
     static void noteWhyNot(const QString& path);
-    static bool syncFolder(const QString& folder);
     // The lock beside a store (StoreLock), and what it says:
     using Lock = StoreLock;
     static QString heldElsewhere(const QString& path);
@@ -101,7 +100,6 @@ public:
     // The user folders kept at the start (StartFolders); a replace of the mark's own name
     // notes it by itself:
     static bool keepFolder(const QString& folder, const QString& mark = QString());
-    static void markWritten(const QString& folder);
     using Restoring = StartFolders::Restoring;
     static bool folderHere(const QString& folder, bool* usersFileGone = nullptr);
     static bool keptAt(const QString& folder, int fd);

@@ -148,12 +148,6 @@ void StoreFolder::noteWhyNot(const QString& path)
         FailureCode::note(path, code);
 }
 
-bool StoreFolder::syncFolder(const QString& folder)
-{
-    const Descriptor::Held fd = openFolder(folder);
-    return fd.isOpen() && DoorSteps::syncFolder(fd.get());
-}
-
 bool StoreFolder::putInPlace(const StoreFolder& folder, const QString& path, const QByteArray& bytes, mode_t mode,
                              bool replace)
 {

@@ -52,8 +52,6 @@ public:
     // Notes for SaveFailure::of(path) why a write into its folder fails now (a write that
     // failed without a code of its own, as a lock refused).
     static void noteWhyNot(const QString& path);
-    // Syncs the folder, so that a rename in it outlives a power cut.
-    static bool syncFolder(const QString& folder);
 
     // What is no plain file of the program's own stands under the store's name.
     static QString unexpectedFile(const QString& path);

@@ -326,13 +326,6 @@ void CPlot::FillAlarm(loggerStruct* r, QCustomPlot* plot, settingStruct* setting
     }
 }
 
-void CPlot::FillAlarm2(loggerStruct* r, QCustomPlot* plot, settingStruct* settings)
-{
-    Q_UNUSED(r);
-    Q_UNUSED(plot);
-    Q_UNUSED(settings);
-}
-
 void CPlot::DrawMarkers(loggerStruct* r, QCustomPlot* plot, settingStruct* settings)
 {
     Q_UNUSED(settings);

@@ -41,7 +41,6 @@ public:
     QPair<int, int> GetAutoRange(loggerStruct* recording, int step);
     void DrawAlarm(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings);
     void FillAlarm(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings);
-    void FillAlarm2(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings);
     void DrawMarkers(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings);
 
     // ---- statistics ----

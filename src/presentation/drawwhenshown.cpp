@@ -86,12 +86,6 @@ void Replot(QCustomPlot* plot, QCustomPlot::RefreshPriority priority)
     gate->pending = true;
 }
 
-void DrawPending(QCustomPlot* plot)
-{
-    if (IsPending(plot))
-        plot->replot(QCustomPlot::rpQueuedRefresh);
-}
-
 bool IsPending(const QCustomPlot* plot)
 {
     const Gate* gate = gateOf(plot);

@@ -16,9 +16,6 @@ void DrawWhenShown(QCustomPlot* plot);
 // shown (DrawWhenShown), a plain QCustomPlot::replot otherwise.
 void Replot(QCustomPlot* plot, QCustomPlot::RefreshPriority priority = QCustomPlot::rpRefreshHint);
 
-// Draws now what was put off, if anything: before the widget's picture is read.
-void DrawPending(QCustomPlot* plot);
-
 // A drawing is put off.
 bool IsPending(const QCustomPlot* plot);
 

@@ -360,8 +360,6 @@ public:
                                int columns, int, int, int channel);
     // The data pages and their rows: the second channel's value for humidity or the ambient sensor.
     void AddDataTable_v7Mu(loggerStruct* logger, tableListStruct* table);
-    static QString GetDataTableColor_v7Mu(loggerStruct* logger, tableListStruct* table, int index);
-    static QString GetDataTable_v7Mu(loggerStruct* logger, tableListStruct* table, int index);
 
     // ---- multi-use full report: line lists of its text boxes (cpdfv7mulines.cpp) ----
     QStringList MuConfigurationLines(loggerStruct* logger, bool second);
@@ -697,7 +695,6 @@ private:
     void LoadMuFullFonts(bool firstPage);
     void DrawMuFullPage(loggerStruct* logger, bool second, bool flagHTFull, bool flagV6Full);
     static bool MuTwoTemperatures(loggerStruct* logger);
-    static QString MuDataRow(loggerStruct* logger, tableListStruct* table, int index, bool colour);
     // The parts of the template.
     void LoadTemplateFonts(bool registerFonts);
     // Whether the first page of a two-page template drew an embedded font: its data

@@ -131,28 +131,6 @@ bool CPdf::MuTwoTemperatures(loggerStruct* logger)
     return Cv7Mu::IsHighTemperature(logger->strName) && (image.sensorHum() & 0x0004);
 }
 
-QString CPdf::MuDataRow(loggerStruct* logger, tableListStruct* table, int index, bool colour)
-{
-    if (!logger || !logger->m_v7Mu || !table || index < 0 || index >= table->rows.size())
-        return QString();
-    QString s = DataRowText(index, table->rows.at(index), colour);
-    const bool humidity = logger->m_v7Mu->image.status & v7MuStatus::HumChannel;
-    const bool second = colour ? humidity || MuTwoTemperatures(logger) : humidity;
-    if (second && index < table->rows2.size())
-        AppendDataCell(&s, table->rows2.at(index), colour);
-    return s;
-}
-
-QString CPdf::GetDataTableColor_v7Mu(loggerStruct* logger, tableListStruct* table, int index)
-{
-    return MuDataRow(logger, table, index, true);
-}
-
-QString CPdf::GetDataTable_v7Mu(loggerStruct* logger, tableListStruct* table, int index)
-{
-    return MuDataRow(logger, table, index, false);
-}
-
 void CPdf::AddDataTable_v7Mu(loggerStruct* logger, tableListStruct* table)
 {
     if (!pdf || !logger || !logger->m_v7Mu || !table)

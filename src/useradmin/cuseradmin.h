@@ -193,7 +193,6 @@ public:
     void SetLoggedUser(int index);
     QString LoggedUserName() const;
     int LoggedUserNumber() const;
-    QString LoggedUserFullName() const;
     // Who acted, for the audit trail: the full name, or the user name of an account
     // without first and last name; empty while nobody is logged in.
     QString AuditUserName() const;

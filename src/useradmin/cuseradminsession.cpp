@@ -31,12 +31,6 @@ int CUserAdmin::LoggedUserNumber() const
     return r ? r->employeeNumber.toInt(nullptr, 10) : 0;
 }
 
-QString CUserAdmin::LoggedUserFullName() const
-{
-    const userAdminStruct* r = LoggedRecord();
-    return r ? r->firstName + " " + r->lastName : QString();
-}
-
 QString CUserAdmin::AuditUserName() const { return AuditUserName(loggedUser); }
 
 QString CUserAdmin::AuditUserName(int index) const

@@ -231,7 +231,6 @@ public:
     // The configured trip duration of the image, as the tab shows it (the stop delay in
     // samples over the interval); what the full report prints of the trip.
     QString ImageStopDelayText(const loggerStruct* log) const;
-    int GetNbSensor() const;
     void PopulateLogFromControls(Ui::MainWindow* ui, int ignored);
     void PrepareLogger(loggerStruct* log);
     // Takes a saved configuration into the image, keeping this logger's identity and

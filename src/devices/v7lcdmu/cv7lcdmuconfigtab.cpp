@@ -69,11 +69,6 @@ QString Cv7LcdMu::CalculateDurationMax(int interval, int wordsPerRecord)
     return ConfigTab::durationMaxText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'", "maximum duration beside the sampling rate"), languageIndex());
 }
 
-int Cv7LcdMu::GetNbSensor() const
-{
-    return static_cast<int>(WordsPerRecord(image.status));
-}
-
 QString Cv7LcdMu::ImageStopDelayText(const loggerStruct* log) const
 {
     const quint32 words = log->nbWordPerRec;
