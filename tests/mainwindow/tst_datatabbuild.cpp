@@ -60,7 +60,7 @@ private slots:
         QTest::addColumn<bool>("bold");
         QTest::newRow("every section") << int(DataSpec | DataAlarms | DataStatistics | DataData) << false;
         QTest::newRow("data alone") << int(DataData) << false;
-        QTest::newRow("specification and alarms") << int(DataSpec | DataAlarms) << false;
+        QTest::newRow("configuration and alarms") << int(DataSpec | DataAlarms) << false;
         // The alarm section keeps the font the table has: bold, as no section set one.
         QTest::newRow("alarms alone") << int(DataAlarms) << true;
         QTest::newRow("no section") << 0 << true;
