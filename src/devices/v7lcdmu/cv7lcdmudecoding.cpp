@@ -83,12 +83,52 @@ struct TemperatureTotals : SeriesTotals
     CF0::Sum f0;
 };
 
-// A decoding's temperature totals taken from the pass and the record, and put back once
-// the series is written.
-template <typename Pass>
-TemperatureTotals takeTemperatureTotals(Pass& d, const loggerStruct* log)
+// Where a series' totals stay between two blocks of work: the pass's running sum and
+// count, the record's extremes.
+struct TotalsPlace
 {
-    return TemperatureTotals{{d.tempSum, d.tempCount, log->maxTemp, -1, log->minTemp, -1}, d.mkt.TakeSum(), d.f0.TakeSum()};
+    double& sum;
+    int& count;
+    double& max;
+    int& indexMax;
+    double& min;
+    int& indexMin;
+};
+
+template <typename Pass>
+TotalsPlace temperaturePlace(Pass& d, loggerStruct* log)
+{
+    return {d.tempSum, d.tempCount, log->maxTemp, log->indexMaxTemp, log->minTemp, log->indexMinTemp};
+}
+
+template <typename Pass>
+TotalsPlace humidityPlace(Pass& d, loggerStruct* log)
+{
+    return {d.humSum, d.humCount, log->maxHum, log->indexMaxHum, log->minHum, log->indexMinHum};
+}
+
+// A series' totals taken from their place (the extremes' indexes start anew), and put
+// back once the series is written.
+SeriesTotals takeTotals(const TotalsPlace& place)
+{
+    return SeriesTotals{place.sum, place.count, place.max, -1, place.min, -1};
+}
+
+void putTotals(const SeriesTotals& totals, const TotalsPlace& place)
+{
+    place.sum = totals.sum;
+    place.count = totals.count;
+    place.max = totals.max;
+    place.indexMax = totals.indexMax;
+    place.min = totals.min;
+    place.indexMin = totals.indexMin;
+}
+
+// The temperature series' also carry the MKT and F0 sums.
+template <typename Pass>
+TemperatureTotals takeTemperatureTotals(Pass& d, loggerStruct* log)
+{
+    return TemperatureTotals{takeTotals(temperaturePlace(d, log)), d.mkt.TakeSum(), d.f0.TakeSum()};
 }
 
 template <typename Pass>
@@ -96,30 +136,7 @@ void putTemperatureTotals(const TemperatureTotals& totals, Pass& d, loggerStruct
 {
     d.mkt.PutSum(totals.mkt);
     d.f0.PutSum(totals.f0);
-    d.tempSum = totals.sum;
-    d.tempCount = totals.count;
-    log->maxTemp = totals.max;
-    log->minTemp = totals.min;
-    log->indexMaxTemp = totals.indexMax;
-    log->indexMinTemp = totals.indexMin;
-}
-
-// The same for the humidity series.
-template <typename Pass>
-SeriesTotals takeHumidityTotals(const Pass& d, const loggerStruct* log)
-{
-    return SeriesTotals{d.humSum, d.humCount, log->maxHum, -1, log->minHum, -1};
-}
-
-template <typename Pass>
-void putHumidityTotals(const SeriesTotals& totals, Pass& d, loggerStruct* log)
-{
-    d.humSum = totals.sum;
-    d.humCount = totals.count;
-    log->maxHum = totals.max;
-    log->minHum = totals.min;
-    log->indexMaxHum = totals.indexMax;
-    log->indexMinHum = totals.indexMin;
+    putTotals(totals, temperaturePlace(d, log));
 }
 
 // A block of samples from index first on into the totals, each shown value written to
@@ -685,7 +702,7 @@ void Cv7LcdMu::decodeHumidityRecords(loggerStruct* log, DecodePass& d)
     qint16* humHundredths = (!d.raw && !d.tripMode) ? DecodedHundredths::start(1, int(records)) : nullptr;
     CKeyMemo<double> humidities;
     TemperatureTotals temps = takeTemperatureTotals(d, log);
-    SeriesTotals hums = takeHumidityTotals(d, log);
+    SeriesTotals hums = takeTotals(humidityPlace(d, log));
     const TemperatureFigures* figures[Block];
     TemperatureFigures copies[Block];
     double humidity[Block];
@@ -751,7 +768,7 @@ void Cv7LcdMu::decodeHumidityRecords(loggerStruct* log, DecodePass& d)
     d.temps = tempSeries.take();
     d.hums = humSeries.take();
     putTemperatureTotals(temps, d, log);
-    putHumidityTotals(hums, d, log);
+    putTotals(hums, humidityPlace(d, log));
 }
 
 void Cv7LcdMu::PatchValMinAvgMax(loggerStruct* log)
