@@ -14,8 +14,8 @@ using BackupFiles::kCheckName;
 using BackupFiles::kHistoryCopy;
 using BackupFiles::kPart;
 using BackupFiles::kUsersFileName;
-using BackupCheck::Copy;
-using BackupCheck::ReadBackup;
+using BackupCheck::BackupCopy;
+using BackupCheck::CheckedBackup;
 
 namespace {
 // What a restore reads at most: years of audit trail, a day of any size among them, and
@@ -44,14 +44,14 @@ bool refuseWith(QString* refusal, const QString& why)
 bool takenNames(const PickedFolder& folder, const QString& source, QStringList* taken, QString* refusal)
 {
     QStringList extra;
-    for (const QString& n : folder.names()) {
-        if (n == kCheckName)
+    for (const QString& copyName : folder.names()) {
+        if (copyName == kCheckName)
             continue;
-        const QString m = n == kHistoryCopy ? NameHistory::fileName() : QLatin1Char('.') + n;
-        if (CUserAdmin::IsBackedUpName(m) && CUserAdmin::BackupName(m) == n)
-            *taken << n;
-        else if (looksBackedUp(m))
-            extra << n;
+        const QString storeName = copyName == kHistoryCopy ? NameHistory::fileName() : QLatin1Char('.') + copyName;
+        if (CUserAdmin::IsBackedUpName(storeName) && CUserAdmin::BackupName(storeName) == copyName)
+            *taken << copyName;
+        else if (looksBackedUp(storeName))
+            extra << copyName;
     }
     if (!extra.isEmpty())
         return refuseWith(refusal, CUserAdmin::tr("%1 holds files that no backup writes: %2. Nothing was restored.")
@@ -66,14 +66,14 @@ bool withinBounds(const PickedFolder& folder, const QString& source, const QStri
 {
     QStringList refused;
     qint64 total = 0;
-    for (const QString& n : taken + QStringList{kCheckName}) {
+    for (const QString& copyName : taken + QStringList{kCheckName}) {
         qint64 size = 0;
-        const PickedFolder::Kind kind = folder.kindOf(n, &size);
+        const PickedFolder::Kind kind = folder.kindOf(copyName, &size);
         // A users file within the users file's bound, the check file within a restored
         // file's; a day of any size.
-        const qint64 bound = n == kCheckName                                   ? InputFile::bound(InputFile::RestoreFile)
-                             : CUserAdmin::RestoredName(n) == kUsersFileName
-                                     || CUserAdmin::RestoredName(n) == NameHistory::fileName()
+        const qint64 bound = copyName == kCheckName                                   ? InputFile::bound(InputFile::RestoreFile)
+                             : CUserAdmin::RestoredName(copyName) == kUsersFileName
+                                     || CUserAdmin::RestoredName(copyName) == NameHistory::fileName()
                                  ? StoreFile::bound(StoreFile::UsersFile)
                                                                              : kRestoreTotal;
         if (kind == PickedFolder::Missing)
@@ -81,10 +81,10 @@ bool withinBounds(const PickedFolder& folder, const QString& source, const QStri
                               CUserAdmin::tr("%1 holds no check file \"check.txt\": it is no backup. Nothing was restored.")
                                   .arg(QDir::toNativeSeparators(source)));
         if (kind != PickedFolder::Plain)
-            refused << folder.refusal(n, kind);
+            refused << folder.refusal(copyName, kind);
         else if (size > bound)
-            refused << InputFile::tooLarge(folder.pathOf(n));
-        else if (n != kCheckName)
+            refused << InputFile::tooLarge(folder.pathOf(copyName));
+        else if (copyName != kCheckName)
             total += size;
     }
     if (!refused.isEmpty())
@@ -97,19 +97,19 @@ bool withinBounds(const PickedFolder& folder, const QString& source, const QStri
 
 // The copies read, each known by its SHA-256 from then on, and summed against the check
 // file.
-bool readCopies(const PickedFolder& folder, const QString& source, const QStringList& taken, ReadBackup* backup,
+bool readCopies(const PickedFolder& folder, const QString& source, const QStringList& taken, CheckedBackup* backup,
                 QString* refusal)
 {
     quint32 sum = 0;
     QString why;
-    for (const QString& n : taken) {
-        Copy copy;
-        copy.source = n;
-        copy.name = CUserAdmin::RestoredName(n);
-        folder.kindOf(n, &copy.size);
+    for (const QString& copyName : taken) {
+        BackupCopy copy;
+        copy.source = copyName;
+        copy.name = CUserAdmin::RestoredName(copyName);
+        folder.kindOf(copyName, &copy.size);
         QCryptographicHash hash(QCryptographicHash::Sha256);
         if (copy.whole()) {
-            if (!folder.read(n, StoreFile::bound(StoreFile::UsersFile), &copy.bytes, &why))
+            if (!folder.read(copyName, StoreFile::bound(StoreFile::UsersFile), &copy.bytes, &why))
                 return refuseWith(refusal, why);
             copy.size = copy.bytes.size();
             hash.addData(copy.bytes);
@@ -137,13 +137,13 @@ bool readCopies(const PickedFolder& folder, const QString& source, const QString
 }  // namespace
 
 namespace BackupCheck {
-QString changedCopy(const PickedFolder& folder, const Copy& copy)
+QString changedCopy(const PickedFolder& folder, const BackupCopy& copy)
 {
     return CUserAdmin::tr("%1 changed while it was restored: nothing was restored.")
         .arg(QDir::toNativeSeparators(folder.pathOf(copy.source)));
 }
 
-bool readCopy(const PickedFolder& folder, const Copy& copy, qint64 from, const std::function<bool(const QByteArray&)>& take,
+bool readCopy(const PickedFolder& folder, const BackupCopy& copy, qint64 from, const std::function<bool(const QByteArray&)>& take,
               QCryptographicHash* hash, QString* refusal)
 {
     for (qint64 at = from; at < copy.size;) {
@@ -163,7 +163,7 @@ bool readCopy(const PickedFolder& folder, const Copy& copy, qint64 from, const s
     return true;
 }
 
-bool readBackup(const PickedFolder& folder, const QString& source, ReadBackup* backup, QString* refusal)
+bool readBackup(const PickedFolder& folder, const QString& source, CheckedBackup* backup, QString* refusal)
 {
     QStringList taken;
     return takenNames(folder, source, &taken, refusal) && withinBounds(folder, source, taken, refusal)
@@ -181,6 +181,6 @@ bool CUserAdmin::CheckRestoreIntegrity(const QString& source, QString* refusal)
             *refusal = why;
         return false;
     }
-    ReadBackup backup;
+    CheckedBackup backup;
     return readBackup(folder, source, &backup, refusal);
 }

@@ -15,7 +15,7 @@ class QCryptographicHash;
 // A backup folder read and checked against its check file before a restore takes it.
 namespace BackupCheck {
 // A file of the backup to be restored, as it was checked.
-struct Copy {
+struct BackupCopy {
     QString source;     // its name in the backup folder
     QString name;       // the store's name in the user folder
     qint64 size = 0;
@@ -26,19 +26,19 @@ struct Copy {
     bool whole() const { return users() || history(); }
 };
 
-struct ReadBackup {
-    QList<Copy> copies;  // in the backup's order of names
+struct CheckedBackup {
+    QList<BackupCopy> copies;  // in the backup's order of names
 };
 
-QString changedCopy(const PickedFolder& folder, const Copy& copy);
+QString changedCopy(const PickedFolder& folder, const BackupCopy& copy);
 // The copy's bytes read again from the backup folder in parts, each handed to take: false
 // with *refusal set where they cannot be read or are no longer those that were checked.
-bool readCopy(const PickedFolder& folder, const Copy& copy, qint64 from, const std::function<bool(const QByteArray&)>& take,
+bool readCopy(const PickedFolder& folder, const BackupCopy& copy, qint64 from, const std::function<bool(const QByteArray&)>& take,
               QCryptographicHash* hash, QString* refusal);
 // The files of a backup that a restore takes, every one looked at before any is read,
 // and nothing else a restore would once have taken; then read and summed against the
 // check file. False with *refusal saying why.
-bool readBackup(const PickedFolder& folder, const QString& source, ReadBackup* backup, QString* refusal);
+bool readBackup(const PickedFolder& folder, const QString& source, CheckedBackup* backup, QString* refusal);
 }  // namespace BackupCheck
 
 #endif  // BACKUPCHECK_H

@@ -98,10 +98,10 @@ QString CUserAdmin::BackupName(const QString& fileName)
 {
     if (fileName == NameHistory::fileName())
         return kHistoryCopy;
-    QString m = fileName;
-    m.replace(QLatin1String(".QuelvoManager"), QLatin1String("QuelvoManager"));
-    m.replace(QLatin1String(".ua"), QLatin1String("ua"));
-    return m;
+    QString backupName = fileName;
+    backupName.replace(QLatin1String(".QuelvoManager"), QLatin1String("QuelvoManager"));
+    backupName.replace(QLatin1String(".ua"), QLatin1String("ua"));
+    return backupName;
 }
 
 QString CUserAdmin::RestoredName(const QString& backupName)
@@ -169,7 +169,7 @@ bool CUserAdmin::Backup(const QString& destination, QString* failed)
             SaveFailure::refuse(first, refused);
         return failAt(first);
     }
-    StoreSet set(folder.get(), destination, StoreSet::ChosenFolder);
+    StoreSet stores(folder.get(), destination, StoreSet::ChosenFolder);
     quint32 sum = 0;
     QString unread;
     for (const FolderTree::Entry& file : qAsConst(files)) {
@@ -177,23 +177,23 @@ bool CUserAdmin::Backup(const QString& destination, QString* failed)
             continue;
         qDebug() << "Backup:" << file.name;
         const bool summed = file.name != NameHistory::fileName();
-        set.add(BackupName(file.name), [file, summed, &sum, &unread](int fd, QString*) {
+        stores.add(BackupName(file.name), [file, summed, &sum, &unread](int fd, QString*) {
             bool notRead = false;
-            quint32 apart = 0;
-            const bool copied = copyListed(file, fd, summed ? &sum : &apart, &notRead);
+            quint32 unsummed = 0;
+            const bool copied = copyListed(file, fd, summed ? &sum : &unsummed, &notRead);
             if (!copied && notRead)
                 unread = file.identity.path;
             return copied;
         });
     }
     // Written once every copy is, from their sum.
-    set.add(kCheckName, [&sum](int fd, QString*) {
+    stores.add(kCheckName, [&sum](int fd, QString*) {
         const QByteArray text = checkText(~sum);
         return Descriptor::writeAll(fd, text.constData(), text.size());
     });
     QString why;
     // The copies are as private as the user folder's files.
-    if (!set.commit(UsersFileMode(), &why))
-        return failAt(unread.isEmpty() ? set.failed() : unread);
+    if (!stores.commit(UsersFileMode(), &why))
+        return failAt(unread.isEmpty() ? stores.failed() : unread);
     return true;
 }

@@ -24,10 +24,10 @@
 #include <vector>
 
 using BackupCheck::changedCopy;
-using BackupCheck::Copy;
+using BackupCheck::BackupCopy;
 using BackupCheck::readBackup;
 using BackupCheck::readCopy;
-using BackupCheck::ReadBackup;
+using BackupCheck::CheckedBackup;
 using RecordEntries::listItem;
 using RecordEntries::namedItem;
 using RecordEntries::packRecord;
@@ -169,14 +169,14 @@ struct RestoreRun {
     RestoreRecord& record;
     RestoreNote& note;
     PickedFolder folder;
-    ReadBackup backup;
+    CheckedBackup backup;
     // The accounts of the users copy, and where it is (for the messages).
     QList<userAdminStruct> newActive, newDisabled, newFormer;
     QString usersCopy;
     // The history of names: of the backup (its users copy's and its own copy's), of the
     // user folder (the file and the history beside it), and the two merged.
     bool hasUsers = false;
-    Copy historyCopy;
+    BackupCopy historyCopy;
     QList<userAdminStruct> replacedHistory, history;
     bool historyMissing = true;
     QString moved;  // the refusal of a user folder moved or replaced meanwhile
@@ -185,20 +185,20 @@ struct RestoreRun {
     // When and by whom, and the entries that open a day created or extended.
     QDateTime now;
     QString who;
-    QByteArray mark, extendedMark;
+    QByteArray createdMark, extendedMark;
     std::vector<std::unique_ptr<StoreFile::Lock>> locks;
-    std::optional<StoreSet> set;
+    std::optional<StoreSet> stores;
 
     bool refuse(const QString& text) { return record.refuse(text); }
 };
 
 // A store of the user folder that a copy replaces, as it was found.
 struct ReplacedStore {
-    ReplacedStore(const Copy& c, const QString& path)
+    ReplacedStore(const BackupCopy& c, const QString& path)
         : copy(c), target(path), file(path, c.whole() ? StoreFile::UsersFile : StoreFile::AuditDay)
     {
     }
-    const Copy& copy;
+    const BackupCopy& copy;
     const QString target;
     StoreFile file;
     bool missing = false;
@@ -223,7 +223,7 @@ bool refuseUsers(RestoreRun& run, const QString& fault)
 bool checkUsersCopy(RestoreRun& run)
 {
     bool historyCopied = false;
-    for (const Copy& copy : qAsConst(run.backup.copies)) {
+    for (const BackupCopy& copy : qAsConst(run.backup.copies)) {
         const QString path = QDir::toNativeSeparators(run.folder.pathOf(copy.source));
         if (copy.history()) {
             historyCopied = true;
@@ -301,7 +301,7 @@ void stampRun(RestoreRun& run)
 {
     run.now = Clock::now();
     run.who = run.admin.AuditUserName();
-    run.mark = AuditEntry::make(
+    run.createdMark = AuditEntry::make(
         run.now, run.who,
         CUserAdmin::tr("Day restored from the backup folder %1: the entries after this one are its copy there")
             .arg(run.record.source));
@@ -310,7 +310,7 @@ void stampRun(RestoreRun& run)
         run.now, run.who,
         CUserAdmin::tr("Entries restored from the backup folder %1: the entries after this one are from its copy there")
             .arg(run.record.source));
-    run.set.emplace(run.userDir.get(), run.admin.userFolder);
+    run.stores.emplace(run.userDir.get(), run.admin.userFolder);
 }
 
 // Every store to be replaced is locked, as every change of the folder's files is, and
@@ -367,8 +367,8 @@ bool unreadable(RestoreRun& run, const ReplacedStore& store)
 // The users copy against the file it replaces, said account by account, and added whole.
 bool planUsersFile(RestoreRun& run, const ReplacedStore& store)
 {
-    const Copy& copy = store.copy;
-    const QString& m = copy.name;
+    const BackupCopy& copy = store.copy;
+    const QString& storeName = copy.name;
     const QString hash = QString::fromLatin1(copy.sha.toHex());
     QByteArray current;
     UsersFileContent old;
@@ -387,7 +387,7 @@ bool planUsersFile(RestoreRun& run, const ReplacedStore& store)
                                      : CUserAdmin::tr("the users file it replaces could not be read");
     run.record.items << listItem((store.missing ? CUserAdmin::tr("%1 created: %2 bytes, %3 accounts, SHA-256 %4; %5")
                                                 : CUserAdmin::tr("%1 replaced: %2 bytes, %3 accounts, SHA-256 %4; %5"))
-                                     .arg(m)
+                                     .arg(storeName)
                                      .arg(copy.size)
                                      .arg(run.newActive.size() + run.newDisabled.size())
                                      .arg(hash),
@@ -400,11 +400,11 @@ bool planUsersFile(RestoreRun& run, const ReplacedStore& store)
         bytes = CUserAdmin::UsersFileBytes(run.newActive, run.newDisabled, run.history);
         if (kept > 0)
             run.record.items << plainItem(
-                CUserAdmin::tr("%1 keeps %2 given-up names of the user folder beside those of its copy").arg(m).arg(kept));
+                CUserAdmin::tr("%1 keeps %2 given-up names of the user folder beside those of its copy").arg(storeName).arg(kept));
     }
-    qDebug() << "copy:" << m;
-    run.set->add(m, bytes);
-    run.record.put << m;
+    qDebug() << "copy:" << storeName;
+    run.stores->add(storeName, bytes);
+    run.record.put << storeName;
     return true;
 }
 
@@ -422,7 +422,7 @@ struct DayStand {
 // it, what follows read as entries.
 bool compareDay(RestoreRun& run, const ReplacedStore& store, DayStand* day)
 {
-    const Copy& copy = store.copy;
+    const BackupCopy& copy = store.copy;
     QCryptographicHash sha(QCryptographicHash::Sha256);
     bool unread = false;
     // Once the day differs from its copy, or the copy holds what no entry holds, the
@@ -474,16 +474,16 @@ bool compareDay(RestoreRun& run, const ReplacedStore& store, DayStand* day)
 // more locks than a process has descriptors).
 void keepDay(RestoreRun& run, const ReplacedStore& store, const DayStand& day)
 {
-    const Copy& copy = store.copy;
-    const QString& m = copy.name;
+    const BackupCopy& copy = store.copy;
+    const QString& storeName = copy.name;
     run.locks.pop_back();
-    run.record.held << m;
+    run.record.held << storeName;
     run.record.items << plainItem(
         day.differs == copy.size
-            ? CUserAdmin::tr("%1 kept as it is: it holds more than its copy (%2 bytes more)").arg(m).arg(day.current - copy.size)
+            ? CUserAdmin::tr("%1 kept as it is: it holds more than its copy (%2 bytes more)").arg(storeName).arg(day.current - copy.size)
             : CUserAdmin::tr("%1 kept as it is: it differs from its copy from byte %2 on (it holds %3 bytes, its "
                              "copy %4)")
-                  .arg(m)
+                  .arg(storeName)
                   .arg(day.differs)
                   .arg(day.current)
                   .arg(copy.size));
@@ -493,13 +493,13 @@ void keepDay(RestoreRun& run, const ReplacedStore& store, const DayStand& day)
 // not whole entries or names more than the record holds.
 bool sayDay(RestoreRun& run, const ReplacedStore& store, DayStand& day)
 {
-    const Copy& copy = store.copy;
-    const QString& m = copy.name;
+    const BackupCopy& copy = store.copy;
+    const QString& storeName = copy.name;
     const QString hash = QString::fromLatin1(copy.sha.toHex());
     const QString path = QDir::toNativeSeparators(run.folder.pathOf(copy.source));
     if (day.plan == DayPlan::Extend && day.current > 0 && day.ending != "\n\n")
         return run.refuse(
-            CUserAdmin::tr("%1 would add to %2, which does not end with a whole entry: nothing was restored.").arg(path, m));
+            CUserAdmin::tr("%1 would add to %2, which does not end with a whole entry: nothing was restored.").arg(path, storeName));
     if (day.plan != DayPlan::Same && !day.entries.finish())
         return run.refuse(CUserAdmin::tr("%1 holds what no entry of the program holds, %2: nothing was restored.")
                               .arg(path, day.entries.fault()));
@@ -511,7 +511,7 @@ bool sayDay(RestoreRun& run, const ReplacedStore& store, DayStand& day)
         run.record.items << namedItem(
             CUserAdmin::tr("%1 created from its copy (%2 bytes, %3 entries, SHA-256 %4), after a first entry "
                            "that says it was restored: %5")
-                .arg(m)
+                .arg(storeName)
                 .arg(copy.size)
                 .arg(day.entries.entries())
                 .arg(hash),
@@ -520,14 +520,14 @@ bool sayDay(RestoreRun& run, const ReplacedStore& store, DayStand& day)
         run.record.items << namedItem(
             CUserAdmin::tr("%1 extended from its copy (%2 bytes, SHA-256 %3) by %4 entries, after an entry "
                            "that says they were restored: %5")
-                .arg(m)
+                .arg(storeName)
                 .arg(copy.size)
                 .arg(hash)
                 .arg(day.entries.entries()),
             QStringLiteral("%5"), day.entries.named());
     else
         run.record.items << plainItem(CUserAdmin::tr("%1 replaced by its copy of the same bytes (%2 bytes, SHA-256 %3)")
-                                          .arg(m)
+                                          .arg(storeName)
                                           .arg(copy.size)
                                           .arg(hash));
     return true;
@@ -536,7 +536,7 @@ bool sayDay(RestoreRun& run, const ReplacedStore& store, DayStand& day)
 // The day written from the backup folder again, part by part, and taken only when the
 // bytes are those checked; the entry said (none for a day replaced) at saidAt, before
 // those the restore adds.
-StoreSet::Writer dayWriter(const PickedFolder& folder, const Copy& copy, const QByteArray& said, qint64 saidAt)
+StoreSet::Writer dayWriter(const PickedFolder& folder, const BackupCopy& copy, const QByteArray& said, qint64 saidAt)
 {
     return [&folder, copy, said, saidAt](int fd, QString* error) {
         QCryptographicHash written(QCryptographicHash::Sha256);
@@ -578,14 +578,14 @@ bool planDay(RestoreRun& run, const ReplacedStore& store)
     }
     if (!sayDay(run, store, day))
         return false;
-    const QString& m = store.copy.name;
-    qDebug() << "copy:" << m;
-    const QByteArray said = day.plan == DayPlan::Create   ? run.mark
+    const QString& storeName = store.copy.name;
+    qDebug() << "copy:" << storeName;
+    const QByteArray said = day.plan == DayPlan::Create   ? run.createdMark
                             : day.plan == DayPlan::Extend ? run.extendedMark
                                                           : QByteArray();
     const qint64 saidAt = day.plan == DayPlan::Extend ? day.current : 0;
-    run.set->add(m, dayWriter(run.folder, store.copy, said, saidAt));
-    run.record.put << m;
+    run.stores->add(storeName, dayWriter(run.folder, store.copy, said, saidAt));
+    run.record.put << storeName;
     return true;
 }
 
@@ -611,7 +611,7 @@ bool readHistory(RestoreRun& run, const QString& target)
 // with the users file.
 bool planStores(RestoreRun& run)
 {
-    for (const Copy& copy : qAsConst(run.backup.copies)) {
+    for (const BackupCopy& copy : qAsConst(run.backup.copies)) {
         if (copy.history())
             continue;
         const QString target = run.admin.userFolder + "/" + copy.name;
@@ -628,10 +628,10 @@ bool planStores(RestoreRun& run)
     // A folder that never kept a history gets one once there are names to keep.
     if (!run.hasUsers || (run.historyMissing && run.history.isEmpty()))
         return true;
-    const QString& m = NameHistory::fileName();
-    run.record.items << plainItem(CUserAdmin::tr("%1 written with the users file: %2 given-up names").arg(m).arg(run.history.size()));
-    run.set->add(m, NameHistory::bytes(run.history));
-    run.record.put << m;
+    const QString& storeName = NameHistory::fileName();
+    run.record.items << plainItem(CUserAdmin::tr("%1 written with the users file: %2 given-up names").arg(storeName).arg(run.history.size()));
+    run.stores->add(storeName, NameHistory::bytes(run.history));
+    run.record.put << storeName;
     return true;
 }
 
@@ -647,7 +647,7 @@ bool holdIntent(RestoreRun& run, const QString& day, QString* error)
             run.record.intended = true;
             return true;
         });
-    if (!held || !run.note.keep(run.set->staging())) {
+    if (!held || !run.note.keep(run.stores->staging())) {
         *error = CUserAdmin::tr("The restore's entry in the audit trail could not be kept on disk: nothing was restored.");
         return false;
     }
@@ -665,7 +665,7 @@ bool intendAndPlace(RestoreRun& run)
     if (!packRecord(run.record.items, day, run.who, run.now, intentForm(run.record.source),
                     [](const QString&) { return true; }))
         return run.refuse(run.record.tooLarge());
-    return run.set->commit(run.admin.UsersFileMode(), &run.record.why,
+    return run.stores->commit(run.admin.UsersFileMode(), &run.record.why,
                            [&](QString* error) { return holdIntent(run, day, error); });
 }
 

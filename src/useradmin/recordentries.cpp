@@ -29,16 +29,17 @@ bool packRecord(const QList<RecordItem>& items, const QString& path, const QStri
     // Every piece begins with a separator, a quote or the item's own text: its safe form
     // is the same alone as among the others, and so its length.
     auto bytesOf = [](const QString& text) { return qint64(CUserAdmin::AuditSafe(text).toUtf8().size()); };
-    // The entries said for parts parts (taken when saying): how many, -1 where one piece
+    // The entries said for parts parts (taken when said): how many, -1 where one piece
     // alone cannot fit.
-    auto pass = [&](int parts, bool saying) -> int {
+    enum class Pass { Count, Say };
+    auto entriesFor = [&](int parts, Pass pass) -> int {
         const qint64 room = AuditSpool::kMaxEntryBytes - base - bytesOf(form(parts, parts, QString()));
         int done = 0;
         QString body;
         qint64 used = 0;
         auto flush = [&]() {
             const QString message = form(done + 1, parts, body);
-            if (!AuditSpool::fits(path, AuditEntry::make(when, who, message)) || (saying && !take(message)))
+            if (!AuditSpool::fits(path, AuditEntry::make(when, who, message)) || (pass == Pass::Say && !take(message)))
                 return false;
             ++done;
             body.clear();
@@ -86,11 +87,11 @@ bool packRecord(const QList<RecordItem>& items, const QString& path, const QStri
     };
     // Counted first, then said: the form of more parts may take more room.
     for (int parts = 1, round = 0; round < 8; ++round) {
-        const int said = pass(parts, false);
+        const int said = entriesFor(parts, Pass::Count);
         if (said < 0)
             return false;
         if (said <= parts)
-            return pass(parts, true) >= 0;
+            return entriesFor(parts, Pass::Say) >= 0;
         parts = said;
     }
     return false;
