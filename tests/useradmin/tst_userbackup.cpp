@@ -3,6 +3,7 @@
 #include "cfile.h"
 #include "clock.h"
 #include "cmainapp.h"
+#include "auditentry.h"
 #include "auditspool.h"
 #include "audittext.h"
 #include "cuseradmin.h"
@@ -1411,6 +1412,44 @@ private slots:
                  record.constData());
         // Each in the entry of intent and in the outcome, in order.
         QCOMPARE(record.count(named.join(", ")), 2);
+    }
+
+    // An entry whose header alone fills more than one entry of the record can hold
+    // cannot be named: the restore is refused before anything changes, and the refusal
+    // names its way out (restoring in parts).
+    void aRecordThatCannotBeSaidIsRefusedBeforeAnythingChanges_data()
+    {
+        QTest::addColumn<QString>("day");
+        QTest::newRow("today extended") << kToday;
+        QTest::newRow("a lost day created") << kYesterday;
+    }
+    void aRecordThatCannotBeSaidIsRefusedBeforeAnythingChanges()
+    {
+        QFETCH(QString, day);
+        CUserAdmin store;
+        QVERIFY(backUpTwoDays(store));
+        const QString copy = backupFolder() + "/" + day.mid(1);
+        // A header line as long as an entry's line may be: the reader takes it, no entry
+        // of the record can quote it.
+        const QString time = day == kToday ? "10/12/26 15:00:00" : "09/12/26 15:00:00";
+        const QString head = time + " - User: ";
+        const QString who(AuditEntry::Reader::kLineBound - head.size(), 'o');
+        QVERIFY(write(copy, read(copy) + entry(time, who, "Configure: D1")));
+        QVERIFY(recheck(backupFolder()));
+        if (day == kYesterday)
+            QVERIFY(QFile::remove(userFolder() + "/" + day));
+        const QMap<QString, QByteArray> before = everything(userFolder());
+        QString why;
+        QStringList put;
+        QVERIFY(!store.Restore(backupFolder(), &put, nullptr, &why));
+        QCOMPARE(why, "The restore from " + backupFolder() +
+                          " would change more than one entry of the audit trail can name: restore it in parts. "
+                          "Nothing was restored.");
+        QVERIFY(put.isEmpty());
+        QByteArray record;
+        QCOMPARE(withoutRecord(userFolder(), &record), before);
+        QCOMPARE(record, entry("10/12/26 14:05:09", "", "Restore from " + backupFolder() + " refused: " + why));
+        QVERIFY(AuditSpool::isEmpty());
     }
 
     // A day at, and past, the bound a day is read whole within is backed up and

@@ -519,6 +519,25 @@ private slots:
         QCOMPARE(read(usersFile()), bytes);
     }
 
+    // The start's rule is the file's own, whatever the time: a file whose only
+    // administrator has expired is read as it stands, no rule said broken, and the login
+    // refuses that account as every expired one; the others still log in.
+    void theOnlyAdministratorExpiredAtStart()
+    {
+        Record admin = user("admin", "Adm1nOld", 0xC001, "0");
+        admin.expiry = kNow.addSecs(-1);
+        const QByteArray bytes = file({admin, user("bob", "Bob99pass", 0x8002, "1")});
+        QDir().mkpath(userFolder());
+        QVERIFY(write(usersFile(), bytes));
+        CUserAdmin store;
+        QVERIFY2(store.unreadableFile.isEmpty(), qPrintable(store.unreadableWhy));
+        QCOMPARE(store.BreaksText(), QString());
+        QCOMPARE(store.activeUsers.size(), 2);
+        QCOMPARE(store.CheckUserAdminAccess("admin", "Adm1nOld"), -1);
+        QVERIFY(store.CheckUserAdminAccess("bob", "Bob99pass") >= 0);
+        QCOMPARE(read(usersFile()), bytes);
+    }
+
     // A user name or full name once given is never given to another account, in this
     // users file's history: a full name given up by a rename, a user name given up by a
     // rename, the names of a user removed for good. The account that had it may take
