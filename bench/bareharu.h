@@ -4,12 +4,15 @@
 // number, then boxes of 92 rows: a band, a frame, a rule after each cell column, a
 // bold title, the cells in Courier), the frames and rules drawn as the program draws
 // them. The value colours, which change a few times a page, are left out.
+#include "leanexport.h"
+
 #include <hpdf.h>
 
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <charconv>
 #include <fcntl.h>
 #include <unistd.h>
 #include <vector>
@@ -184,4 +187,85 @@ bool WriteBareHaru(const QByteArray& path, const std::vector<BarePart>& parts, c
 {
     return WriteBareHaruParts(
         path, parts, [&cells](int, int c, char*) { return cells[size_t(c) % N]; }, lean, durable);
+}
+
+// The cells of the lean loop written from a recording's numbers as the report prints
+// them, each as it is drawn: the row number and elapsed time two digits at a time, the
+// date by gmtime_r once a day and the time by arithmetic, the values by std::to_chars.
+// first, second: the value series; times: the samples' seconds.
+class BareCells
+{
+public:
+    BareCells(const QList<double>& first, const QList<double>& second, const QList<double>& times)
+        : m_first(first), m_second(second), m_times(times)
+    {
+    }
+    // A cell of the table's row-th row into buffer (64 bytes).
+    const char* text(int tableRow, int cell, char* buffer)
+    {
+        const int row = m_first.isEmpty() ? 0 : tableRow % m_first.size();
+        const qint64 at = row < m_times.size() ? qint64(m_times.at(row)) : 0;
+        const qint64 elapsed = m_times.isEmpty() ? 0 : at - qint64(m_times.at(0));
+        char* out = buffer;
+        auto two = [&out](int v) {
+            *out++ = char('0' + v / 10 % 10);
+            *out++ = char('0' + v % 10);
+        };
+        switch (cell) {
+        case 0:
+            *out++ = char('0' + (row + 1) / 10000 % 10);
+            *out++ = char('0' + (row + 1) / 1000 % 10);
+            *out++ = char('0' + (row + 1) / 100 % 10);
+            two(row + 1);
+            break;
+        case 1:
+            *out++ = char('0' + elapsed / 8640000 % 10);
+            two(int(elapsed / 86400));
+            *out++ = ' ';
+            two(int(elapsed / 3600 % 24));
+            *out++ = ':';
+            two(int(elapsed / 60 % 60));
+            *out++ = ':';
+            two(int(elapsed % 60));
+            break;
+        case 2:
+            out = m_calendar.write(out, at, ' ');
+            break;
+        default: {
+            const double v = (cell == 3 ? m_first : m_second).value(row);
+            out = std::to_chars(out, buffer + 60, v, std::chars_format::fixed, 2).ptr;
+            break;
+        }
+        }
+        *out = '\0';
+        return buffer;
+    }
+
+private:
+    const QList<double>& m_first;
+    const QList<double>& m_second;
+    const QList<double>& m_times;
+    LeanCalendar m_calendar;
+};
+
+// The cells of a decoded recording: its first two series, the second the first again
+// when it has one only.
+inline BareCells BareCellsOf(const loggerStruct& log)
+{
+    static const QList<double> none;
+    const QList<double>& first = log.yData.isEmpty() ? none : log.yData.at(0);
+    return BareCells(first, log.yData.size() > 1 ? log.yData.at(1) : first, log.xData.isEmpty() ? none : log.xData.at(0));
+}
+
+// The lean loop with cells written from the recording's numbers, or with the constant
+// cells (constant); not lean: the constant cells each in a text object of its own.
+template <size_t N>
+bool WriteBareReport(const QByteArray& path, const std::vector<BarePart>& parts, const loggerStruct& log,
+                     const char* const (&cells)[N], bool lean, bool durable, bool constant)
+{
+    if (!lean || constant)
+        return WriteBareHaru(path, parts, cells, lean, durable);
+    BareCells made = BareCellsOf(log);
+    return WriteBareHaruParts(
+        path, parts, [&made](int row, int cell, char* buffer) { return made.text(row, cell, buffer); }, true, durable);
 }

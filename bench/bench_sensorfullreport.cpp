@@ -12,9 +12,9 @@
 // BareHaru/<model>_lean: libharu alone writing as many Letter landscape pages with as
 // many text strings, laid out and drawn as the report's data pages are (a box's cells
 // in one text object, each cell column drawn down as next-line strings), each string
-// formatted from the recording's numbers as it is drawn (row number, elapsed time, date
-// by gmtime_r once a day and time by arithmetic, values by std::to_chars), as the
-// report formats what it prints.
+// formatted from the recording's numbers as it is drawn (BareCells: row number and
+// elapsed time two digits at a time, date by gmtime_r once a day and time by arithmetic,
+// values by std::to_chars), as the report formats what it prints.
 // BareHaru/<model>_lean_sync: the same saved as the report is, durably (a draft,
 // fdatasync, renamed over the name, the folder synced).
 // BareHaru/<model>: the same places, constant strings, each in a text object of its own.
@@ -30,7 +30,6 @@
 
 #include "bareharu.h"
 #include "freedmemory.h"
-#include "leanexport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,9 +37,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <charconv>
 #include <cmath>
-#include <ctime>
 #include <hpdf.h>
 #include <map>
 
@@ -119,54 +116,6 @@ struct Recording
         CPdf pdf(app);
         return app->WriteFullReport(&pdf, &app->loggerList.at(0), path);
     }
-    // A cell of the lean loop, made from the recording's numbers: two digits at a time,
-    // the values by std::to_chars.
-    const char* text(int tableRow, int cell, char* buffer) const
-    {
-        const loggerStruct& log = app->loggerList.at(0);
-        const QList<double>& first = log.yData.at(0);
-        const QList<double>& second = log.yData.size() > 1 ? log.yData.at(1) : first;
-        const QList<double>& times = log.xData.at(0);
-        const int row = first.isEmpty() ? 0 : tableRow % first.size();
-        const qint64 at = row < times.size() ? qint64(times.at(row)) : 0;
-        const qint64 elapsed = times.isEmpty() ? 0 : at - qint64(times.at(0));
-        char* out = buffer;
-        auto two = [&out](int v) {
-            *out++ = char('0' + v / 10 % 10);
-            *out++ = char('0' + v % 10);
-        };
-        switch (cell) {
-        case 0:
-            *out++ = char('0' + (row + 1) / 10000 % 10);
-            *out++ = char('0' + (row + 1) / 1000 % 10);
-            *out++ = char('0' + (row + 1) / 100 % 10);
-            two(row + 1);
-            break;
-        case 1:
-            *out++ = char('0' + elapsed / 8640000 % 10);
-            two(int(elapsed / 86400));
-            *out++ = ' ';
-            two(int(elapsed / 3600 % 24));
-            *out++ = ':';
-            two(int(elapsed / 60 % 60));
-            *out++ = ':';
-            two(int(elapsed % 60));
-            break;
-        case 2:
-            out = m_calendar.write(out, at, ' ');
-            break;
-        default: {
-            const double v = (cell == 3 ? first : second).value(row);
-            out = std::to_chars(out, buffer + 60, v, std::chars_format::fixed, 2).ptr;
-            break;
-        }
-        }
-        *out = '\0';
-        return buffer;
-    }
-
-private:
-    mutable LeanCalendar m_calendar;
 };
 
 Recording& recording(const QString& model)
@@ -212,12 +161,7 @@ void BareHaru(benchmark::State& state, const QString& model, bool lean, bool dur
     const char* const cells[5] = {"00001", "000 00:00:00", "01/01/2020 12:00:00", "25.00", "05.00"};
     const std::vector<BarePart> parts{{r.pages, r.strings, r.table}};
     for (auto _ : state) {
-        const bool written =
-            lean ? WriteBareHaruParts(
-                       name, parts, [&r](int row, int cell, char* buffer) { return r.text(row, cell, buffer); }, true,
-                       durable)
-                 : WriteBareHaru(name, parts, cells, false);
-        if (!written)
+        if (!WriteBareReport(name, parts, r.app->loggerList.at(0), cells, lean, durable, false))
             state.SkipWithError("bare file not written");
     }
     state.counters["bytes"] = double(QFileInfo(path).size());

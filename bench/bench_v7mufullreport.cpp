@@ -7,11 +7,15 @@
 // report written to the saved file (the recording decoded before the timed loop).
 // BareHaru/<model>_lean: libharu alone writing as many Letter landscape pages with as
 // many text strings, laid out and drawn as the report's data pages are (a box's cells
-// in one text object, each cell column drawn down as next-line strings), saved to a
-// file: the report's ratio to it is what the report costs over the library's own work.
+// in one text object, each cell column drawn down as next-line strings), each string
+// written from the recording's numbers as it is drawn (BareCells, as in
+// bench_sensorfullreport), saved to a file: the report's ratio to it is what the report
+// costs over the library's own work and the printing of what it prints.
 // BareHaru/<model>_lean_sync: the same saved as the report is, durably (a draft,
 // fdatasync, renamed over the name, the folder synced).
-// BareHaru/<model>: the same strings each in a text object of its own.
+// BareHaru/<model>_lean_constant: the lean loop with the same constant strings in every
+// row, as these benches measured before (none of the report's printing).
+// BareHaru/<model>: constant strings in the same places, each in a text object of its own.
 #include "cmainapp.h"
 #include "cpdf.h"
 #include "csettings.h"
@@ -108,13 +112,14 @@ void Report(benchmark::State& state, const QString& model)
     state.counters["bytes"] = double(QFileInfo(path).size());
 }
 
-void BareHaru(benchmark::State& state, const QString& model, bool lean, bool durable = false)
+void BareHaru(benchmark::State& state, const QString& model, bool lean, bool durable = false, bool constant = false)
 {
     Recording& r = recording(model);
     const QByteArray path = QFile::encodeName(scratch->filePath(model + (lean ? "-lean.pdf" : "-bare.pdf")));
     const char* const cells[5] = {"00001", "000 00:00:00", "01/01/2020 12:00:00", "25.00", "55.00"};
+    const std::vector<BarePart> parts{{r.pages, r.strings, BareTwoValues()}};
     for (auto _ : state) {
-        if (!WriteBareHaru(path, {{r.pages, r.strings, BareTwoValues()}}, cells, lean, durable))
+        if (!WriteBareReport(path, parts, r.app->loggerList.at(0), cells, lean, durable, constant))
             state.SkipWithError("bare file not written");
     }
     state.counters["pages"] = r.pages;
@@ -126,6 +131,7 @@ void BareHaru(benchmark::State& state, const QString& model, bool lean, bool dur
 BENCHMARK_CAPTURE(Report, humidity, QString("v7MuHV5"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BareHaru, humidity_lean, QString("v7MuHV5"), true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BareHaru, humidity_lean_sync, QString("v7MuHV5"), true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareHaru, humidity_lean_constant, QString("v7MuHV5"), true, false, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BareHaru, humidity, QString("v7MuHV5"), false)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
