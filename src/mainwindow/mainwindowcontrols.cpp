@@ -369,8 +369,8 @@ void MainWindow::CleanAllControls()
     ui->m_actionProgramLogger->setEnabled(false);
     ui->m_labelCalCert->hide();
     ui->m_labelQualityReport->hide();
-    ui->m_dateEditConfCalDate->setDate(QDate(2000, 1, 1));
-    ui->m_dateEditConfCalDue->setDate(QDate(2000, 1, 1));
+    FormSnapshot::setDate(ui->m_dateEditConfCalDate, QDate(2000, 1, 1));
+    FormSnapshot::setDate(ui->m_dateEditConfCalDue, QDate(2000, 1, 1));
     // Production that takes each serial from its logger: no logger, no serial shown.
     const quint32 production = mainApp->setting.prodStatus;
     if ((production & ProdEnable) && !(production & ProdSerialNumber))
