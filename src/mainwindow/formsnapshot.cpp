@@ -81,6 +81,7 @@ QStringList itemsOf(const QComboBox* box)
 }  // namespace
 
 int FormSnapshot::holding = 0;
+QList<FormSnapshot*> FormSnapshot::all;
 
 void FormSnapshot::beforeFill(QWidget* root, const RecordingRef& filled)
 {
@@ -131,9 +132,13 @@ FormSnapshot* FormSnapshot::holderOf(const QWidget* widget)
 {
     if (holding == 0)
         return nullptr;
+    // Each step up compares with the few roots kept: looking through every child of
+    // every form above the widget cost a percent of a click at each setter.
     for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
-        if (auto* kept = up->findChild<FormSnapshot*>(QString(), Qt::FindDirectChildrenOnly))
-            return kept;
+        for (FormSnapshot* kept : qAsConst(all)) {
+            if (kept->parent() == up)
+                return kept;
+        }
     }
     return nullptr;
 }
@@ -168,6 +173,12 @@ void FormSnapshot::setDateTime(QDateTimeEdit* editor, const QDateTime& value)
     editor->setDateTime(value);
 }
 
+void FormSnapshot::setDate(QDateTimeEdit* editor, const QDate& value)
+{
+    released(editor);
+    editor->setDate(value);
+}
+
 void FormSnapshot::setValue(QDoubleSpinBox* editor, double value)
 {
     released(editor);
@@ -188,6 +199,7 @@ void FormSnapshot::setChecked(QAbstractButton* editor, bool checked)
 
 FormSnapshot::FormSnapshot(QWidget* root) : QObject(root)
 {
+    all.append(this);
     for (QWidget* w : root->findChildren<QWidget*>()) {
         if (!w->objectName().startsWith(QLatin1String("m_")))
             continue;
@@ -266,6 +278,7 @@ void FormSnapshot::restore()
 
 FormSnapshot::~FormSnapshot()
 {
+    all.removeOne(this);
     if (counted)
         --holding;
 }

@@ -21,6 +21,7 @@
 
 class QAbstractButton;
 class QAbstractSlider;
+class QDate;
 class QDateTime;
 class QDateTimeEdit;
 class QDoubleSpinBox;
@@ -51,6 +52,7 @@ public:
     static void enabledAfterFill(QWidget* widget);
     // Set the editor's value; within a fill, the value held back for it is dropped.
     static void setDateTime(QDateTimeEdit* editor, const QDateTime& value);
+    static void setDate(QDateTimeEdit* editor, const QDate& value);
     static void setValue(QDoubleSpinBox* editor, double value);
     static void setValue(QAbstractSlider* editor, int value);
     static void setChecked(QAbstractButton* editor, bool checked);
@@ -101,4 +103,5 @@ private:
     QList<HeldValue> heldValues;
     bool counted = false;  // in holding
     static int holding;  // snapshots holding sheets back: a set outside any fill looks for none
+    static QList<FormSnapshot*> all;  // every snapshot kept, for holderOf
 };

@@ -12,6 +12,7 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "formsnapshot.h"
 #include "recordedtrip.h"
 #include "typednumber.h"
 #include "ui_mainwindow.h"
@@ -70,8 +71,12 @@ void markCell(QTableWidgetItem* item, const QString& why)
 void MainWindow::ConnectCalibration()
 {
     // A logger without calibration dates shows the editors' lowest date: say "not set" there.
-    for (QDateEdit* edit : {ui->m_dateEditConfCalDate, ui->m_dateEditConfCalDue})
+    for (QDateEdit* edit : {ui->m_dateEditConfCalDate, ui->m_dateEditConfCalDue}) {
         edit->setSpecialValueText(tr("not set"));
+        // Every fill that shows them sets them through FormSnapshot: the restore
+        // before it no longer sets them to the form's date first.
+        FormSnapshot::hold(edit);
+    }
     connect(mainApp, &CMainApp::CalibrationCoefficientsArrived, this, &MainWindow::CalibrationCoefficientsArrived);
     connect(mainApp, &CMainApp::CalibrationSetRequested, this, &MainWindow::CalibrationSetRequested);
     connect(mainApp, &CMainApp::LocalCalibrationRequested, this, [this] {

@@ -4,6 +4,7 @@
 #include "formsnapshot.h"
 
 #include "ccalreport.h"
+#include "changedtext.h"
 #include "cfile.h"
 #include "cchamber.h"
 #include "ckpod.h"
@@ -209,24 +210,24 @@ void MainWindow::UpdateCalReportControls()
 {
     const settingStruct& s = mainApp->setting;
     ui->m_pushButtonCalSave->setEnabled(!ui->m_lineEditCalId->text().isEmpty());
-    ui->m_lineEditCalReportLoggerPath->setText(s.calRepLoggerPath);
-    ui->m_lineEditCalReportPdfPath->setText(s.calRepPdfPath);
-    ui->m_lineEditCalReportRefFile->setText(s.calRepRefFile);
-    ui->m_lineEditCalReportRefFileHum->setText(s.calRepRefFileHum);
+    SetChangedText(ui->m_lineEditCalReportLoggerPath, s.calRepLoggerPath);
+    SetChangedText(ui->m_lineEditCalReportPdfPath, s.calRepPdfPath);
+    SetChangedText(ui->m_lineEditCalReportRefFile, s.calRepRefFile);
+    SetChangedText(ui->m_lineEditCalReportRefFileHum, s.calRepRefFileHum);
     ui->m_pushButtonCalRepPdf->setEnabled(!s.calRepPdfPath.isEmpty() && QDir(s.calRepPdfPath).exists());
     auto number = [](double v, int decimals) { return QString::number(v, 'f', decimals); };
-    ui->m_lineEditCalReportStability->setText(number(s.calRepStability, 3));
-    ui->m_lineEditCalReportNbPoints->setText(QString::number(s.calRepNbPoints));
-    ui->m_lineEditCalReportAccuracy->setText(number(s.calRepAccuracy, 2));
-    ui->m_lineEditCalReportStabilityHum->setText(number(s.calRepStabilityHum, 3));
-    ui->m_lineEditCalReportHumTMin->setText(number(s.calHumTmin, 3));
-    ui->m_lineEditCalReportHumTMax->setText(number(s.calHumTmax, 3));
-    ui->m_lineEditCalReportNbPointsHum->setText(QString::number(s.calRepNbPointsHum));
-    ui->m_lineEditCalReportAccuracyHum->setText(number(s.calRepAccuracyHum, 2));
+    SetChangedText(ui->m_lineEditCalReportStability, number(s.calRepStability, 3));
+    SetChangedText(ui->m_lineEditCalReportNbPoints, QString::number(s.calRepNbPoints));
+    SetChangedText(ui->m_lineEditCalReportAccuracy, number(s.calRepAccuracy, 2));
+    SetChangedText(ui->m_lineEditCalReportStabilityHum, number(s.calRepStabilityHum, 3));
+    SetChangedText(ui->m_lineEditCalReportHumTMin, number(s.calHumTmin, 3));
+    SetChangedText(ui->m_lineEditCalReportHumTMax, number(s.calHumTmax, 3));
+    SetChangedText(ui->m_lineEditCalReportNbPointsHum, QString::number(s.calRepNbPointsHum));
+    SetChangedText(ui->m_lineEditCalReportAccuracyHum, number(s.calRepAccuracyHum, 2));
     ui->m_checkBoxCalReportAutoSync->setChecked(s.calRepAutoSync);
-    ui->m_lineEditCalMergePathTemp->setText(s.calMergePathTemp);
-    ui->m_lineEditCalMergePathHum->setText(s.calMergePathHum);
-    ui->m_lineEditCalMergePathFinal->setText(s.calMergePathFinal);
+    SetChangedText(ui->m_lineEditCalMergePathTemp, s.calMergePathTemp);
+    SetChangedText(ui->m_lineEditCalMergePathHum, s.calMergePathHum);
+    SetChangedText(ui->m_lineEditCalMergePathFinal, s.calMergePathFinal);
 
     const CChamber* chamber = mainApp->chamber;
     const CCalReport* report = mainApp->calReport;
@@ -369,8 +370,8 @@ void MainWindow::CleanAllControls()
     ui->m_actionProgramLogger->setEnabled(false);
     ui->m_labelCalCert->hide();
     ui->m_labelQualityReport->hide();
-    ui->m_dateEditConfCalDate->setDate(QDate(2000, 1, 1));
-    ui->m_dateEditConfCalDue->setDate(QDate(2000, 1, 1));
+    FormSnapshot::setDate(ui->m_dateEditConfCalDate, QDate(2000, 1, 1));
+    FormSnapshot::setDate(ui->m_dateEditConfCalDue, QDate(2000, 1, 1));
     // Production that takes each serial from its logger: no logger, no serial shown.
     const quint32 production = mainApp->setting.prodStatus;
     if ((production & ProdEnable) && !(production & ProdSerialNumber))

@@ -58,9 +58,7 @@ void MainWindow::WipePlot(bool refillTable)
 {
     if (!m_plot)
         return;
-    m_plot->UpdatePlot(nullptr, &mainApp->selectedLoggers, ui->m_widgetGraph, &mainApp->setting, true, false);
-    m_plot->UpdateCursor(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggerList, &mainApp->selectedLoggers,
-                         &mainApp->setting);
+    m_plot->Wipe(ui->m_widgetGraph, &mainApp->setting);
     delete m_plot;
     m_plot = nullptr;
     if (!refillTable)
@@ -75,9 +73,7 @@ void MainWindow::WipeProdPlot()
 {
     if (!m_plotProd)
         return;
-    m_plotProd->UpdatePlot(nullptr, &mainApp->selectedLoggers, ui->m_widgetGraphProd, &mainApp->setting, true, false);
-    m_plotProd->UpdateCursor(QPoint(0, 0), ui->m_widgetGraphProd, &mainApp->loggerList, &mainApp->selectedLoggers,
-                             &mainApp->setting);
+    m_plotProd->Wipe(ui->m_widgetGraphProd, &mainApp->setting);
     delete m_plotProd;
     m_plotProd = nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include "appinfo.h"
 #include "cchamber.h"
+#include "changedtext.h"
 #include "cfirmware.h"
 #include "cfile.h"
 #include "cmainapp.h"
@@ -484,8 +485,8 @@ void MainWindow::UpdateProductionControls()
             w->setEnabled(on);
     }
 
-    ui->m_lineEditProdPath->setText(s.prodPath);
-    ui->m_lineEditProdSerial->setText(s.prodSerial);
+    SetChangedText(ui->m_lineEditProdPath, s.prodPath);
+    SetChangedText(ui->m_lineEditProdSerial, s.prodSerial);
     const struct {
         QLineEdit* field;
         const QString& text;
@@ -496,7 +497,7 @@ void MainWindow::UpdateProductionControls()
         {ui->m_lineEditProdDescriptionNumber, s.prodDescriptionNumber},
     };
     for (const auto& f : fields)
-        f.field->setText(f.text);
+        SetChangedText(f.field, f.text);
     const struct {
         QLineEdit* field;
         const QString& stored;
@@ -507,7 +508,7 @@ void MainWindow::UpdateProductionControls()
         {ui->m_lineEditProdHumMax, s.prodHumMax},
     };
     for (const auto& l : limits) {
-        l.field->setText(ProdLimitShown(l.stored));
+        SetChangedText(l.field, ProdLimitShown(l.stored));
         // A stored text that is no number (written before limits were checked) is
         // marked as a refused one is, until a number replaces it.
         double value = 0.0;

@@ -50,6 +50,9 @@ public:
     // ---- redraw ----
     void UpdatePlot(QList<loggerStruct>* recordings, QList<int>* selection, QCustomPlot* plot, settingStruct* settings,
                     bool rescale, bool reassessment);
+    // Takes off the plot everything this object put there, the cursor's read-out too,
+    // and replots it once, before the object is dropped.
+    void Wipe(QCustomPlot* plot, settingStruct* settings);
 
     // ---- cursor and coordinates ----
     void UpdateCursor(QPoint pos, QCustomPlot* plot, QList<loggerStruct>* recordings, QList<int>* selected,

@@ -185,6 +185,14 @@ void CPlot::UpdatePlot(QList<loggerStruct>* recordings, QList<int>* selection, Q
     PlotDrawing::Replot(plot);
 }
 
+void CPlot::Wipe(QCustomPlot* plot, settingStruct* settings)
+{
+    // The read-out goes before the one replot: taken off after it, a second replot
+    // laid the emptied plot out again (and drew it, shown) for nothing.
+    removeCursor(plot);
+    UpdatePlot(nullptr, nullptr, plot, settings, true, false);
+}
+
 int CPlot::noteEmptyRecordings(const PlotPass& pass)
 {
     QStringList empty;

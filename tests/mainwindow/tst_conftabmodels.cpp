@@ -18,6 +18,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -186,6 +187,56 @@ private slots:
         const QString diff = differences(formOf(ui), alone);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
         QCOMPARE(configure(data.value(model)), header);
+    }
+
+    // Recordings of one model shown in turn, and back: the calibration dates are each
+    // one's own, the editors' lowest date ("not set") where the logger holds none.
+    void calibrationDatesAreTheShownRecordings()
+    {
+        const QList<QPair<QDate, QDate>> dates{{QDate(2025, 2, 1), QDate(2026, 2, 1)},
+                                               {QDate(2024, 7, 9), QDate(2025, 7, 9)},
+                                               {QDate(), QDate()}};
+        openWindow();
+        quietWindow(window);
+        app->userAdmin->loggedUser = 0;
+        for (int i = 0; i < dates.size(); ++i) {
+            LoggerVolume::Params p;
+            p.label = "v7LcdMu";
+            p.model = "v7LcdMuH";
+            p.serial = QString("D000007%1").arg(i);
+            p.temperatures = {20.5, 21.0, 21.5, 22.0};
+            p.humidities = {40.0, 41.0, 42.0, 43.0};
+            const QString folder = testkit::root() + "/sources/" + p.serial;
+            QVERIFY(QDir().mkpath(folder));
+            const QString path = LoggerVolume::layOut(folder, p);
+            QVERIFY(!path.isEmpty());
+            // The image's calibration date and due date: day, month, year - 2000.
+            QByteArray bytes = readFile(path);
+            auto put = [&bytes](int at, const QDate& d) {
+                bytes[at] = char(d.isValid() ? d.day() : 0);
+                bytes[at + 1] = char(d.isValid() ? d.month() : 0);
+                bytes[at + 2] = char(d.isValid() ? d.year() - 2000 : 0);
+            };
+            put(153, dates.at(i).first);
+            put(156, dates.at(i).second);
+            QVERIFY(writeFile(path, bytes));
+            window->LoadFile({path});
+        }
+        window->Timer();
+        QCOMPARE(app->loggerList.size(), dates.size());
+        QTreeWidget* tree = ui->m_treeWidgetLogger;
+        QDateEdit* cal = ui->m_dateEditConfCalDate;
+        QDateEdit* due = ui->m_dateEditConfCalDue;
+        for (int i : {0, 1, 2, 0, 2, 1, 0, 2}) {
+            tree->setCurrentItem(tree->topLevelItem(i));
+            QCOMPARE(app->currentLogger, i);
+            const QDate wantCal = dates.at(i).first.isValid() ? dates.at(i).first : cal->minimumDate();
+            const QDate wantDue = dates.at(i).second.isValid() ? dates.at(i).second : due->minimumDate();
+            QCOMPARE(cal->date(), wantCal);
+            QCOMPARE(due->date(), wantDue);
+        }
+        QCOMPARE(cal->text(), QString("not set"));
+        QCOMPARE(due->text(), QString("not set"));
     }
 
     // A channel the logger does not have has no alarm page to open: its tab is off,

@@ -1,6 +1,7 @@
 // What a build of the Data tab does to the shown table: each property it sets is set
 // once, to its final value: no font change relays the tab out after the first build,
-// and the table's viewport is painted once.
+// and the table's viewport is painted once; the graph behind it is laid out once for
+// its emptying and once for its drawing.
 #include "quietwindow.h"
 
 #include <QDir>
@@ -102,9 +103,15 @@ private slots:
         QCOMPARE(table->font().family(), QString("Courier New"));
         QCOMPARE(table->font().bold(), bold);
         EventCounter counter(table, table->viewport());
+        // The graph behind the Data tab: emptied once and drawn once a click.
+        int layouts = 0;
+        QObject counting;
+        connect(ui->m_widgetGraph, &QCustomPlot::afterLayout, &counting, [&layouts] { ++layouts; });
         for (int i = 1; i < serials.size(); ++i) {
             const int paintsBefore = counter.paints;
+            layouts = 0;
             tree->setCurrentItem(tree->topLevelItem(i));
+            QCOMPARE(layouts, 2);
             QCOMPARE(app->selectedLoggers, QList<int>{i});
             QTRY_VERIFY(counter.paints > paintsBefore);
             settle();

@@ -227,7 +227,7 @@ void ConfigTab::showDate(QDateEdit* edit, const quint8* field)
 {
     // A date editor ignores an invalid date and would keep the previous logger's.
     const QDate date(2000 + field[2], field[1], field[0]);
-    edit->setDate(date.isValid() ? date : edit->minimumDate());
+    FormSnapshot::setDate(edit, date.isValid() ? date : edit->minimumDate());
 }
 
 void ConfigTab::storeDate(quint8* field, const QDateEdit* edit)

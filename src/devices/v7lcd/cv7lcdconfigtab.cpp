@@ -233,12 +233,8 @@ void Cv7Lcd::showMemoryAndBattery(Ui::MainWindow* ui)
     ui->m_labelProgressBar->setText(memory);
 
     // Calibration dates; a logger without a valid date shows the editor's minimum.
-    const auto showDate = [](QDateEdit* edit, const quint8* field) {
-        const QDate date(2000 + field[2], field[1], field[0]);
-        edit->setDate(date.isValid() ? date : edit->minimumDate());
-    };
-    showDate(ui->m_dateEditConfCalDate, image.calDate);
-    showDate(ui->m_dateEditConfCalDue, image.calDueDate);
+    ConfigTab::showDate(ui->m_dateEditConfCalDate, image.calDate);
+    ConfigTab::showDate(ui->m_dateEditConfCalDue, image.calDueDate);
 
     // Battery.
     ConfigTab::showBattery(ui->m_labelBatt, image.vBatt, {290, 280, 270, 260});
