@@ -37,6 +37,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QHeaderView>
 #include <QMap>
 #include <QSet>
 #include <QTableView>
@@ -232,15 +233,16 @@ struct Window
         QList<QTableView*> views = w->ui->m_table->findChildren<QTableView*>();
         std::sort(views.begin(), views.end(),
                   [](const QTableView* a, const QTableView* b) { return a->objectName() < b->objectName(); });
-        for (const QTableView* view : views)
+        for (QTableView* view : views)
             if (view->isVisible())
                 text += table(view);
         writeText(path, text);
     }
 
     // A table as text: its header, then each row, a cell's colours and weight after its
-    // text when the table sets them.
-    static QString table(const QTableView* view)
+    // text when the table sets them. Each page of rows is scrolled into view before it
+    // is read, as a person reads it: a table that makes its cells when shown has them.
+    static QString table(QTableView* view)
     {
         const QAbstractItemModel* model = view->model();
         const int rows = model->rowCount();
@@ -250,7 +252,13 @@ struct Window
         for (int c = 0; c < columns; ++c)
             header << model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         text += "header\t" + header.join(QLatin1Char('\t')) + "\n";
+        const int rowHeight = std::max(1, view->verticalHeader()->defaultSectionSize());
+        const int page = std::max(1, view->viewport()->height() / rowHeight);
         for (int r = 0; r < rows; ++r) {
+            if (r % page == 0 && view->isVisible()) {
+                view->scrollTo(model->index(r, 0), QAbstractItemView::PositionAtTop);
+                SettleEvents();
+            }
             QStringList cells{model->headerData(r, Qt::Vertical, Qt::DisplayRole).toString()};
             for (int c = 0; c < columns; ++c)
                 cells << cell(model->index(r, c));
@@ -292,7 +300,7 @@ struct Window
 QString calibrationTables(MainWindow* w)
 {
     QString text;
-    for (const QTableView* table : {w->ui->m_tableWidgetCalRepLoggerList, w->ui->m_tableWidgetCalRepLoggerListHum})
+    for (QTableView* table : {w->ui->m_tableWidgetCalRepLoggerList, w->ui->m_tableWidgetCalRepLoggerListHum})
         text += Window::table(table);
     return text;
 }
