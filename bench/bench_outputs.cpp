@@ -224,6 +224,19 @@ struct Window
         SettleEvents();
     }
 
+    // The selection clicked from the graph tab: File > Save TXT and Save CSV (the Data
+    // tab not built yet), the Data tab's tables, File > Save PDF.
+    void menuOutputs(const QString& name, const QList<int>& selection)
+    {
+        select(selection);
+        w->ui->m_tabWidget->setCurrentWidget(w->ui->m_graph);
+        SettleEvents();
+        step(name + "/save-txt", [&] { w->ui->m_actionSaveTextFile->trigger(); });
+        step(name + "/save-csv", [&] { w->ui->m_actionSaveExcelFile->trigger(); });
+        dumpTables(g_out + "/" + name + "/datatab.txt");
+        step(name + "/save-pdf", [&] { w->ui->m_actionSavePdfFile->trigger(); });
+    }
+
     // Every visible table of the Data tab.
     void dumpTables(const QString& path)
     {
@@ -475,14 +488,7 @@ int writeOutputs(const QString& inputs)
 
     for (auto at = byName.constBegin(); at != byName.constEnd(); ++at) {
         const QString name = at.key();
-        const int index = at.value();
-        win.select({index});
-        w->ui->m_tabWidget->setCurrentWidget(w->ui->m_graph);
-        SettleEvents();
-        win.step(name + "/save-txt", [&] { w->ui->m_actionSaveTextFile->trigger(); });
-        win.step(name + "/save-csv", [&] { w->ui->m_actionSaveExcelFile->trigger(); });
-        win.dumpTables(g_out + "/" + name + "/datatab.txt");
-        win.step(name + "/save-pdf", [&] { w->ui->m_actionSavePdfFile->trigger(); });
+        win.menuOutputs(name, {at.value()});
         win.step(name + "/save", [&] { w->ui->m_actionSave->trigger(); });
         // The recording file last: an opened recording lives in it from then on, and the
         // batch exports write beside it.
@@ -497,14 +503,7 @@ int writeOutputs(const QString& inputs)
     for (auto group = byModel.constBegin(); group != byModel.constEnd(); ++group) {
         if (group.value().size() < 2)
             continue;
-        const QString name = "together-" + modelName(group.key());
-        win.select(group.value());
-        w->ui->m_tabWidget->setCurrentWidget(w->ui->m_graph);
-        SettleEvents();
-        win.step(name + "/save-txt", [&] { w->ui->m_actionSaveTextFile->trigger(); });
-        win.step(name + "/save-csv", [&] { w->ui->m_actionSaveExcelFile->trigger(); });
-        win.dumpTables(g_out + "/" + name + "/datatab.txt");
-        win.step(name + "/save-pdf", [&] { w->ui->m_actionSavePdfFile->trigger(); });
+        win.menuOutputs("together-" + modelName(group.key()), group.value());
     }
 
     // Every recording selected: the batch exports, each beside its recording's file.
