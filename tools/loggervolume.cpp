@@ -5,8 +5,9 @@
 // v7Lcd; hardware 4 unless given). Box models: uKeg, kPod (--temps internal, --ext
 // external; volume label uKeg or kPod).
 //
-//   loggervolume demo <folder>                 demo volumes inside <folder>, and its
+//   loggervolume demo <folder> [--clock T]     demo volumes inside <folder>, and its
 //                                              certificate folder <folder>/CalCert
+//                                              (recorded up to T, default now)
 //   loggervolume make <folder> [options]       a volume from parameters
 //   loggervolume answer <volume> [options]     answer the command in CMD.TXT once
 //   loggervolume play <volume> [--seconds N]   keep answering commands and play
@@ -174,6 +175,9 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // The demo's "now": given, its volumes are the same from run to run.
+    const QDateTime demoNow = parser.isSet(clock) ? QDateTime::fromString(parser.value(clock), Qt::ISODate)
+                                                  : QDateTime::currentDateTime();
     if (mode == "demo" || mode == "make") {
         LoggerVolume::Params p;
         if (mode == "demo") {
@@ -181,7 +185,7 @@ int main(int argc, char** argv)
             p.model = "v7LcdMuH";
             p.serial = "D0000001";
             p.interval = 900;
-            p.start = QDateTime::currentDateTime().addDays(-1);
+            p.start = demoNow.addDays(-1);
             p.start.setTime(QTime(p.start.time().hour(), 0));
             for (int i = 0; i < 96; ++i) {
                 p.temperatures << 5.0 + 3.0 * std::sin(i * M_PI / 48.0);
@@ -229,7 +233,7 @@ int main(int argc, char** argv)
             }
             const QString muPath = LoggerVolume::layOut(folder, mu, &error);
             if (muPath.isEmpty() || !LoggerPdfFiller::installTemplate(muPath, &error) ||
-                !LoggerPdfFiller::fillVolume(muPath, QDateTime::currentDateTime(), &error))
+                !LoggerPdfFiller::fillVolume(muPath, demoNow, &error))
                 return fail(error);
             // A single-sensor LCD logger, two days every hour, with its PDF filled.
             LoggerVolume::Params su;
@@ -245,7 +249,7 @@ int main(int argc, char** argv)
                 su.temperatures << -18.0 + 1.5 * std::sin(i * M_PI / 12.0);
             const QString suPath = LoggerVolume::layOut(folder, su, &error);
             if (suPath.isEmpty() || !LoggerPdfFiller::installTemplate(suPath, &error) ||
-                !LoggerPdfFiller::fillVolume(suPath, QDateTime::currentDateTime(), &error))
+                !LoggerPdfFiller::fillVolume(suPath, demoNow, &error))
                 return fail(error);
             // A box logger too: internal sensor and probe, a day every 30 minutes.
             BoxVolume::Params box;
@@ -258,7 +262,7 @@ int main(int argc, char** argv)
             }
             const QString boxPath = BoxVolume::layOut(folder, box, &error);
             if (boxPath.isEmpty() || !BoxVolume::installTemplate(boxPath, &error) ||
-                !BoxVolume::fillVolume(boxPath, QDateTime::currentDateTime(), &error))
+                !BoxVolume::fillVolume(boxPath, demoNow, &error))
                 return fail(error);
         }
         if (mode == "demo") {
@@ -273,7 +277,7 @@ int main(int argc, char** argv)
                 t += 1.5;
             const QString secondPath = LoggerVolume::layOut(folder, second, &error);
             if (secondPath.isEmpty() || !LoggerPdfFiller::installTemplate(secondPath, &error) ||
-                !LoggerPdfFiller::fillVolume(secondPath, QDateTime::currentDateTime(), &error))
+                !LoggerPdfFiller::fillVolume(secondPath, demoNow, &error))
                 return fail(error);
         }
         // The certificate folder of the calibration report: template and pictures.
@@ -282,7 +286,7 @@ int main(int argc, char** argv)
         if (mode == "demo" || parser.isSet(pdfTemplate)) {
             if (!LoggerPdfFiller::installTemplate(path, &error))
                 return fail(error);
-            if (mode == "demo" && !LoggerPdfFiller::fillVolume(path, QDateTime::currentDateTime(), &error))
+            if (mode == "demo" && !LoggerPdfFiller::fillVolume(path, demoNow, &error))
                 return fail(error);
         }
         std::printf("%s\n", qPrintable(path));
