@@ -238,7 +238,7 @@ bool CTable::FillDataLists(const QList<int>* selected, DataContext* context, boo
     const loggerStruct* first = Recording(selected->first());
     const bool firstAmbient = first && AmbientCase(*first);
     // The merge of several recordings reads their channels' rows; a recording alone
-    // needs none of them: they are made when dataList is read.
+    // needs none of them (a report makes its own: RecordingRows).
     const bool channelRows = selected->size() > 1;
     QList<tableListStruct>& entries = dataList.entries();
     for (int j = 0; j < selected->size() && j < entries.size(); ++j) {
@@ -267,19 +267,6 @@ bool CTable::FillDataLists(const QList<int>* selected, DataContext* context, boo
     }
     for (auto& spare : m_spareRows)
         spare.clear();
-    if (!channelRows) {
-        dataList.makeWhenRead([this, selection = *selected, type, firstAmbient](QList<tableListStruct>* made) {
-            for (int j = 0; j < selection.size() && j < made->size(); ++j) {
-                tableListStruct& entry = (*made)[j];
-                DataEntry context;
-                const loggerStruct* rec = Recording(selection.at(j));
-                if (!rec || !BuildRows(*rec, type, firstAmbient, &entry, &context)) {
-                    for (QVector<tableStruct>* list : {&entry.rows, &entry.rows2, &entry.rowsLight, &entry.rowsExt})
-                        list->clear();
-                }
-            }
-        });
-    }
     return true;
 }
 

@@ -1000,7 +1000,7 @@ private slots:
 
 // A report reads rows of its own: made after a first export of the selection (one
 // recording, or several merged), it is byte for byte the report made before any export,
-// and the data lists read after the export are the report's rows.
+// and the rows read after the export are those a build from scratch makes.
 class TestReportAfterExport : public QObject, protected ExportWindow
 {
     Q_OBJECT
@@ -1061,24 +1061,10 @@ private slots:
         openWith(model, selection, aligned);
         QVERIFY(!exported(".txt").startsWith("no single export"));
         QVERIFY(!exported(".csv").startsWith("no single export"));
-        // A recording alone: the lists hold the rows its report makes for itself.
-        if (selection.size() == 1) {
-            const tableListStruct own = app->table->RecordingRows(selection.first());
-            QCOMPARE(app->table->dataList.size(), 1);
-            const tableListStruct& listed = app->table->dataList.first();
-            for (const auto& lists : {qMakePair(&listed.rows, &own.rows), qMakePair(&listed.rows2, &own.rows2),
-                                      qMakePair(&listed.rowsLight, &own.rowsLight),
-                                      qMakePair(&listed.rowsExt, &own.rowsExt)}) {
-                QCOMPARE(lists.first->size(), lists.second->size());
-                for (int i = 0; i < lists.first->size(); ++i) {
-                    const tableStruct& a = lists.first->at(i);
-                    const tableStruct& b = lists.second->at(i);
-                    QVERIFY2(a.msecs == b.msecs && a.elapsedSecs == b.elapsedSecs && a.offset == b.offset &&
-                                 a.text == b.text && a.colour == b.colour && a.flag == b.flag,
-                             qPrintable(QStringLiteral("row %1: %2 against %3").arg(i).arg(a.text, b.text)));
-                }
-            }
-        }
+        // A recording alone: the exports wrote from its numbers; its rows, read after
+        // them, are those a builder makes from scratch.
+        if (selection.size() == 1)
+            QCOMPARE(listsOf(*app->table), freshLists(app));
         QCOMPARE(reports(), before);
     }
 };
