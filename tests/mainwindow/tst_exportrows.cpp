@@ -21,6 +21,8 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
+#include <QProcess>
 #include <QTableWidget>
 #include <QTranslator>
 #include <cmath>
@@ -1069,6 +1071,141 @@ private slots:
     }
 };
 
+// The first export of a recording alone writes from its numbers without making the
+// table's rows, byte for byte the file its rows write: every model's recording with
+// alarms, bookmarks and a second or light column, and the demo's recordings; TXT and
+// CSV, with a decimal comma, in degrees F, across a change of the clock, and in UTF-8.
+class TestExportWithoutRows : public QObject, protected ExportWindow
+{
+    Q_OBJECT
+
+    // The recordings of the demo's volumes, each opened from its data file.
+    bool openDemo()
+    {
+        const QString folder = sources + "/demo";
+        QDir().mkpath(folder);
+        QProcess tool;
+        tool.start(testkit::builtProgram("loggervolume"), {"demo", folder});
+        if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+            return false;
+        QStringList files;
+        QDirIterator it(folder, {"*.VTD", "*.LRX"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        files.sort();
+        for (const QString& file : files)
+            window->LoadFile({file});
+        window->Timer();
+        return files.size() >= 5 && app->loggerList.size() == files.size();
+    }
+    // The first line where two files differ, both ways.
+    static QString firstDifference(const QByteArray& a, const QByteArray& b)
+    {
+        const QList<QByteArray> la = a.split('\n'), lb = b.split('\n');
+        for (int i = 0; i < qMax(la.size(), lb.size()); ++i) {
+            if (la.value(i) != lb.value(i))
+                return QStringLiteral(": line %1: \"%2\" against \"%3\"")
+                    .arg(i)
+                    .arg(QString::fromLatin1(la.value(i)), QString::fromLatin1(lb.value(i)));
+        }
+        return QString();
+    }
+    // The file TableExport writes of the builder's rows at path, removed after reading.
+    QByteArray written(CTable& builder, QList<int>* selection, const QString& extension)
+    {
+        const QString path = testkit::home() + "/both" + extension;
+        if (!TableExport::save(path, selection, builder.exportRows, &builder.specRows, app->setting.csvSepIndex,
+                               app->setting.csvDecIndex))
+            return "not written";
+        const QByteArray bytes = readFile(path);
+        QFile::remove(path);
+        return bytes;
+    }
+
+private slots:
+    void init() { openExportWindow(); }
+    void cleanup()
+    {
+        qputenv("TZ", "UTC");
+        tzset();
+        closeExportWindow();
+    }
+
+    void sameBytesAsTheRows_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("variant");
+        for (const char* source : {"demo", "v7LcdMu", "v7LcdMuH", "v7LcdMuL", "Solvan", "v7MuV5", "v7MuHV5", "v7MuHT",
+                                   "uKeg"}) {
+            for (const char* variant : {"plain", "decimal comma", "fahrenheit", "clock change", "utf-8"})
+                QTest::addRow("%s, %s", source, variant) << source << variant;
+        }
+    }
+    void sameBytesAsTheRows()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, variant);
+        QTranslator translator;
+        if (variant == "decimal comma") {
+            app->setting.csvSepIndex = 0;
+            app->setting.csvDecIndex = 1;
+        } else if (variant == "fahrenheit") {
+            app->setting.modeCelsius = false;
+        } else if (variant == "clock change") {
+            // The recordings' days lie across a summer time change of this zone.
+            qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+            tzset();
+        } else if (variant == "utf-8") {
+            QVERIFY(translator.load(":/Lang/QuelvoManager_pl.qm"));
+            QCoreApplication::installTranslator(&translator);
+        }
+        if (source == "demo")
+            QVERIFY(openDemo());
+        else
+            QVERIFY(open(source, 2));
+        for (int index = 0; index < app->loggerList.size(); ++index) {
+            const QString name = QStringLiteral("%1 of %2").arg(index).arg(app->loggerList.at(index).strSerial);
+            for (const QString extension : {".txt", ".csv"}) {
+                select({index});
+                // The menu's export leaves the rows unmade.
+                const QByteArray menu = exported(extension);
+                QVERIFY2(app->table->exportRows.linesToWrite() != nullptr, qPrintable(name));
+                CTable builder(app);
+                QList<int> selection{index};
+                builder.PrepareLists(&selection);
+                QVERIFY2(builder.exportRows.linesToWrite() != nullptr, qPrintable(name));
+                const QByteArray fromNumbers = written(builder, &selection, extension);
+                QVERIFY2(builder.exportRows.linesToWrite() != nullptr, qPrintable(name + ": made by the export"));
+                // Read once, the rows are made and written from.
+                QVERIFY(builder.exportRows.numbers());
+                QVERIFY(!builder.exportRows.linesToWrite());
+                const QByteArray fromRows = written(builder, &selection, extension);
+                QVERIFY2(fromRows.count("\r\n") > 20, qPrintable(name + extension));
+                QVERIFY2(fromNumbers == fromRows, qPrintable(name + extension + firstDifference(fromNumbers, fromRows)));
+                QVERIFY2(menu == fromRows, qPrintable(name + extension + firstDifference(menu, fromRows)));
+                QCOMPARE(fromRows.startsWith("\xEF\xBB\xBF"), variant == "utf-8");
+            }
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+
+    // Rows left to be made are those of the recording as it was built from: changed
+    // since, it makes none of its new values as the build's (an export builds again).
+    void rowsOfTheBuildOnly()
+    {
+        QVERIFY(open("v7LcdMuH", 1));
+        select({0});
+        QList<int> selection{0};
+        app->table->PrepareLists(&selection);
+        QVERIFY(app->table->exportRows.linesToWrite());
+        app->loggerList[0].yData[0][7] += 3.0;
+        QVERIFY(app->table->exportRows.list().isEmpty());
+        QCOMPARE(exported(".txt"), fresh(".txt"));
+        QCOMPARE(app->table->exportRows.size(), kSamples);
+        QCOMPARE(listsOf(*app->table), freshLists(app));
+    }
+};
+
 BRELVANA_TEST(TestExportBytes)
 BRELVANA_TEST(TestExportLetters)
 BRELVANA_TEST(TestExportFollowsChanges)
@@ -1077,4 +1214,5 @@ BRELVANA_TEST(TestOneTableAfterAnother)
 BRELVANA_TEST(TestKeptValueTexts)
 BRELVANA_TEST(TestExportModels)
 BRELVANA_TEST(TestReportAfterExport)
+BRELVANA_TEST(TestExportWithoutRows)
 #include "tst_exportrows.moc"
