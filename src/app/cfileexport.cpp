@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "compactrows.h"
 #include "elapsedtime.h"
+#include "exportlines.h"
 #include "exportrowlist.h"
 #include "inparts.h"
 #include "tableexport.h"
@@ -167,6 +168,21 @@ struct Out
     bool decimalComma = false;
     bool* wide = nullptr;  // set when a text does not fit Latin-1
 
+    static Out of(bool utf8, bool decimalComma, bool* wide)
+    {
+        Out out;
+        out.utf8 = utf8;
+        out.decimalComma = decimalComma;
+        out.wide = wide;
+        return out;
+    }
+    // The line's end; buffer holds what was written up to it.
+    void endLine(Bytes* buffer)
+    {
+        put('\r');
+        put('\n');
+        buffer->used = size_t(at - buffer->data.get());
+    }
     void put(char c) { *at++ = c; }
     // The last two digits of v: copied from a table for 0 to 99, as every date and
     // clock field is.
@@ -310,6 +326,38 @@ private:
     size_t m_size = 0;
 };
 
+// The row number and times of row k of one recording's rows held as numbers: its elapsed
+// time as an instant from 2000-01-01 UTC, its instant at offset seconds east of UTC.
+// The days' texts are made once a day; QDateTime is asked where the fast reading does
+// not apply.
+void putNumberTimes(Out& out, char separator, int k, qint64 elapsedMsecs, qint64 msecs, int offset,
+                    DayText& elapsedDay, DayText& dateDay)
+{
+    qint64 elapsedRest = 0, timeRest = 0;
+    if (elapsedDay.read(secondsOf(elapsedMsecs), &elapsedRest) &&
+        dateDay.read(secondsOf(msecs + qint64(offset) * 1000), &timeRest)) {
+        Parts elapsed, time;
+        putClockOf(&elapsed, elapsedRest);
+        putClockOf(&time, timeRest);
+        out.putNumber(k + 1);
+        out.put(separator);
+        elapsedDay.put(out);
+        putClock(out, elapsed);
+        out.put(separator);
+        dateDay.put(out);
+        out.put(separator);
+        putClock(out, time);
+        out.put(separator);
+        return;
+    }
+    Parts elapsed, time;
+    if (!partsOfLocal(elapsedMsecs, &elapsed))
+        elapsed = slowPartsOf(QDateTime::fromMSecsSinceEpoch(elapsedMsecs, Qt::UTC));
+    if (!partsOfLocal(msecs + qint64(offset) * 1000, &time))
+        time = slowPartsOf(QDateTime::fromMSecsSinceEpoch(msecs, Qt::OffsetFromUTC, offset));
+    putTimes(out, separator, k, elapsed, time);
+}
+
 // How a row's values are laid out: per recording its first value, and its second when
 // it has one.
 struct ValueLayout
@@ -353,10 +401,7 @@ public:
     // The rows from to to into buffer; wide: a text met that Latin-1 does not hold.
     void make(int from, int to, bool utf8, Bytes* buffer, bool* wide) const
     {
-        Out out;
-        out.utf8 = utf8;
-        out.decimalComma = m_decimalComma;
-        out.wide = wide;
+        Out out = Out::of(utf8, m_decimalComma, wide);
         for (int k = from; k < to; ++k) {
             const tableListMultiStruct& row = m_rows.at(k);
             // Room for the rest of the part at the first row's length, grown as needed.
@@ -365,9 +410,7 @@ public:
             m_layout.write(
                 out, row.texts.size(), [&row](int i) { return i < row.texts2.size() && !row.texts2.at(i).isEmpty(); },
                 [&out, &row](int i, int column) { out.putText((column == 0 ? row.texts : row.texts2).at(i)); });
-            out.put('\r');
-            out.put('\n');
-            buffer->used = size_t(out.at - buffer->data.get());
+            out.endLine(buffer);
         }
     }
 
@@ -437,29 +480,8 @@ public:
         const char separator = m_layout.separator;
         for (int k = from; k < to; ++k) {
             out.at = buffer->room(size_t(m_room[utf8 ? 1 : 0]), size_t(to - k));
-            qint64 elapsedRest = 0, timeRest = 0;
-            if (elapsedDay.read(secondsOf(m_rows.elapsedMsecs(k)), &elapsedRest) &&
-                dateDay.read(secondsOf(m_rows.msecs(k) + qint64(m_rows.offset(k)) * 1000), &timeRest)) {
-                Parts elapsed, time;
-                putClockOf(&elapsed, elapsedRest);
-                putClockOf(&time, timeRest);
-                out.putNumber(k + 1);
-                out.put(separator);
-                elapsedDay.put(out);
-                putClock(out, elapsed);
-                out.put(separator);
-                dateDay.put(out);
-                out.put(separator);
-                putClock(out, time);
-                out.put(separator);
-            } else {
-                Parts elapsed, time;
-                if (!partsOfLocal(m_rows.elapsedMsecs(k), &elapsed))
-                    elapsed = slowPartsOf(m_rows.elapsed(k));
-                if (!partsOfLocal(m_rows.msecs(k) + qint64(m_rows.offset(k)) * 1000, &time))
-                    time = slowPartsOf(m_rows.dateTime(k));
-                putTimes(out, separator, k, elapsed, time);
-            }
+            putNumberTimes(out, separator, k, m_rows.elapsedMsecs(k), m_rows.msecs(k), m_rows.offset(k), elapsedDay,
+                           dateDay);
             const size_t first = size_t(m_rows.textIndex(k, 0, 0));
             const size_t other = second ? size_t(m_rows.textIndex(k, 0, 1)) : 0;
             m_layout.write(
@@ -470,9 +492,7 @@ public:
                     std::memcpy(out.at, encoded.bytes.get() + encoded.at[t], encoded.size(t));
                     out.at += encoded.size(t);
                 });
-            out.put('\r');
-            out.put('\n');
-            buffer->used = size_t(out.at - buffer->data.get());
+            out.endLine(buffer);
         }
     }
 
@@ -489,6 +509,43 @@ private:
     Encoded m_encoded[2];   // Latin-1 (with '?' for what it does not hold), UTF-8
     std::vector<char> m_wide;  // per text: not held by Latin-1
     int m_room[2] = {0, 0};
+};
+
+// The lines of one recording's rows read from its numbers as they are written: no row
+// is kept, each text is written as its cell is read.
+class RecordingTextLines
+{
+public:
+    RecordingTextLines(const ExportLines& lines, char separator, bool txt, bool several, bool decimalComma)
+        : m_lines(lines), m_layout{separator, txt, several}, m_decimalComma(decimalComma)
+    {
+    }
+    void make(int from, int to, bool utf8, Bytes* buffer, bool* wide) const
+    {
+        Out out = Out::of(utf8, m_decimalComma, wide);
+        DayText elapsedDay(putElapsedDay), dateDay(putDate);
+        const std::unique_ptr<ExportLines::Reader> reader = m_lines.reader(from, to);
+        const int perUnit = utf8 ? 3 : 1;
+        ExportLines::Row row;
+        for (int k = from; k < to; ++k) {
+            reader->read(k, &row);
+            const bool second = row.second && !row.second->isEmpty();
+            // Room for the fixed columns and the texts with their separators; a UTF-16
+            // unit never takes more than three UTF-8 bytes.
+            const int room = 96 + (row.first->size() + (second ? row.second->size() : 0)) * perUnit + 8;
+            out.at = buffer->room(size_t(room), size_t(to - k));
+            putNumberTimes(out, m_layout.separator, k, row.elapsedMsecs, row.msecs, row.offset, elapsedDay, dateDay);
+            m_layout.write(
+                out, 1, [second](int) { return second; },
+                [&out, &row](int, int column) { out.putText(column == 0 ? *row.first : *row.second); });
+            out.endLine(buffer);
+        }
+    }
+
+private:
+    const ExportLines& m_lines;
+    const ValueLayout m_layout;
+    const bool m_decimalComma;
 };
 
 // The file's settings as its name and the indexes say.
@@ -651,6 +708,13 @@ bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<t
 bool TableExport::save(const QString& path, QList<int>* selected, const ExportRowList& rows,
                        QList<specStruct>* specRows, int separatorIndex, int decimalIndex, WrittenFile::Kind kind)
 {
+    // Rows left to be made are written from the recording's numbers, and stay unmade.
+    if (const std::shared_ptr<const ExportLines> lines = rows.linesToWrite()) {
+        const TextFormat f(path, selected, separatorIndex, decimalIndex);
+        const QString header = headerOf(selected, lines->size() > 0, rows.titles(), specRows, f);
+        const RecordingTextLines text(*lines, char(f.sep.unicode()), f.txt, f.several, f.decimalComma);
+        return saveText(path, header, lines->size(), text, kind);
+    }
     const CompactRows* numbers = rows.numbers().get();
     if (!numbers || !numbers->ofNumbers())
         return saveList(path, selected, &rows.list(), specRows, separatorIndex, decimalIndex, kind);

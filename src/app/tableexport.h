@@ -9,7 +9,8 @@ struct specStruct;
 
 namespace TableExport {
 // What CFile::SaveLoggerTxtFile writes of a list of the rows; rows held as numbers are
-// written from them, without the list.
+// written from them, without the list, and rows left to be made from the recording's
+// numbers, without making them.
 bool save(const QString& path, QList<int>* selected, const ExportRowList& rows, QList<specStruct>* specRows,
           int separatorIndex, int decimalIndex, WrittenFile::Kind kind = WrittenFile::Named);
 }  // namespace TableExport

@@ -164,8 +164,12 @@ private:
     // ---- data section ----
     struct DataEntry;
     struct DataContext;
-    // exportRowsToo: the export rows of one selected recording are made with its rows.
-    bool FillDataLists(const QList<int>* selected, DataContext* context, bool exportRowsToo);
+    // exportRowsToo: the export rows of one selected recording are made with its rows;
+    // rowsWhenRead as well: they are left to be made when first read.
+    bool FillDataLists(const QList<int>* selected, DataContext* context, bool exportRowsToo, bool rowsWhenRead);
+    // Leaves the export rows of a recording selected alone to be made when first read,
+    // the export writing from its numbers meanwhile; false when they must be made now.
+    bool ExportRowsWhenRead(const QList<int>& selected, int type, bool firstAmbient);
     // The export rows of several selected recordings, merged from their rows: one per
     // distinct time, or per record index when linked (aligned on the first record).
     void MergeExportRows(const DataContext& context, bool linked);

@@ -7,12 +7,14 @@
 #include "ctable.h"
 #include "ctabledata.h"
 #include "cv7lcdmu.h"
+#include "exportlines.h"
 #include "imagefields.h"
 #include "inparts.h"
 #include "localtime.h"
 #include "loggerstruct.h"
 #include "recordedtrip.h"
 #include "settingstruct.h"
+#include "tableinputs.h"
 #include "valuetexts.h"
 
 #include <QtNumeric>
@@ -228,7 +230,7 @@ void fillExportRow(tableListMultiStruct& out, int i, qint64 ms, qint32 offset, q
 }
 }  // namespace
 
-bool CTable::FillDataLists(const QList<int>* selected, DataContext* context, bool exportRowsToo)
+bool CTable::FillDataLists(const QList<int>* selected, DataContext* context, bool exportRowsToo, bool rowsWhenRead)
 {
     const int type = FirstType(selected);
     context->type = type;
@@ -238,8 +240,13 @@ bool CTable::FillDataLists(const QList<int>* selected, DataContext* context, boo
     const loggerStruct* first = Recording(selected->first());
     const bool firstAmbient = first && AmbientCase(*first);
     // The merge of several recordings reads their channels' rows; a recording alone
-    // needs none of them: they are made when dataList is read.
+    // needs none of them (a report makes its own: RecordingRows).
     const bool channelRows = selected->size() > 1;
+    if (!channelRows && exportRowsToo && rowsWhenRead && ExportRowsWhenRead(*selected, type, firstAmbient)) {
+        for (auto& spare : m_spareRows)
+            spare.clear();
+        return true;
+    }
     QList<tableListStruct>& entries = dataList.entries();
     for (int j = 0; j < selected->size() && j < entries.size(); ++j) {
         tableListStruct& entry = entries[j];
@@ -267,19 +274,6 @@ bool CTable::FillDataLists(const QList<int>* selected, DataContext* context, boo
     }
     for (auto& spare : m_spareRows)
         spare.clear();
-    if (!channelRows) {
-        dataList.makeWhenRead([this, selection = *selected, type, firstAmbient](QList<tableListStruct>* made) {
-            for (int j = 0; j < selection.size() && j < made->size(); ++j) {
-                tableListStruct& entry = (*made)[j];
-                DataEntry context;
-                const loggerStruct* rec = Recording(selection.at(j));
-                if (!rec || !BuildRows(*rec, type, firstAmbient, &entry, &context)) {
-                    for (QVector<tableStruct>* list : {&entry.rows, &entry.rows2, &entry.rowsLight, &entry.rowsExt})
-                        list->clear();
-                }
-            }
-        });
-    }
     return true;
 }
 
@@ -370,22 +364,29 @@ public:
         m_out[ChExt] = entry->rowsExt.data();
     }
 
-    // The export rows of this recording alone, made beside its rows: held as numbers,
-    // the places of each cell's text and colour, where every row's times read back as
-    // the export rows would hold them (the first and the last tell: the times grow by
-    // one step); else as a list, each row taking the lists its texts and colours share.
-    void chooseExportForm(ExportRowList* exportRows, const QStringList& titles)
+    // Whether every row's times read back as the export rows would hold them (the first
+    // and the last tell: the times grow by one step), so that the rows may be held as
+    // numbers.
+    bool timesAsNumbers() const
     {
-        bool asNumbers = exportRows && m_rows > 0;
+        bool asNumbers = m_rows > 0;
         for (const int i : {0, m_rows - 1}) {
             if (!asNumbers)
                 break;
             const qint64 ms = m_startMs + i * m_stepMs;
             const qint32 offset = LocalTime().offset(ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000));
             asNumbers = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, offset).isValid() &&
-                        QDateTime::fromMSecsSinceEpoch(Q_INT64_C(946684800000) + i * m_interval * 1000, Qt::UTC).isValid();
+                        QDateTime::fromMSecsSinceEpoch(elapsedMsecs(i), Qt::UTC).isValid();
         }
-        if (asNumbers) {
+        return asNumbers;
+    }
+
+    // The export rows of this recording alone, made beside its rows: held as numbers,
+    // the places of each cell's text and colour, where timesAsNumbers(); else as a
+    // list, each row taking the lists its texts and colours share.
+    void chooseExportForm(ExportRowList* exportRows, const QStringList& titles)
+    {
+        if (exportRows && timesAsNumbers()) {
             m_numbers.second = m_columns.second;
             m_numbers.light = m_columns.light;
             m_numbers.text.resize(m_rows * m_perRow);
@@ -413,6 +414,52 @@ public:
     }
 
     bool asNumbers() const { return m_textCodes != nullptr; }
+    int rows() const { return m_rows; }
+    // Row i's elapsed time as an instant counted from 2000-01-01 UTC.
+    qint64 elapsedMsecs(int i) const { return Q_INT64_C(946684800000) + i * m_interval * 1000; }
+
+    // Row i's instant, its offset and its cells, their texts made in texts.
+    void readRow(int i, LocalTime& zone, HalfTexts* texts, QString scratch[4], qint64* ms, qint32* offset,
+                 RowCells* cells) const
+    {
+        *ms = m_startMs + i * m_stepMs;
+        *offset = zone.offset(*ms >= 0 ? *ms / 1000 : -((-*ms + 999) / 1000));
+        cells->first = makeCell(Ch1, i, *ms, *offset, m_y1->at(i), texts, &scratch[Ch1], &cells->firstColour);
+        if (i < m_count2) {
+            cells->second = makeCell(Ch2, i, *ms, *offset, m_y2->at(i), texts, &scratch[Ch2], &cells->secondColour);
+            cells->hasSecond = true;
+        }
+        if (i < m_countLight) {
+            cells->light =
+                makeCell(ChLight, i, *ms, *offset, m_yLight->at(i), texts, &scratch[ChLight], &cells->lightColour);
+            cells->hasLight = true;
+        }
+        if (i < m_countExt) {
+            cells->second = makeCell(ChExt, i, *ms, *offset, m_y2->at(i), texts, &scratch[ChExt], &cells->secondColour);
+            cells->hasSecond = true;
+        }
+    }
+    // The text the exports write in the second value column of a row; null: none.
+    const CellText* secondOf(const RowCells& cells) const
+    {
+        return m_columns.second ? secondText(cells, m_columns) : nullptr;
+    }
+
+    // The texts' values sized at once for the values the rows from from to to read.
+    void expectValues(int from, int to, HalfTexts* texts) const
+    {
+        double lowest = qInf(), highest = -qInf();
+        auto span = [&](const QList<double>& series, int end) {
+            for (int i = from; i < end; ++i) {
+                const double v = series.at(i);
+                lowest = v < lowest ? v : lowest;
+                highest = v > highest ? v : highest;
+            }
+        };
+        span(*m_y1, to);
+        span(*m_y2, qMin(to, qMax(m_count2, m_countExt)));
+        texts->values.expect(lowest, highest);
+    }
 
     // The halves' texts made one list, each distinct text once; the cells then read their
     // places in it, and the colours theirs in the palette's colours, each once.
@@ -484,9 +531,10 @@ private:
     }
 
     // The cell of one channel, made in its row of the channel's list.
-    CellText makeCell(Channel channel, int i, qint64 ms, qint32 offset, double v, int p, QString* scratch, int* colour)
+    CellText makeCell(Channel channel, int i, qint64 ms, qint32 offset, double v, HalfTexts* texts, QString* scratch,
+                      int* colour) const
     {
-        const CellText text = m_rules.cell(channel, i, v, &m_texts[p], scratch, colour);
+        const CellText text = m_rules.cell(channel, i, v, texts, scratch, colour);
         if (!m_out[channel])
             return text;
         tableStruct& row = m_out[channel][i];
@@ -518,22 +566,6 @@ private:
         }
     }
 
-    // The half's value texts sized at once for the values its rows from from to to read.
-    void expectValues(int from, int to, int p)
-    {
-        double lowest = qInf(), highest = -qInf();
-        auto span = [&](const QList<double>& series, int end) {
-            for (int i = from; i < end; ++i) {
-                const double v = series.at(i);
-                lowest = v < lowest ? v : lowest;
-                highest = v > highest ? v : highest;
-            }
-        };
-        span(*m_y1, to);
-        span(*m_y2, qMin(to, qMax(m_count2, m_countExt)));
-        m_texts[p].values.expect(lowest, highest);
-    }
-
     // The rows from from to to: their data lists' rows, and their export rows where those
     // are made. Each part reads the readings with texts of its own, so that two parts
     // run at once on two threads without counting references to one text.
@@ -543,24 +575,12 @@ private:
         LocalTime zone;
         QStringList ownList;
         const QStringList noText{QString()};
-        expectValues(from, to, p);
+        expectValues(from, to, &m_texts[p]);
         for (int i = from; i < to; ++i) {
-            const qint64 ms = m_startMs + i * m_stepMs;
-            const qint32 offset = zone.offset(ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000));
+            qint64 ms = 0;
+            qint32 offset = 0;
             RowCells cells;
-            cells.first = makeCell(Ch1, i, ms, offset, m_y1->at(i), p, &scratch[Ch1], &cells.firstColour);
-            if (i < m_count2) {
-                cells.second = makeCell(Ch2, i, ms, offset, m_y2->at(i), p, &scratch[Ch2], &cells.secondColour);
-                cells.hasSecond = true;
-            }
-            if (i < m_countLight) {
-                cells.light = makeCell(ChLight, i, ms, offset, m_yLight->at(i), p, &scratch[ChLight], &cells.lightColour);
-                cells.hasLight = true;
-            }
-            if (i < m_countExt) {
-                cells.second = makeCell(ChExt, i, ms, offset, m_y2->at(i), p, &scratch[ChExt], &cells.secondColour);
-                cells.hasSecond = true;
-            }
+            readRow(i, zone, &m_texts[p], scratch, &ms, &offset, &cells);
             if (!m_nodes.empty())
                 fillExportRow(*m_nodes[size_t(i)], i, ms, offset, i * m_interval, zone, cells, m_columns, m_colourLists,
                               noText, &ownList);
@@ -623,5 +643,89 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
     build.makeRows();
     if (build.asNumbers())
         exportRows->setNumbers(CompactRows::fromNumbers(build.joinTexts()), entry->titles);
+    return true;
+}
+
+namespace {
+// One recording's export lines read from its numbers as they are written: the rows'
+// cells made one at a time by the build's own rules, none kept. Holds a copy of the
+// record as it stood (its series shared), so that what it writes is what the build saw.
+class RecordingLines final : public ExportLines
+{
+public:
+    RecordingLines(const loggerStruct& rec, int type, int rows, bool ambient, bool firstAmbient,
+                   const settingStruct& settings)
+        : m_rec(rec), m_image(m_rec, type), m_build(m_rec, type, m_image, rows, ambient, settings)
+    {
+        // The image is read here, while the record's driver is the recording's.
+        m_build.readColumns(firstAmbient);
+        m_build.sizeLists(nullptr, false);
+    }
+    bool timesAsNumbers() const { return m_build.timesAsNumbers(); }
+    int size() const override { return m_build.rows(); }
+    std::unique_ptr<Reader> reader(int from, int to) const override
+    {
+        return std::make_unique<PartReader>(m_build, from, to);
+    }
+
+private:
+    class PartReader final : public Reader
+    {
+    public:
+        PartReader(const RowsBuild& build, int from, int to) : m_build(build) { build.expectValues(from, to, &m_texts); }
+        void read(int row, Row* out) override
+        {
+            RowCells cells;
+            m_build.readRow(row, m_zone, &m_texts, m_scratch, &out->msecs, &out->offset, &cells);
+            out->elapsedMsecs = m_build.elapsedMsecs(row);
+            // Texts read after every cell of the row was made: a new text may move them.
+            out->first = &cells.first.text();
+            const CellText* second = m_build.secondOf(cells);
+            out->second = second ? &second->text() : nullptr;
+        }
+
+    private:
+        const RowsBuild& m_build;
+        HalfTexts m_texts;
+        LocalTime m_zone;
+        QString m_scratch[4];
+    };
+
+    const loggerStruct m_rec;
+    const ImageFields m_image;
+    RowsBuild m_build;
+};
+}  // namespace
+
+bool CTable::ExportRowsWhenRead(const QList<int>& selected, int type, bool firstAmbient)
+{
+    const loggerStruct* rec = Recording(selected.first());
+    if (!rec || dataList.isEmpty())
+        return false;
+    const ImageFields image(*rec, type);
+    if (!image.valid() || rec->nbWordPerRec == 0 || rec->yData.isEmpty())
+        return false;
+    const quint32 records = ReadingsOf(*rec, image);
+    if (records == 0)
+        return false;
+    auto lines = std::make_shared<const RecordingLines>(*rec, type, int(qMin<qint64>(records, rec->yData.first().size())),
+                                                        AmbientCase(*rec), firstAmbient, Settings());
+    // Rows whose times a list must hold are made now.
+    if (!lines->timesAsNumbers())
+        return false;
+    const QStringList titles = dataList.first().titles;
+    std::shared_ptr<const TableInputs> from = InputsOf(&selected);
+    exportRows.makeWhenRead(std::move(lines), titles, [this, selected, type, firstAmbient, titles, from](ExportRowList* rows) {
+        // Made from the recording only while it stands as it was built from; after a
+        // change these are no longer the selection's rows (PrepareLists makes them anew).
+        const loggerStruct* now = Recording(selected.first());
+        if (!now || *InputsOf(&selected) != *from)
+            return;
+        tableListStruct entry;
+        entry.titles = titles;
+        DataEntry context;
+        if (!BuildRows(*now, type, firstAmbient, &entry, &context, rows, false))
+            rows->clear();
+    });
     return true;
 }

@@ -31,7 +31,8 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
     }
     DataContext context;
     const quint16 options = Settings().dataStatus;
-    const bool known = FillDataLists(selected, &context, options & DataData);
+    // Without a widget the rows are for the exports alone: made when first read.
+    const bool known = FillDataLists(selected, &context, options & DataData, table == nullptr);
     // A model the table has no columns for shows no section.
     if (!(options & DataData) || !known) {
         exportRows.clear();

@@ -21,6 +21,8 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
+#include <QProcess>
 #include <QTableWidget>
 #include <QTranslator>
 #include <cmath>
@@ -1000,7 +1002,7 @@ private slots:
 
 // A report reads rows of its own: made after a first export of the selection (one
 // recording, or several merged), it is byte for byte the report made before any export,
-// and the data lists read after the export are the report's rows.
+// and the rows read after the export are those a build from scratch makes.
 class TestReportAfterExport : public QObject, protected ExportWindow
 {
     Q_OBJECT
@@ -1061,25 +1063,146 @@ private slots:
         openWith(model, selection, aligned);
         QVERIFY(!exported(".txt").startsWith("no single export"));
         QVERIFY(!exported(".csv").startsWith("no single export"));
-        // A recording alone: the lists hold the rows its report makes for itself.
-        if (selection.size() == 1) {
-            const tableListStruct own = app->table->RecordingRows(selection.first());
-            QCOMPARE(app->table->dataList.size(), 1);
-            const tableListStruct& listed = app->table->dataList.first();
-            for (const auto& lists : {qMakePair(&listed.rows, &own.rows), qMakePair(&listed.rows2, &own.rows2),
-                                      qMakePair(&listed.rowsLight, &own.rowsLight),
-                                      qMakePair(&listed.rowsExt, &own.rowsExt)}) {
-                QCOMPARE(lists.first->size(), lists.second->size());
-                for (int i = 0; i < lists.first->size(); ++i) {
-                    const tableStruct& a = lists.first->at(i);
-                    const tableStruct& b = lists.second->at(i);
-                    QVERIFY2(a.msecs == b.msecs && a.elapsedSecs == b.elapsedSecs && a.offset == b.offset &&
-                                 a.text == b.text && a.colour == b.colour && a.flag == b.flag,
-                             qPrintable(QStringLiteral("row %1: %2 against %3").arg(i).arg(a.text, b.text)));
-                }
+        // A recording alone: the exports wrote from its numbers; its rows, read after
+        // them, are those a builder makes from scratch.
+        if (selection.size() == 1)
+            QCOMPARE(listsOf(*app->table), freshLists(app));
+        QCOMPARE(reports(), before);
+    }
+};
+
+// The first export of a recording alone writes from its numbers without making the
+// table's rows, byte for byte the file its rows write: every model's recording with
+// alarms, bookmarks and a second or light column, and the demo's recordings; TXT and
+// CSV, with a decimal comma, in degrees F, across a change of the clock, and in UTF-8.
+class TestExportWithoutRows : public QObject, protected ExportWindow
+{
+    Q_OBJECT
+
+    // The recordings of the demo's volumes, each opened from its data file.
+    bool openDemo()
+    {
+        const QString folder = sources + "/demo";
+        QDir().mkpath(folder);
+        QProcess tool;
+        tool.start(testkit::builtProgram("loggervolume"), {"demo", folder});
+        if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+            return false;
+        QStringList files;
+        QDirIterator it(folder, {"*.VTD", "*.LRX"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        files.sort();
+        for (const QString& file : files)
+            window->LoadFile({file});
+        window->Timer();
+        return files.size() >= 5 && app->loggerList.size() == files.size();
+    }
+    // The first line where two files differ, both ways.
+    static QString firstDifference(const QByteArray& a, const QByteArray& b)
+    {
+        const QList<QByteArray> la = a.split('\n'), lb = b.split('\n');
+        for (int i = 0; i < qMax(la.size(), lb.size()); ++i) {
+            if (la.value(i) != lb.value(i))
+                return QStringLiteral(": line %1: \"%2\" against \"%3\"")
+                    .arg(i)
+                    .arg(QString::fromLatin1(la.value(i)), QString::fromLatin1(lb.value(i)));
+        }
+        return QString();
+    }
+    // The file TableExport writes of the builder's rows at path, removed after reading.
+    QByteArray written(CTable& builder, QList<int>* selection, const QString& extension)
+    {
+        const QString path = testkit::home() + "/both" + extension;
+        if (!TableExport::save(path, selection, builder.exportRows, &builder.specRows, app->setting.csvSepIndex,
+                               app->setting.csvDecIndex))
+            return "not written";
+        const QByteArray bytes = readFile(path);
+        QFile::remove(path);
+        return bytes;
+    }
+
+private slots:
+    void init() { openExportWindow(); }
+    void cleanup()
+    {
+        qputenv("TZ", "UTC");
+        tzset();
+        closeExportWindow();
+    }
+
+    void sameBytesAsTheRows_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("variant");
+        for (const char* source : {"demo", "v7LcdMu", "v7LcdMuH", "v7LcdMuL", "Solvan", "v7MuV5", "v7MuHV5", "v7MuHT",
+                                   "uKeg"}) {
+            for (const char* variant : {"plain", "decimal comma", "fahrenheit", "clock change", "utf-8"})
+                QTest::addRow("%s, %s", source, variant) << source << variant;
+        }
+    }
+    void sameBytesAsTheRows()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, variant);
+        QTranslator translator;
+        if (variant == "decimal comma") {
+            app->setting.csvSepIndex = 0;
+            app->setting.csvDecIndex = 1;
+        } else if (variant == "fahrenheit") {
+            app->setting.modeCelsius = false;
+        } else if (variant == "clock change") {
+            // The recordings' days lie across a summer time change of this zone.
+            qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+            tzset();
+        } else if (variant == "utf-8") {
+            QVERIFY(translator.load(":/Lang/QuelvoManager_pl.qm"));
+            QCoreApplication::installTranslator(&translator);
+        }
+        if (source == "demo")
+            QVERIFY(openDemo());
+        else
+            QVERIFY(open(source, 2));
+        for (int index = 0; index < app->loggerList.size(); ++index) {
+            const QString name = QStringLiteral("%1 of %2").arg(index).arg(app->loggerList.at(index).strSerial);
+            for (const QString extension : {".txt", ".csv"}) {
+                select({index});
+                // The menu's export leaves the rows unmade.
+                const QByteArray menu = exported(extension);
+                QVERIFY2(app->table->exportRows.linesToWrite() != nullptr, qPrintable(name));
+                CTable builder(app);
+                QList<int> selection{index};
+                builder.PrepareLists(&selection);
+                QVERIFY2(builder.exportRows.linesToWrite() != nullptr, qPrintable(name));
+                const QByteArray fromNumbers = written(builder, &selection, extension);
+                QVERIFY2(builder.exportRows.linesToWrite() != nullptr, qPrintable(name + ": made by the export"));
+                // Read once, the rows are made and written from.
+                QVERIFY(builder.exportRows.numbers());
+                QVERIFY(!builder.exportRows.linesToWrite());
+                const QByteArray fromRows = written(builder, &selection, extension);
+                QVERIFY2(fromRows.count("\r\n") > 20, qPrintable(name + extension));
+                QVERIFY2(fromNumbers == fromRows, qPrintable(name + extension + firstDifference(fromNumbers, fromRows)));
+                QVERIFY2(menu == fromRows, qPrintable(name + extension + firstDifference(menu, fromRows)));
+                QCOMPARE(fromRows.startsWith("\xEF\xBB\xBF"), variant == "utf-8");
             }
         }
-        QCOMPARE(reports(), before);
+        QCoreApplication::removeTranslator(&translator);
+    }
+
+    // Rows left to be made are those of the recording as it was built from: changed
+    // since, it makes none of its new values as the build's (an export builds again).
+    void rowsOfTheBuildOnly()
+    {
+        QVERIFY(open("v7LcdMuH", 1));
+        select({0});
+        QList<int> selection{0};
+        app->table->PrepareLists(&selection);
+        QVERIFY(app->table->exportRows.linesToWrite());
+        app->loggerList[0].yData[0][7] += 3.0;
+        QVERIFY(app->table->exportRows.list().isEmpty());
+        QCOMPARE(exported(".txt"), fresh(".txt"));
+        QCOMPARE(app->table->exportRows.size(), kSamples);
+        QCOMPARE(listsOf(*app->table), freshLists(app));
     }
 };
 
@@ -1091,4 +1214,5 @@ BRELVANA_TEST(TestOneTableAfterAnother)
 BRELVANA_TEST(TestKeptValueTexts)
 BRELVANA_TEST(TestExportModels)
 BRELVANA_TEST(TestReportAfterExport)
+BRELVANA_TEST(TestExportWithoutRows)
 #include "tst_exportrows.moc"

@@ -393,7 +393,7 @@ private slots:
             expected << libraryLocal(start, qint64(i) * interval);
             cells << f.cell(1 + i, 2);
             exported << f.app.table->exportRows.at(i).dateTime.toString("dd/MM/yyyy hh:mm:ss");
-            listed << f.app.table->dataList.first().rows.at(i).dateTime().toString("dd/MM/yyyy hh:mm:ss");
+            listed << f.app.table->RecordingRows(0).rows.at(i).dateTime().toString("dd/MM/yyyy hh:mm:ss");
         }
         QCOMPARE(cells.first(), expected.first());
         QCOMPARE(cells.last(), expected.last());
@@ -809,11 +809,13 @@ private slots:
         f.app.table->InitTable(&f.table, &selection);
         QCOMPARE(f.app.table->FillData(&f.table, &selection, 7), 7);
         QVERIFY(f.app.table->exportRows.isEmpty());
-        QCOMPARE(f.app.table->dataList.first().rows.size(), 3);
-        QCOMPARE(f.app.table->dataList.first().rows.at(2).text, QString("23.00"));
-        QCOMPARE(f.app.table->dataList.first().rows.at(2).dateTime(), kTen.addSecs(120));
-        QCOMPARE(f.app.table->dataList.first().rows.at(2).elapsed().time(), QTime(0, 2));
-        QCOMPARE(f.app.table->dataList.first().rows.at(2).colour, QColor(Qt::black));
+        // A recording alone: the rows a report reads are its own, whatever the options.
+        const tableListStruct own = f.app.table->RecordingRows(0);
+        QCOMPARE(own.rows.size(), 3);
+        QCOMPARE(own.rows.at(2).text, QString("23.00"));
+        QCOMPARE(own.rows.at(2).dateTime(), kTen.addSecs(120));
+        QCOMPARE(own.rows.at(2).elapsed().time(), QTime(0, 2));
+        QCOMPARE(own.rows.at(2).colour, QColor(Qt::black));
     }
 
     void dataListsPerChannel()
@@ -825,14 +827,12 @@ private slots:
         LoggerVolume::Params light = temps({21.0, 22.0}, kTen, "L", "v7LcdMuL");
         light.lights = {5, 6};
         QVERIFY(f.add(light) >= 0);
-        f.fill({0});
-        const tableListStruct& h = f.app.table->dataList.first();
+        const tableListStruct h = f.app.table->RecordingRows(0);
         QCOMPARE(h.rows.size(), 2);
         QCOMPARE(h.rows2.size(), 2);
         QVERIFY(h.rowsLight.isEmpty());
         QCOMPARE(h.rows2.at(1).text, QString("41.00"));
-        f.fill({1});
-        const tableListStruct& l = f.app.table->dataList.first();
+        const tableListStruct l = f.app.table->RecordingRows(1);
         QVERIFY(l.rows2.isEmpty());
         QCOMPARE(l.rowsLight.size(), 2);
         QCOMPARE(l.rowsLight.at(0).text, QString("5"));

@@ -446,7 +446,7 @@ private slots:
         QCOMPARE(f.table.rowCount(), 7);
         for (int r = 0; r < 7; ++r)
             QCOMPARE(f.rowText(r, 3), QString("|||"));
-        QCOMPARE(f.app.table->dataList.first().rows.size(), 3);
+        QCOMPARE(f.app.table->RecordingRows(0).rows.size(), 3);
         QVERIFY(f.app.table->exportRows.isEmpty());
     }
 

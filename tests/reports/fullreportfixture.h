@@ -49,13 +49,10 @@ inline Report readBack(Report r, int more)
     return r;
 }
 
-// The rows the data table fills for one recording.
+// The rows the data table makes for one recording's report.
 inline tableListStruct tableRows(TableFixture& f, int index)
 {
-    QList<int> selection{index};
-    f.app.table->InitTable(nullptr, &selection);
-    f.app.table->FillTable(nullptr, &selection);
-    return f.app.table->dataList.value(0);
+    return f.app.table->RecordingRows(index);
 }
 
 // The runs of one page whose text equals t.

@@ -92,7 +92,9 @@ bool writeReport(TableFixture& f, const QString& report, const QString& path, bo
     }
     QList<int> selection{f.add(lcdMu("v7LcdMu", "H1234567", wide)), f.add(lcdMu("v7LcdMuH", "H7654321", wide))};
     // The data tab filled, as the main window has it before the report.
-    tableRows(f, selection.first());
+    QList<int> shown{selection.first()};
+    f.app.table->InitTable(nullptr, &shown);
+    f.app.table->FillTable(nullptr, &shown);
     return !selection.contains(-1) &&
            CPdf(&f.app).Create_v7LcdMuFullMultiPdf(nullptr, &selection, &f.app.loggerList, path);
 }

@@ -237,10 +237,7 @@ private slots:
         TableFixture f;
         f.app.setting.pdfstatus = PdfAddData;
         const int index = f.add(TableFixture::recording("v7LcdMu", series(10), kStart, "T1234567"));
-        QList<int> selection{index};
-        f.app.table->InitTable(nullptr, &selection);
-        f.app.table->FillTable(nullptr, &selection);
-        tableListStruct rows = f.app.table->dataList.value(0);
+        tableListStruct rows = f.app.table->RecordingRows(index);
         const QString path = testkit::home() + "/missing/report.pdf";
         CPdf pdf(&f.app);
         QVERIFY(!pdf.Create_v7LcdMuFullPdf(&f.app.loggerList[index], &rows, path));
@@ -254,10 +251,7 @@ private slots:
         TableFixture f;
         f.app.setting.pdfstatus = PdfAddData;
         const int index = f.add(TableFixture::recording("v7LcdMu", series(100), kStart, "T1234567"));
-        QList<int> selection{index};
-        f.app.table->InitTable(nullptr, &selection);
-        f.app.table->FillTable(nullptr, &selection);
-        tableListStruct rows = f.app.table->dataList.value(0);
+        tableListStruct rows = f.app.table->RecordingRows(index);
         rows.rows = rows.rows.mid(0, 30);
         CPdf pdf(&f.app);
         const QString path = pdfPath("short");
