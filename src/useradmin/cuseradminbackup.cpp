@@ -11,6 +11,7 @@
 #include "namehistory.h"
 #include "pickedfolder.h"
 #include "savefailure.h"
+#include "spoolfolder.h"
 #include "storefile.h"
 #include "storeset.h"
 #include "writtenfile.h"
@@ -622,7 +623,7 @@ public:
     {
         const QByteArray id =
             QCryptographicHash::hash(QFile::encodeName(userFolder), QCryptographicHash::Sha256).toHex().left(32);
-        return AuditSpool::parentFolder() + QStringLiteral("/restore-outcome-") + QString::fromLatin1(id) +
+        return SpoolFolder::parentPath() + QStringLiteral("/restore-outcome-") + QString::fromLatin1(id) +
                QStringLiteral(".dat");
     }
     // Kept, synced, naming the commit's private folder.

@@ -33,7 +33,8 @@ public:
 
     // The desktop's data folder, found again only when the environment that names it changed.
     static QString dataLocation();
-    // The folder of the program's own the spool's folder is in.
+    // The folder of the program's own the spool's folder is in (other local stores of
+    // the account: the login key, the held login failures).
     static QString parentPath();
     // The spool's folder (its path), below the user's data folder.
     static QString path();

@@ -22,10 +22,17 @@ public:
     // The index of this process.
     static SpoolIndex& instance();
 
-    // Brought up to date under its lock, as AuditSpool answers them.
+    // Each brought up to date under its lock first.
+    // The entries waiting.
     int count();
+    // The count and the generation (it grows whenever an entry comes or goes, in this
+    // process or another) from one look.
     int countAndGeneration(quint64* generation);
+    // At most max names after the name after (all from the first when empty), in order.
     QStringList namesAfter(const QString& after, int max);
+    // The same, leaving out the entries known (from a read) to be of a day file in
+    // skipDays (as the entries name it) and the files known to be no entry: the entries
+    // of a day passed over cost nothing however many they are.
     QStringList namesAfter(const QString& after, int max, const QSet<QString>& skipDays);
 
     // What follows is taken under mutex.
