@@ -35,7 +35,7 @@ QByteArray entryBytes(const SpoolEntry& e)
 // The entry's file read and parsed, as read() answers (the mark not looked at).
 AuditSpool::Status readEntry(const QString& name, SpoolEntry* e)
 {
-    const SpoolFolder folder(false);
+    const SpoolFolder folder(SpoolFolder::Levels::Found);
     if (!folder.isOpen())
         return AuditSpool::NotNow;
     const Descriptor::Held held(::openat(folder.fd, SpoolFolder::native(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -139,7 +139,7 @@ bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
     const QByteArray kept = entryBytes(e);
     if (kept.size() > kMaxEntryBytes)
         return false;
-    const SpoolFolder folder(true);
+    const SpoolFolder folder(SpoolFolder::Levels::Made);
     if (!folder.isOpen())
         return false;
     // Holds of every window one after the other, each naming its entry after the last
@@ -184,7 +184,7 @@ bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
                  .arg(time, 16, 10, QLatin1Char('0'))
                  .arg(sequence, 8, 10, QLatin1Char('0'))
                  .arg(QCoreApplication::applicationPid());
-    if (!folder.write(e.name, kept, false))
+    if (!folder.writeNew(e.name, kept))
         return false;
     x.lastTime = time;
     x.lastSequence = sequence;
@@ -201,7 +201,7 @@ bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
 
 bool AuditSpool::make()
 {
-    const SpoolFolder folder(true, true);
+    const SpoolFolder folder(SpoolFolder::Levels::Made, SpoolFolder::Reuse::Anew);
     if (!folder.isOpen())
         return false;
     // The loss record's room is taken now, while the disk has it.
@@ -230,7 +230,7 @@ void AuditSpool::removeStaleDrafts()
         if (x.valid && x.watch >= 0 && x.drafts == 0)
             return;
     }
-    const SpoolFolder folder(false);
+    const SpoolFolder folder(SpoolFolder::Levels::Found);
     // Names in the spool are the program's only while no one else can give one there.
     if (!folder.isOpen() || (folder.st.st_mode & 077) != 0)
         return;
@@ -263,7 +263,7 @@ bool AuditSpool::remove(const SpoolEntry& entry)
 {
     if (!SpoolNames::isEntryName(entry.name))
         return false;
-    const SpoolFolder folder(false);
+    const SpoolFolder folder(SpoolFolder::Levels::Found);
     if (!folder.isOpen())
         return false;
     // The file as written, looked at now while the spool's lock keeps it so.

@@ -438,9 +438,10 @@ private:
     bool triedAll = false;
     int replayPauseMs = 0;
     QElapsedTimer replayPause;
-    // The replay behind FlushAudit; quiet leaves the saying to the act that called it.
-    // *dayClear (when asked) tells whether nothing waits for the day file day.
-    bool Replay(int budgetMs, bool quiet, const QString& day = QString(), bool* dayClear = nullptr);
+    // The replay behind FlushAudit; Quiet leaves saying the days that fail to the act
+    // that called it. *dayClear (when asked) tells whether nothing waits for the day file day.
+    enum class FailingDays { Said, Quiet };
+    bool Replay(int budgetMs, FailingDays failing, const QString& day = QString(), bool* dayClear = nullptr);
     // Its steps. How the walk through the spool ended: every entry seen, cut at the end
     // of a batch or of the budget, or stopped (no lock, an entry that cannot be read now).
     enum class WalkEnd { Scanned, Cut, Stopped };

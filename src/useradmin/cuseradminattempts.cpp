@@ -100,9 +100,10 @@ public:
         if (m_file.isLocked() || m_file.unavailable())
             m_local = std::make_unique<StoreFile::Lock>(counts.fallback(), waitMs);
         // A look without the locks takes the fallback too: nothing is stored from it.
-        counts.UseFallback(!m_file.isLocked() || (m_local && m_local->isLocked()));
+        const bool taken = !m_file.isLocked() || (m_local && m_local->isLocked());
+        counts.UseFallback(taken ? LoginFailures::Fallback::Taken : LoginFailures::Fallback::Left);
     }
-    ~FailuresLock() { m_counts.UseFallback(true); }
+    ~FailuresLock() { m_counts.UseFallback(LoginFailures::Fallback::Taken); }
     FailuresLock(const FailuresLock&) = delete;
     FailuresLock& operator=(const FailuresLock&) = delete;
     // Whether the counts may be decided and stored now; a folder and a local folder that

@@ -148,7 +148,7 @@ bool CUserAdmin::AddEntry(const PendingEntry& entry)
     // Behind entries of its day still waiting, in order; a day that refuses its entries
     // holds back no other.
     bool clear = false;
-    Replay(0, true, entry.path, &clear);
+    Replay(0, FailingDays::Quiet, entry.path, &clear);
     if (clear && WriteEntry(entry)) {
         WriteLossNote(entry.path);
         return true;
@@ -335,7 +335,7 @@ void CUserAdmin::NoteHeldCount()
     }
 }
 
-bool CUserAdmin::FlushAudit(int budgetMs) { return Replay(budgetMs, false); }
+bool CUserAdmin::FlushAudit(int budgetMs) { return Replay(budgetMs, FailingDays::Said); }
 
 void CUserAdmin::AuditTick()
 {
@@ -354,7 +354,7 @@ void CUserAdmin::AuditTick()
     if (generation == triedGeneration && unkeptAudit.isEmpty()
         && (triedAll || (replayPause.isValid() && replayPause.elapsed() < replayPauseMs)))
         return;
-    Replay(0, false);
+    Replay(0, FailingDays::Said);
 }
 
 // A replay's walk through the spool: the day files that refused an entry now (their
@@ -368,7 +368,7 @@ struct CUserAdmin::ReplayWalk {
     WalkEnd end = WalkEnd::Scanned;
 };
 
-bool CUserAdmin::Replay(int budgetMs, bool quiet, const QString& day, bool* dayClear)
+bool CUserAdmin::Replay(int budgetMs, FailingDays failing, const QString& day, bool* dayClear)
 {
     if (dayClear)
         *dayClear = false;
@@ -386,7 +386,7 @@ bool CUserAdmin::Replay(int budgetMs, bool quiet, const QString& day, bool* dayC
     const bool scanned = walk.end == WalkEnd::Scanned;
     if (scanned)
         WriteUnkept(&walk.refused);
-    if (!quiet)
+    if (failing == FailingDays::Said)
         SayFailingDays(walk.refused);
     const bool done = scanned && walk.refused.isEmpty() && unkeptAudit.isEmpty();
     if (dayClear)

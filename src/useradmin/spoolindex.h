@@ -75,11 +75,13 @@ public:
     // The entry name is of the day file day (as the entry names it).
     void learn(const QString& name, const QString& day);
     void learnStranger(const QString& name);
-    // A name the listing or the watch saw come (present) or go.
-    void noteName(const QByteArray& name, bool present);
-    // sameFolder: the folder listed before, listed again; what was learnt of the names
+    // A name the listing or the watch saw come or go.
+    enum class Seen { Came, Went };
+    void noteName(const QByteArray& name, Seen seen);
+    // SameFolder: the folder listed before, listed again; what was learnt of the names
     // still there is kept (an entry's name is never given to another).
-    void rebuild(bool sameFolder = false);
+    enum class Listing { Anew, SameFolder };
+    void rebuild(Listing listing = Listing::Anew);
     // Brings the names up to date: a look at the folder, then what the watch saw.
     void refresh(const QString& path);
 };
