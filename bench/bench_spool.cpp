@@ -20,6 +20,8 @@
 #include "auditspool.h"
 #include "clock.h"
 #include "cuseradmin.h"
+#include "spoolfolder.h"
+#include "spoolindex.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -53,7 +55,7 @@ bool layOut(const QString& day, int count)
         out.setVersion(QDataStream::Qt_5_15);
         out << quint32(0x41535031) << day << QByteArray("01/01/26 00:00:00 - User: \nwaiting " + QByteArray::number(i) + "\n\n")
             << qint64(0) << qint64(0) << qint64(-1);
-        QFile file(AuditSpool::folder() +
+        QFile file(SpoolFolder::path() +
                    QString("/%1-%2-1.entry").arg(1000000000000 + i, 16, 10, QLatin1Char('0')).arg(0, 8, 10, QLatin1Char('0')));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return false;
@@ -109,12 +111,12 @@ void holdSome(Spool& s, int n)
 double replayOnce(Spool& s)
 {
     s.enter();
-    const int before = AuditSpool::count();
+    const int before = SpoolIndex::instance().count();
     QElapsedTimer t;
     t.start();
     s.store->FlushAudit();
     const double ms = t.nsecsElapsed() / 1e6;
-    const int written = before - AuditSpool::count();
+    const int written = before - SpoolIndex::instance().count();
     return written > 0 ? ms / written : -1;
 }
 }  // namespace
@@ -183,7 +185,7 @@ int main(int argc, char** argv)
         return 1;
     }
     QDir().rmdir(full.day);
-    const int waiting = AuditSpool::count();
+    const int waiting = SpoolIndex::instance().count();
     QElapsedTimer drain;
     drain.start();
     while (!full.store->FlushAudit())
@@ -285,7 +287,7 @@ int main(int argc, char** argv)
     for (size_t i = 0; i < behind.size(); ++i) {
         Behind& b = *behind[i];
         b.enter();
-        const int left = AuditSpool::count();
+        const int left = SpoolIndex::instance().count();
         std::printf("%s, %6d waiting: act_ms %.3f (%d still waiting)\n",
                     layouts[i].ownDay ? "act on a day that refuses it (held)" : "act behind a refusing day",
                     b.waiting, median(b.acts), left);

@@ -4,6 +4,7 @@
 #include "spoolfolder.h"
 #include "spoolindex.h"
 #include "spoolloss.h"
+#include "spoolmarks.h"
 #include "spoolnames.h"
 #include "spoolremover.h"
 
@@ -22,7 +23,7 @@ constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_5_15;
 // The hold's lock, and the last name given (time and sequence) as its content.
 const char kHoldLockName[] = ".hold.lock";
 
-QByteArray entryBytes(const AuditSpool::Entry& e)
+QByteArray entryBytes(const SpoolEntry& e)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -32,9 +33,9 @@ QByteArray entryBytes(const AuditSpool::Entry& e)
 }
 
 // The entry's file read and parsed, as read() answers (the mark not looked at).
-AuditSpool::Status readEntry(const QString& name, AuditSpool::Entry* e)
+AuditSpool::Status readEntry(const QString& name, SpoolEntry* e)
 {
-    const SpoolFolder folder(false);
+    const SpoolFolder folder(SpoolFolder::Levels::Found);
     if (!folder.isOpen())
         return AuditSpool::NotNow;
     const Descriptor::Held held(::openat(folder.fd, SpoolFolder::native(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -80,7 +81,7 @@ AuditSpool::Status readEntry(const QString& name, AuditSpool::Entry* e)
 }
 }  // namespace
 
-AuditSpool::Status AuditSpool::read(const QString& name, Entry* e)
+AuditSpool::Status AuditSpool::read(const QString& name, SpoolEntry* e)
 {
     if (!SpoolNames::isEntryName(name))
         return NotAnEntry;
@@ -110,11 +111,11 @@ AuditSpool::Status AuditSpool::read(const QString& name, Entry* e)
     return Read;
 }
 
-QList<AuditSpool::Entry> AuditSpool::entries()
+QList<SpoolEntry> AuditSpool::entries()
 {
-    QList<Entry> list;
+    QList<SpoolEntry> list;
     for (const QString& name : names()) {
-        Entry e;
+        SpoolEntry e;
         if (read(name, &e) == Read)
             list.append(e);
     }
@@ -123,7 +124,7 @@ QList<AuditSpool::Entry> AuditSpool::entries()
 
 qint64 AuditSpool::keptSize(const QString& path, const QByteArray& bytes)
 {
-    Entry e;
+    SpoolEntry e;
     e.path = path;
     e.bytes = bytes;
     return entryBytes(e).size();
@@ -132,13 +133,13 @@ qint64 AuditSpool::keptSize(const QString& path, const QByteArray& bytes)
 bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
 {
     // What read() would refuse is never held: it would wait for good as no entry.
-    Entry e;
+    SpoolEntry e;
     e.path = path;
     e.bytes = bytes;
     const QByteArray kept = entryBytes(e);
     if (kept.size() > kMaxEntryBytes)
         return false;
-    const SpoolFolder folder(true);
+    const SpoolFolder folder(SpoolFolder::Levels::Made);
     if (!folder.isOpen())
         return false;
     // Holds of every window one after the other, each naming its entry after the last
@@ -152,7 +153,7 @@ bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
         return false;
     SpoolIndex& x = SpoolIndex::instance();
     QMutexLocker lock(&x.mutex);
-    x.refresh(AuditSpool::folder());
+    x.refresh(SpoolFolder::path());
     if (int(x.names.size()) >= kMaxEntries)
         return false;
     qint64 time = QDateTime::currentMSecsSinceEpoch();
@@ -183,7 +184,7 @@ bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
                  .arg(time, 16, 10, QLatin1Char('0'))
                  .arg(sequence, 8, 10, QLatin1Char('0'))
                  .arg(QCoreApplication::applicationPid());
-    if (!folder.write(e.name, kept, false))
+    if (!folder.writeNew(e.name, kept))
         return false;
     x.lastTime = time;
     x.lastSequence = sequence;
@@ -198,13 +199,9 @@ bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
     return true;
 }
 
-QString AuditSpool::parentFolder() { return SpoolFolder::parentPath(); }
-
-QString AuditSpool::folder() { return SpoolFolder::path(); }
-
 bool AuditSpool::make()
 {
-    const SpoolFolder folder(true, true);
+    const SpoolFolder folder(SpoolFolder::Levels::Made, SpoolFolder::Reuse::Anew);
     if (!folder.isOpen())
         return false;
     // The loss record's room is taken now, while the disk has it.
@@ -229,11 +226,11 @@ void AuditSpool::removeStaleDrafts()
         // Drafts are followed as entries are: a folder without any is not listed.
         SpoolIndex& x = SpoolIndex::instance();
         QMutexLocker lock(&x.mutex);
-        x.refresh(AuditSpool::folder());
+        x.refresh(SpoolFolder::path());
         if (x.valid && x.watch >= 0 && x.drafts == 0)
             return;
     }
-    const SpoolFolder folder(false);
+    const SpoolFolder folder(SpoolFolder::Levels::Found);
     // Names in the spool are the program's only while no one else can give one there.
     if (!folder.isOpen() || (folder.st.st_mode & 077) != 0)
         return;
@@ -251,11 +248,7 @@ void AuditSpool::removeStaleDrafts()
     }
 }
 
-bool AuditSpool::isEmpty() { return count() == 0; }
-
-int AuditSpool::count() { return SpoolIndex::instance().count(); }
-
-int AuditSpool::countAndGeneration(quint64* generation) { return SpoolIndex::instance().countAndGeneration(generation); }
+bool AuditSpool::isEmpty() { return SpoolIndex::instance().count() == 0; }
 
 quint64 AuditSpool::generation()
 {
@@ -264,26 +257,13 @@ quint64 AuditSpool::generation()
     return now;
 }
 
-QStringList AuditSpool::names() { return namesAfter(QString(), kMaxEntries * 2); }
+QStringList AuditSpool::names() { return SpoolIndex::instance().namesAfter(QString(), kMaxEntries * 2); }
 
-QStringList AuditSpool::namesAfter(const QString& after, int max) { return SpoolIndex::instance().namesAfter(after, max); }
-
-QStringList AuditSpool::namesAfter(const QString& after, int max, const QSet<QString>& skipDays)
-{
-    return SpoolIndex::instance().namesAfter(after, max, skipDays);
-}
-
-bool AuditSpool::mark(Entry* entry) { return SpoolMarks::mark(entry); }
-
-void AuditSpool::unmark(Entry* entry) { SpoolMarks::unmark(entry); }
-
-void AuditSpool::emptyOldMarksFile() { SpoolMarks::emptyOldFile(); }
-
-bool AuditSpool::remove(const Entry& entry)
+bool AuditSpool::remove(const SpoolEntry& entry)
 {
     if (!SpoolNames::isEntryName(entry.name))
         return false;
-    const SpoolFolder folder(false);
+    const SpoolFolder folder(SpoolFolder::Levels::Found);
     if (!folder.isOpen())
         return false;
     // The file as written, looked at now while the spool's lock keeps it so.
@@ -307,19 +287,5 @@ bool AuditSpool::remove(const Entry& entry)
 void AuditSpool::waitForRemovals()
 {
     SpoolRemover::instance().waitUntilDone();
-    emptyOldMarksFile();
+    SpoolMarks::emptyOldFile();
 }
-
-bool AuditSpool::noteUnkept(const Holder& holder, qint64 count, qint64 first, qint64 last)
-{
-    return SpoolLoss::noteUnkept(holder, count, first, last);
-}
-
-bool AuditSpool::noteLoss(const Holder& holder, qint64 count, qint64 first, qint64 last)
-{
-    return SpoolLoss::noteLoss(holder, count, first, last);
-}
-
-void AuditSpool::takeLoss(const std::function<bool(qint64, qint64, qint64)>& write) { SpoolLoss::takeLoss(write); }
-
-qint64 AuditSpool::lossCount(qint64* first, qint64* last) { return SpoolLoss::count(first, last); }

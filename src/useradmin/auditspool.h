@@ -1,14 +1,10 @@
 #pragma once
 #include "spoolentry.h"
-#include "spoolholders.h"
-#include "spoolmarks.h"
 
 #include <QByteArray>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 // Audit entries that their day file could not take, kept until it can: each as a file
 // of its own, written whole and synced at once, in the program's local data folder on
@@ -38,9 +34,6 @@
 class AuditSpool
 {
 public:
-    // An entry waiting, with where its write into its day began once begun.
-    using Entry = SpoolEntry;
-
     // The most entries the spool holds; a further entry is not held (and said).
     static constexpr int kMaxEntries = 20000;
     // The largest entry file read back, and so the largest held.
@@ -51,36 +44,19 @@ public:
     static qint64 keptSize(const QString& path, const QByteArray& bytes);
     static bool fits(const QString& path, const QByteArray& bytes) { return keptSize(path, bytes) <= kMaxEntryBytes; }
 
-    // The spool's folder (its path), below the user's data folder; made owner-only at
-    // each level of the program's own by make(), each level opened without following a link.
-    static QString folder();
-    // The folder of the program's own the spool's folder is in (other local stores of
-    // the account: the login key, the held login failures).
-    static QString parentFolder();
+    // The spool's folder (SpoolFolder::path()) made owner-only at each level of the
+    // program's own, each level opened without following a link.
     static bool make();
     // Why the spool's folder was refused at the last look (a link, a file, another
     // account's folder at one of its levels); empty when it was not.
     static QString refusal();
 
-    // The replay's lock, taken once no other window holds it or waitMs is over. A lock
-    // of a process that ended goes with it.
-    using Lock = SpoolMarks::Lock;
-
     // Whether no entry waits.
     static bool isEmpty();
     // The names of the entries, in the order they were held (no entry read).
     static QStringList names();
-    static int count();
-    // At most max names after the name after (all from the first when empty), in order.
-    static QStringList namesAfter(const QString& after, int max);
-    // The same, leaving out the entries known (from a read) to be of a day file in
-    // skipDays (as the entries name it) and the files known to be no entry: the entries
-    // of a day passed over cost nothing however many they are.
-    static QStringList namesAfter(const QString& after, int max, const QSet<QString>& skipDays);
     // Grows whenever an entry comes or goes, in this process or another.
     static quint64 generation();
-    // The count and the generation from one look.
-    static int countAndGeneration(quint64* generation);
 
     enum Status {
         Read,        // the entry is in *entry
@@ -88,53 +64,20 @@ public:
         NotNow,      // it cannot be read at this moment (the system refused): try again later
         NotAnEntry,  // no entry of the program's (another account's file, a link, damaged)
     };
-    static Status read(const QString& name, Entry* entry);
+    static Status read(const QString& name, SpoolEntry* entry);
     // The entries in the order they were held; one that cannot be read is left where it
     // is and out of the list.
-    static QList<Entry> entries();
+    static QList<SpoolEntry> entries();
     // Keeps an entry, whole and synced, without waiting for a replay; false when it is
     // not on disk (the folder refused or full, the spool at its bound, or the entry
     // larger than read() takes back).
     static bool hold(const QString& path, const QByteArray& bytes);
-    // Notes where the entry's write begins (entry's device, inode and offset), before it
-    // begins: the entry's file takes the name that says it (entry->name then names it).
-    static bool mark(Entry* entry);
-    // Its write failed and was taken back: the entry takes the name it was held under
-    // again, waiting as before for every version.
-    static void unmark(Entry* entry);
     // An entry written into its day: waiting no more at once, its file removed later off
     // the caller's thread (its mark keeps it from being written twice meanwhile).
-    static bool remove(const Entry& entry);
+    static bool remove(const SpoolEntry& entry);
     // Returns once the files of the entries removed are gone, the marks' file (of the
     // version before) emptied where no entry it marks is left.
     static void waitForRemovals();
-    // Empties the marks' file of the version before once no entry it marks is left
-    // (nothing when none is known).
-    static void emptyOldMarksFile();
     // Drafts of holds that a kill cut off, older than a minute: removed.
     static void removeStaleDrafts();
-
-    // Entries that could not be kept, where the next start finds them: a count with the
-    // times of the first and the last (ms since the epoch) of those known lost, and a
-    // mark for each holder (a window: its process, when that process started, and the
-    // window within it) of the entries held only in its memory (neither the day file nor
-    // the spool took them), in a file of the spool's folder that takes no entry's slot,
-    // its room taken when the folder is made (a full disk still takes them). A window
-    // changes only its own mark; the marks of holders that are gone are losses.
-    using Holder = SpoolHolder;
-    // The holder holds count entries only in its memory, made between first and last
-    // (count 0: none any more). Where every mark is another live holder's, what it holds
-    // is counted lost at once (the next entries it holds then too, none twice): a loss
-    // is never left uncounted, and entries it keeps after all are counted too many.
-    static bool noteUnkept(const Holder& holder, qint64 count, qint64 first, qint64 last);
-    // The holder ends with count entries it could not keep: counted as lost now, its
-    // mark taken off.
-    static bool noteLoss(const Holder& holder, qint64 count, qint64 first, qint64 last);
-    // When entries were lost (those counted lost, and the marks of holders that are
-    // gone), write(count, first, last) is called under the record's lock; what it said
-    // is cleared when it answers true.
-    static void takeLoss(const std::function<bool(qint64 count, qint64 first, qint64 last)>& write);
-    // The record as it stands: the entries lost and those only in a holder's memory
-    // (count 0: none).
-    static qint64 lossCount(qint64* first = nullptr, qint64* last = nullptr);
 };

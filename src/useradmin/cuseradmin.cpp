@@ -10,6 +10,7 @@
 #include "privatefolder.h"
 #include "protectedfolders.h"
 #include "savefailure.h"
+#include "spoolfolder.h"
 #include "storefile.h"
 #include "storeset.h"
 #include "wholefile.h"
@@ -60,7 +61,7 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     ProtectedFolders::set(QStringLiteral("user"), userFolder);
     ProtectedFolders::set(QStringLiteral("local"), LocalFolder());
     AuditSpool::make();
-    ProtectedFolders::set(QStringLiteral("spool"), AuditSpool::folder());
+    ProtectedFolders::set(QStringLiteral("spool"), SpoolFolder::path());
 
     if (!QDir(userFolder).exists()) {
         // A folder that cannot be made the user's own (another account's in its place, a
@@ -216,7 +217,7 @@ QString CUserAdmin::LoginFailuresFallbackPath() const
     const QString folder = info.canonicalFilePath().isEmpty() ? QDir::cleanPath(info.absoluteFilePath())
                                                                : info.canonicalFilePath();
     const QByteArray id = QCryptographicHash::hash(QFile::encodeName(folder), QCryptographicHash::Sha256).toHex().left(16);
-    return AuditSpool::parentFolder() + QStringLiteral("/login-failures-") + QString::fromLatin1(id) + QStringLiteral(".dat");
+    return SpoolFolder::parentPath() + QStringLiteral("/login-failures-") + QString::fromLatin1(id) + QStringLiteral(".dat");
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "deferredwork.h"
 #include "heldrefusals.h"
 #include "loginfailures.h"
+#include "spoolholders.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -412,7 +413,7 @@ private:
     QList<PendingEntry> unkeptAudit;
     // This window as the holder of those entries in the spool's loss record, and the
     // mark it holds there (count, first and last time).
-    AuditSpool::Holder auditHolder;
+    SpoolHolder auditHolder;
     qint64 markedUnkept[3] = {0, 0, 0};
     // Whether path is a day file of this audit folder: the folder compared by identity.
     bool IsAuditFilePath(const QString& path) const;
@@ -437,9 +438,10 @@ private:
     bool triedAll = false;
     int replayPauseMs = 0;
     QElapsedTimer replayPause;
-    // The replay behind FlushAudit; quiet leaves the saying to the act that called it.
-    // *dayClear (when asked) tells whether nothing waits for the day file day.
-    bool Replay(int budgetMs, bool quiet, const QString& day = QString(), bool* dayClear = nullptr);
+    // The replay behind FlushAudit; Quiet leaves saying the days that fail to the act
+    // that called it. *dayClear (when asked) tells whether nothing waits for the day file day.
+    enum class FailingDays { Said, Quiet };
+    bool Replay(int budgetMs, FailingDays failing, const QString& day = QString(), bool* dayClear = nullptr);
     // Its steps. How the walk through the spool ended: every entry seen, cut at the end
     // of a batch or of the budget, or stopped (no lock, an entry that cannot be read now).
     enum class WalkEnd { Scanned, Cut, Stopped };
@@ -473,7 +475,7 @@ private:
     // Writes a spooled entry once, even when an earlier write of it was cut off by a kill.
     // A day file kept locked and open across the entries of one replay pass.
     struct OpenDay;
-    bool ReplayEntry(const AuditSpool::Entry& entry, OpenDay* open = nullptr);
+    bool ReplayEntry(const SpoolEntry& entry, OpenDay* open = nullptr);
     // Keeps an entry that could not be written: in the spool, else here.
     void HoldAudit(const PendingEntry& entry);
     bool SpoolUnkept();

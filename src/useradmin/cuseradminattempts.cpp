@@ -6,6 +6,7 @@
 #include "clock.h"
 #include "loginorigin.h"
 #include "savefailure.h"
+#include "spoolfolder.h"
 #include "storefile.h"
 
 #include <QCryptographicHash>
@@ -47,7 +48,7 @@ QByteArray CUserAdmin::NameKey() const
     // One key for every program on the user folder, so that their counts of a name
     // meet; where the folder cannot keep it, this computer's; else this run's own. A key
     // another program is making (its lock held) is looked for again at the next name.
-    const QString local = AuditSpool::parentFolder() + QStringLiteral("/login-key.dat");
+    const QString local = SpoolFolder::parentPath() + QStringLiteral("/login-key.dat");
     bool busy = false;
     for (const QString& path : {LoginKeyPath(), local}) {
         QByteArray key;
@@ -99,9 +100,10 @@ public:
         if (m_file.isLocked() || m_file.unavailable())
             m_local = std::make_unique<StoreFile::Lock>(counts.fallback(), waitMs);
         // A look without the locks takes the fallback too: nothing is stored from it.
-        counts.UseFallback(!m_file.isLocked() || (m_local && m_local->isLocked()));
+        const bool taken = !m_file.isLocked() || (m_local && m_local->isLocked());
+        counts.UseFallback(taken ? LoginFailures::Fallback::Taken : LoginFailures::Fallback::Left);
     }
-    ~FailuresLock() { m_counts.UseFallback(true); }
+    ~FailuresLock() { m_counts.UseFallback(LoginFailures::Fallback::Taken); }
     FailuresLock(const FailuresLock&) = delete;
     FailuresLock& operator=(const FailuresLock&) = delete;
     // Whether the counts may be decided and stored now; a folder and a local folder that
@@ -125,7 +127,7 @@ HeldRefusals CUserAdmin::HeldLoginRefusals() const
     // Beside the fallback, named after the same user folder.
     QString name = QFileInfo(LoginFailuresFallbackPath()).completeBaseName();
     name.replace(QStringLiteral("login-failures-"), QStringLiteral("login-refusal-"));
-    return HeldRefusals(AuditSpool::parentFolder(), name + QLatin1Char('-'));
+    return HeldRefusals(SpoolFolder::parentPath(), name + QLatin1Char('-'));
 }
 
 CUserAdmin::PendingEntry CUserAdmin::HeldEntry(const HeldRefusals::Refusal& r) const
@@ -219,7 +221,7 @@ void CUserAdmin::LoginFailuresTick()
     // Refusals another program of the account held are noticed by the change of the
     // folder they are held in: a look at its time, unless it changed.
     struct stat st {};
-    const QByteArray folder = QFile::encodeName(AuditSpool::parentFolder());
+    const QByteArray folder = QFile::encodeName(SpoolFolder::parentPath());
     const qint64 changed = ::stat(folder.constData(), &st) == 0
         ? qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec
         : 0;

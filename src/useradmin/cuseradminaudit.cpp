@@ -2,6 +2,9 @@
 
 #include "auditentry.h"
 #include "auditspool.h"
+#include "spoolindex.h"
+#include "spoolloss.h"
+#include "spoolmarks.h"
 #include "auditfollower.h"
 #include "audittext.h"
 #include "clock.h"
@@ -145,7 +148,7 @@ bool CUserAdmin::AddEntry(const PendingEntry& entry)
     // Behind entries of its day still waiting, in order; a day that refuses its entries
     // holds back no other.
     bool clear = false;
-    Replay(0, true, entry.path, &clear);
+    Replay(0, FailingDays::Quiet, entry.path, &clear);
     if (clear && WriteEntry(entry)) {
         WriteLossNote(entry.path);
         return true;
@@ -186,7 +189,7 @@ struct CUserAdmin::OpenDay {
     }
 };
 
-bool CUserAdmin::ReplayEntry(const AuditSpool::Entry& entry, OpenDay* open)
+bool CUserAdmin::ReplayEntry(const SpoolEntry& entry, OpenDay* open)
 {
     // Written into this folder's day file of that name: the entry may name the folder by
     // another spelling (a link, a path typed otherwise).
@@ -231,15 +234,15 @@ bool CUserAdmin::ReplayEntry(const AuditSpool::Entry& entry, OpenDay* open)
                 return failed();
         }
     }
-    AuditSpool::Entry begun = entry;
+    SpoolEntry begun = entry;
     begun.device = qint64(day.device());
     begun.inode = qint64(day.inode());
     begun.offset = day.size();
-    if (begun.offset < 0 || !AuditSpool::mark(&begun))
+    if (begun.offset < 0 || !SpoolMarks::mark(&begun))
         return failed();
     if (!day.write(entry.bytes)) {
         // Taken back: not begun for any version.
-        AuditSpool::unmark(&begun);
+        SpoolMarks::unmark(&begun);
         return failed();
     }
     // Removed once written; should the removal fail, the mark keeps it from being written again.
@@ -293,7 +296,7 @@ void CUserAdmin::NoteLosses()
     spanOf(unkeptAudit, span);
     if (std::equal(span, span + 3, markedUnkept))
         return;
-    if (AuditSpool::noteUnkept(auditHolder, span[0], span[1], span[2]))
+    if (SpoolLoss::noteUnkept(auditHolder, span[0], span[1], span[2]))
         std::copy(span, span + 3, markedUnkept);
 }
 
@@ -304,7 +307,7 @@ void CUserAdmin::NoteUnkeptLost()
         return;
     qint64 span[3];
     spanOf(unkeptAudit, span);
-    if (AuditSpool::noteLoss(auditHolder, span[0], span[1], span[2]))
+    if (SpoolLoss::noteLoss(auditHolder, span[0], span[1], span[2]))
         std::fill(markedUnkept, markedUnkept + 3, 0);
 }
 
@@ -312,7 +315,7 @@ void CUserAdmin::WriteLossNote(const QString& path)
 {
     // Only what holders that are gone held, and what was counted lost: what a window
     // still holds may yet be written.
-    AuditSpool::takeLoss([this, &path](qint64 count, qint64 first, qint64 last) {
+    SpoolLoss::takeLoss([this, &path](qint64 count, qint64 first, qint64 last) {
         const auto shown = [](qint64 ms) {
             return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime).toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
         };
@@ -325,33 +328,33 @@ void CUserAdmin::WriteLossNote(const QString& path)
 
 void CUserAdmin::NoteHeldCount()
 {
-    const int held = AuditSpool::count() + unkeptAudit.size();
+    const int held = SpoolIndex::instance().count() + unkeptAudit.size();
     if (held != heldAuditCount) {
         heldAuditCount = held;
         emit AuditHeldChanged(held);
     }
 }
 
-bool CUserAdmin::FlushAudit(int budgetMs) { return Replay(budgetMs, false); }
+bool CUserAdmin::FlushAudit(int budgetMs) { return Replay(budgetMs, FailingDays::Said); }
 
 void CUserAdmin::AuditTick()
 {
     // An empty spool costs a look at its folder; an unchanged one what the last try
     // found, until its pause is over.
     quint64 generation = 0;
-    const int waiting = AuditSpool::countAndGeneration(&generation);
+    const int waiting = SpoolIndex::instance().countAndGeneration(&generation);
     if (unkeptAudit.isEmpty() && waiting == 0) {
         replayPauseMs = 0;
         triedAll = true;
         triedGeneration = generation;
         // The marks of a drain are emptied once its written entries are removed.
-        AuditSpool::emptyOldMarksFile();
+        SpoolMarks::emptyOldFile();
         return;
     }
     if (generation == triedGeneration && unkeptAudit.isEmpty()
         && (triedAll || (replayPause.isValid() && replayPause.elapsed() < replayPauseMs)))
         return;
-    Replay(0, false);
+    Replay(0, FailingDays::Said);
 }
 
 // A replay's walk through the spool: the day files that refused an entry now (their
@@ -365,7 +368,7 @@ struct CUserAdmin::ReplayWalk {
     WalkEnd end = WalkEnd::Scanned;
 };
 
-bool CUserAdmin::Replay(int budgetMs, bool quiet, const QString& day, bool* dayClear)
+bool CUserAdmin::Replay(int budgetMs, FailingDays failing, const QString& day, bool* dayClear)
 {
     if (dayClear)
         *dayClear = false;
@@ -383,7 +386,7 @@ bool CUserAdmin::Replay(int budgetMs, bool quiet, const QString& day, bool* dayC
     const bool scanned = walk.end == WalkEnd::Scanned;
     if (scanned)
         WriteUnkept(&walk.refused);
-    if (!quiet)
+    if (failing == FailingDays::Said)
         SayFailingDays(walk.refused);
     const bool done = scanned && walk.refused.isEmpty() && unkeptAudit.isEmpty();
     if (dayClear)
@@ -426,7 +429,7 @@ CUserAdmin::WalkEnd CUserAdmin::ReplayBatch(ReplayWalk* walk)
 {
     // A few entries at a time under the lock, so that no window waits for a whole
     // replay; where another window replays now, it writes these in their order.
-    AuditSpool::Lock lock(kReplayLockWaitMs);
+    SpoolMarks::Lock lock(kReplayLockWaitMs);
     if (!lock.isLocked())
         return WalkEnd::Stopped;
     // Closed at the batch's end, before the spool's lock.
@@ -438,13 +441,13 @@ CUserAdmin::WalkEnd CUserAdmin::ReplayBatch(ReplayWalk* walk)
     for (;;) {
         // The walk costs the entries it gives: those of the days passed over (however
         // many wait there) and files that are no entry are left out.
-        const QStringList chunk = AuditSpool::namesAfter(after, 64, walk->passed);
+        const QStringList chunk = SpoolIndex::instance().namesAfter(after, 64, walk->passed);
         if (chunk.isEmpty())
             return WalkEnd::Scanned;
         for (const QString& name : chunk) {
             if (tried >= kReplayBatch || batch.elapsed() >= kReplayBatchMs)
                 return WalkEnd::Cut;
-            AuditSpool::Entry e;
+            SpoolEntry e;
             const AuditSpool::Status status = AuditSpool::read(name, &e);
             // Its day is unknown: no later entry goes before it.
             if (status == AuditSpool::NotNow)
@@ -551,7 +554,7 @@ bool CUserAdmin::KeepAudit()
 int CUserAdmin::PendingAuditCount() const
 {
     int count = unkeptAudit.size();
-    for (const AuditSpool::Entry& e : AuditSpool::entries())
+    for (const SpoolEntry& e : AuditSpool::entries())
         count += IsAuditFilePath(e.path) ? 1 : 0;
     return count;
 }
@@ -559,7 +562,7 @@ int CUserAdmin::PendingAuditCount() const
 int CUserAdmin::HeldAuditCount() const
 {
     int count = 0;
-    for (const AuditSpool::Entry& e : AuditSpool::entries())
+    for (const SpoolEntry& e : AuditSpool::entries())
         count += IsAuditFilePath(e.path) ? 0 : 1;
     return count;
 }

@@ -2,6 +2,7 @@
 
 #include "auditspool.h"
 #include "inputfile.h"
+#include "spoolfolder.h"
 #include "storefile.h"
 #include "uncachedfile.h"
 
@@ -99,7 +100,7 @@ QByteArray HeldIntent::digestOf(const QByteArray& bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
-QString HeldIntents::folder() { return AuditSpool::parentFolder(); }
+QString HeldIntents::folder() { return SpoolFolder::parentPath(); }
 
 bool HeldIntents::Hold::keep(const HeldIntent& intent)
 {

@@ -73,7 +73,8 @@ public:
     // Whether Load and Save take the fallback: only under its lock. Without it the
     // counts are the file's and this program's, and the fallback is left as it is for a
     // program that holds its lock.
-    void UseFallback(bool use) { fallbackUsable = use; }
+    enum class Fallback { Taken, Left };
+    void UseFallback(Fallback use) { fallbackUsable = use == Fallback::Taken; }
     // Writes the counts (removes the file when none is left); call with the lock held.
     // False on failure: the failures not stored are kept, in the fallback when it
     // takes them, else here, and counted again.

@@ -2,6 +2,7 @@
 
 #include "auditspool.h"
 #include "cuseradmin.h"
+#include "spoolfolder.h"
 #include "storeset.h"
 
 #include <QCryptographicHash>
@@ -13,7 +14,7 @@ QString RestoreNote::pathFor(const QString& userFolder)
 {
     const QByteArray id =
         QCryptographicHash::hash(QFile::encodeName(userFolder), QCryptographicHash::Sha256).toHex().left(32);
-    return AuditSpool::parentFolder() + QStringLiteral("/restore-outcome-") + QString::fromLatin1(id) +
+    return SpoolFolder::parentPath() + QStringLiteral("/restore-outcome-") + QString::fromLatin1(id) +
            QStringLiteral(".dat");
 }
 

@@ -76,12 +76,13 @@ bool SpoolFolder::lockFile(int fd, int waitMs)
     return false;
 }
 
-SpoolFolder::SpoolFolder(bool create, bool fresh)
+SpoolFolder::SpoolFolder(Levels levels, Reuse reuse)
 {
     const QString data = dataLocation();
     const QByteArray path = native(SpoolFolder::path());
     FolderCache& cache = folderCache();
-    if (!fresh) {
+    const bool create = levels == Levels::Made;
+    if (reuse == Reuse::Kept) {
         QMutexLocker lock(&cache.mutex);
         struct stat there {};
         if (cache.folder && cache.path == path && ::lstat(path.constData(), &there) == 0 && S_ISDIR(there.st_mode)
@@ -139,11 +140,11 @@ Descriptor::Held SpoolFolder::ownFile(const char* name) const
     return file;
 }
 
-bool SpoolFolder::write(const QString& name, const QByteArray& bytes, bool replace, bool sync) const
+bool SpoolFolder::writeNew(const QString& name, const QByteArray& bytes) const
 {
     DoorSteps::Whole how;
-    how.replace = replace;
-    how.sync = sync;
+    how.replace = false;
+    how.sync = true;
     int code = 0;
     return DoorSteps::writeWhole(fd, native(name), bytes, how, &code) == DoorSteps::Placed::Done;
 }

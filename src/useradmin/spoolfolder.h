@@ -33,7 +33,8 @@ public:
 
     // The desktop's data folder, found again only when the environment that names it changed.
     static QString dataLocation();
-    // The folder of the program's own the spool's folder is in.
+    // The folder of the program's own the spool's folder is in (other local stores of
+    // the account: the login key, the held login failures).
     static QString parentPath();
     // The spool's folder (its path), below the user's data folder.
     static QString path();
@@ -47,8 +48,13 @@ public:
     int fd = -1;
     struct stat st {};
     std::shared_ptr<Descriptor::Held> held;
-    // fresh: opened level by level even where the folder kept is still there.
-    explicit SpoolFolder(bool create, bool fresh = false);
+    // Whether a missing level of the program's own is made (Made), or leaves the folder
+    // unopened (Found).
+    enum class Levels { Found, Made };
+    // Kept: the folder last opened is taken again while its path still leads to it; Anew:
+    // opened level by level even where the folder kept is still there.
+    enum class Reuse { Kept, Anew };
+    explicit SpoolFolder(Levels levels, Reuse reuse = Reuse::Kept);
     SpoolFolder(const SpoolFolder&) = delete;
     SpoolFolder& operator=(const SpoolFolder&) = delete;
     bool isOpen() const { return fd >= 0; }
@@ -66,7 +72,7 @@ public:
     // file of the user's with one name, or none.
     Descriptor::Held ownFile(const char* name) const;
 
-    // Writes bytes under the name, whole (and synced when sync), through a draft renamed
-    // into place (over an entry of that name when replace).
-    bool write(const QString& name, const QByteArray& bytes, bool replace, bool sync = true) const;
+    // Writes bytes under a name nothing in the folder has, whole and synced, through a
+    // draft renamed into place.
+    bool writeNew(const QString& name, const QByteArray& bytes) const;
 };

@@ -82,8 +82,9 @@ void SpoolIndex::learnStranger(const QString& name)
     strangers.insert(name);
 }
 
-void SpoolIndex::noteName(const QByteArray& name, bool present)
+void SpoolIndex::noteName(const QByteArray& name, Seen seen)
 {
+    const bool present = seen == Seen::Came;
     if (SpoolFolder::isDraft(name)) {
         drafts = qMax(0, drafts + (present ? 1 : -1));
         return;
@@ -98,8 +99,9 @@ void SpoolIndex::noteName(const QByteArray& name, bool present)
         ++generation;
 }
 
-void SpoolIndex::rebuild(bool sameFolder)
+void SpoolIndex::rebuild(Listing listing)
 {
+    const bool sameFolder = listing == Listing::SameFolder;
     const QHash<QString, QString> days = sameFolder ? dayOf : QHash<QString, QString>();
     const QSet<QString> known = sameFolder ? strangers : QSet<QString>();
     clear();
@@ -108,7 +110,7 @@ void SpoolIndex::rebuild(bool sameFolder)
         ::inotify_rm_watch(notify.get(), watch);
         watch = -1;
     }
-    const SpoolFolder folder(false);
+    const SpoolFolder folder(SpoolFolder::Levels::Found);
     if (!folder.isOpen())
         return;
     struct stat st {};
@@ -124,7 +126,7 @@ void SpoolIndex::rebuild(bool sameFolder)
                                     IN_CREATE | IN_MOVED_TO | IN_DELETE | IN_MOVED_FROM | IN_DELETE_SELF |
                                         IN_MOVE_SELF | IN_ONLYDIR);
     }
-    folder.list([this](const QByteArray& name) { noteName(name, true); });
+    folder.list([this](const QByteArray& name) { noteName(name, Seen::Came); });
     for (auto it = days.cbegin(); it != days.cend(); ++it)
         learn(it.key(), it.value());
     for (const QString& name : known)
@@ -149,11 +151,11 @@ void SpoolIndex::refresh(const QString& path)
     }
     if (watch < 0) {
         if (nanoseconds(st.st_mtim) != nanoseconds(modified) || nanoseconds(modified) >= listedAt - kGrainNs)
-            rebuild(true);
+            rebuild(Listing::SameFolder);
         return;
     }
     bool again = false;
-    bool same = true;
+    Listing listing = Listing::SameFolder;
     takeInotifyEvents(notify.get(), [&](const inotify_event& event) {
         if (event.mask & IN_Q_OVERFLOW) {
             again = true;
@@ -163,19 +165,19 @@ void SpoolIndex::refresh(const QString& path)
             return;
         if (event.mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
             again = true;
-            same = false;
+            listing = Listing::Anew;
             return;
         }
         if (event.len == 0)
             return;
         const QByteArray name(event.name);
         if (event.mask & (IN_CREATE | IN_MOVED_TO))
-            noteName(name, true);
+            noteName(name, Seen::Came);
         else if (event.mask & (IN_DELETE | IN_MOVED_FROM))
-            noteName(name, false);
+            noteName(name, Seen::Went);
     });
     if (again)
-        rebuild(same);
+        rebuild(listing);
 }
 
 SpoolIndex& SpoolIndex::instance()

@@ -22,10 +22,17 @@ public:
     // The index of this process.
     static SpoolIndex& instance();
 
-    // Brought up to date under its lock, as AuditSpool answers them.
+    // Each brought up to date under its lock first.
+    // The entries waiting.
     int count();
+    // The count and the generation (it grows whenever an entry comes or goes, in this
+    // process or another) from one look.
     int countAndGeneration(quint64* generation);
+    // At most max names after the name after (all from the first when empty), in order.
     QStringList namesAfter(const QString& after, int max);
+    // The same, leaving out the entries known (from a read) to be of a day file in
+    // skipDays (as the entries name it) and the files known to be no entry: the entries
+    // of a day passed over cost nothing however many they are.
     QStringList namesAfter(const QString& after, int max, const QSet<QString>& skipDays);
 
     // What follows is taken under mutex.
@@ -68,11 +75,13 @@ public:
     // The entry name is of the day file day (as the entry names it).
     void learn(const QString& name, const QString& day);
     void learnStranger(const QString& name);
-    // A name the listing or the watch saw come (present) or go.
-    void noteName(const QByteArray& name, bool present);
-    // sameFolder: the folder listed before, listed again; what was learnt of the names
+    // A name the listing or the watch saw come or go.
+    enum class Seen { Came, Went };
+    void noteName(const QByteArray& name, Seen seen);
+    // SameFolder: the folder listed before, listed again; what was learnt of the names
     // still there is kept (an entry's name is never given to another).
-    void rebuild(bool sameFolder = false);
+    enum class Listing { Anew, SameFolder };
+    void rebuild(Listing listing = Listing::Anew);
     // Brings the names up to date: a look at the folder, then what the watch saw.
     void refresh(const QString& path);
 };

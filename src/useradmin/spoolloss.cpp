@@ -150,9 +150,9 @@ LossRecord lostIn(const LossTable& table, QVector<int>* gone = nullptr)
 
 // The loss record read under its lock, changed by change (false: nothing to store) and
 // stored; false when it cannot be opened, or what changed was not stored.
-bool changeLoss(bool create, const std::function<bool(LossTable& table)>& change)
+bool changeLoss(SpoolFolder::Levels levels, const std::function<bool(LossTable& table)>& change)
 {
-    const SpoolFolder folder(create);
+    const SpoolFolder folder(levels);
     if (!folder.isOpen())
         return false;
     LossTable table;
@@ -187,7 +187,7 @@ bool SpoolLoss::noteUnkept(const SpoolHolder& holder, qint64 count, qint64 first
 {
     const qint64 atOnce = SpoolHolder::countedAtOnce(holder.id());
     qint64 nowAtOnce = atOnce;
-    const bool stored = changeLoss(true, [&](LossTable& table) {
+    const bool stored = changeLoss(SpoolFolder::Levels::Made, [&](LossTable& table) {
         int own = ownMark(table, holder.id());
         if (count <= 0 && own < 0) {
             // Those counted lost at once stay counted: they were kept after all, counted
@@ -237,7 +237,7 @@ bool SpoolLoss::noteUnkept(const SpoolHolder& holder, qint64 count, qint64 first
 bool SpoolLoss::noteLoss(const SpoolHolder& holder, qint64 count, qint64 first, qint64 last)
 {
     const qint64 atOnce = SpoolHolder::countedAtOnce(holder.id());
-    const bool stored = changeLoss(true, [&](LossTable& table) {
+    const bool stored = changeLoss(SpoolFolder::Levels::Made, [&](LossTable& table) {
         const int own = ownMark(table, holder.id());
         if (own >= 0)
             table.marks[own] = HolderMark();
@@ -253,7 +253,7 @@ bool SpoolLoss::noteLoss(const SpoolHolder& holder, qint64 count, qint64 first, 
 void SpoolLoss::takeLoss(const std::function<bool(qint64, qint64, qint64)>& write)
 {
     {
-        const SpoolFolder folder(false);
+        const SpoolFolder folder(SpoolFolder::Levels::Found);
         if (!folder.isOpen())
             return;
         // Most writes find nothing lost: a read of the record, no lock.
@@ -267,7 +267,7 @@ void SpoolLoss::takeLoss(const std::function<bool(qint64, qint64, qint64)>& writ
         if (!some)
             return;
     }
-    changeLoss(false, [&write](LossTable& table) {
+    changeLoss(SpoolFolder::Levels::Found, [&write](LossTable& table) {
         QVector<int> said;
         const LossRecord lost = lostIn(table, &said);
         if (lost.count <= 0 || !write(lost.count, lost.first, lost.last))
@@ -282,7 +282,7 @@ void SpoolLoss::takeLoss(const std::function<bool(qint64, qint64, qint64)>& writ
 qint64 SpoolLoss::count(qint64* first, qint64* last)
 {
     LossRecord all;
-    changeLoss(false, [&all](LossTable& table) {
+    changeLoss(SpoolFolder::Levels::Found, [&all](LossTable& table) {
         all = table.lost;
         for (const HolderMark& mark : table.marks)
             if (inUse(mark))

@@ -84,7 +84,7 @@ void renamed(SpoolIndex& x, SpoolEntry* entry, const QString& name)
 
 SpoolMarks::Lock::Lock(int waitMs)
 {
-    const SpoolFolder folder(true);
+    const SpoolFolder folder(SpoolFolder::Levels::Made);
     if (!folder.isOpen())
         return;
     // A file of its own that stays: the lock is the open file's, and goes with its
@@ -106,7 +106,7 @@ SpoolMarks::Lock::Lock(int waitMs)
 
 bool SpoolMarks::mark(SpoolEntry* entry)
 {
-    const SpoolFolder folder(false);
+    const SpoolFolder folder(SpoolFolder::Levels::Found);
     if (!folder.isOpen() || !SpoolNames::isEntryName(entry->name) || entry->offset < 0)
         return false;
     // The entry's file renamed, not rewritten: no file made or freed for it, and a kill
@@ -128,7 +128,7 @@ void SpoolMarks::unmark(SpoolEntry* entry)
     const QString held = SpoolNames::heldName(entry->name);
     if (held == entry->name || !SpoolNames::isEntryName(entry->name))
         return;
-    const SpoolFolder folder(false);
+    const SpoolFolder folder(SpoolFolder::Levels::Found);
     if (!folder.isOpen()
         || !DoorSteps::moveToFreeName(folder.fd, SpoolFolder::native(entry->name).constData(), folder.fd, SpoolFolder::native(held).constData()))
         return;
@@ -150,7 +150,7 @@ void SpoolMarks::emptyOldFile()
     const Lock replay(0);
     if (!replay.isLocked())
         return;
-    const SpoolFolder folder(false);
+    const SpoolFolder folder(SpoolFolder::Levels::Found);
     if (!folder.isOpen())
         return;
     const Descriptor::Held marks = folder.ownFile(kMarksName);

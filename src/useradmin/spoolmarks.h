@@ -22,9 +22,12 @@ public:
         Descriptor::Held m_fd;
     };
 
-    // The entry's file renamed to the name that marks where its write begins.
+    // Notes where the entry's write begins (entry's device, inode and offset), before it
+    // begins: the entry's file is renamed to the name that says it (entry->name then
+    // names it).
     static bool mark(SpoolEntry* entry);
-    // The entry's file renamed back to the name it was held under.
+    // Its write failed and was taken back: the entry's file is renamed back to the name
+    // it was held under, waiting as before for every version.
     static void unmark(SpoolEntry* entry);
     // The marks' file of the version before emptied once no entry it marks is left.
     static void emptyOldFile();

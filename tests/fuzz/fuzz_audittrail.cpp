@@ -5,6 +5,7 @@
 #include "clock.h"
 #include "cuseradmin.h"
 #include "fuzzkit.h"
+#include "spoolfolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,9 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QDir::setCurrent(auditFolder);
     fuzzkit::writeInput("spool", input);
     QFile::copy(fuzzkit::folder() + "/spool", auditFolder + "/.audit-pending.dat");
-    QDir(AuditSpool::folder()).removeRecursively();
+    QDir(SpoolFolder::path()).removeRecursively();
     AuditSpool::make();
-    QFile::copy(fuzzkit::folder() + "/spool", AuditSpool::folder() + "/0000000000000001-00000001-1.entry");
+    QFile::copy(fuzzkit::folder() + "/spool", SpoolFolder::path() + "/0000000000000001-00000001-1.entry");
     {
         CUserAdmin store;
         store.AddMessageInAuditTrail(QStringLiteral("Login"));

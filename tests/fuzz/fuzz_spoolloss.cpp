@@ -7,6 +7,9 @@
 // process's holders marked is counted as they marked it.
 #include "auditspool.h"
 #include "fuzzkit.h"
+#include "spoolfolder.h"
+#include "spoolholders.h"
+#include "spoolloss.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzkit::Input in(data, size);
     AuditSpool::make();
-    const QString record = AuditSpool::folder() + "/.lost";
+    const QString record = SpoolFolder::path() + "/.lost";
     // The record's file as found: up to its whole length and a little past it.
     {
         QFile::remove(record);
@@ -58,13 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         AuditSpool::make();
 
     // The windows of this process, and what each marked last.
-    std::array<std::unique_ptr<AuditSpool::Holder>, 3> holders;
+    std::array<std::unique_ptr<SpoolHolder>, 3> holders;
     std::array<qint64, 3> marked {};
     for (int steps = 0; !in.atEnd() && steps < 32; ++steps) {
         const uint8_t step = in.byte();
         const int k = (step >> 4) % 3;
         if (!holders[k]) {
-            holders[k] = std::make_unique<AuditSpool::Holder>();
+            holders[k] = std::make_unique<SpoolHolder>();
             marked[k] = 0;
         }
         switch (step % 6) {
@@ -72,14 +75,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 1: {
             const qint64 count = anyCount(in);
             const qint64 first = anyCount(in), last = anyCount(in);
-            if (AuditSpool::noteUnkept(*holders[k], count, first, last))
+            if (SpoolLoss::noteUnkept(*holders[k], count, first, last))
                 marked[k] = qMax<qint64>(0, count);
             break;
         }
         case 2: {
             const qint64 count = anyCount(in);
             const qint64 first = anyCount(in), last = anyCount(in);
-            if (AuditSpool::noteLoss(*holders[k], count, first, last))
+            if (SpoolLoss::noteLoss(*holders[k], count, first, last))
                 marked[k] = 0;
             break;
         }
@@ -92,14 +95,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 4: {
             const bool written = in.byte() & 1;
             bool said = false;
-            AuditSpool::takeLoss([&](qint64 count, qint64, qint64) {
+            SpoolLoss::takeLoss([&](qint64 count, qint64, qint64) {
                 if (count <= 0)
                     std::abort();
                 said = true;
                 return written;
             });
             if (said && written)
-                AuditSpool::takeLoss([](qint64, qint64, qint64) {
+                SpoolLoss::takeLoss([](qint64, qint64, qint64) {
                     // Said once: nothing is left to say.
                     std::abort();
                     return false;
@@ -107,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         }
         default: {
-            const qint64 count = AuditSpool::lossCount();
+            const qint64 count = SpoolLoss::count();
             qint64 ours = 0;
             for (const qint64 m : marked)
                 ours = plus(ours, m);
@@ -118,15 +121,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     // Once every note is taken, what is left is what the windows alive hold.
-    AuditSpool::takeLoss([](qint64, qint64, qint64) { return true; });
+    SpoolLoss::takeLoss([](qint64, qint64, qint64) { return true; });
     qint64 ours = 0;
     for (int k = 0; k < 3; ++k)
         if (holders[k])
             ours = plus(ours, marked[k]);
-    if (AuditSpool::lossCount() != ours)
+    if (SpoolLoss::count() != ours)
         std::abort();
     for (auto& h : holders)
         if (h)
-            AuditSpool::noteUnkept(*h, 0, 0, 0);
+            SpoolLoss::noteUnkept(*h, 0, 0, 0);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "clock.h"
 #include "cuseradmin.h"
 #include "fuzzkit.h"
+#include "spoolfolder.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -64,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString day = folder + "/.QuelvoManagerAudit-261210.txt";
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
-    QDir(AuditSpool::folder()).removeRecursively();
+    QDir(SpoolFolder::path()).removeRecursively();
     AuditSpool::make();
 
     // The day as it was: made of pieces of entries, or of anything.
@@ -102,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const qint64 offset = qMax<qint64>(0, how & 4 ? qint64(before.size()) - in.byte() % 64 : in.number());
             marked = QString("%1.%2-%3-%4.marked").arg(name).arg(quint64(device)).arg(quint64(inode)).arg(offset);
         }
-        QFile file(AuditSpool::folder() + "/" + marked);
+        QFile file(SpoolFolder::path() + "/" + marked);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             std::abort();
     }
@@ -119,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_5_15);
         out << quint32(0x41535031) << day << strayText(i) << qint64(0) << qint64(0) << qint64(-1);
-        QFile file(AuditSpool::folder() + "/" + name);
+        QFile file(SpoolFolder::path() + "/" + name);
         if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
             strays.append({name, strayText(i)});
     }
@@ -148,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     marks += in.rest();
     {
-        QFile file(AuditSpool::folder() + "/.marks");
+        QFile file(SpoolFolder::path() + "/.marks");
         if (!file.open(QIODevice::WriteOnly) || file.write(marks) != marks.size())
             std::abort();
     }
@@ -178,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (now < 1 || now > occurrences(before, entryText(i)) + 1)
             std::abort();
     }
-    QStringList left = QDir(AuditSpool::folder()).entryList({"*.entry", "*.marked"}, QDir::Files | QDir::Hidden);
+    QStringList left = QDir(SpoolFolder::path()).entryList({"*.entry", "*.marked"}, QDir::Files | QDir::Hidden);
     for (const auto& stray : strays) {
         const bool taken = !left.contains(stray.first);
         const int was = occurrences(before, stray.second), now = occurrences(after, stray.second);

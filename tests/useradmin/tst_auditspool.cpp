@@ -1,5 +1,10 @@
 #include "brelvanatest.h"
 #include "auditspool.h"
+#include "spoolfolder.h"
+#include "spoolholders.h"
+#include "spoolindex.h"
+#include "spoolloss.h"
+#include "spoolmarks.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
@@ -48,7 +53,7 @@ QString yesterdaysFile() { return userFolder() + "/.QuelvoManagerAudit-261209.tx
 QStringList listedNames()
 {
     QStringList names =
-        QDir(AuditSpool::folder()).entryList({"*.entry", "*.marked"}, QDir::Files | QDir::Hidden, QDir::Name);
+        QDir(SpoolFolder::path()).entryList({"*.entry", "*.marked"}, QDir::Files | QDir::Hidden, QDir::Name);
     return names;
 }
 
@@ -57,7 +62,7 @@ QStringList earlierVersionsEntries()
 {
     static const QRegularExpression held("^\\d{16}-\\d{8}-\\d+\\.entry$");
     QStringList found;
-    for (const QString& name : QDir(AuditSpool::folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+    for (const QString& name : QDir(SpoolFolder::path()).entryList(QDir::Files | QDir::Hidden, QDir::Name))
         if (held.match(name).hasMatch())
             found << name;
     return found;
@@ -66,7 +71,7 @@ QStringList earlierVersionsEntries()
 // The message of a spool entry's file.
 QString messageOf(const QString& name)
 {
-    QFile file(AuditSpool::folder() + "/" + name);
+    QFile file(SpoolFolder::path() + "/" + name);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     QDataStream in(&file);
@@ -92,7 +97,7 @@ bool layOutHeld(const QString& day, int count, const QString& stem, qint64 first
         out.setVersion(QDataStream::Qt_5_15);
         out << quint32(0x41535031) << day << entry(stem.arg(i, 4, 10, QLatin1Char('0'))) << qint64(0) << qint64(0)
             << qint64(-1);
-        QFile file(AuditSpool::folder() + QString("/%1-%2-1.entry").arg(firstTime + i, 16, 10, QLatin1Char('0')).arg(0, 8, 10, QLatin1Char('0')));
+        QFile file(SpoolFolder::path() + QString("/%1-%2-1.entry").arg(firstTime + i, 16, 10, QLatin1Char('0')).arg(0, 8, 10, QLatin1Char('0')));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return false;
     }
@@ -136,7 +141,7 @@ struct HolderMark {
 };
 bool putInLossRecord(qint64 offset, const void* data, qint64 size)
 {
-    QFile file(AuditSpool::folder() + "/.lost");
+    QFile file(SpoolFolder::path() + "/.lost");
     return file.open(QIODevice::ReadWrite) && file.seek(offset)
         && file.write(static_cast<const char*>(data), size) == size;
 }
@@ -280,7 +285,7 @@ private slots:
     {
         Clock::pin(kNow);
         QDir(userFolder()).removeRecursively();
-        QDir(AuditSpool::parentFolder()).removeRecursively();
+        QDir(SpoolFolder::parentPath()).removeRecursively();
     }
     void cleanup() { Clock::unpin(); }
 
@@ -303,7 +308,7 @@ private slots:
         QFETCH(int, folderMode);
         QFETCH(bool, removed);
         QVERIFY(AuditSpool::make());
-        const QByteArray folder = QFile::encodeName(AuditSpool::folder());
+        const QByteArray folder = QFile::encodeName(SpoolFolder::path());
         const QByteArray name = folder + "/.draft-Ab3dE9";
         const QByteArray elsewhere = QFile::encodeName(testkit::root()) + "/kept.txt";
         if (draft == "hard link") {
@@ -361,7 +366,7 @@ private slots:
         // The replay's lock is held here, as a window in the middle of its pass holds it,
         // until ten acts have returned: on a machine of any speed, no entry of the replay
         // is written before then.
-        auto elsewhere = std::make_unique<AuditSpool::Lock>();
+        auto elsewhere = std::make_unique<SpoolMarks::Lock>();
         QVERIFY(elsewhere->isLocked());
         start(replayer, "replayer");
         QVERIFY(replayer.waitForStarted(60000));
@@ -545,8 +550,8 @@ private slots:
         const QString stem = held.at(1).left(held.at(1).indexOf('.') + 1);
         const QStringList marked = listedNames().filter(QRegularExpression("^" + QRegularExpression::escape(stem) + ".*\\.marked$"));
         QCOMPARE(marked.size(), 1);
-        const QString second = AuditSpool::folder() + "/" + marked.first();
-        const QString other = AuditSpool::folder() + "/put-here-since";
+        const QString second = SpoolFolder::path() + "/" + marked.first();
+        const QString other = SpoolFolder::path() + "/put-here-since";
         {
             QFile file(other);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -595,10 +600,10 @@ private slots:
         // Names of their own, as every hold takes (a written entry's name is never given again).
         QVERIFY(layOutHeld(todaysFile(), 2, "later %1", 1000000000100));
         {
-            AuditSpool::Lock elsewhere;
+            SpoolMarks::Lock elsewhere;
             QVERIFY(elsewhere.isLocked());
             QVERIFY(!store.AddMessageInAuditTrail("act"));
-            QCOMPARE(AuditSpool::count(), 3);
+            QCOMPARE(SpoolIndex::instance().count(), 3);
             QCOMPARE(store.AuditHeld(), 3);
         }
         // A replay takes a few entries at a time: a loaded machine may need more than one.
@@ -648,7 +653,7 @@ private slots:
             for (int i = 0; i < kEntries; ++i) {
                 while (current.load() < i)
                     std::this_thread::yield();
-                AuditSpool::Entry e;
+                SpoolEntry e;
                 AuditSpool::Status status;
                 while ((status = AuditSpool::read(names.at(i), &e)) == AuditSpool::Read) {
                 }
@@ -661,7 +666,7 @@ private slots:
             current = i;
             // Removed at some moment of the reader's loop, as the other window's replay does.
             QThread::usleep(unsigned(20 + i % 7 * 3));
-            QVERIFY(QFile::remove(AuditSpool::folder() + "/" + names.at(i)));
+            QVERIFY(QFile::remove(SpoolFolder::path() + "/" + names.at(i)));
             while (answered.load() < i)
                 std::this_thread::yield();
         }
@@ -679,7 +684,7 @@ private slots:
         QVERIFY(QDir().mkdir(todaysFile()));
         QVERIFY(!store.AddMessageInAuditTrail("one too many"));
         QCOMPARE(store.UnkeptAuditCount(), 1);
-        QCOMPARE(AuditSpool::count(), AuditSpool::kMaxEntries);
+        QCOMPARE(SpoolIndex::instance().count(), AuditSpool::kMaxEntries);
         QCOMPARE(store.AuditHeld(), AuditSpool::kMaxEntries + 1);
     }
 
@@ -710,16 +715,16 @@ private slots:
         bytes += QByteArray(int(room - bytes.size()) + past, 'y');
         QCOMPARE(AuditSpool::keptSize(day, bytes), AuditSpool::kMaxEntryBytes + past);
         QCOMPARE(AuditSpool::fits(day, bytes), held);
-        const int before = AuditSpool::count();
+        const int before = SpoolIndex::instance().count();
         QCOMPARE(AuditSpool::hold(day, bytes), held);
-        QCOMPARE(AuditSpool::count(), before + (held ? 1 : 0));
+        QCOMPARE(SpoolIndex::instance().count(), before + (held ? 1 : 0));
         // Whatever is held is read back whole.
         for (const QString& name : AuditSpool::names()) {
-            AuditSpool::Entry e;
+            SpoolEntry e;
             QCOMPARE(AuditSpool::read(name, &e), AuditSpool::Read);
         }
         if (held) {
-            AuditSpool::Entry e;
+            SpoolEntry e;
             QCOMPARE(AuditSpool::read(AuditSpool::names().last(), &e), AuditSpool::Read);
             QCOMPARE(e.bytes, bytes);
         }
@@ -739,7 +744,7 @@ private slots:
         { CUserAdmin created; }
         const QString target = testkit::home() + "/reports";
         QVERIFY(QDir().mkpath(target + "/audit-spool"));
-        const QString linked = above ? AuditSpool::parentFolder() : AuditSpool::folder();
+        const QString linked = above ? SpoolFolder::parentPath() : SpoolFolder::path();
         QDir(linked).removeRecursively();
         QVERIFY(QDir().mkpath(QFileInfo(linked).path()));
         QVERIFY(QFile::link(above ? target : target + "/audit-spool", linked));
@@ -757,7 +762,7 @@ private slots:
         QVERIFY(!store.AddMessageInAuditTrail("Logout"));
         QCOMPARE(store.UnkeptAuditCount(), 0);
         QVERIFY(AuditSpool::refusal().isEmpty());
-        QCOMPARE(AuditSpool::count(), 2);
+        QCOMPARE(SpoolIndex::instance().count(), 2);
     }
 
     // The window says it: at its start, before the login, and when an entry the trail
@@ -768,11 +773,11 @@ private slots:
         const QString target = testkit::home() + "/shared-reports";
         QDir(target).removeRecursively();
         QVERIFY(QDir().mkpath(target));
-        QDir(AuditSpool::folder()).removeRecursively();
-        QVERIFY(QDir().mkpath(AuditSpool::parentFolder()));
-        QVERIFY(QFile::link(target, AuditSpool::folder()));
-        auto unlink = qScopeGuard([&] { QFile::remove(AuditSpool::folder()); });
-        const QString named = QDir::toNativeSeparators(AuditSpool::folder());
+        QDir(SpoolFolder::path()).removeRecursively();
+        QVERIFY(QDir().mkpath(SpoolFolder::parentPath()));
+        QVERIFY(QFile::link(target, SpoolFolder::path()));
+        auto unlink = qScopeGuard([&] { QFile::remove(SpoolFolder::path()); });
+        const QString named = QDir::toNativeSeparators(SpoolFolder::path());
         MessageBoxDriver boxes;
         MainWindow window;
         window.mainApp->timer1Sec->stop();
@@ -838,7 +843,7 @@ private slots:
         QFETCH(QString, change);
         { CUserAdmin created; }
         QVERIFY(layOutHeld(todaysFile(), 5, "before %1"));
-        QCOMPARE(AuditSpool::count(), 5);
+        QCOMPARE(SpoolIndex::instance().count(), 5);
         QCOMPARE(AuditSpool::names(), listedNames());
         const quint64 generation = AuditSpool::generation();
         QProcess holder;
@@ -854,19 +859,19 @@ private slots:
         } else if (change == "laid out") {
             QVERIFY(layOutHeld(todaysFile(), 3, "later %1", 1100000000000));
         } else if (change == "removed") {
-            QVERIFY(QFile::remove(AuditSpool::folder() + "/" + listedNames().at(2)));
+            QVERIFY(QFile::remove(SpoolFolder::path() + "/" + listedNames().at(2)));
         } else if (change == "draft") {
-            QFile draft(AuditSpool::folder() + "/.draft-abcdef");
+            QFile draft(SpoolFolder::path() + "/.draft-abcdef");
             QVERIFY(draft.open(QIODevice::WriteOnly));
-            QFile other(AuditSpool::folder() + "/notes.txt");
+            QFile other(SpoolFolder::path() + "/notes.txt");
             QVERIFY(other.open(QIODevice::WriteOnly));
         } else {
-            QVERIFY(QDir(AuditSpool::folder()).removeRecursively());
+            QVERIFY(QDir(SpoolFolder::path()).removeRecursively());
             QVERIFY(AuditSpool::make());
             QVERIFY(layOutHeld(todaysFile(), 2, "anew %1", 1200000000000));
         }
         QCOMPARE(AuditSpool::names(), listedNames());
-        QCOMPARE(AuditSpool::count(), listedNames().size());
+        QCOMPARE(SpoolIndex::instance().count(), listedNames().size());
         QCOMPARE(AuditSpool::generation() != generation, change != "draft");
     }
 
@@ -888,7 +893,7 @@ private slots:
         QVERIFY(AuditSpool::hold(todaysFile(), entry("first")));
         const qint64 ahead = QDateTime::currentMSecsSinceEpoch() + 3600 * 1000;
         QVERIFY(layOutHeld(todaysFile(), 3, "laid %1", state == "ahead" ? ahead : 1000000000000));
-        const QString record = AuditSpool::folder() + "/.hold.lock";
+        const QString record = SpoolFolder::path() + "/.hold.lock";
         if (state == "record gone")
             QVERIFY(QFile::remove(record));
         if (state == "record damaged") {
@@ -908,7 +913,7 @@ private slots:
         const QStringList after = listedNames();
         QCOMPARE(after.size(), before.size() + 2);
         QCOMPARE(after.mid(0, before.size()), before);
-        AuditSpool::Entry second, third;
+        SpoolEntry second, third;
         QCOMPARE(AuditSpool::read(after.at(before.size()), &second), AuditSpool::Read);
         QCOMPARE(AuditSpool::read(after.at(before.size() + 1), &third), AuditSpool::Read);
         QCOMPARE(second.bytes, entry("second"));
@@ -955,12 +960,12 @@ private slots:
         // An act of today is written at once, behind them.
         QVERIFY(store.AddMessageInAuditTrail("act"));
         QCOMPARE(messages(todaysFile()), QStringList({"today 1", "today 3", "today 4", "act"}));
-        QCOMPARE(AuditSpool::count(), 2);
+        QCOMPARE(SpoolIndex::instance().count(), 2);
         QVERIFY(QDir().rmdir(yesterdaysFile()));
         // A replay takes a few entries at a time: a loaded machine may need more than one.
         QTRY_VERIFY_WITH_TIMEOUT(store.FlushAudit(), 10000);
         QCOMPARE(messages(yesterdaysFile()), QStringList({"yesterday 0", "yesterday 2"}));
-        QCOMPARE(AuditSpool::count(), 0);
+        QCOMPARE(SpoolIndex::instance().count(), 0);
     }
 
     // An entry that cannot be read at that moment (the process is out of descriptors,
@@ -978,7 +983,7 @@ private slots:
         { CUserAdmin created; }
         CUserAdmin store;
         QVERIFY(layOutHeld(todaysFile(), 3, "held %1"));
-        QCOMPARE(AuditSpool::count(), 3);
+        QCOMPARE(SpoolIndex::instance().count(), 3);
         struct rlimit limit {};
         QCOMPARE(::getrlimit(RLIMIT_NOFILE, &limit), 0);
         const rlim_t open = rlim_t(QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
@@ -1037,28 +1042,28 @@ private slots:
             Clock::pin(kNow.addSecs(7));
             QVERIFY(!store.AddMessageInAuditTrail("second lost"));
             QCOMPARE(store.UnkeptAuditCount(), 2);
-            QCOMPARE(AuditSpool::lossCount(), 2);
+            QCOMPARE(SpoolLoss::count(), 2);
             if (end == "written") {
                 QVERIFY(QDir().rmdir(todaysFile()));
                 // The entries of the other folder are looked at a batch at a time.
                 QTRY_VERIFY_WITH_TIMEOUT(store.FlushAudit(), 60000);
-                QCOMPARE(AuditSpool::lossCount(), 0);
+                QCOMPARE(SpoolLoss::count(), 0);
                 QCOMPARE(messages(todaysFile()), QStringList({"first lost", "second lost"}));
                 return;
             }
             QVERIFY(!store.KeepAudit());
         }
         // The loss takes no slot of the spool.
-        QCOMPARE(AuditSpool::count(), AuditSpool::kMaxEntries);
-        QCOMPARE(AuditSpool::lossCount(), 2);
+        QCOMPARE(SpoolIndex::instance().count(), AuditSpool::kMaxEntries);
+        QCOMPARE(SpoolLoss::count(), 2);
         for (const QString& name : listedNames())
-            QVERIFY(QFile::remove(AuditSpool::folder() + "/" + name));
+            QVERIFY(QFile::remove(SpoolFolder::path() + "/" + name));
         QVERIFY(QDir().rmdir(todaysFile()));
         Clock::pin(kNow.addSecs(60));
         CUserAdmin next;
         QVERIFY(next.AddMessageInAuditTrail("next"));
         QCOMPARE(messages(todaysFile()), QStringList({"next", expected}));
-        QCOMPARE(AuditSpool::lossCount(), 0);
+        QCOMPARE(SpoolLoss::count(), 0);
         QVERIFY(next.AddMessageInAuditTrail("later"));
         QCOMPARE(messages(todaysFile()).count(expected), 1);
     }
@@ -1093,12 +1098,12 @@ private slots:
         QVERIFY2(kept.contains("acted 5\n"), kept.constData());
         const QByteArray lost = startChild(loser, "loser", "lossIsCountedForItsHolder", "acted");
         QVERIFY2(lost.contains("acted 2\n"), lost.constData());
-        QCOMPARE(AuditSpool::lossCount(), 7);
+        QCOMPARE(SpoolLoss::count(), 7);
         ::kill(pid_t(loser.processId()), SIGKILL);
         QVERIFY(loser.waitForFinished(60000));
         // The spool and the trail take entries again.
         for (const QString& name : listedNames())
-            QVERIFY(QFile::remove(AuditSpool::folder() + "/" + name));
+            QVERIFY(QFile::remove(SpoolFolder::path() + "/" + name));
         QVERIFY(QDir().rmdir(todaysFile()));
 
         // The third window writes: the two entries of the window killed are said, the
@@ -1108,7 +1113,7 @@ private slots:
         QVERIFY(third.AddMessageInAuditTrail("next"));
         const QString note = "2 audit entries could not be kept between 10/12/26 14:05:11 and 10/12/26 14:05:16";
         QCOMPARE(messages(todaysFile()), QStringList({"next", note}));
-        QCOMPARE(AuditSpool::lossCount(), 5);
+        QCOMPARE(SpoolLoss::count(), 5);
         // The first writes its own after all: nothing of them is a loss.
         {
             QFile touch(go);
@@ -1119,7 +1124,7 @@ private slots:
         QVERIFY2(kept.contains("written 0\n"), kept.constData());
         // The wait above may already have seen it end (a finished process is not waited for).
         QVERIFY(keeper.state() == QProcess::NotRunning || keeper.waitForFinished(300000));
-        QCOMPARE(AuditSpool::lossCount(), 0);
+        QCOMPARE(SpoolLoss::count(), 0);
         QVERIFY(third.AddMessageInAuditTrail("later"));
         QCOMPARE(messages(todaysFile()),
                  QStringList({"next", note, "kept 0", "kept 1", "kept 2", "kept 3", "kept 4", "later"}));
@@ -1146,10 +1151,10 @@ private slots:
         }
         QCOMPARE(first->UnkeptAuditCount(), 2);
         QCOMPARE(second.UnkeptAuditCount(), 3);
-        QCOMPARE(AuditSpool::lossCount(), 5);
+        QCOMPARE(SpoolLoss::count(), 5);
         const auto said = [] {
             qint64 count = 0;
-            AuditSpool::takeLoss([&count](qint64 n, qint64, qint64) {
+            SpoolLoss::takeLoss([&count](qint64 n, qint64, qint64) {
                 count = n;
                 return false;
             });
@@ -1159,12 +1164,12 @@ private slots:
         QCOMPARE(said(), qint64(0));
         first.reset();
         QCOMPARE(said(), qint64(2));
-        QCOMPARE(AuditSpool::lossCount(), 5);
+        QCOMPARE(SpoolLoss::count(), 5);
 
         // The spool and the trail take entries again: the second writes its own, and the
         // note says the first's two alone.
         for (const QString& name : listedNames())
-            QVERIFY(QFile::remove(AuditSpool::folder() + "/" + name));
+            QVERIFY(QFile::remove(SpoolFolder::path() + "/" + name));
         QVERIFY(QDir().rmdir(todaysFile()));
         Clock::pin(kNow.addSecs(60));
         QVERIFY(second.AddMessageInAuditTrail("next"));
@@ -1174,7 +1179,7 @@ private slots:
         QCOMPARE(written.count(note), 1);
         QCOMPARE(QStringList(written).filter("second "), QStringList({"second 0", "second 1", "second 2"}));
         QCOMPARE(written.filter("first ").size(), 0);
-        QCOMPARE(AuditSpool::lossCount(), 0);
+        QCOMPARE(SpoolLoss::count(), 0);
     }
 
     // Every mark held by a live window: one more window's entries are counted lost at
@@ -1184,44 +1189,44 @@ private slots:
     {
         QVERIFY(AuditSpool::make());
         const qint64 t = kNow.toMSecsSinceEpoch();
-        std::vector<std::unique_ptr<AuditSpool::Holder>> alive;
+        std::vector<std::unique_ptr<SpoolHolder>> alive;
         for (int i = 0; i < 64; ++i) {
-            alive.push_back(std::make_unique<AuditSpool::Holder>());
-            QVERIFY(AuditSpool::noteUnkept(*alive.back(), 1, t, t));
+            alive.push_back(std::make_unique<SpoolHolder>());
+            QVERIFY(SpoolLoss::noteUnkept(*alive.back(), 1, t, t));
         }
         const auto said = [] {
             qint64 count = 0;
-            AuditSpool::takeLoss([&count](qint64 n, qint64, qint64) {
+            SpoolLoss::takeLoss([&count](qint64 n, qint64, qint64) {
                 count = n;
                 return true;
             });
             return count;
         };
-        AuditSpool::Holder extra;
-        QVERIFY(AuditSpool::noteUnkept(extra, 2, t + 1000, t + 2000));
-        QCOMPARE(AuditSpool::lossCount(), qint64(66));
+        SpoolHolder extra;
+        QVERIFY(SpoolLoss::noteUnkept(extra, 2, t + 1000, t + 2000));
+        QCOMPARE(SpoolLoss::count(), qint64(66));
         QCOMPARE(said(), qint64(2));
-        QCOMPARE(AuditSpool::lossCount(), qint64(64));
+        QCOMPARE(SpoolLoss::count(), qint64(64));
         // It holds one more: that one alone is counted; one written: nothing.
-        QVERIFY(AuditSpool::noteUnkept(extra, 3, t + 1000, t + 3000));
-        QVERIFY(AuditSpool::noteUnkept(extra, 2, t + 2000, t + 3000));
+        QVERIFY(SpoolLoss::noteUnkept(extra, 3, t + 1000, t + 3000));
+        QVERIFY(SpoolLoss::noteUnkept(extra, 2, t + 2000, t + 3000));
         QCOMPARE(said(), qint64(1));
         // It ends holding them: counted already.
-        QVERIFY(AuditSpool::noteLoss(extra, 2, t + 2000, t + 3000));
+        QVERIFY(SpoolLoss::noteLoss(extra, 2, t + 2000, t + 3000));
         QCOMPARE(said(), qint64(0));
-        QCOMPARE(AuditSpool::lossCount(), qint64(64));
+        QCOMPARE(SpoolLoss::count(), qint64(64));
         // A window gone frees its mark: the next holds its entries there, not lost.
         alive.front().reset();
         QCOMPARE(said(), qint64(1));
-        AuditSpool::Holder next;
-        QVERIFY(AuditSpool::noteUnkept(next, 4, t, t));
+        SpoolHolder next;
+        QVERIFY(SpoolLoss::noteUnkept(next, 4, t, t));
         QCOMPARE(said(), qint64(0));
-        QCOMPARE(AuditSpool::lossCount(), qint64(67));
+        QCOMPARE(SpoolLoss::count(), qint64(67));
         for (auto& h : alive)
             if (h)
-                QVERIFY(AuditSpool::noteUnkept(*h, 0, 0, 0));
-        QVERIFY(AuditSpool::noteUnkept(next, 0, 0, 0));
-        QCOMPARE(AuditSpool::lossCount(), qint64(0));
+                QVERIFY(SpoolLoss::noteUnkept(*h, 0, 0, 0));
+        QVERIFY(SpoolLoss::noteUnkept(next, 0, 0, 0));
+        QCOMPARE(SpoolLoss::count(), qint64(0));
     }
 
     // The count of what was lost stops at its top, whatever the record held before: it
@@ -1243,11 +1248,11 @@ private slots:
         head.count = kTop - 1;
         head.first = head.last = first;
         QVERIFY(putInLossRecord(0, &head, sizeof head));
-        AuditSpool::Holder holder;
+        SpoolHolder holder;
         if (added == "ended") {
-            QVERIFY(AuditSpool::noteLoss(holder, 2, first + 1000, first + 2000));
+            QVERIFY(SpoolLoss::noteLoss(holder, 2, first + 1000, first + 2000));
         } else if (added == "held") {
-            QVERIFY(AuditSpool::noteUnkept(holder, 2, first + 1000, first + 2000));
+            QVERIFY(SpoolLoss::noteUnkept(holder, 2, first + 1000, first + 2000));
         } else {
             // A process that does not run (nor ran in this boot).
             HolderMark mark;
@@ -1260,16 +1265,16 @@ private slots:
             QVERIFY(putInLossRecord(64, &mark, sizeof mark));
         }
         qint64 from = 0, to = 0;
-        QCOMPARE(AuditSpool::lossCount(&from, &to), kTop);
+        QCOMPARE(SpoolLoss::count(&from, &to), kTop);
         QCOMPARE(from, first);
         QCOMPARE(to, first + 2000);
         qint64 said = 0;
-        AuditSpool::takeLoss([&said](qint64 count, qint64, qint64) {
+        SpoolLoss::takeLoss([&said](qint64 count, qint64, qint64) {
             said = count;
             return true;
         });
         QCOMPARE(said, added == "held" ? kTop - 1 : kTop);
-        QCOMPARE(AuditSpool::lossCount(), added == "held" ? qint64(2) : qint64(0));
+        QCOMPARE(SpoolLoss::count(), added == "held" ? qint64(2) : qint64(0));
     }
 };
 

@@ -1,6 +1,9 @@
 #include "brelvanatest.h"
 #include "auditfollower.h"
 #include "auditspool.h"
+#include "spoolfolder.h"
+#include "spoolindex.h"
+#include "spoolmarks.h"
 #include "storefile.h"
 #include "cfile.h"
 #include "isolatedenvironment.h"
@@ -34,7 +37,7 @@ QString userFolder() { return testkit::home() + "/.QuelvoManagerUA"; }
 QString todaysFile() { return userFolder() + "/.QuelvoManagerAudit-261210.txt"; }
 // The spool an earlier version kept in the local user folder.
 QString legacySpool() { return userFolder() + "/.audit-pending.dat"; }
-int spooled() { return QDir(AuditSpool::folder()).entryList({"*.entry", "*.marked"}, QDir::Files).size(); }
+int spooled() { return QDir(SpoolFolder::path()).entryList({"*.entry", "*.marked"}, QDir::Files).size(); }
 
 // A spool as an earlier version left it: a count, then path and bytes of each entry.
 void writeSpool(const QList<QPair<QString, QByteArray>>& entries)
@@ -80,7 +83,7 @@ private slots:
     {
         Clock::pin(kNow);
         QDir(userFolder()).removeRecursively();
-        QDir(AuditSpool::folder()).removeRecursively();
+        QDir(SpoolFolder::path()).removeRecursively();
     }
     void cleanup() { Clock::unpin(); }
 
@@ -385,7 +388,7 @@ private slots:
         }
         if (cause == "both full") {
             fullSpool.reset(new testkit::FullDisk);
-            QVERIFY2(fullSpool->mount(AuditSpool::folder(), &refused), qPrintable(refused));
+            QVERIFY2(fullSpool->mount(SpoolFolder::path(), &refused), qPrintable(refused));
         }
         MessageBoxDriver boxes;
         {
@@ -523,17 +526,17 @@ private slots:
         const QByteArray entry = "10/12/26 14:05:09 - User: \nheld\n\n";
         QVERIFY(AuditSpool::make());
         {
-            AuditSpool::Lock lock;
+            SpoolMarks::Lock lock;
             QVERIFY(AuditSpool::hold(todaysFile(), entry));
         }
         // The spool as the killed write left it: its beginning marked, a part written.
-        AuditSpool::Entry begun = AuditSpool::entries().value(0);
+        SpoolEntry begun = AuditSpool::entries().value(0);
         struct stat st {};
         QCOMPARE(::stat(QFile::encodeName(todaysFile()).constData(), &st), 0);
         begun.device = qint64(st.st_dev);
         begun.inode = qint64(st.st_ino);
         begun.offset = qint64(st.st_size);
-        QVERIFY(AuditSpool::mark(&begun));
+        QVERIFY(SpoolMarks::mark(&begun));
         QFile day(todaysFile());
         QVERIFY(day.open(QIODevice::Append));
         day.write(writtenPart < 0 ? entry : entry.left(writtenPart));
@@ -592,7 +595,7 @@ private slots:
         QVERIFY(store.AddMessageInAuditTrail("the last entry"));
         const QByteArray last = "10/12/26 14:05:09 - User: \nthe last entry\n\n";
         QCOMPARE(QFileInfo(todaysFile()).size(), before + last.size());
-        QCOMPARE(AuditSpool::count(), 0);
+        QCOMPARE(SpoolIndex::instance().count(), 0);
 
         Clock::pin(kNow);
         AuditFollower follower;

@@ -1,6 +1,7 @@
 #include "brelvanatest.h"
 #include "auditentry.h"
 #include "auditspool.h"
+#include "spoolfolder.h"
 #include "clock.h"
 #include "cuseradmin.h"
 #include "heldrefusals.h"
@@ -27,7 +28,7 @@ private slots:
     {
         Clock::pin(kNow);
         QDir(userFolder()).removeRecursively();
-        QDir(AuditSpool::parentFolder()).removeRecursively();
+        QDir(SpoolFolder::parentPath()).removeRecursively();
         QVERIFY(testkit::layOutUsers());
     }
     void cleanup() { Clock::unpin(); }

@@ -1,5 +1,6 @@
 #include "brelvanatest.h"
 #include "auditspool.h"
+#include "spoolfolder.h"
 #include "clock.h"
 #include "cuseradmin.h"
 #include "kitusers.h"
@@ -30,7 +31,7 @@ QByteArray utf16(const QString& text, bool bigEndian)
 QMap<QString, QByteArray> readableFiles()
 {
     QMap<QString, QByteArray> files;
-    for (const QString& folder : {userFolder(), AuditSpool::parentFolder()}) {
+    for (const QString& folder : {userFolder(), SpoolFolder::parentPath()}) {
         QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());
@@ -128,7 +129,7 @@ private slots:
     {
         Clock::pin(kNow);
         QDir(userFolder()).removeRecursively();
-        QDir(AuditSpool::parentFolder()).removeRecursively();
+        QDir(SpoolFolder::parentPath()).removeRecursively();
         QVERIFY(testkit::layOutUsers());
     }
     void cleanup() { Clock::unpin(); }

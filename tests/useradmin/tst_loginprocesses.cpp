@@ -1,5 +1,6 @@
 #include "brelvanatest.h"
 #include "auditspool.h"
+#include "spoolfolder.h"
 #include "clock.h"
 #include "cfile.h"
 #include "cmainapp.h"
@@ -174,7 +175,7 @@ private slots:
     {
         Clock::pin(kNow);
         // No count kept on this computer by an earlier case.
-        QDir(AuditSpool::parentFolder()).removeRecursively();
+        QDir(SpoolFolder::parentPath()).removeRecursively();
     }
     void cleanup() { Clock::unpin(); }
 
@@ -520,7 +521,7 @@ private:
     void attemptWhileHeld(const QString& lock, const QString& name, const QString& password, const QString& answer,
                           QString* timing)
     {
-        QDir(AuditSpool::parentFolder()).removeRecursively();
+        QDir(SpoolFolder::parentPath()).removeRecursively();
         QDir(userFolder()).removeRecursively();
         QVERIFY(testkit::layOutUsers());
         QString store;

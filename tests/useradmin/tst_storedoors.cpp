@@ -2,6 +2,7 @@
 #include "auditfollower.h"
 #include "audittext.h"
 #include "auditspool.h"
+#include "spoolfolder.h"
 #include "cfile.h"
 #include "clock.h"
 #include "cmainapp.h"
@@ -326,7 +327,7 @@ private slots:
         QVERIFY(QDir().mkdir(blocked));
         Clock::pin(kNow.addDays(1));
         QVERIFY(!ua->AddMessageInAuditTrail("Logout"));
-        const QStringList entries = QDir(AuditSpool::folder()).entryList({"*.entry"}, QDir::Files);
+        const QStringList entries = QDir(SpoolFolder::path()).entryList({"*.entry"}, QDir::Files);
         QCOMPARE(entries.size(), 1);
         const QString folder = shared ? sharedFolder() : userFolder();
         const int file = shared ? 0660 : 0600;
@@ -339,8 +340,8 @@ private slots:
             {CFile::NativeSettingsPath(), 0600},
             {dataFolder(), 0700},
             {dataFolder() + "/Brelvana Manager Admin", 0700},
-            {AuditSpool::folder(), 0700},
-            {AuditSpool::folder() + "/" + entries.first(), 0600},
+            {SpoolFolder::path(), 0700},
+            {SpoolFolder::path() + "/" + entries.first(), 0600},
         };
         if (shared)
             expected.append({folder + "/.settings.ini", 0660});

@@ -3,6 +3,7 @@
 #include "storefile.h"
 #include "appinfo.h"
 #include "auditspool.h"
+#include "spoolfolder.h"
 #include "cfile.h"
 #include "clock.h"
 #include "cmainapp.h"
@@ -296,14 +297,14 @@ private slots:
             }
         } else if (how == "spool") {
             // Held at once, in the spool of the local data folder.
-            QDir(AuditSpool::folder()).removeRecursively();
+            QDir(SpoolFolder::path()).removeRecursively();
             CUserAdmin ua;
             QVERIFY(QDir().mkdir(ua.AuditFilePath(kNow.date())));
             QVERIFY(!ua.AddMessageInAuditTrail("Logout"));
-            const QStringList entries = QDir(AuditSpool::folder()).entryList({"*.entry"}, QDir::Files);
+            const QStringList entries = QDir(SpoolFolder::path()).entryList({"*.entry"}, QDir::Files);
             QCOMPARE(entries.size(), 1);
-            path = AuditSpool::folder() + "/" + entries.first();
-            QCOMPARE(modeOf(AuditSpool::folder()), kOwnerOnly | QFileDevice::ExeOwner);
+            path = SpoolFolder::path() + "/" + entries.first();
+            QCOMPARE(modeOf(SpoolFolder::path()), kOwnerOnly | QFileDevice::ExeOwner);
         } else if (how == "folder") {
             store();
             path = folder;
