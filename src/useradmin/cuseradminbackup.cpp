@@ -11,7 +11,10 @@
 #include "namehistory.h"
 #include "pickedfolder.h"
 #include "savefailure.h"
+#include "startfolders.h"
 #include "storefile.h"
+#include "storefolder.h"
+#include "storepaths.h"
 #include "storeset.h"
 #include "writtenfile.h"
 
@@ -44,10 +47,10 @@ constexpr qint64 kPart = 1024 * 1024;
 // there cannot be listed or is not the one kept.
 bool filesOf(const QString& folder, QList<FolderTree::Entry>* files)
 {
-    const Descriptor::Held dir = StoreFile::openFolder(folder);
+    const Descriptor::Held dir = StorePaths::openFolder(folder);
     if (!dir.isOpen())
         return errno == ENOENT;
-    const bool kept = StoreFile::keptAt(folder, dir.get());
+    const bool kept = StartFolders::keptAt(folder, dir.get());
     if (kept)
         for (const FolderTree::Entry& e : FolderTree::entriesIn(dir.get(), folder))
             if (e.type != FolderTree::Entry::Folder)
@@ -870,14 +873,14 @@ bool openUserFolder(RestoreRun& run)
     // A folder that lost its users file is away for every other write, not for this one.
     run.restoring.emplace(userFolder);
     PathWalk::Walked walked;
-    run.userDir = StoreFile::openFolder(userFolder, &walked);
+    run.userDir = StorePaths::openFolder(userFolder, &walked);
     if (!run.userDir.isOpen()) {
         const int code = errno;
         // Something else at its path (a file, another folder, a link, nothing): changed.
         if (walked.refused == PathWalk::Rule::Followed
             && (code == ENOENT || code == ENOTDIR || code == ELOOP || code == ESTALE))
             return run.refuse(run.moved);
-        const QString refused = StoreFile::folderRefusal(run.admin.usersFilePath, code, walked);
+        const QString refused = StoreFolder::folderRefusal(run.admin.usersFilePath, code, walked);
         return run.refuse(!refused.isEmpty() ? refused
                                              : CUserAdmin::tr("The user folder %1 cannot be opened (%2): nothing was "
                                                               "restored.")
@@ -885,7 +888,7 @@ bool openUserFolder(RestoreRun& run)
                                                         QString::fromLocal8Bit(std::strerror(code))));
     }
     // The folder the program started with, none put at its path since.
-    return StoreFile::keptAt(userFolder, run.userDir.get()) || run.refuse(run.moved);
+    return StartFolders::keptAt(userFolder, run.userDir.get()) || run.refuse(run.moved);
 }
 
 // When the restore runs and who asked for it, and the stores it replaces put in place
@@ -914,7 +917,7 @@ bool lockStore(RestoreRun& run, const QString& target)
     run.locks.push_back(std::make_unique<StoreFile::Lock>(target, StoreFile::Lock::kPersonWaitMs));
     if (!run.locks.back()->isLocked()) {
         // Refused because the folder changed, not because a window holds the store.
-        if (!StoreFile::folderHere(run.admin.userFolder))
+        if (!StartFolders::folderHere(run.admin.userFolder))
             return run.refuse(run.moved);
         const SaveFailure::Cause cause = SaveFailure::of(target);
         return run.refuse(cause.reason == SaveFailure::Refused
@@ -942,7 +945,7 @@ bool identifyStore(RestoreRun& run, ReplacedStore* store)
             return run.refuse(run.moved);
         store->missing = true;
     } else {
-        return !StoreFile::folderHere(run.admin.userFolder) ? run.refuse(run.moved) : false;
+        return !StartFolders::folderHere(run.admin.userFolder) ? run.refuse(run.moved) : false;
     }
     run.record.why.clear();
     return true;
