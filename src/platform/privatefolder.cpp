@@ -5,6 +5,7 @@
 #include "pathwalk.h"
 #include "storepaths.h"
 #include "storefile.h"
+#include "startfolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -123,11 +124,11 @@ bool setFileMode(const QString& path, bool shared) { return StoreFile::setMode(p
 
 bool narrow(const QString& folder, bool shared, const QRegularExpression& stores)
 {
-    const Descriptor::Held dir = StoreFile::openFolder(folder);
+    const Descriptor::Held dir = StorePaths::openFolder(folder);
     // The folder kept at start, or none: another one put at its path since (a folder above
     // it swapped for a link) keeps every mode.
     struct stat folderStat {};
-    if (!dir.isOpen() || !StoreFile::keptAt(folder, dir.get()) || ::fstat(dir.get(), &folderStat) != 0)
+    if (!dir.isOpen() || !StartFolders::keptAt(folder, dir.get()) || ::fstat(dir.get(), &folderStat) != 0)
         return false;
     DoorSteps::closeFolder(dir.get(), shared);
     const mode_t mode = shared ? 0660 : 0600;

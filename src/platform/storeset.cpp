@@ -5,6 +5,7 @@
 #include "pathwalk.h"
 #include "savefailure.h"
 #include "storefile.h"
+#include "storepaths.h"
 #include "writtenfile.h"
 
 #include <QCoreApplication>
@@ -320,7 +321,7 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
     // A folder the user chose is walked as the user named it; the program's own, to its
     // last step without following it.
     const Descriptor::Held there =
-        m_kind == ChosenFolder ? PathWalk::folder(QFile::encodeName(m_path)) : StoreFile::openFolder(m_path);
+        m_kind == ChosenFolder ? PathWalk::folder(QFile::encodeName(m_path)) : StorePaths::openFolder(m_path);
     if (!there.isOpen() || ::fstat(there.get(), &named) != 0 || named.st_dev != here.st_dev
         || named.st_ino != here.st_ino)
         return failWith(notPlaced(m_path, QCoreApplication::translate("StoreSet", "the folder was moved or replaced "
@@ -443,7 +444,7 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
 int StoreSet::sweep(const QString& path, QStringList* swept, QStringList* remaining, QStringList* unproven,
                     const QString& recorded)
 {
-    const Descriptor::Held held = StoreFile::openFolder(path);
+    const Descriptor::Held held = StorePaths::openFolder(path);
     const int folder = held.get();
     struct stat home {};
     int count = 0;

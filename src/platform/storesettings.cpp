@@ -90,12 +90,6 @@ private:
 };
 }  // namespace
 
-bool StoreFile::parseSettings(const QByteArray& bytes, QSettings::Format format,
-                              const std::function<void(QSettings&)>& read)
-{
-    return SettingsText::parse(bytes, format, read);
-}
-
 QString StoreFile::notParsed(const QString& path, int code)
 {
     return QCoreApplication::translate("StoreFile",
@@ -112,7 +106,7 @@ bool StoreFile::readSettings(const QString& path, QSettings::Format format,
     QByteArray bytes;
     if (!StoreFile::read(path, SettingsFile, &bytes, error, missing))
         return false;
-    if (parseSettings(bytes, format, read))
+    if (SettingsText::parse(bytes, format, read))
         return true;
     // The program's own copy failed, not the store: said as such, never as a damaged file.
     const int code = errno;
@@ -173,7 +167,7 @@ bool settingsText(const StoreFolder& folder, const QString& path, const QByteArr
     }
     if (made) {
         QStringList readBack;
-        StoreFile::parseSettings(*text, format, [&](QSettings& s) { readBack = s.allKeys(); });
+        SettingsText::parse(*text, format, [&](QSettings& s) { readBack = s.allKeys(); });
         keys.sort();
         readBack.sort();
         // A text cut inside a line lacks its last line end; one cut between lines lacks keys.
@@ -204,7 +198,7 @@ bool StoreFile::rewriteSettings(const QString& path, QSettings::Format format,
     Lock lock(path, Lock::kPersonWaitMs);
     if (!lock.isLocked()) {
         if (SaveFailure::of(path).reason != SaveFailure::Refused)
-            noteWhyNot(path);
+            StoreFolder::noteWhyNot(path);
         return false;
     }
     StoreFolder folder;

@@ -13,6 +13,10 @@
 #include "storefile.h"
 #include "storeset.h"
 #include "wholefile.h"
+#include "storefolder.h"
+#include "sharedfolders.h"
+#include "startfolders.h"
+#include "leftdrafts.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -55,7 +59,7 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     usersFilePath = userFolder + "/" + QStringLiteral(".ua.bin");
     // The "Remote path" folder is written by the accounts of the site's group: there its
     // stores may be any of theirs.
-    StoreFile::setShared(userFolder, remote);
+    SharedFolders::setShared(userFolder, remote);
     // No save the user picks may land on the users file or the audit trail.
     ProtectedFolders::set(QStringLiteral("user"), userFolder);
     ProtectedFolders::set(QStringLiteral("local"), LocalFolder());
@@ -79,7 +83,7 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     // at its path (a share unmounted, the folder renamed away) is away, not this one, and
     // so is the folder once it has lost its users file (only a restore works in it then,
     // to put the file back).
-    StoreFile::keepFolder(userFolder, QFileInfo(usersFilePath).fileName());
+    StartFolders::keepFolder(userFolder, QFileInfo(usersFilePath).fileName());
 
     // What an older version left readable by everybody is closed at once: the folder,
     // the users file, the audit trail and the rest (the local folder keeps the spool).
@@ -101,7 +105,7 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
         // them to the next start.
         StoreFile::Lock lock(usersFilePath);
         if (lock.isLocked())
-            StoreFile::removeDrafts(usersFilePath, lock);
+            LeftDrafts::remove(usersFilePath, lock);
     }
 
     QByteArray stored;
@@ -418,7 +422,7 @@ bool CUserAdmin::SaveUA(const QString& path)
     StoreFile::Lock lock(path, StoreFile::Lock::kPersonWaitMs);
     if (!lock.isLocked()) {
         if (SaveFailure::of(path).reason != SaveFailure::Refused)
-            StoreFile::noteWhyNot(path);
+            StoreFolder::noteWhyNot(path);
         RevertUA();
         return false;
     }

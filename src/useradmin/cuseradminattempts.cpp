@@ -7,6 +7,7 @@
 #include "loginorigin.h"
 #include "savefailure.h"
 #include "storefile.h"
+#include "storelock.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -320,7 +321,7 @@ CUserAdmin::Attempt CUserAdmin::CountAttempt(const QString& key, const QString& 
             if (why) {
                 const QString refused = lock.refused();
                 const QString said = SaveFailure::of(refused).systemText;
-                *why = said.isEmpty() || said == StoreFile::heldElsewhere(refused)
+                *why = said.isEmpty() || said == StoreLock::heldElsewhere(refused)
                     ? tr("Failed attempts are being counted by another window, program or account (%1): this attempt "
                          "was not checked. Try again in a moment.")
                           .arg(QDir::toNativeSeparators(refused))

@@ -11,6 +11,7 @@
 #include "storefile.h"
 #include "writtenfile.h"
 #include "../devices/filebytes.h"
+#include "storefolder.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -130,7 +131,7 @@ void writeAsUser(const QString& door, const QString& path, const QString& home, 
         return;
     }
     QCOMPARE(entrySnapshot(home), before);
-    const QString expected = door == "store write" ? StoreFile::foreignLinkOnTheWay(path, link, rule, through)
+    const QString expected = door == "store write" ? StoreFolder::foreignLinkOnTheWay(path, link, rule, through)
                                                    : WrittenFile::foreignLink(link, rule, through);
     QCOMPARE(error, expected);
     if (door == "folder made")
