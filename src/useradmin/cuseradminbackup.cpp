@@ -1005,8 +1005,8 @@ bool planUsersFile(RestoreRun& run, const ReplacedStore& store)
 }
 
 // How an audit day stands against its copy, and what the copy would add to it.
-struct DayStand {
-    DayStand(DayPlan first, qint64 size) : plan(first), current(size), entries(size) {}
+struct DayComparison {
+    DayComparison(DayPlan first, qint64 size) : plan(first), current(size), entries(size) {}
     DayPlan plan;
     const qint64 current;    // the day's size
     qint64 differs = -1;     // the first byte at which it differs from its copy
@@ -1016,7 +1016,7 @@ struct DayStand {
 
 // The copy read again from the backup folder: the part the day holds too compared with
 // it, what follows read as entries.
-bool compareDay(RestoreRun& run, const ReplacedStore& store, DayStand* day)
+bool compareDay(RestoreRun& run, const ReplacedStore& store, DayComparison* day)
 {
     const Copy& copy = store.copy;
     QCryptographicHash sha(QCryptographicHash::Sha256);
@@ -1068,7 +1068,7 @@ bool compareDay(RestoreRun& run, const ReplacedStore& store, DayStand* day)
 
 // A day not changed: its lock is let go at once (a backup of years of days would hold
 // more locks than a process has descriptors).
-void keepDay(RestoreRun& run, const ReplacedStore& store, const DayStand& day)
+void keepDay(RestoreRun& run, const ReplacedStore& store, const DayComparison& day)
 {
     const Copy& copy = store.copy;
     const QString& m = copy.name;
@@ -1087,7 +1087,7 @@ void keepDay(RestoreRun& run, const ReplacedStore& store, const DayStand& day)
 
 // What a day created, extended or replaced gains, each entry named; refused where it is
 // not whole entries or names more than the record holds.
-bool sayDay(RestoreRun& run, const ReplacedStore& store, DayStand& day)
+bool recordDayGain(RestoreRun& run, const ReplacedStore& store, DayComparison& day)
 {
     const Copy& copy = store.copy;
     const QString& m = copy.name;
@@ -1165,14 +1165,14 @@ StoreSet::Writer dayWriter(const PickedFolder& folder, const Copy& copy, const Q
 // entries as the program writes them, each one; otherwise nothing is restored.
 bool planDay(RestoreRun& run, const ReplacedStore& store)
 {
-    DayStand day(store.missing ? DayPlan::Create : DayPlan::Same, store.missing ? 0 : store.file.size());
+    DayComparison day(store.missing ? DayPlan::Create : DayPlan::Same, store.missing ? 0 : store.file.size());
     if (!compareDay(run, store, &day))
         return false;
     if (day.plan == DayPlan::Kept) {
         keepDay(run, store, day);
         return true;
     }
-    if (!sayDay(run, store, day))
+    if (!recordDayGain(run, store, day))
         return false;
     const QString& m = store.copy.name;
     qDebug() << "copy:" << m;
