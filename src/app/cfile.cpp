@@ -395,7 +395,7 @@ bool CFile::SaveSetting(settingStruct* setting)
         // A folder that cannot be the user's own (another account's in its place, a link)
         // takes no settings: nothing is stored, and that is said.
         QString why;
-        if (!PrivateFolder::make(store.folder, false, &why)) {
+        if (!PrivateFolder::make(store.folder, DoorSteps::Reach::Owner, &why)) {
             SaveFailure::refuse(stores.first().path, why);
             m_notSavedPath = stores.first().path;
             emit SettingsNotSaved(stores.first().path);
@@ -431,9 +431,10 @@ bool CFile::SaveSetting(settingStruct* setting)
         const auto known = QFileInfo::exists(store.path) ? m_seen.constFind(store.path) : m_seen.cend();
         auto merge = std::make_shared<SettingsMerge>(known != m_seen.cend() ? &known.value() : nullptr, mine);
         // A shared copy lives in the shared user folder: for the site's group, as the users file.
-        const bool inShared = store.format == QSettings::IniFormat;
+        const DoorSteps::Reach reach =
+            store.format == QSettings::IniFormat ? DoorSteps::Reach::OwnerAndGroup : DoorSteps::Reach::Owner;
         if (!StoreFile::rewriteSettings(store.path, store.format, [&](QSettings& s) { merge->apply(s); },
-                                        PrivateFolder::fileMode(inShared))) {
+                                        PrivateFolder::fileMode(reach))) {
             qWarning("settings store could not be written");
             m_notSavedPath = store.path;
             takeBackWritten();
@@ -540,7 +541,7 @@ void CFile::LoadSetting(settingStruct* setting)
         const QString path = NativeSettingsPath();
         const QString folder = QFileInfo(path).absolutePath();
         // What an older version left readable by every account is closed at once.
-        PrivateFolder::narrow(folder, false,
+        PrivateFolder::narrow(folder, DoorSteps::Reach::Owner,
                               QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(QFileInfo(path).fileName())
                                                  + QStringLiteral("(\\.lock|\\.damaged\\d*)?$")));
         removeStoreDrafts(path);

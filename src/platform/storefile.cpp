@@ -2,7 +2,7 @@
 
 #include "descriptor.h"
 #include "doorsteps.h"
-#include "failurecode.h"
+#include "errnocode.h"
 #include "pathwalk.h"
 #include "savefailure.h"
 #include "storefolder.h"
@@ -92,7 +92,7 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
         if (!refused.isEmpty())
             SaveFailure::refuse(m_path, refused);
         else
-            FailureCode::note(m_path, code);
+            ErrnoCode::note(m_path, code);
         errno = code;
         return false;
     };
@@ -138,7 +138,7 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
     if (!fd.isOpen()) {
         const int code = errno;
         m_missing = code == ENOENT;
-        return fail(code, FailureCode::isRefusal(code) ? StoreFolder::unexpectedFile(m_path) : QString());
+        return fail(code, ErrnoCode::isRefusal(code) ? StoreFolder::unexpectedFile(m_path) : QString());
     }
     const int code = statted ? (S_ISDIR(st.st_mode) ? EISDIR : 0) : errno;
     struct stat seen = st;
@@ -187,7 +187,7 @@ bool StoreFile::write(const QByteArray& bytes)
         if (::fstat(m_fd.get(), &st) != 0 || st.st_size != end || ::ftruncate(m_fd.get(), start) != 0)
             qWarning("%s: a cut entry could not be taken back", native(m_path).constData());
     }
-    FailureCode::note(m_path, code);
+    ErrnoCode::note(m_path, code);
     errno = code;
     return false;
 }
@@ -201,7 +201,7 @@ bool StoreFile::readAt(qint64 offset, qint64 size, QByteArray* out) const
     // To the end, one byte past the bound asked for: a file grown past it since its
     // open is seen.
     const qint64 room = qMax<qint64>(0, bound(m_kind) - offset);
-    if (!Descriptor::readAt(m_fd.get(), offset, room + 1, out, true))
+    if (!Descriptor::readUpTo(m_fd.get(), offset, room + 1, out))
         return false;
     if (out->size() > room) {
         out->clear();
@@ -265,7 +265,7 @@ bool StoreFile::remove(const QString& path)
         return false;
     }
     if (::unlinkat(folder.fd(), folder.name.constData(), 0) != 0) {
-        FailureCode::note(path, errno);
+        ErrnoCode::note(path, errno);
         return errno == ENOENT;
     }
     ::fsync(folder.fd());
@@ -353,7 +353,7 @@ bool StoreFile::place(const QString& path, const QByteArray& bytes, QFileDevice:
         StoreFolder::noteFolderCode(path, errno, folder.walked, folder.markGone);
         return false;
     }
-    return StoreFolder::putInPlace(folder, path, bytes, DoorSteps::modeOf(mode), false);
+    return StoreFolder::putInPlace(folder, path, bytes, DoorSteps::modeOf(mode), StoreFolder::Placing::NewName);
 }
 
 QStringList StoreFile::names(const QString& folder, const QString& prefix)

@@ -126,7 +126,7 @@ bool markedMade(int staging, const struct stat& st)
     struct stat mark {};
     const QByteArray want = identityText(st);
     QByteArray text(want.size() + 1, '\0');
-    if (!fd.isOpen() || ::fstat(fd.get(), &mark) != 0 || !DoorSteps::plainOf(mark, st, true)
+    if (!fd.isOpen() || ::fstat(fd.get(), &mark) != 0 || !DoorSteps::plainOf(mark, st, DoorSteps::Owner::User)
         || mark.st_size != want.size())
         return false;
     return ::pread(fd.get(), text.data(), size_t(text.size()), 0) == ssize_t(want.size()) && text.left(want.size()) == want;
@@ -150,7 +150,7 @@ struct Staged {
 bool stage(int folder, const QByteArray& name, const StoreSet::Writer& write, mode_t mode, DoorSteps::ModeRule rule,
            Staged* staged, QString* error)
 {
-    Descriptor::Held fd(DoorSteps::createNew(folder, name.constData(), mode, O_WRONLY, rule));
+    Descriptor::Held fd = DoorSteps::createNew(folder, name.constData(), mode, O_WRONLY, rule);
     if (!fd.isOpen())
         return false;
     struct stat st {};
@@ -357,7 +357,7 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
     // account renamed into its name would else be worked in and emptied.
     for (int tries = 0; tries < 100 && staging.name.isEmpty(); ++tries) {
         const QByteArray name = stagingName();
-        staging.fd.reset(DoorSteps::makeOwnFolder(m_folder, name.constData(), m_kind == StoreFolder));
+        staging.fd = DoorSteps::makeOwnFolder(m_folder, name.constData(), m_kind == StoreFolder);
         if (staging.fd.isOpen())
             staging.name = name;
         else if (errno != EEXIST && errno != EAGAIN)

@@ -60,6 +60,7 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     // The "Remote path" folder is written by the accounts of the site's group: there its
     // stores may be any of theirs.
     SharedFolders::setShared(userFolder, remote);
+    const DoorSteps::Reach reach = remote ? DoorSteps::Reach::OwnerAndGroup : DoorSteps::Reach::Owner;
     // No save the user picks may land on the users file or the audit trail.
     ProtectedFolders::set(QStringLiteral("user"), userFolder);
     ProtectedFolders::set(QStringLiteral("local"), LocalFolder());
@@ -71,7 +72,7 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
         // link) keeps no users file nor audit trail: said at the login, before anything
         // is typed that could not be stored there.
         QString why;
-        if (!PrivateFolder::make(userFolder, remote, &why))
+        if (!PrivateFolder::make(userFolder, reach, &why))
             qWarning("%s", qPrintable(why));
 #ifdef Q_OS_WIN
         // The folder's path is one argument, whatever blanks it holds.
@@ -87,9 +88,9 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
 
     // What an older version left readable by everybody is closed at once: the folder,
     // the users file, the audit trail and the rest (the local folder keeps the spool).
-    PrivateFolder::narrow(userFolder, remote, storeNames());
+    PrivateFolder::narrow(userFolder, reach, storeNames());
     if (remote)
-        PrivateFolder::narrow(LocalFolder(), false, storeNames());
+        PrivateFolder::narrow(LocalFolder(), DoorSteps::Reach::Owner, storeNames());
     loginFailures.SetPath(LoginFailuresPath());
     loginFailures.SetFallback(LoginFailuresFallbackPath());
     loginFailures.Load();
@@ -205,7 +206,7 @@ QFileDevice::Permissions CUserAdmin::UsersFileMode() const
     // The hashes are open to guessing once read, the audit trail names who did what
     // (and what was typed into the login box): the owner alone reads them. A shared
     // folder is reached by the users of other computers through its group.
-    return PrivateFolder::fileMode(SharedFolder());
+    return PrivateFolder::fileMode(SharedFolder() ? DoorSteps::Reach::OwnerAndGroup : DoorSteps::Reach::Owner);
 }
 
 // Where the failure counts and the key of their names' hashes are kept.

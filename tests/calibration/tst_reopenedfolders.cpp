@@ -193,7 +193,7 @@ private slots:
             QVERIFY(::chmod(QFile::encodeName(other + "/store.dat").constData(), 0644) == 0);
             QVERIFY(StartFolders::keepFolder(folder));
             swapBeforeAct = true;
-            act = [&] { PrivateFolder::narrow(folder, false, QRegularExpression("^store\\.dat$")); };
+            act = [&] { PrivateFolder::narrow(folder, DoorSteps::Reach::Owner, QRegularExpression("^store\\.dat$")); };
             readOwn = [&] { return modeOf(folder + "/store.dat") == 0600; };
             readOther = [&] { return modeOf((swap == "none" ? other : folder) + "/store.dat") != 0644; };
         }

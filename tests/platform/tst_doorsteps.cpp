@@ -225,9 +225,7 @@ private slots:
         const int folder = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         QVERIFY(folder >= 0);
         QByteArray made;
-        const int fd = DoorSteps::createDraft(folder, of, 0600, &made);
-        QVERIFY(fd >= 0);
-        ::close(fd);
+        QVERIFY(DoorSteps::createDraft(folder, of, 0600, &made).isOpen());
         ::close(folder);
         QVERIFY(DoorSteps::isDraftName(made, of));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFile::decodeName(made)});
@@ -738,7 +736,7 @@ private slots:
         } else if (door == "store read") {
             done = StoreFile::read(path, &got, &error);
         } else if (door == "private folder made") {
-            done = PrivateFolder::make(path, false, &error);
+            done = PrivateFolder::make(path, DoorSteps::Reach::Owner, &error);
         } else {
             done = doorWrite(door, path, "written\n", &error);
         }

@@ -971,10 +971,10 @@ private slots:
             done = StoreFile::setMode(store, owner);
             said = StoreFolder::linkedFolder(store);
         } else if (access == "make private") {
-            done = PrivateFolder::make(folder(), true);
+            done = PrivateFolder::make(folder(), DoorSteps::Reach::OwnerAndGroup);
             said = StoreFolder::linkedFolder(store);
         } else {
-            done = PrivateFolder::narrow(folder(), false, QRegularExpression(".*"));
+            done = PrivateFolder::narrow(folder(), DoorSteps::Reach::Owner, QRegularExpression(".*"));
             said = StoreFolder::linkedFolder(store);
         }
         QVERIFY(!done);
@@ -1174,7 +1174,7 @@ private slots:
                 QVERIFY(::chown(native.constData(), testkit::kOtherUid, testkit::kOtherUid) == 0);
         }
         QString why;
-        QCOMPARE(PrivateFolder::make(user, false, &why), made);
+        QCOMPARE(PrivateFolder::make(user, DoorSteps::Reach::Owner, &why), made);
         QCOMPARE(modeOf(user), modeAfter);
         // A refusal says whose the folder is, for the caller to say.
         QCOMPARE(why, made ? QString() : PrivateFolder::notMade(user, EPERM));
