@@ -197,10 +197,10 @@ const Allowed kAllowedAgain[] = {
     {"src/platform/volumewatch.cpp", R"(::open\(kMountTable)", "the kernel's mount table (/proc)"},
     {"src/platform/wholefile.h", R"(open\(file\))",
      "a QSaveFile its caller made: no caller is left (QSaveFile is refused outside src/platform)"},
-    {"src/useradmin/cuseradmin.cpp", R"(PrivateFolder::make\(userFolder, remote, &why\))",
+    {"src/useradmin/cuseradmin.cpp", R"(PrivateFolder::make\(userFolder, reach, &why\))",
      "made when missing, opened without following a link at its last step and closed by its descriptor; what "
      "is read and written there is checked against the identity kept right after (keepFolder)"},
-    {"src/useradmin/cuseradmin.cpp", R"(PrivateFolder::narrow\(userFolder, remote, storeNames\(\)\))",
+    {"src/useradmin/cuseradmin.cpp", R"(PrivateFolder::narrow\(userFolder, reach, storeNames\(\)\))",
      "narrows only the folder kept at the start: the folder it opens is checked against that identity on its "
      "descriptor (StartFolders::keptAt) before any mode is changed"},
     {"src/useradmin/cuseradmin.cpp", R"(info\.canonicalFilePath\(\))",
