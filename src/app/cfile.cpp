@@ -14,6 +14,10 @@
 #include "startup.h"
 #include "foldertree.h"
 #include "storefile.h"
+#include "sharedfolders.h"
+#include "startfolders.h"
+#include "leftdrafts.h"
+#include "settingstext.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -260,7 +264,7 @@ bool CFile::LoadStore(const QString& path, settingStruct* setting)
         fromFile = false;
         // A store that cannot be read gives the defaults, and unless it is missing it is
         // said: one the door refused in the door's words, one not parsed as damaged.
-        StoreFile::parseSettings(QByteArray(), QSettings::IniFormat, load);
+        SettingsText::parse(QByteArray(), QSettings::IniFormat, load);
         const QString refusal = StoreFile::refusal(path, error);
         if (!refusal.isEmpty())
             damaged.append({path, QString(), refusal});
@@ -369,9 +373,9 @@ bool CFile::SaveSetting(settingStruct* setting)
     // A folder named anew (not read nor written here yet) is made by the next start.
     const bool shared = setting->modeRemoteFilePathUA != 0 && !setting->filePathUA.isEmpty();
     bool usersFileGone = false;
-    if (shared && setting->filePathUA == m_sharedFolder && !StoreFile::folderHere(setting->filePathUA, &usersFileGone)) {
+    if (shared && setting->filePathUA == m_sharedFolder && !StartFolders::folderHere(setting->filePathUA, &usersFileGone)) {
         const QString path = SharedSettingsPath(setting);
-        SaveFailure::refuse(path, usersFileGone ? StoreFile::usersFileMissing(path)
+        SaveFailure::refuse(path, usersFileGone ? StartFolders::usersFileMissing(path)
                                                 : tr("The shared folder %1 cannot be reached.").arg(setting->filePathUA));
         m_notSavedPath = path;
         emit SettingsNotSaved(path);
@@ -380,7 +384,7 @@ bool CFile::SaveSetting(settingStruct* setting)
     if (shared && QFileInfo(setting->filePathUA).isDir()) {
         // Named anew, or away since the start: taken as it is now, and written from now on.
         if (setting->filePathUA != m_sharedFolder || !m_sharedKept)
-            m_sharedKept = StoreFile::keepFolder(setting->filePathUA);
+            m_sharedKept = StartFolders::keepFolder(setting->filePathUA);
         stores.append({SharedSettingsPath(setting), QSettings::IniFormat});
     }
     // The store's own folder is made on its first save, for its owner alone: it names
@@ -391,7 +395,7 @@ bool CFile::SaveSetting(settingStruct* setting)
         // A folder that cannot be the user's own (another account's in its place, a link)
         // takes no settings: nothing is stored, and that is said.
         QString why;
-        if (!PrivateFolder::make(store.folder, false, &why)) {
+        if (!PrivateFolder::make(store.folder, DoorSteps::Reach::Owner, &why)) {
             SaveFailure::refuse(stores.first().path, why);
             m_notSavedPath = stores.first().path;
             emit SettingsNotSaved(stores.first().path);
@@ -399,7 +403,7 @@ bool CFile::SaveSetting(settingStruct* setting)
         }
     }
     if (stores.size() > 1)
-        StoreFile::setShared(setting->filePathUA, true);
+        SharedFolders::setShared(setting->filePathUA, true);
 
     // Each store gets this window's changes since it read that store; one it has not
     // read (a new shared folder) is written whole.
@@ -427,9 +431,10 @@ bool CFile::SaveSetting(settingStruct* setting)
         const auto known = QFileInfo::exists(store.path) ? m_seen.constFind(store.path) : m_seen.cend();
         auto merge = std::make_shared<SettingsMerge>(known != m_seen.cend() ? &known.value() : nullptr, mine);
         // A shared copy lives in the shared user folder: for the site's group, as the users file.
-        const bool inShared = store.format == QSettings::IniFormat;
+        const DoorSteps::Reach reach =
+            store.format == QSettings::IniFormat ? DoorSteps::Reach::OwnerAndGroup : DoorSteps::Reach::Owner;
         if (!StoreFile::rewriteSettings(store.path, store.format, [&](QSettings& s) { merge->apply(s); },
-                                        PrivateFolder::fileMode(inShared))) {
+                                        PrivateFolder::fileMode(reach))) {
             qWarning("settings store could not be written");
             m_notSavedPath = store.path;
             takeBackWritten();
@@ -524,7 +529,7 @@ void removeStoreDrafts(const QString& path)
         return;
     StoreFile::Lock lock(path);
     if (lock.isLocked())
-        StoreFile::removeDrafts(path, lock);
+        LeftDrafts::remove(path, lock);
 }
 }  // namespace
 
@@ -536,7 +541,7 @@ void CFile::LoadSetting(settingStruct* setting)
         const QString path = NativeSettingsPath();
         const QString folder = QFileInfo(path).absolutePath();
         // What an older version left readable by every account is closed at once.
-        PrivateFolder::narrow(folder, false,
+        PrivateFolder::narrow(folder, DoorSteps::Reach::Owner,
                               QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(QFileInfo(path).fileName())
                                                  + QStringLiteral("(\\.lock|\\.damaged\\d*)?$")));
         removeStoreDrafts(path);
@@ -549,9 +554,9 @@ void CFile::LoadSetting(settingStruct* setting)
     if (setting->modeRemoteFilePathUA != 0 && !setting->filePathUA.isEmpty()) {
         // The shared folder the next start reads too: a save while it is away stores nothing.
         m_sharedFolder = setting->filePathUA;
-        m_sharedKept = StoreFile::keepFolder(m_sharedFolder);
+        m_sharedKept = StartFolders::keepFolder(m_sharedFolder);
         const QString path = SharedSettingsPath(setting);
-        StoreFile::setShared(setting->filePathUA, true);
+        SharedFolders::setShared(setting->filePathUA, true);
         removeStoreDrafts(path);
         const QFileInfo info(path);
         if (info.exists() || info.isSymLink()) {

@@ -107,7 +107,8 @@ CMainApp::CMainApp(QObject* parent) : QObject(parent)
     logPath = setting.HomePath;
     // Drafts a killed save left beside the recordings (the program's mark in their names)
     // go; a person's copy, whatever its name, stays.
-    LeftDrafts::removeSaves(setting.HomePath, setting.subFolder != 0);
+    LeftDrafts::removeSaves(setting.HomePath, setting.subFolder != 0 ? LeftDrafts::Depth::WithSubFolders
+                                                                      : LeftDrafts::Depth::Folder);
 
     // Files read back to decide what goes into a logger, in folders that also hold the
     // user's own files: no file the user picks to write may replace them.

@@ -52,7 +52,10 @@ bool writeAll(int fd, const QByteArray& bytes, off_t* start)
     return written;
 }
 
-bool readAt(int fd, qint64 offset, qint64 size, QByteArray* out, bool toEnd)
+namespace {
+enum class End { Fails, Ends };
+
+bool readFrom(int fd, qint64 offset, qint64 size, QByteArray* out, End end)
 {
     out->clear();
     // Room for what the file holds now, no more than asked for: no growth by doubling.
@@ -68,10 +71,15 @@ bool readAt(int fd, qint64 offset, qint64 size, QByteArray* out, bool toEnd)
         if (n < 0)
             return false;
         if (n == 0)
-            return toEnd;
+            return end == End::Ends;
         out->append(buffer, int(n));
     }
     return true;
 }
+}  // namespace
+
+bool readAt(int fd, qint64 offset, qint64 size, QByteArray* out) { return readFrom(fd, offset, size, out, End::Fails); }
+
+bool readUpTo(int fd, qint64 offset, qint64 size, QByteArray* out) { return readFrom(fd, offset, size, out, End::Ends); }
 
 }  // namespace Descriptor

@@ -52,8 +52,10 @@ bool writeAll(int fd, const char* data, qint64 size, qint64* start = nullptr);
 // The same for bytes, *start as the file's offset.
 bool writeAll(int fd, const QByteArray& bytes, off_t* start = nullptr);
 
-// size bytes from offset; with toEnd, at most size, the end of the file ending it
-// sooner. False with errno set.
-bool readAt(int fd, qint64 offset, qint64 size, QByteArray* out, bool toEnd = false);
+// size bytes from offset. False with errno set.
+bool readAt(int fd, qint64 offset, qint64 size, QByteArray* out);
+// At most size bytes from offset, the end of the file ending it sooner. False with errno
+// set.
+bool readUpTo(int fd, qint64 offset, qint64 size, QByteArray* out);
 
 }  // namespace Descriptor

@@ -94,10 +94,10 @@ QList<QByteArray> names(int folder)
     return out;
 }
 
-bool plainOf(const struct stat& file, const struct stat& folder, bool owned)
+bool plainOf(const struct stat& file, const struct stat& folder, Owner owner)
 {
     return S_ISREG(file.st_mode) && file.st_nlink == 1 && file.st_dev == folder.st_dev
-        && (!owned || file.st_uid == ::geteuid());
+        && (owner == Owner::Anyone || file.st_uid == ::geteuid());
 }
 
 bool namesAreOurs(const struct stat& folder)
@@ -106,86 +106,82 @@ bool namesAreOurs(const struct stat& folder)
         && ((folder.st_mode & 022) == 0 || (folder.st_mode & S_ISVTX));
 }
 
-bool closeFolder(int dir, bool group)
+bool closeFolder(int dir, Reach reach)
 {
     struct stat st {};
     if (::fstat(dir, &st) != 0 || st.st_uid != ::geteuid())
         return false;
-    const mode_t mode = (st.st_mode & (S_ISGID | S_ISVTX)) | S_IRWXU | (group ? S_IRWXG : 0);
+    const mode_t mode = (st.st_mode & (S_ISGID | S_ISVTX)) | S_IRWXU | (reach == Reach::OwnerAndGroup ? S_IRWXG : 0);
     return (st.st_mode & 07777) == mode || ::fchmod(dir, mode) == 0;
 }
 
-int makeOwnFolder(int dir, const char* name, bool closed)
+Descriptor::Held makeOwnFolder(int dir, const char* name, bool closed)
 {
     if (::mkdirat(dir, name, 0700) != 0)
-        return -1;
+        return Descriptor::Held();
     // The one place a folder is opened by the name just made: it is taken only as what
     // was made, an empty folder no one else could have placed.
     Descriptor::Held fd(::openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {}, parent {};
     if (!fd.isOpen())
-        return -1;
+        return fd;
     const bool statted = ::fstat(fd.get(), &st) == 0 && ::fstat(dir, &parent) == 0;
     const bool closedToOthers = st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
     if (!statted || (closed && !closedToOthers) || st.st_dev != parent.st_dev || !names(fd.get()).isEmpty()) {
         fd.reset();
         errno = EAGAIN;
-        return -1;
     }
-    // Handed to the caller, who owns it from now on.
-    return fd.release();
+    return fd;
 }
 
-int ownFolder(int dir, const char* name, bool* made)
+Descriptor::Held ownFolder(int dir, const char* name, bool* made)
 {
-    const int fd = makeOwnFolder(dir, name);
+    Descriptor::Held fd = makeOwnFolder(dir, name);
     if (made)
-        *made = fd >= 0;
-    return fd >= 0 || errno != EEXIST ? fd : openOwnFolder(dir, name);
+        *made = fd.isOpen();
+    return fd.isOpen() || errno != EEXIST ? std::move(fd) : openOwnFolder(dir, name);
 }
 
-int openOwnFolder(int dir, const char* name)
+Descriptor::Held openOwnFolder(int dir, const char* name)
 {
     Descriptor::Held fd(::openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
     if (fd.isOpen() && (::fstat(fd.get(), &st) != 0 || st.st_uid != ::geteuid())) {
         fd.reset();
         errno = EPERM;
-        return -1;
     }
-    return fd.release();
+    return fd;
 }
 
-int createNew(int dir, const char* name, mode_t mode, int access, ModeRule rule)
+Descriptor::Held createNew(int dir, const char* name, mode_t mode, int access, ModeRule rule)
 {
     Descriptor::Held fd(::openat(dir, name, access | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
                                  rule == ModeRule::Exact ? 0600 : mode));
     if (!fd.isOpen() || rule == ModeRule::Umask)
-        return fd.release();
+        return fd;
     if (::fchmod(fd.get(), mode) != 0 && rule == ModeRule::Exact) {
         const int code = errno;
         removeIfHolds(dir, name, fd.get());
         fd.reset();
         errno = code;
-        return -1;
     }
-    return fd.release();
+    return fd;
 }
 
-int createDraft(int dir, const QByteArray& of, mode_t mode, QByteArray* name, int access, ModeRule rule)
+Descriptor::Held createDraft(int dir, const QByteArray& of, mode_t mode, QByteArray* name, int access, ModeRule rule)
 {
     for (int tries = 0; tries < 100; ++tries) {
         const QByteArray draft = draftName(of);
-        const int fd = createNew(dir, draft.constData(), mode, access, rule);
-        if (fd >= 0) {
+        Descriptor::Held fd = createNew(dir, draft.constData(), mode, access, rule);
+        if (fd.isOpen()) {
             *name = draft;
             return fd;
         }
         if (errno != EEXIST)
-            return -1;
+            return fd;
     }
     errno = EEXIST;
-    return -1;
+    return Descriptor::Held();
 }
 
 bool syncAndClose(int taken)
@@ -202,7 +198,7 @@ bool syncAndClose(int taken)
 
 bool writeNew(int dir, const char* name, const QByteArray& bytes, mode_t mode, struct stat* status)
 {
-    Descriptor::Held fd(createNew(dir, name, mode, O_WRONLY));
+    Descriptor::Held fd = createNew(dir, name, mode, O_WRONLY);
     if (!fd.isOpen())
         return false;
     struct stat st {};
@@ -281,7 +277,7 @@ Placed writeWhole(int dir, const QByteArray& name, const QByteArray& bytes, cons
 {
     *code = 0;
     QByteArray draft;
-    Descriptor::Held fd(createDraft(dir, how.draftOf.isEmpty() ? name : how.draftOf, how.mode, &draft));
+    Descriptor::Held fd = createDraft(dir, how.draftOf.isEmpty() ? name : how.draftOf, how.mode, &draft);
     if (!fd.isOpen()) {
         *code = errno;
         return Placed::Failed;
@@ -365,7 +361,7 @@ void emptyFolder(int dir, int depth)
 int probeCode(int dir)
 {
     QByteArray probe;
-    const Descriptor::Held fd(createDraft(dir, "probe", 0600, &probe));
+    const Descriptor::Held fd = createDraft(dir, "probe", 0600, &probe);
     if (!fd.isOpen())
         return errno;
     const int code = Descriptor::writeAll(fd.get(), QByteArray(4096, '\0')) ? 0 : errno;

@@ -1,4 +1,6 @@
 #pragma once
+#include "descriptor.h"
+
 #include <QByteArray>
 #include <QFileDevice>
 #include <QList>
@@ -36,9 +38,12 @@ mode_t modeOf(QFileDevice::Permissions permissions);
 void list(int folder, const std::function<void(const QByteArray& name, unsigned char type)>& take);
 QList<QByteArray> names(int folder);
 
+// Whose file a file of the program's own must be: anyone's (a folder shared by several
+// accounts), or the user's.
+enum class Owner { Anyone, User };
 // A file of the program's own in the folder whose status is folder: a regular file on
-// the folder's device with one name, and, where owned, the user's.
-bool plainOf(const struct stat& file, const struct stat& folder, bool owned);
+// the folder's device with one name, and the owner's it must be.
+bool plainOf(const struct stat& file, const struct stat& folder, Owner owner);
 
 // Whether no account but this one (and root) can give names in the folder of status
 // folder: its owner's alone to change, or sticky (where only a file's owner renames it).
@@ -46,11 +51,14 @@ bool plainOf(const struct stat& file, const struct stat& folder, bool owned);
 // renamed a file or folder of the user's to it.
 bool namesAreOurs(const struct stat& folder);
 
-// The folder open as dir closed to its owner (and its group when group), keeping its
-// set-group-id and sticky bits. Another account's folder keeps its mode: false.
-bool closeFolder(int dir, bool group);
+// Who a folder of the program's and its files are for: its owner alone, or its owner and
+// its group (a folder shared by the computers of a site).
+enum class Reach { Owner, OwnerAndGroup };
+// The folder open as dir closed to all but reach, keeping its set-group-id and sticky
+// bits. Another account's folder keeps its mode: false.
+bool closeFolder(int dir, Reach reach);
 
-// A folder of the program's own, made now under name in dir (0700) and opened: -1 with
+// A folder of the program's own, made now under name in dir (0700) and opened: none held, with
 // errno set (EEXIST where the name is taken, EAGAIN where what was opened is not what
 // was made) unless what the descriptor shows is a folder
 // no one else could have put there, this account's, closed to others, on dir's device and
@@ -58,24 +66,24 @@ bool closeFolder(int dir, bool group);
 // folder into the name: one of the user's own would else be worked in, and emptied.
 // Without closed, only empty and on dir's device (a folder the user chose may be on a
 // file system that shows every file as another account's, or open to all).
-int makeOwnFolder(int dir, const char* name, bool closed = true);
+Descriptor::Held makeOwnFolder(int dir, const char* name, bool closed = true);
 // The folder under name in dir, made (as makeOwnFolder) where missing, else, where it
-// was there before, taken when this account's; -1 with errno set (EPERM for another account's). *made, when asked
+// was there before, taken when this account's; none held, with errno set (EPERM for another account's). *made, when asked
 // for, says which.
-int ownFolder(int dir, const char* name, bool* made = nullptr);
+Descriptor::Held ownFolder(int dir, const char* name, bool* made = nullptr);
 // The folder under name in dir, when there and this account's (else EPERM), never
 // through a link.
-int openOwnFolder(int dir, const char* name);
+Descriptor::Held openOwnFolder(int dir, const char* name);
 
 // How a new file gets its mode: as the umask narrows it, set whatever the umask (a
 // file that cannot take it is not made), or set where the file system takes modes.
 enum class ModeRule { Umask, Exact, Tried };
 // A new file under name in dir, never over a name taken nor through a link, opened with
-// access (O_RDWR, O_WRONLY). -1 with errno set.
-int createNew(int dir, const char* name, mode_t mode, int access = O_RDWR, ModeRule rule = ModeRule::Exact);
+// access (O_RDWR, O_WRONLY). None held, with errno set.
+Descriptor::Held createNew(int dir, const char* name, mode_t mode, int access = O_RDWR, ModeRule rule = ModeRule::Exact);
 // The same under a fresh draft's name of the file named of (draftName()); *name set.
-int createDraft(int dir, const QByteArray& of, mode_t mode, QByteArray* name, int access = O_RDWR,
-                ModeRule rule = ModeRule::Exact);
+Descriptor::Held createDraft(int dir, const QByteArray& of, mode_t mode, QByteArray* name, int access = O_RDWR,
+                             ModeRule rule = ModeRule::Exact);
 // Syncs the data of a file written whole and closes it (fd is handed over: a holder
 // gives it with release()): false with errno set where either failed (a late write
 // error shows at the close).

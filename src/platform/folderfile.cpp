@@ -161,8 +161,8 @@ bool FolderFile::open(QString* error)
     // A hidden draft beside the name, so that no listing shows it. The mode asked for, or
     // that of the file replaced, whatever the umask; a file system without modes keeps
     // its own.
-    m_fd.reset(DoorSteps::createDraft(m_dir.get(), m_name, mode, &m_draft, O_WRONLY,
-                                      m_mode || existing ? DoorSteps::ModeRule::Tried : DoorSteps::ModeRule::Umask));
+    m_fd = DoorSteps::createDraft(m_dir.get(), m_name, mode, &m_draft, O_WRONLY,
+                                  m_mode || existing ? DoorSteps::ModeRule::Tried : DoorSteps::ModeRule::Umask);
     struct stat st {};
     if (m_fd.isOpen() && ::fstat(m_fd.get(), &st) == 0) {
         m_draftDevice = st.st_dev;

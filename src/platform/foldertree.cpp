@@ -31,7 +31,6 @@ void walk(int dir, const QString& path, const QRegularExpression& filter, QList<
     struct Entry {
         QString name;
         QByteArray raw;
-        bool folder;
         struct stat st;
     };
     QList<Entry> entries;
@@ -43,15 +42,15 @@ void walk(int dir, const QString& path, const QRegularExpression& filter, QList<
             continue;
         const QString name = QFile::decodeName(raw);
         if (S_ISDIR(st.st_mode))
-            entries.append({name, raw, true, st});
+            entries.append({name, raw, st});
         else if (S_ISREG(st.st_mode) && filter.match(name).hasMatch())
-            entries.append({name, raw, false, st});
+            entries.append({name, raw, st});
     }
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return a.name.compare(b.name, Qt::CaseInsensitive) < 0; });
     for (const Entry& e : qAsConst(entries)) {
         const QString at = path + QLatin1Char('/') + e.name;
-        if (!e.folder) {
+        if (!S_ISDIR(e.st.st_mode)) {
             out->append(FileIdentity::of(at, e.st, dir, e.raw));
             continue;
         }

@@ -48,7 +48,7 @@ bool leftWorkFolder(int work, const struct stat& home, const QString& store)
             struct stat st {};
             if (!copy.match(QFile::decodeName(name)).hasMatch()
                 || ::fstatat(sub.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0
-                || !DoorSteps::plainOf(st, home, true))
+                || !DoorSteps::plainOf(st, home, DoorSteps::Owner::User))
                 return false;
         }
     }
@@ -74,7 +74,7 @@ bool removeUnheldDraft(int dir, const QByteArray& entry, const struct stat& home
 {
     const Descriptor::Held look(::openat(dir, entry.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat seen {}, st {};
-    if (!look.isOpen() || ::fstat(look.get(), &seen) != 0 || !DoorSteps::plainOf(seen, home, true))
+    if (!look.isOpen() || ::fstat(look.get(), &seen) != 0 || !DoorSteps::plainOf(seen, home, DoorSteps::Owner::User))
         return false;
     // For writing where it may be (a lock of a share's file system wants it), else for reading.
     Descriptor::Held fd(::openat(dir, entry.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -84,9 +84,9 @@ bool removeUnheldDraft(int dir, const QByteArray& entry, const struct stat& home
         && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 && DoorSteps::removeIfHolds(dir, entry.constData(), fd.get());
 }
 
-// The saves' drafts of the folder open as dir; with subFolders also of the folders
+// The saves' drafts of the folder open as dir; WithSubFolders also of the folders
 // directly in it (not hidden, not links). Answers how many went.
-int removeSavesIn(int dir, bool subFolders)
+int removeSavesIn(int dir, LeftDrafts::Depth depth)
 {
     struct stat home {};
     if (::fstat(dir, &home) != 0)
@@ -97,7 +97,7 @@ int removeSavesIn(int dir, bool subFolders)
     DoorSteps::list(dir, [&](const QByteArray& name, unsigned char type) {
         if (ours && DoorSteps::isDraftName(name) && (type == DT_REG || type == DT_UNKNOWN))
             removed += removeUnheldDraft(dir, name, home) ? 1 : 0;
-        else if (subFolders && !name.startsWith('.') && (type == DT_DIR || type == DT_UNKNOWN))
+        else if (depth == LeftDrafts::Depth::WithSubFolders && !name.startsWith('.') && (type == DT_DIR || type == DT_UNKNOWN))
             folders << name;
     });
     if (removed)
@@ -105,7 +105,7 @@ int removeSavesIn(int dir, bool subFolders)
     for (const QByteArray& name : qAsConst(folders)) {
         const Descriptor::Held sub(::openat(dir, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (sub.isOpen())
-            removed += removeSavesIn(sub.get(), false);
+            removed += removeSavesIn(sub.get(), LeftDrafts::Depth::Folder);
     }
     return removed;
 }
@@ -131,7 +131,9 @@ void LeftDrafts::remove(const QString& path, const StoreLock& lock)
         // A plain draft, in a folder whose names are the user's; or the settings form's
         // work folder, shown its own by what it holds.
         if (S_ISREG(st.st_mode))
-            removed = (ours && DoorSteps::plainOf(st, home, true) && ::unlinkat(dir, entry.constData(), 0) == 0) || removed;
+            removed = (ours && DoorSteps::plainOf(st, home, DoorSteps::Owner::User)
+                       && ::unlinkat(dir, entry.constData(), 0) == 0)
+                || removed;
         else if (S_ISDIR(st.st_mode))
             removed = removeLeftWorkFolder(dir, entry, home, store) || removed;
     }
@@ -139,10 +141,10 @@ void LeftDrafts::remove(const QString& path, const StoreLock& lock)
         ::fsync(dir);
 }
 
-int LeftDrafts::removeSaves(const QString& folder, bool subFolders)
+int LeftDrafts::removeSaves(const QString& folder, Depth depth)
 {
     if (folder.isEmpty())
         return 0;
     const Descriptor::Held dir = PathWalk::folder(QFile::encodeName(folder));
-    return dir.isOpen() ? removeSavesIn(dir.get(), subFolders) : 0;
+    return dir.isOpen() ? removeSavesIn(dir.get(), depth) : 0;
 }

@@ -20,11 +20,12 @@ namespace LeftDrafts {
 void remove(const QString& path, const StoreLock& lock);
 
 // The drafts a killed save left in a folder the program saves the user's files into (the
-// recordings' home folder), and, with subFolders, in each folder directly in it that the
+// recordings' home folder), and, WithSubFolders, in each folder directly in it that the
 // program names (not hidden): plain files of the user's with one name that carry the mark
 // and that no running save holds (a save holds its draft locked until it takes its name).
 // Links on the way to folder are followed under the owner rule; none below it. Answers
 // how many went.
-int removeSaves(const QString& folder, bool subFolders);
+enum class Depth { Folder, WithSubFolders };
+int removeSaves(const QString& folder, Depth depth);
 
 }  // namespace LeftDrafts

@@ -99,8 +99,11 @@ struct Walker {
 
     Walker(Walked* w, Descriptor::Held d) : walked(w), dir(std::move(d)) {}
 
-    bool start(bool fromRoot)
+    // Where a walk starts: the root (an absolute path or link text) or the working folder.
+    enum class From { Root, Here };
+    bool start(From from)
     {
+        const bool fromRoot = from == From::Root;
         dir.reset(::open(fromRoot ? "/" : ".", O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         walked->at = fromRoot ? QByteArray("/") : QByteArray();
         return dir.isOpen() || failed(walked, errno);
@@ -194,7 +197,7 @@ struct Walker {
                 QByteArray text;
                 if (!readLink(next.get(), st, path, &text))
                     return false;
-                if (text.startsWith('/') && !start(true))
+                if (text.startsWith('/') && !start(From::Root))
                     return false;
                 steps = text.split('/') + steps;
                 continue;
@@ -228,7 +231,7 @@ Descriptor::Held walkedFolder(const QByteArray& path, Walked* walked, Last last,
         failed(walker->walked, ENOENT);
         return Descriptor::Held();
     }
-    if (!walker->start(path.startsWith('/')) || !walker->walk(path.split('/'), last))
+    if (!walker->start(path.startsWith('/') ? Walker::From::Root : Walker::From::Here) || !walker->walk(path.split('/'), last))
         return Descriptor::Held();
     return walker->opened();
 }
@@ -278,7 +281,7 @@ bool follow(Descriptor::Held* dir, QByteArray* name, Walked* walked)
         // Read as the system reads it: the folder part from the folder that holds the
         // link, or from the root; the last name is looked at on the next round.
         const int slash = text.lastIndexOf('/');
-        if ((text.startsWith('/') && !walker.start(true))
+        if ((text.startsWith('/') && !walker.start(Walker::From::Root))
             || (slash > 0 && !walker.walk(text.left(slash).split('/'), Last::Followed)))
             return false;
         Descriptor::Held reached = walker.opened();

@@ -5,6 +5,7 @@
 #include "pathwalk.h"
 #include "storepaths.h"
 #include "storefile.h"
+#include "startfolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,10 +22,10 @@
 
 namespace PrivateFolder {
 
-QFileDevice::Permissions fileMode(bool shared)
+QFileDevice::Permissions fileMode(DoorSteps::Reach reach)
 {
     QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (shared)
+    if (reach == DoorSteps::Reach::OwnerAndGroup)
         mode |= QFileDevice::ReadGroup | QFileDevice::WriteGroup;
     return mode;
 }
@@ -79,7 +80,7 @@ QString refusal(const QString& folder)
     return r.byFolder.value(StorePaths::cleaned(folder));
 }
 
-bool make(const QString& folder, bool shared, QString* why)
+bool make(const QString& folder, DoorSteps::Reach reach, QString* why)
 {
     auto fail = [&](int code) {
         const QString text = notMade(folder, code);
@@ -108,36 +109,36 @@ bool make(const QString& folder, bool shared, QString* why)
         return fail(errno);
     // Taken only as made, or found and the user's: another account's folder (open to all,
     // say) is no folder of the user's to keep hashes and the audit trail in.
-    const Descriptor::Held dir(DoorSteps::ownFolder(parent.get(), name.constData()));
+    const Descriptor::Held dir = DoorSteps::ownFolder(parent.get(), name.constData());
     // Set on the folder open, so that what is changed is what was looked at;
     // QFile::setPermissions would drop the set-group-id bit a shared folder relies on.
     if (!dir.isOpen())
         return fail(errno);
-    if (!DoorSteps::closeFolder(dir.get(), shared))
+    if (!DoorSteps::closeFolder(dir.get(), reach))
         return fail(EPERM);
     noteRefusal(folder, QString());
     return true;
 }
 
-bool setFileMode(const QString& path, bool shared) { return StoreFile::setMode(path, fileMode(shared)); }
+bool setFileMode(const QString& path, DoorSteps::Reach reach) { return StoreFile::setMode(path, fileMode(reach)); }
 
-bool narrow(const QString& folder, bool shared, const QRegularExpression& stores)
+bool narrow(const QString& folder, DoorSteps::Reach reach, const QRegularExpression& stores)
 {
-    const Descriptor::Held dir = StoreFile::openFolder(folder);
+    const Descriptor::Held dir = StorePaths::openFolder(folder);
     // The folder kept at start, or none: another one put at its path since (a folder above
     // it swapped for a link) keeps every mode.
     struct stat folderStat {};
-    if (!dir.isOpen() || !StoreFile::keptAt(folder, dir.get()) || ::fstat(dir.get(), &folderStat) != 0)
+    if (!dir.isOpen() || !StartFolders::keptAt(folder, dir.get()) || ::fstat(dir.get(), &folderStat) != 0)
         return false;
-    DoorSteps::closeFolder(dir.get(), shared);
-    const mode_t mode = shared ? 0660 : 0600;
+    DoorSteps::closeFolder(dir.get(), reach);
+    const mode_t mode = reach == DoorSteps::Reach::OwnerAndGroup ? 0660 : 0600;
     for (const QByteArray& name : DoorSteps::names(dir.get())) {
         if (!stores.match(QFile::decodeName(name)).hasMatch())
             continue;
         const Descriptor::Held fd(::openat(dir.get(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         // A second name of another file, a special file or another account's file keeps its mode.
         struct stat st {};
-        if (fd.isOpen() && ::fstat(fd.get(), &st) == 0 && DoorSteps::plainOf(st, folderStat, true)
+        if (fd.isOpen() && ::fstat(fd.get(), &st) == 0 && DoorSteps::plainOf(st, folderStat, DoorSteps::Owner::User)
             && (st.st_mode & 07777) != mode)
             ::fchmod(fd.get(), mode);
     }

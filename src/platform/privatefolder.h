@@ -1,4 +1,6 @@
 #pragma once
+#include "doorsteps.h"
+
 #include <QFileDevice>
 #include <QRegularExpression>
 #include <QString>
@@ -12,12 +14,12 @@
 // user's. Modes are set on what was opened, by descriptor.
 namespace PrivateFolder {
 
-// 0600, or 0660 when shared.
-QFileDevice::Permissions fileMode(bool shared);
-// Creates the folder when missing and gives it 0700 (0770 when shared), keeping its
+// 0600, or 0660 for its owner and its group.
+QFileDevice::Permissions fileMode(DoorSteps::Reach reach);
+// Creates the folder when missing and gives it 0700 (0770 for its owner and its group), keeping its
 // set-group-id and sticky bits; false when it is no folder afterwards, a link or
 // another account's, with *why, when asked for, saying so (notMade()) and errno set.
-bool make(const QString& folder, bool shared, QString* why = nullptr);
+bool make(const QString& folder, DoorSteps::Reach reach, QString* why = nullptr);
 // Why folder is no folder of the user's own to keep the program's files in (code: errno
 // of the failed make()).
 QString notMade(const QString& folder, int code);
@@ -26,11 +28,11 @@ QString notMade(const QString& folder, int code);
 QString refusal(const QString& folder);
 // Gives a file of the folder its mode; a symbolic link is left alone (its target
 // may be anywhere). False when the mode could not be set.
-bool setFileMode(const QString& path, bool shared);
+bool setFileMode(const QString& path, DoorSteps::Reach reach);
 // The folder and the program's own stores in it (the names stores matches) to their
 // modes, as an older version may have left them readable by everybody. Only the
 // user's own plain files are changed, never anything else the folder holds; a folder
 // that is a link is left alone (false).
-bool narrow(const QString& folder, bool shared, const QRegularExpression& stores);
+bool narrow(const QString& folder, DoorSteps::Reach reach, const QRegularExpression& stores);
 
 }  // namespace PrivateFolder

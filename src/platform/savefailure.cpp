@@ -62,13 +62,19 @@ void note(const QString& path, int code, const QString& systemText)
     g_noted.changed = false;
 }
 
-void refuse(const QString& path, const QString& message, bool changed)
+void refuse(const QString& path, const QString& message)
 {
     g_noted.path = clean(path);
     g_noted.code = 0;
     g_noted.text = message;
     g_noted.refused = true;
-    g_noted.changed = changed;
+    g_noted.changed = false;
+}
+
+void refuseChanged(const QString& path, const QString& message)
+{
+    refuse(path, message);
+    g_noted.changed = true;
 }
 
 bool changed(const QString& path) { return g_noted.path == clean(path) && g_noted.refused && g_noted.changed; }

@@ -33,9 +33,10 @@ void note(const QString& path, int code, const QString& systemText);
 // The file at path, or its folder, changed while it was being written: nothing was
 // written, and trying again may do.
 QString changedWhileWritten(const QString& path);
-// Kept by a door that refused path, with its message; changed when the name no longer
-// held what the saver saw there.
-void refuse(const QString& path, const QString& message, bool changed = false);
+// Kept by a door that refused path, with its message.
+void refuse(const QString& path, const QString& message);
+// The same where the name no longer held what the saver saw there (changed()).
+void refuseChanged(const QString& path, const QString& message);
 // Whether the last refusal of path was of a name that changed meanwhile.
 bool changed(const QString& path);
 void forget(const QString& path);

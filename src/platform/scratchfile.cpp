@@ -153,8 +153,9 @@ bool ScratchFolder::put(const QString& name, const QByteArray& bytes) const
     if (!isValid() || name.contains(QLatin1Char('/')))
         return false;
     const Descriptor::Held dir = PathWalk::folder(QFile::encodeName(path()));
-    Descriptor::Held fd(
-        dir.isOpen() ? DoorSteps::createNew(dir.get(), QFile::encodeName(name).constData(), 0600, O_WRONLY) : -1);
+    Descriptor::Held fd = dir.isOpen()
+        ? DoorSteps::createNew(dir.get(), QFile::encodeName(name).constData(), 0600, O_WRONLY)
+        : Descriptor::Held();
     if (!fd.isOpen())
         return false;
     const bool written = Descriptor::writeAll(fd.get(), bytes.constData(), bytes.size());

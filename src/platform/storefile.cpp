@@ -2,11 +2,9 @@
 
 #include "descriptor.h"
 #include "doorsteps.h"
-#include "failurecode.h"
-#include "leftdrafts.h"
+#include "errnocode.h"
 #include "pathwalk.h"
 #include "savefailure.h"
-#include "sharedfolders.h"
 #include "storefolder.h"
 #include "storepaths.h"
 
@@ -64,8 +62,9 @@ QString StoreFile::refusal(const QString& path, const QString& error)
 {
     if (error.isEmpty())
         return QString();
-    if (error == unexpectedFile(path) || error == secondName(path) || error == tooLarge(path) || error == linkedFolder(path)
-        || error == folderAway(path) || error == usersFileMissing(path))
+    if (error == StoreFolder::unexpectedFile(path) || error == StoreFolder::secondName(path) || error == tooLarge(path)
+        || error == StoreFolder::linkedFolder(path) || error == StartFolders::folderAway(path)
+        || error == StartFolders::usersFileMissing(path))
         return error;
     // A refusal whose words name more than the path (a link on the way): the door that
     // refused noted it.
@@ -93,7 +92,7 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
         if (!refused.isEmpty())
             SaveFailure::refuse(m_path, refused);
         else
-            FailureCode::note(m_path, code);
+            ErrnoCode::note(m_path, code);
         errno = code;
         return false;
     };
@@ -101,7 +100,7 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
     if (!folder.open(m_path)) {
         const int code = errno;
         m_missing = code == ENOENT;
-        return fail(code, folderRefusal(m_path, code, folder.walked, folder.markGone));
+        return fail(code, StoreFolder::folderRefusal(m_path, code, folder.walked, folder.markGone));
     }
     // Non-blocking, so that a FIFO cannot hold the open; fstat refuses it then.
     const int flags = (access == Append ? O_WRONLY | O_APPEND : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
@@ -116,7 +115,7 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
         struct stat look {};
         const Descriptor::Held at(::openat(folder.fd(), folder.name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (at.isOpen() && ::fstat(at.get(), &look) == 0 && !S_ISREG(look.st_mode) && !S_ISDIR(look.st_mode))
-            return fail(S_ISLNK(look.st_mode) ? ELOOP : ENXIO, unexpectedFile(m_path));
+            return fail(S_ISLNK(look.st_mode) ? ELOOP : ENXIO, StoreFolder::unexpectedFile(m_path));
         fd.reset(::openat(folder.fd(), folder.name.constData(), flags));
         if (!fd.isOpen() && errno == ENOENT && access == Append) {
             fd.reset(::openat(folder.fd(), folder.name.constData(), flags | O_CREAT | O_EXCL, 0600));
@@ -139,7 +138,7 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
     if (!fd.isOpen()) {
         const int code = errno;
         m_missing = code == ENOENT;
-        return fail(code, FailureCode::isRefusal(code) ? unexpectedFile(m_path) : QString());
+        return fail(code, ErrnoCode::isRefusal(code) ? StoreFolder::unexpectedFile(m_path) : QString());
     }
     const int code = statted ? (S_ISDIR(st.st_mode) ? EISDIR : 0) : errno;
     struct stat seen = st;
@@ -188,7 +187,7 @@ bool StoreFile::write(const QByteArray& bytes)
         if (::fstat(m_fd.get(), &st) != 0 || st.st_size != end || ::ftruncate(m_fd.get(), start) != 0)
             qWarning("%s: a cut entry could not be taken back", native(m_path).constData());
     }
-    FailureCode::note(m_path, code);
+    ErrnoCode::note(m_path, code);
     errno = code;
     return false;
 }
@@ -202,7 +201,7 @@ bool StoreFile::readAt(qint64 offset, qint64 size, QByteArray* out) const
     // To the end, one byte past the bound asked for: a file grown past it since its
     // open is seen.
     const qint64 room = qMax<qint64>(0, bound(m_kind) - offset);
-    if (!Descriptor::readAt(m_fd.get(), offset, room + 1, out, true))
+    if (!Descriptor::readUpTo(m_fd.get(), offset, room + 1, out))
         return false;
     if (out->size() > room) {
         out->clear();
@@ -266,7 +265,7 @@ bool StoreFile::remove(const QString& path)
         return false;
     }
     if (::unlinkat(folder.fd(), folder.name.constData(), 0) != 0) {
-        FailureCode::note(path, errno);
+        ErrnoCode::note(path, errno);
         return errno == ENOENT;
     }
     ::fsync(folder.fd());
@@ -354,13 +353,13 @@ bool StoreFile::place(const QString& path, const QByteArray& bytes, QFileDevice:
         StoreFolder::noteFolderCode(path, errno, folder.walked, folder.markGone);
         return false;
     }
-    return StoreFolder::putInPlace(folder, path, bytes, DoorSteps::modeOf(mode), false);
+    return StoreFolder::putInPlace(folder, path, bytes, DoorSteps::modeOf(mode), StoreFolder::Placing::NewName);
 }
 
 QStringList StoreFile::names(const QString& folder, const QString& prefix)
 {
     QStringList found;
-    const Descriptor::Held dir = openFolder(folder);
+    const Descriptor::Held dir = StorePaths::openFolder(folder);
     if (!dir.isOpen())
         return found;
     struct stat st {};
@@ -379,54 +378,3 @@ bool StoreFile::append(const QString& path, const QByteArray& bytes, QFileDevice
     StoreFile file(path);
     return file.open(Append, nullptr, mode) && file.write(bytes);
 }
-
-// ---- its parts' own ----
-
-QString StoreFile::unexpectedFile(const QString& path) { return StoreFolder::unexpectedFile(path); }
-
-QString StoreFile::secondName(const QString& path) { return StoreFolder::secondName(path); }
-
-QString StoreFile::linkedFolder(const QString& path) { return StoreFolder::linkedFolder(path); }
-
-QString StoreFile::foreignLinkOnTheWay(const QString& path, const QString& link, PathWalk::Rule failed,
-                                       const QString& through)
-{
-    return StoreFolder::foreignLinkOnTheWay(path, link, failed, through);
-}
-
-QString StoreFile::folderRefusal(const QString& path, int code, const PathWalk::Walked& walked, bool markGone)
-{
-    return StoreFolder::folderRefusal(path, code, walked, markGone);
-}
-
-QString StoreFile::heldElsewhere(const QString& path) { return StoreLock::heldElsewhere(path); }
-
-QString StoreFile::oddLock(const QString& path) { return StoreLock::oddLock(path); }
-
-QString StoreFile::strangeLockText(const QString& path) { return StoreLock::strangeLockText(path); }
-
-Descriptor::Held StoreFile::openFolder(const QString& folder, PathWalk::Walked* walked)
-{
-    return StorePaths::openFolder(folder, walked);
-}
-
-void StoreFile::setShared(const QString& folder, bool shared) { SharedFolders::setShared(folder, shared); }
-
-bool StoreFile::keepFolder(const QString& folder, const QString& mark) { return StartFolders::keepFolder(folder, mark); }
-
-
-bool StoreFile::folderHere(const QString& folder, bool* usersFileGone)
-{
-    return StartFolders::folderHere(folder, usersFileGone);
-}
-
-bool StoreFile::keptAt(const QString& folder, int fd) { return StartFolders::keptAt(folder, fd); }
-
-QString StoreFile::folderAway(const QString& path) { return StartFolders::folderAway(path); }
-
-QString StoreFile::usersFileMissing(const QString& path) { return StartFolders::usersFileMissing(path); }
-
-void StoreFile::noteWhyNot(const QString& path) { StoreFolder::noteWhyNot(path); }
-
-
-void StoreFile::removeDrafts(const QString& path, const StoreLock& lock) { LeftDrafts::remove(path, lock); }

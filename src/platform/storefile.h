@@ -21,11 +21,11 @@
 // (PathWalk), a store opened relative to it, never through a link, and taken only when the open descriptor is a regular
 // file of the folder's own device with one link, and, in a folder of the user's own,
 // the user's file (a shared folder is written by several accounts: there its own
-// permissions decide). A store with a second name is refused with secondName(), anything
-// else with unexpectedFile(), a store larger
-// than its kind can be with tooLarge(), a folder that is a link at its last step with
-// linkedFolder(), one reached through a link the owner rule refuses with
-// foreignLinkOnTheWay(). Changes are made under a lock beside the store, written as a draft
+// permissions decide). A store with a second name is refused with
+// StoreFolder::secondName(), anything else with StoreFolder::unexpectedFile(), a store
+// larger than its kind can be with tooLarge(), a folder that is a link at its last step
+// with StoreFolder::linkedFolder(), one reached through a link the owner rule refuses
+// with StoreFolder::foreignLinkOnTheWay(). Changes are made under a lock beside the store, written as a draft
 // beside it through the draft's own descriptor, read back, renamed into place and the
 // folder synced. A failure is noted for SaveFailure::of(path) and leaves the stored
 // file as it was.
@@ -57,7 +57,7 @@ public:
     StoreFile& operator=(const StoreFile&) = delete;
 
     // False with *error set when the store cannot be opened or is not a plain file of
-    // its folder (then the error is unexpectedFile()'s text). Append creates a missing
+    // its folder (then the error is StoreFolder::unexpectedFile()'s text). Append creates a missing
     // file with mode, whatever the umask; missing() then tells a Read of no file.
     bool open(Access access, QString* error, QFileDevice::Permissions mode = {});
     bool missing() const { return m_missing; }
@@ -79,35 +79,9 @@ public:
     // parts below), else empty: a refusal is said to the user.
     static QString refusal(const QString& path, const QString& error);
 
-    // What the door's parts do, for its callers (each told in the part's own header).
-    // The folder of a store (StorePaths, StoreFolder):
-    static Descriptor::Held openFolder(const QString& folder, PathWalk::Walked* walked = nullptr);
-    static QString unexpectedFile(const QString& path);
-    static QString secondName(const QString& path);
-    static QString linkedFolder(const QString& path);
-    static QString foreignLinkOnTheWay(const QString& path, const QString& link, PathWalk::Rule failed,
-                                       const QString& through = QString());
-    static QString folderRefusal(const QString& path, int code, const PathWalk::Walked& walked,
-                                 bool markGone = false);
-    static void noteWhyNot(const QString& path);
-    // The lock beside a store (StoreLock), and what it says:
+    // The lock beside a store (StoreLock).
     using Lock = StoreLock;
-    static QString heldElsewhere(const QString& path);
-    static QString oddLock(const QString& path);
-    static QString strangeLockText(const QString& path);
-    // The folders shared by several accounts (SharedFolders):
-    static void setShared(const QString& folder, bool shared);
-    // The user folders kept at the start (StartFolders); a replace of the mark's own name
-    // notes it by itself:
-    static bool keepFolder(const QString& folder, const QString& mark = QString());
     using Restoring = StartFolders::Restoring;
-    static bool folderHere(const QString& folder, bool* usersFileGone = nullptr);
-    static bool keptAt(const QString& folder, int fd);
-    static QString folderAway(const QString& path);
-    static QString usersFileMissing(const QString& path);
-    // The drafts an interrupted write left beside the store (LeftDrafts): call at start,
-    // with the store's Lock held, so that no running write owns one.
-    static void removeDrafts(const QString& path, const StoreLock& lock);
 
     // The whole store, up to its kind's bound; false with *error set when it cannot be
     // read or is refused, and *missing set when there is no such file.
@@ -125,9 +99,6 @@ public:
     // A settings store read but not parsed: the program's own copy of it in memory could
     // not be made (code), which is no fault of the store.
     static QString notParsed(const QString& path, int code);
-    // The same for bytes already read.
-    static bool parseSettings(const QByteArray& bytes, QSettings::Format format,
-                              const std::function<void(QSettings&)>& read);
     // Writes a new store whole (as replace() does) under a name nothing holds: false, with
     // EEXIST noted, where the name is taken, whatever another program put there meanwhile.
     static bool place(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode);

@@ -1,6 +1,6 @@
 #include "storefolder.h"
 
-#include "failurecode.h"
+#include "errnocode.h"
 #include "savefailure.h"
 #include "sharedfolders.h"
 #include "startfolders.h"
@@ -56,7 +56,7 @@ void StoreFolder::noteFolderCode(const QString& path, int code, const PathWalk::
     if (!refused.isEmpty())
         SaveFailure::refuse(path, refused);
     else
-        FailureCode::note(path, code);
+        ErrnoCode::note(path, code);
 }
 
 QString StoreFolder::unexpectedFile(const QString& path)
@@ -145,16 +145,16 @@ void StoreFolder::noteWhyNot(const QString& path)
     }
     const int code = DoorSteps::probeCode(folder.fd());
     if (code != 0)
-        FailureCode::note(path, code);
+        ErrnoCode::note(path, code);
 }
 
 bool StoreFolder::putInPlace(const StoreFolder& folder, const QString& path, const QByteArray& bytes, mode_t mode,
-                             bool replace)
+                             Placing placing)
 {
     DoorSteps::Whole how;
     how.mode = mode;
     how.readBack = true;
-    how.replace = replace;
+    how.replace = placing == Placing::Replace;
     int code = 0;
     QByteArray draft;
     switch (DoorSteps::writeWhole(folder.fd(), folder.name, bytes, how, &code, &draft)) {
@@ -162,7 +162,7 @@ bool StoreFolder::putInPlace(const StoreFolder& folder, const QString& path, con
     case DoorSteps::Placed::Unsynced:
         return true;
     case DoorSteps::Placed::Failed:
-        FailureCode::note(path, code);
+        ErrnoCode::note(path, code);
         return false;
     case DoorSteps::Placed::DraftSwapped:
         SaveFailure::refuse(path, unexpectedFile(folder.pathOf(draft)));

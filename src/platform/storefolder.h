@@ -29,7 +29,10 @@ public:
     bool open(const QString& store);
     // A store of this folder: a regular file on its device with one link, and the user's
     // own where the folder is the user's.
-    bool holdsPlain(const struct stat& file) const { return DoorSteps::plainOf(file, st, ownerCheck); }
+    bool holdsPlain(const struct stat& file) const
+    {
+        return DoorSteps::plainOf(file, st, ownerCheck ? DoorSteps::Owner::User : DoorSteps::Owner::Anyone);
+    }
     // Why the file of status file, found under the store's name and not holdsPlain(),
     // is refused: a second name of a store that would else be taken has a way out of
     // its own (secondName()); anything else is unexpectedFile().
@@ -41,9 +44,11 @@ public:
     // Writes bytes as a draft beside the store through the draft's own descriptor, synced
     // and read back, and renames it into place while its name is still the draft (another
     // account of a shared folder may swap a link in for it): checked before the rename and
-    // after it. False with the failure noted.
+    // after it: over what the name holds, or only where it holds nothing (NewName). False
+    // with the failure noted.
+    enum class Placing { Replace, NewName };
     static bool putInPlace(const StoreFolder& folder, const QString& path, const QByteArray& bytes, mode_t mode,
-                           bool replace = true);
+                           Placing placing = Placing::Replace);
 
     // Why the folder of path could not be opened (code, how its walk went, and whether it
     // is the one kept without its users file): a link there or on the way, a folder away,

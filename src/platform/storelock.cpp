@@ -2,7 +2,7 @@
 
 #include "accountname.h"
 #include "doorsteps.h"
-#include "failurecode.h"
+#include "errnocode.h"
 #include "savefailure.h"
 #include "storefolder.h"
 #include "storepaths.h"
@@ -159,8 +159,8 @@ StoreLock::StoreLock(const QString& path, int waitMs) : m_path(path + QStringLit
     // Every round looks at the deadline first, whatever the round before met.
     WaitRounds rounds(waitMs, 5, 100);
     while (rounds.next()) {
-        Descriptor::Held fd(
-            DoorSteps::createNew(folder.fd(), folder.name.constData(), mode, O_RDWR, DoorSteps::ModeRule::Tried));
+        Descriptor::Held fd =
+            DoorSteps::createNew(folder.fd(), folder.name.constData(), mode, O_RDWR, DoorSteps::ModeRule::Tried);
         if (fd.isOpen()) {
             ::flock(fd.get(), LOCK_EX | LOCK_NB);
             if (contents.isEmpty())
@@ -170,7 +170,7 @@ StoreLock::StoreLock(const QString& path, int waitMs) : m_path(path + QStringLit
                 DoorSteps::removeIfHolds(folder.fd(), folder.name.constData(), fd.get());
                 fd.reset();
                 m_unavailable = true;
-                FailureCode::note(path, code);
+                ErrnoCode::note(path, code);
                 return;
             }
             m_fd = std::move(fd);
@@ -179,9 +179,9 @@ StoreLock::StoreLock(const QString& path, int waitMs) : m_path(path + QStringLit
         }
         if (errno != EEXIST) {
             const int code = errno;
-            m_unavailable = !FailureCode::isRefusal(code);
+            m_unavailable = !ErrnoCode::isRefusal(code);
             if (m_unavailable)
-                FailureCode::note(path, code);
+                ErrnoCode::note(path, code);
             else
                 SaveFailure::refuse(path, oddLock(path));
             return;

@@ -5,6 +5,7 @@
 #include "pathwalk.h"
 #include "savefailure.h"
 #include "storefile.h"
+#include "storepaths.h"
 #include "writtenfile.h"
 
 #include <QCoreApplication>
@@ -125,7 +126,7 @@ bool markedMade(int staging, const struct stat& st)
     struct stat mark {};
     const QByteArray want = identityText(st);
     QByteArray text(want.size() + 1, '\0');
-    if (!fd.isOpen() || ::fstat(fd.get(), &mark) != 0 || !DoorSteps::plainOf(mark, st, true)
+    if (!fd.isOpen() || ::fstat(fd.get(), &mark) != 0 || !DoorSteps::plainOf(mark, st, DoorSteps::Owner::User)
         || mark.st_size != want.size())
         return false;
     return ::pread(fd.get(), text.data(), size_t(text.size()), 0) == ssize_t(want.size()) && text.left(want.size()) == want;
@@ -149,7 +150,7 @@ struct Staged {
 bool stage(int folder, const QByteArray& name, const StoreSet::Writer& write, mode_t mode, DoorSteps::ModeRule rule,
            Staged* staged, QString* error)
 {
-    Descriptor::Held fd(DoorSteps::createNew(folder, name.constData(), mode, O_WRONLY, rule));
+    Descriptor::Held fd = DoorSteps::createNew(folder, name.constData(), mode, O_WRONLY, rule);
     if (!fd.isOpen())
         return false;
     struct stat st {};
@@ -320,7 +321,7 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
     // A folder the user chose is walked as the user named it; the program's own, to its
     // last step without following it.
     const Descriptor::Held there =
-        m_kind == ChosenFolder ? PathWalk::folder(QFile::encodeName(m_path)) : StoreFile::openFolder(m_path);
+        m_kind == ChosenFolder ? PathWalk::folder(QFile::encodeName(m_path)) : StorePaths::openFolder(m_path);
     if (!there.isOpen() || ::fstat(there.get(), &named) != 0 || named.st_dev != here.st_dev
         || named.st_ino != here.st_ino)
         return failWith(notPlaced(m_path, QCoreApplication::translate("StoreSet", "the folder was moved or replaced "
@@ -356,7 +357,7 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
     // account renamed into its name would else be worked in and emptied.
     for (int tries = 0; tries < 100 && staging.name.isEmpty(); ++tries) {
         const QByteArray name = stagingName();
-        staging.fd.reset(DoorSteps::makeOwnFolder(m_folder, name.constData(), m_kind == StoreFolder));
+        staging.fd = DoorSteps::makeOwnFolder(m_folder, name.constData(), m_kind == StoreFolder);
         if (staging.fd.isOpen())
             staging.name = name;
         else if (errno != EEXIST && errno != EAGAIN)
@@ -443,7 +444,7 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
 int StoreSet::sweep(const QString& path, QStringList* swept, QStringList* remaining, QStringList* unproven,
                     const QString& recorded)
 {
-    const Descriptor::Held held = StoreFile::openFolder(path);
+    const Descriptor::Held held = StorePaths::openFolder(path);
     const int folder = held.get();
     struct stat home {};
     int count = 0;

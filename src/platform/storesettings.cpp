@@ -2,7 +2,7 @@
 
 #include "descriptor.h"
 #include "doorsteps.h"
-#include "failurecode.h"
+#include "errnocode.h"
 #include "savefailure.h"
 #include "settingstext.h"
 #include "storefolder.h"
@@ -46,7 +46,7 @@ public:
     {
         for (int tries = 0; tries < 100 && !m_fd.isOpen(); ++tries) {
             const QByteArray name = DoorSteps::draftName(stem);
-            m_fd.reset(DoorSteps::makeOwnFolder(parent, name.constData()));
+            m_fd = DoorSteps::makeOwnFolder(parent, name.constData());
             if (m_fd.isOpen())
                 m_name = name;
             else if (errno != EEXIST && errno != EAGAIN)
@@ -76,7 +76,7 @@ public:
     QString freshFolder(Descriptor::Held* fd) const
     {
         const QByteArray name = freshName();
-        fd->reset(DoorSteps::makeOwnFolder(m_fd.get(), name.constData()));
+        *fd = DoorSteps::makeOwnFolder(m_fd.get(), name.constData());
         if (!fd->isOpen())
             return QString();
         return QStringLiteral("/proc/self/fd/%1/").arg(m_fd.get()) + QFile::decodeName(name);
@@ -89,12 +89,6 @@ private:
     int m_code = 0;
 };
 }  // namespace
-
-bool StoreFile::parseSettings(const QByteArray& bytes, QSettings::Format format,
-                              const std::function<void(QSettings&)>& read)
-{
-    return SettingsText::parse(bytes, format, read);
-}
 
 QString StoreFile::notParsed(const QString& path, int code)
 {
@@ -112,7 +106,7 @@ bool StoreFile::readSettings(const QString& path, QSettings::Format format,
     QByteArray bytes;
     if (!StoreFile::read(path, SettingsFile, &bytes, error, missing))
         return false;
-    if (parseSettings(bytes, format, read))
+    if (SettingsText::parse(bytes, format, read))
         return true;
     // The program's own copy failed, not the store: said as such, never as a damaged file.
     const int code = errno;
@@ -143,12 +137,12 @@ bool settingsText(const StoreFolder& folder, const QString& path, const QByteArr
     const QString named = work.fd() >= 0 ? work.freshFolder(&dir) : QString();
     struct stat st {};
     if (!dir.isOpen()) {
-        FailureCode::note(path, work.fd() < 0 ? work.code() : errno);
+        ErrnoCode::note(path, work.fd() < 0 ? work.code() : errno);
         return false;
     }
     // The store's own name, so that QSettings takes it as the same kind of file.
     const QByteArray name = native(QFileInfo(path).fileName());
-    Descriptor::Held fd(DoorSteps::createNew(dir.get(), name.constData(), 0600, O_WRONLY));
+    Descriptor::Held fd = DoorSteps::createNew(dir.get(), name.constData(), 0600, O_WRONLY);
     bool made = fd.isOpen() && Descriptor::writeAll(fd.get(), before);
     int code = errno;
     if (fd.isOpen() && !fd.close() && made) {
@@ -167,13 +161,13 @@ bool settingsText(const StoreFolder& folder, const QString& path, const QByteArr
     if (made) {
         const Descriptor::Held back(::openat(dir.get(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         made = back.isOpen() && ::fstat(back.get(), &st) == 0 && S_ISREG(st.st_mode)
-            && Descriptor::readAt(back.get(), 0, StoreFile::bound(StoreFile::SettingsFile) + 1, text, true)
+            && Descriptor::readUpTo(back.get(), 0, StoreFile::bound(StoreFile::SettingsFile) + 1, text)
             && text->size() <= StoreFile::bound(StoreFile::SettingsFile);
         code = errno;
     }
     if (made) {
         QStringList readBack;
-        StoreFile::parseSettings(*text, format, [&](QSettings& s) { readBack = s.allKeys(); });
+        SettingsText::parse(*text, format, [&](QSettings& s) { readBack = s.allKeys(); });
         keys.sort();
         readBack.sort();
         // A text cut inside a line lacks its last line end; one cut between lines lacks keys.
@@ -184,11 +178,11 @@ bool settingsText(const StoreFolder& folder, const QString& path, const QByteArr
         // Where the work folder's disk gives no reason, the store's folder may.
         const int probed = DoorSteps::probeCode(dir.get());
         if (probed != 0)
-            FailureCode::note(path, probed);
+            ErrnoCode::note(path, probed);
         else
             StoreFolder::noteWhyNot(path);
         if (SaveFailure::of(path).reason == SaveFailure::Unknown)
-            FailureCode::note(path, code ? code : EIO);
+            ErrnoCode::note(path, code ? code : EIO);
         text->clear();
     }
     return made;
@@ -204,7 +198,7 @@ bool StoreFile::rewriteSettings(const QString& path, QSettings::Format format,
     Lock lock(path, Lock::kPersonWaitMs);
     if (!lock.isLocked()) {
         if (SaveFailure::of(path).reason != SaveFailure::Refused)
-            noteWhyNot(path);
+            StoreFolder::noteWhyNot(path);
         return false;
     }
     StoreFolder folder;
@@ -215,7 +209,7 @@ bool StoreFile::rewriteSettings(const QString& path, QSettings::Format format,
     // The folder is opened again by its path: written only where it is the lock's.
     struct stat locked {};
     if (::fstat(lock.folder(), &locked) != 0 || locked.st_dev != folder.st.st_dev || locked.st_ino != folder.st.st_ino) {
-        FailureCode::note(path, ESTALE);
+        ErrnoCode::note(path, ESTALE);
         return false;
     }
     QByteArray before;
@@ -227,14 +221,14 @@ bool StoreFile::rewriteSettings(const QString& path, QSettings::Format format,
             struct stat st {};
             // What is changed is the store of that folder, not one another folder held then.
             if (!folder.names(folder.name, stored.descriptor())) {
-                FailureCode::note(path, ESTALE);
+                ErrnoCode::note(path, ESTALE);
                 return false;
             }
             if (!stored.readAt(0, -1, &before) || ::fstat(stored.descriptor(), &st) != 0) {
                 if (errno == EFBIG)
                     SaveFailure::refuse(path, tooLarge(path));
                 else
-                    FailureCode::note(path, errno);
+                    ErrnoCode::note(path, errno);
                 return false;
             }
             // Readable by those who could read the store before (a shared copy is read by

@@ -84,12 +84,12 @@ bool UncachedFile::read(const QString& path, QByteArray* data, qint64 maxSize, Q
 bool UncachedFile::writeAtStart(const QString& path, const QByteArray& data, QString* error, qint64 maxSize)
 {
     // Never created: the files of a volume belong to the logger.
-    return writeFrom(path, false, data, error, maxSize);
+    return writeFrom(path, VolumeFile::Write, data, error, maxSize);
 }
 
 bool UncachedFile::writeWhole(const QString& path, const QByteArray& data, QString* error)
 {
-    return writeFrom(path, true, data, error, Unbounded);
+    return writeFrom(path, VolumeFile::Create, data, error, Unbounded);
 }
 
 bool UncachedFile::checkWritable(const QString& path, QString* error, qint64 maxSize)
@@ -100,12 +100,14 @@ bool UncachedFile::checkWritable(const QString& path, QString* error, qint64 max
     return file.open(VolumeFile::Write, error) && withinBound(file, path, maxSize, error) && file.close(error);
 }
 
-bool UncachedFile::writeFrom(const QString& path, bool create, const QByteArray& data, QString* error, qint64 maxSize)
+bool UncachedFile::writeFrom(const QString& path, VolumeFile::Access access, const QByteArray& data, QString* error,
+                             qint64 maxSize)
 {
+    const bool create = access == VolumeFile::Create;
     if (beforeWrite())
         beforeWrite()(path);
     VolumeFile file(path);
-    if (!file.open(create ? VolumeFile::Create : VolumeFile::Write, error) || !withinBound(file, path, maxSize, error))
+    if (!file.open(access, error) || !withinBound(file, path, maxSize, error))
         return false;
     const int fd = file.descriptor();
     qint64 done = 0;

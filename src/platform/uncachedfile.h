@@ -1,4 +1,6 @@
 #pragma once
+#include "volumefile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -40,5 +42,7 @@ public:
     static void setBeforeWrite(OpenHook hook);
 
 private:
-    static bool writeFrom(const QString& path, bool create, const QByteArray& data, QString* error, qint64 maxSize);
+    // access: Write (an existing file, never cut) or Create (made where missing, cut to data).
+    static bool writeFrom(const QString& path, VolumeFile::Access access, const QByteArray& data, QString* error,
+                          qint64 maxSize);
 };

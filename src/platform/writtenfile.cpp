@@ -125,7 +125,7 @@ QString WrittenFile::anotherAccountsFile(const QString& path, const QString& own
 
 bool WrittenFile::refuseChanged(const QString& message, QString* error) const
 {
-    SaveFailure::refuse(m_path, message, true);
+    SaveFailure::refuseChanged(m_path, message);
     if (error)
         *error = message;
     return false;

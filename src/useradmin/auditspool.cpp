@@ -55,7 +55,7 @@ AuditSpool::Status readEntry(const QString& name, SpoolEntry* e)
     // Replayed and removed by another window since the open.
     if (st.st_nlink == 0)
         return AuditSpool::Gone;
-    if (!DoorSteps::plainOf(st, folder.st, true) || st.st_size > AuditSpool::kMaxEntryBytes)
+    if (!DoorSteps::plainOf(st, folder.st, DoorSteps::Owner::User) || st.st_size > AuditSpool::kMaxEntryBytes)
         return AuditSpool::NotAnEntry;
     QByteArray bytes(int(st.st_size), Qt::Uninitialized);
     qint64 done = 0;
@@ -243,7 +243,7 @@ void AuditSpool::removeStaleDrafts()
     for (const QByteArray& name : drafts) {
         struct stat st {};
         if (::fstatat(folder.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-            && DoorSteps::plainOf(st, folder.st, true) && now - qint64(st.st_mtim.tv_sec) > 60)
+            && DoorSteps::plainOf(st, folder.st, DoorSteps::Owner::User) && now - qint64(st.st_mtim.tv_sec) > 60)
             ::unlinkat(folder.fd, name.constData(), 0);
     }
 }

@@ -14,6 +14,10 @@
 #include "storefile.h"
 #include "storeset.h"
 #include "wholefile.h"
+#include "storefolder.h"
+#include "sharedfolders.h"
+#include "startfolders.h"
+#include "leftdrafts.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -56,7 +60,8 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     usersFilePath = userFolder + "/" + QStringLiteral(".ua.bin");
     // The "Remote path" folder is written by the accounts of the site's group: there its
     // stores may be any of theirs.
-    StoreFile::setShared(userFolder, remote);
+    SharedFolders::setShared(userFolder, remote);
+    const DoorSteps::Reach reach = remote ? DoorSteps::Reach::OwnerAndGroup : DoorSteps::Reach::Owner;
     // No save the user picks may land on the users file or the audit trail.
     ProtectedFolders::set(QStringLiteral("user"), userFolder);
     ProtectedFolders::set(QStringLiteral("local"), LocalFolder());
@@ -68,7 +73,7 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
         // link) keeps no users file nor audit trail: said at the login, before anything
         // is typed that could not be stored there.
         QString why;
-        if (!PrivateFolder::make(userFolder, remote, &why))
+        if (!PrivateFolder::make(userFolder, reach, &why))
             qWarning("%s", qPrintable(why));
 #ifdef Q_OS_WIN
         // The folder's path is one argument, whatever blanks it holds.
@@ -80,13 +85,13 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     // at its path (a share unmounted, the folder renamed away) is away, not this one, and
     // so is the folder once it has lost its users file (only a restore works in it then,
     // to put the file back).
-    StoreFile::keepFolder(userFolder, QFileInfo(usersFilePath).fileName());
+    StartFolders::keepFolder(userFolder, QFileInfo(usersFilePath).fileName());
 
     // What an older version left readable by everybody is closed at once: the folder,
     // the users file, the audit trail and the rest (the local folder keeps the spool).
-    PrivateFolder::narrow(userFolder, remote, storeNames());
+    PrivateFolder::narrow(userFolder, reach, storeNames());
     if (remote)
-        PrivateFolder::narrow(LocalFolder(), false, storeNames());
+        PrivateFolder::narrow(LocalFolder(), DoorSteps::Reach::Owner, storeNames());
     loginFailures.SetPath(LoginFailuresPath());
     loginFailures.SetFallback(LoginFailuresFallbackPath());
     loginFailures.Load();
@@ -102,7 +107,7 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
         // them to the next start.
         StoreFile::Lock lock(usersFilePath);
         if (lock.isLocked())
-            StoreFile::removeDrafts(usersFilePath, lock);
+            LeftDrafts::remove(usersFilePath, lock);
     }
 
     QByteArray stored;
@@ -202,7 +207,7 @@ QFileDevice::Permissions CUserAdmin::UsersFileMode() const
     // The hashes are open to guessing once read, the audit trail names who did what
     // (and what was typed into the login box): the owner alone reads them. A shared
     // folder is reached by the users of other computers through its group.
-    return PrivateFolder::fileMode(SharedFolder());
+    return PrivateFolder::fileMode(SharedFolder() ? DoorSteps::Reach::OwnerAndGroup : DoorSteps::Reach::Owner);
 }
 
 // Where the failure counts and the key of their names' hashes are kept.
@@ -419,7 +424,7 @@ bool CUserAdmin::SaveUA(const QString& path)
     StoreFile::Lock lock(path, StoreFile::Lock::kPersonWaitMs);
     if (!lock.isLocked()) {
         if (SaveFailure::of(path).reason != SaveFailure::Refused)
-            StoreFile::noteWhyNot(path);
+            StoreFolder::noteWhyNot(path);
         RevertUA();
         return false;
     }

@@ -8,6 +8,7 @@
 #include "savefailure.h"
 #include "spoolfolder.h"
 #include "storefile.h"
+#include "storelock.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -322,7 +323,7 @@ CUserAdmin::Attempt CUserAdmin::CountAttempt(const QString& key, const QString& 
             if (why) {
                 const QString refused = lock.refused();
                 const QString said = SaveFailure::of(refused).systemText;
-                *why = said.isEmpty() || said == StoreFile::heldElsewhere(refused)
+                *why = said.isEmpty() || said == StoreLock::heldElsewhere(refused)
                     ? tr("Failed attempts are being counted by another window, program or account (%1): this attempt "
                          "was not checked. Try again in a moment.")
                           .arg(QDir::toNativeSeparators(refused))

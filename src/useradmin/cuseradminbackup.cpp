@@ -8,7 +8,10 @@
 #include "inputfile.h"
 #include "namehistory.h"
 #include "savefailure.h"
+#include "startfolders.h"
 #include "storefile.h"
+#include "storefolder.h"
+#include "storepaths.h"
 #include "storeset.h"
 #include "writtenfile.h"
 
@@ -33,10 +36,10 @@ namespace {
 // there cannot be listed or is not the one kept.
 bool filesOf(const QString& folder, QList<FolderTree::Entry>* files)
 {
-    const Descriptor::Held dir = StoreFile::openFolder(folder);
+    const Descriptor::Held dir = StorePaths::openFolder(folder);
     if (!dir.isOpen())
         return errno == ENOENT;
-    const bool kept = StoreFile::keptAt(folder, dir.get());
+    const bool kept = StartFolders::keptAt(folder, dir.get());
     if (kept)
         for (const FolderTree::Entry& e : FolderTree::entriesIn(dir.get(), folder))
             if (e.type != FolderTree::Entry::Folder)

@@ -10,7 +10,10 @@
 #include "recordentries.h"
 #include "restorenote.h"
 #include "savefailure.h"
+#include "startfolders.h"
 #include "storefile.h"
+#include "storefolder.h"
+#include "storepaths.h"
 #include "storeset.h"
 
 #include <QCryptographicHash>
@@ -277,14 +280,14 @@ bool openUserFolder(RestoreRun& run)
     // A folder that lost its users file is away for every other write, not for this one.
     run.restoring.emplace(userFolder);
     PathWalk::Walked walked;
-    run.userDir = StoreFile::openFolder(userFolder, &walked);
+    run.userDir = StorePaths::openFolder(userFolder, &walked);
     if (!run.userDir.isOpen()) {
         const int code = errno;
         // Something else at its path (a file, another folder, a link, nothing): changed.
         if (walked.refused == PathWalk::Rule::Followed
             && (code == ENOENT || code == ENOTDIR || code == ELOOP || code == ESTALE))
             return run.refuse(run.moved);
-        const QString refused = StoreFile::folderRefusal(run.admin.usersFilePath, code, walked);
+        const QString refused = StoreFolder::folderRefusal(run.admin.usersFilePath, code, walked);
         return run.refuse(!refused.isEmpty() ? refused
                                              : CUserAdmin::tr("The user folder %1 cannot be opened (%2): nothing was "
                                                               "restored.")
@@ -292,7 +295,7 @@ bool openUserFolder(RestoreRun& run)
                                                         QString::fromLocal8Bit(std::strerror(code))));
     }
     // The folder the program started with, none put at its path since.
-    return StoreFile::keptAt(userFolder, run.userDir.get()) || run.refuse(run.moved);
+    return StartFolders::keptAt(userFolder, run.userDir.get()) || run.refuse(run.moved);
 }
 
 // When the restore runs and who asked for it, and the stores it replaces put in place
@@ -321,7 +324,7 @@ bool lockStore(RestoreRun& run, const QString& target)
     run.locks.push_back(std::make_unique<StoreFile::Lock>(target, StoreFile::Lock::kPersonWaitMs));
     if (!run.locks.back()->isLocked()) {
         // Refused because the folder changed, not because a window holds the store.
-        if (!StoreFile::folderHere(run.admin.userFolder))
+        if (!StartFolders::folderHere(run.admin.userFolder))
             return run.refuse(run.moved);
         const SaveFailure::Cause cause = SaveFailure::of(target);
         return run.refuse(cause.reason == SaveFailure::Refused
@@ -349,7 +352,7 @@ bool identifyStore(RestoreRun& run, ReplacedStore* store)
             return run.refuse(run.moved);
         store->missing = true;
     } else {
-        return !StoreFile::folderHere(run.admin.userFolder) ? run.refuse(run.moved) : false;
+        return !StartFolders::folderHere(run.admin.userFolder) ? run.refuse(run.moved) : false;
     }
     run.record.why.clear();
     return true;
@@ -409,8 +412,8 @@ bool planUsersFile(RestoreRun& run, const ReplacedStore& store)
 }
 
 // How an audit day stands against its copy, and what the copy would add to it.
-struct DayStand {
-    DayStand(DayPlan first, qint64 size) : plan(first), current(size), entries(size) {}
+struct DayComparison {
+    DayComparison(DayPlan first, qint64 size) : plan(first), current(size), entries(size) {}
     DayPlan plan;
     const qint64 current;    // the day's size
     qint64 differs = -1;     // the first byte at which it differs from its copy
@@ -420,7 +423,7 @@ struct DayStand {
 
 // The copy read again from the backup folder: the part the day holds too compared with
 // it, what follows read as entries.
-bool compareDay(RestoreRun& run, const ReplacedStore& store, DayStand* day)
+bool compareDay(RestoreRun& run, const ReplacedStore& store, DayComparison* day)
 {
     const BackupCopy& copy = store.copy;
     QCryptographicHash sha(QCryptographicHash::Sha256);
@@ -472,7 +475,7 @@ bool compareDay(RestoreRun& run, const ReplacedStore& store, DayStand* day)
 
 // A day not changed: its lock is let go at once (a backup of years of days would hold
 // more locks than a process has descriptors).
-void keepDay(RestoreRun& run, const ReplacedStore& store, const DayStand& day)
+void keepDay(RestoreRun& run, const ReplacedStore& store, const DayComparison& day)
 {
     const BackupCopy& copy = store.copy;
     const QString& storeName = copy.name;
@@ -491,7 +494,7 @@ void keepDay(RestoreRun& run, const ReplacedStore& store, const DayStand& day)
 
 // What a day created, extended or replaced gains, each entry named; refused where it is
 // not whole entries or names more than the record holds.
-bool sayDay(RestoreRun& run, const ReplacedStore& store, DayStand& day)
+bool recordDayGain(RestoreRun& run, const ReplacedStore& store, DayComparison& day)
 {
     const BackupCopy& copy = store.copy;
     const QString& storeName = copy.name;
@@ -569,14 +572,14 @@ StoreSet::Writer dayWriter(const PickedFolder& folder, const BackupCopy& copy, c
 // entries as the program writes them, each one; otherwise nothing is restored.
 bool planDay(RestoreRun& run, const ReplacedStore& store)
 {
-    DayStand day(store.missing ? DayPlan::Create : DayPlan::Same, store.missing ? 0 : store.file.size());
+    DayComparison day(store.missing ? DayPlan::Create : DayPlan::Same, store.missing ? 0 : store.file.size());
     if (!compareDay(run, store, &day))
         return false;
     if (day.plan == DayPlan::Kept) {
         keepDay(run, store, day);
         return true;
     }
-    if (!sayDay(run, store, day))
+    if (!recordDayGain(run, store, day))
         return false;
     const QString& storeName = store.copy.name;
     qDebug() << "copy:" << storeName;

@@ -105,17 +105,16 @@ SpoolFolder::SpoolFolder(Levels levels, Reuse reuse)
         level += QLatin1Char('/') + step;
         const QByteArray name = native(step);
         // Made where missing and taken only as made, or found and this account's.
-        const int next = create ? DoorSteps::ownFolder(at.get(), name.constData())
-                                : DoorSteps::openOwnFolder(at.get(), name.constData());
+        at = create ? DoorSteps::ownFolder(at.get(), name.constData())
+                    : DoorSteps::openOwnFolder(at.get(), name.constData());
         const int code = errno;
-        at.reset(next);
-        if (next < 0) {
+        if (!at.isOpen()) {
             // A link, a file or another account's folder where a folder of the program's own belongs.
             noteRefusal(code == ELOOP || code == ENOTDIR || code == EPERM ? level : QString());
             return;
         }
         // Closed whatever the umask or an older version left.
-        DoorSteps::closeFolder(next, false);
+        DoorSteps::closeFolder(at.get(), DoorSteps::Reach::Owner);
     }
     noteRefusal(QString());
     held = std::make_shared<Descriptor::Held>(std::move(at));
@@ -135,7 +134,7 @@ Descriptor::Held SpoolFolder::ownFile(const char* name) const
     if (!file.isOpen())
         return file;
     struct stat own {};
-    if (::fstat(file.get(), &own) != 0 || !DoorSteps::plainOf(own, st, true))
+    if (::fstat(file.get(), &own) != 0 || !DoorSteps::plainOf(own, st, DoorSteps::Owner::User))
         return Descriptor::Held();
     return file;
 }

@@ -30,13 +30,14 @@ QByteArray bytesOf(const QString& path)
 // A recording of the logger as a few words say it: "full" (six samples), "emptied" (the
 // logger configured since: its start kept, no sample), "another value" (six samples, the
 // fourth of another value), "another start" (six samples of the trip before), each with
-// ", comment" for a comment added on the computer.
+// ", comment" for a comment added on the computer; "emptied, another start" and
+// "emptied, another logger" (another serial) emptied as well.
 LoggerVolume::Params params(const QString& what)
 {
     LoggerVolume::Params p;
     p.model = "v7LcdMuH";
-    p.serial = kSerial;
-    p.start = what.startsWith("another start") ? kStart.addDays(-1) : kStart;
+    p.serial = what.contains("another logger") ? QStringLiteral("E7770002") : kSerial;
+    p.start = what.contains("another start") ? kStart.addDays(-1) : kStart;
     for (int i = 0; i < 6; ++i) {
         p.temperatures << 4.0 + 0.25 * i;
         p.humidities << 50.0 + i;
@@ -158,6 +159,11 @@ private slots:
             << "full" << "emptied" << "emptied" << true << "Saved" << "beside";
         QTest::newRow("an emptied download at the name of an emptied one")
             << "emptied" << "nothing" << "emptied" << true << "Replace" << "asked";
+        // Nothing recorded on either side: only the logger and its start tell them apart.
+        QTest::newRow("an emptied download at the name of an emptied one of another start")
+            << "emptied, another start" << "nothing" << "emptied" << true << "Beside" << "free";
+        QTest::newRow("an emptied download at the name of an emptied one of another logger")
+            << "emptied, another logger" << "nothing" << "emptied" << true << "Beside" << "free";
 
         // Opened from the file at the name: replaced while it is the file read.
         QTest::newRow("opened from the name") << "full, comment" << "nothing" << "opened" << true << "Replace"

@@ -14,6 +14,7 @@
 #include "storefile.h"
 #include "ui_mainwindow.h"
 #include "../mainwindow/quietwindow.h"
+#include "startfolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,9 +191,9 @@ private slots:
             QVERIFY(both("store.dat", "own", "theirs"));
             QVERIFY(::chmod(QFile::encodeName(folder + "/store.dat").constData(), 0644) == 0);
             QVERIFY(::chmod(QFile::encodeName(other + "/store.dat").constData(), 0644) == 0);
-            QVERIFY(StoreFile::keepFolder(folder));
+            QVERIFY(StartFolders::keepFolder(folder));
             swapBeforeAct = true;
-            act = [&] { PrivateFolder::narrow(folder, false, QRegularExpression("^store\\.dat$")); };
+            act = [&] { PrivateFolder::narrow(folder, DoorSteps::Reach::Owner, QRegularExpression("^store\\.dat$")); };
             readOwn = [&] { return modeOf(folder + "/store.dat") == 0600; };
             readOther = [&] { return modeOf((swap == "none" ? other : folder) + "/store.dat") != 0644; };
         }

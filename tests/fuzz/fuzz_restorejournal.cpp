@@ -10,6 +10,7 @@
 // files, or, where it failed, none.
 #include "fuzzkit.h"
 #include "storefile.h"
+#include "storepaths.h"
 #include "storeset.h"
 
 #include <QDir>
@@ -129,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fail("no fork");
     if (child == 0) {
         // The restore's commit, under the stores' locks, killed at the step asked for.
-        const Descriptor::Held dir = StoreFile::openFolder(folder);
+        const Descriptor::Held dir = StorePaths::openFolder(folder);
         if (!dir.isOpen())
             ::_exit(4);
         std::vector<std::unique_ptr<StoreFile::Lock>> locks;

@@ -13,6 +13,7 @@
 #include "passwordhash.h"
 #include "refusedwrites.h"
 #include "settingstruct.h"
+#include "startfolders.h"
 #include "storefile.h"
 #include "ui_mainwindow.h"
 
@@ -133,7 +134,7 @@ private slots:
                 QSKIP(qPrintable("no small file system to fill: " + why));
             // The small disk stands for the folder's own, full: taken as the folder.
             if (sharedStore)
-                StoreFile::keepFolder(folder);
+                StartFolders::keepFolder(folder);
             reason = "There is no space left on the disk.";
         } else if (store == "share away") {
             QVERIFY(QDir().rename(sharedFolder, sharedFolder + "-away"));
@@ -211,7 +212,7 @@ private slots:
         full.reset();
         readOnly.reset();
         if (sharedStore)
-            StoreFile::keepFolder(folder);
+            StartFolders::keepFolder(folder);
         // All or none: the local store holds nothing that the shared copy did not take.
         if (sharedStore && refused)
             QCOMPARE(fileBytes(storePath()), localBefore);

@@ -197,12 +197,12 @@ const Allowed kAllowedAgain[] = {
     {"src/platform/volumewatch.cpp", R"(::open\(kMountTable)", "the kernel's mount table (/proc)"},
     {"src/platform/wholefile.h", R"(open\(file\))",
      "a QSaveFile its caller made: no caller is left (QSaveFile is refused outside src/platform)"},
-    {"src/useradmin/cuseradmin.cpp", R"(PrivateFolder::make\(userFolder, remote, &why\))",
+    {"src/useradmin/cuseradmin.cpp", R"(PrivateFolder::make\(userFolder, reach, &why\))",
      "made when missing, opened without following a link at its last step and closed by its descriptor; what "
      "is read and written there is checked against the identity kept right after (keepFolder)"},
-    {"src/useradmin/cuseradmin.cpp", R"(PrivateFolder::narrow\(userFolder, remote, storeNames\(\)\))",
+    {"src/useradmin/cuseradmin.cpp", R"(PrivateFolder::narrow\(userFolder, reach, storeNames\(\)\))",
      "narrows only the folder kept at the start: the folder it opens is checked against that identity on its "
-     "descriptor (StoreFile::keptAt) before any mode is changed"},
+     "descriptor (StartFolders::keptAt) before any mode is changed"},
     {"src/useradmin/cuseradmin.cpp", R"(info\.canonicalFilePath\(\))",
      "the user folder as it resolves, hashed into the name of the local fallback of the login counts; nothing "
      "is opened through it"},
@@ -686,7 +686,7 @@ private slots:
                "    const QStringList names = QDir(folder).entryList();\n}\n"
             << "QDir(folder)" << again << true;
         QTest::newRow("opened as a folder twice")
-            << "int f(const QString& path)\n{\n    const int dir = StoreFile::openFolder(path);\n    ::close(dir);\n"
+            << "int f(const QString& path)\n{\n    const int dir = StorePaths::openFolder(path);\n    ::close(dir);\n"
                "    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);\n}\n"
             << "::open(" << again << true;
         QTest::newRow("its owner looked at, then walked")
@@ -694,7 +694,7 @@ private slots:
                "    QDirIterator it(root, QDir::Files);\n}\n"
             << "QDirIterator it" << again << true;
         QTest::newRow("opened once, worked by its descriptor")
-            << "void f(const QString& path)\n{\n    const int dir = StoreFile::openFolder(path);\n"
+            << "void f(const QString& path)\n{\n    const int dir = StorePaths::openFolder(path);\n"
                "    ::fstat(dir, &st);\n    DoorSteps::names(dir);\n}\n"
             << "openFolder" << again << false;
         QTest::newRow("one path, two functions")
@@ -867,4 +867,6 @@ private slots:
 };
 
 BRELVANA_TEST(TestDoors)
+#include "startfolders.h"
+#include "storepaths.h"
 #include "tst_doors.moc"

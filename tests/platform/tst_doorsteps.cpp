@@ -11,6 +11,7 @@
 #include "storefile.h"
 #include "writtenfile.h"
 #include "../devices/filebytes.h"
+#include "storefolder.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -130,7 +131,7 @@ void writeAsUser(const QString& door, const QString& path, const QString& home, 
         return;
     }
     QCOMPARE(entrySnapshot(home), before);
-    const QString expected = door == "store write" ? StoreFile::foreignLinkOnTheWay(path, link, rule, through)
+    const QString expected = door == "store write" ? StoreFolder::foreignLinkOnTheWay(path, link, rule, through)
                                                    : WrittenFile::foreignLink(link, rule, through);
     QCOMPARE(error, expected);
     if (door == "folder made")
@@ -224,9 +225,7 @@ private slots:
         const int folder = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         QVERIFY(folder >= 0);
         QByteArray made;
-        const int fd = DoorSteps::createDraft(folder, of, 0600, &made);
-        QVERIFY(fd >= 0);
-        ::close(fd);
+        QVERIFY(DoorSteps::createDraft(folder, of, 0600, &made).isOpen());
         ::close(folder);
         QVERIFY(DoorSteps::isDraftName(made, of));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFile::decodeName(made)});
@@ -737,7 +736,7 @@ private slots:
         } else if (door == "store read") {
             done = StoreFile::read(path, &got, &error);
         } else if (door == "private folder made") {
-            done = PrivateFolder::make(path, false, &error);
+            done = PrivateFolder::make(path, DoorSteps::Reach::Owner, &error);
         } else {
             done = doorWrite(door, path, "written\n", &error);
         }

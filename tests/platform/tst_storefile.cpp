@@ -14,6 +14,13 @@
 #include "storeset.h"
 #include "doorsteps.h"
 #include "descriptor.h"
+#include "storepaths.h"
+#include "storefolder.h"
+#include "storelock.h"
+#include "sharedfolders.h"
+#include "startfolders.h"
+#include "leftdrafts.h"
+#include "settingstext.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -112,7 +119,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder()));
         QFile::remove(outside());
         QVERIFY(testkit::writeFile(outside(), testkit::kColleaguesFile));
-        StoreFile::setShared(folder(), false);
+        SharedFolders::setShared(folder(), false);
     }
 
     void everyAccessRefusesWhatIsNoStore_data()
@@ -166,9 +173,9 @@ private slots:
         QVERIFY(!done);
         // Refused as what it is, not waited for as another's lock; a lock's name is said
         // with what to do, and so is a store's second name.
-        QCOMPARE(said, access == "lock"       ? StoreFile::oddLock(store)
-                       : kind == "hard link" ? StoreFile::secondName(planted)
-                                             : StoreFile::unexpectedFile(planted));
+        QCOMPARE(said, access == "lock"       ? StoreLock::oddLock(store)
+                       : kind == "hard link" ? StoreFolder::secondName(planted)
+                                             : StoreFolder::unexpectedFile(planted));
         QVERIFY2(said.contains(QDir::toNativeSeparators(planted)), qPrintable(said));
         QCOMPARE(testkit::bytesOf(outside()), testkit::kColleaguesFile);
         if (kind != "fifo")
@@ -199,7 +206,7 @@ private slots:
         QVERIFY(::chown(QFile::encodeName(folder()).constData(), testkit::kUserUid, testkit::kSharedGid) == 0);
         QVERIFY(::chmod(QFile::encodeName(folder()).constData(), 02770) == 0);
         QVERIFY(::chmod(QFile::encodeName(testkit::root()).constData(), 0711) == 0);
-        StoreFile::setShared(folder(), true);
+        SharedFolders::setShared(folder(), true);
         bool done = false;
         QString said;
         {
@@ -213,10 +220,10 @@ private slots:
                 said = testkit::refusalOf(store);
             }
         }
-        StoreFile::setShared(folder(), false);
+        SharedFolders::setShared(folder(), false);
         QVERIFY(::chmod(QFile::encodeName(testkit::root()).constData(), 0700) == 0);
         QVERIFY(!done);
-        QCOMPARE(said, StoreFile::unexpectedFile(store));
+        QCOMPARE(said, StoreFolder::unexpectedFile(store));
     }
 
     // In the "Remote path" folder the accounts of the site's group write each other's
@@ -228,7 +235,7 @@ private slots:
         QVERIFY(testkit::plant("another owner", store, outside()));
         QByteArray bytes;
         QVERIFY(!StoreFile::read(store, &bytes));
-        StoreFile::setShared(folder(), true);
+        SharedFolders::setShared(folder(), true);
         QVERIFY(StoreFile::read(store, &bytes));
         QCOMPARE(bytes, testkit::kForeignFile);
         QVERIFY(StoreFile::append(store, "entry\n", QFileDevice::ReadOwner | QFileDevice::WriteOwner));
@@ -238,7 +245,7 @@ private slots:
         QVERIFY(!StoreFile::read(linked, &bytes));
         QVERIFY(!StoreFile::append(linked, "entry\n", QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QCOMPARE(testkit::bytesOf(outside()), testkit::kColleaguesFile);
-        StoreFile::setShared(folder(), false);
+        SharedFolders::setShared(folder(), false);
     }
 
     // A new store takes the mode it is given whatever the umask; replacing gives the
@@ -320,7 +327,7 @@ private slots:
                 && testkit::writeFile(store, "[Settings]\nkey=1\n");
         };
         QVERIFY(fill());
-        QVERIFY(StoreFile::keepFolder(kept, ".mark"));
+        QVERIFY(StartFolders::keepFolder(kept, ".mark"));
         if (change == "mark removed") {
             QVERIFY(QFile::remove(kept + "/.mark"));
         } else if (change.startsWith("same number")) {
@@ -330,13 +337,13 @@ private slots:
                 QVERIFY(fill());
             } else {
                 QVERIFY(testkit::writeFile(store, "[Settings]\nkey=1\n"));
-                QVERIFY(StoreFile::keepFolder(kept));
+                QVERIFY(StartFolders::keepFolder(kept));
             }
         } else if (change != "unchanged") {
             QVERIFY(QDir().rename(kept, folder() + "/kept-away"));
             QVERIFY(change == "empty folder" ? QDir().mkpath(kept) : fill());
             if (change == "kept anew")
-                QVERIFY(StoreFile::keepFolder(kept, ".mark"));
+                QVERIFY(StartFolders::keepFolder(kept, ".mark"));
         }
         const auto contents = [&] {
             QMap<QString, QByteArray> files;
@@ -347,11 +354,11 @@ private slots:
         const auto before = contents();
         // The folder itself there without its mark: that file is named as missing, not the
         // folder as away.
-        const QString away = change == "mark removed" ? StoreFile::usersFileMissing(store) : StoreFile::folderAway(store);
+        const QString away = change == "mark removed" ? StartFolders::usersFileMissing(store) : StartFolders::folderAway(store);
         QVERIFY2(away.contains(QDir::toNativeSeparators(kept)), qPrintable(away));
         QCOMPARE(away.contains(".mark"), change == "mark removed");
         QCOMPARE(away.contains("may be away"), change != "mark removed");
-        QCOMPARE(StoreFile::folderHere(kept), here);
+        QCOMPARE(StartFolders::folderHere(kept), here);
 
         QByteArray bytes;
         QString error;
@@ -379,7 +386,7 @@ private slots:
         // The mark written again: the folder holds what the program needs there.
         if (change == "mark removed") {
             QVERIFY(testkit::writeFile(kept + "/.mark", "mark\n"));
-            QVERIFY(StoreFile::folderHere(kept));
+            QVERIFY(StartFolders::folderHere(kept));
             QVERIFY(StoreFile::append(store, "entry\n", owner));
         }
     }
@@ -438,7 +445,7 @@ private slots:
         if (!takenOver) {
             StoreFile::Lock waited(store, 200);
             QVERIFY(!waited.isLocked());
-            QCOMPARE(testkit::refusalOf(store), StoreFile::heldElsewhere(store));
+            QCOMPARE(testkit::refusalOf(store), StoreLock::heldElsewhere(store));
             QVERIFY(QFile::remove(store + ".lock"));
             return;
         }
@@ -450,7 +457,7 @@ private slots:
             StoreFile::Lock second(store, 200);
             QVERIFY(!second.isLocked());
             QVERIFY(!second.unavailable());
-            QCOMPARE(testkit::refusalOf(store), StoreFile::heldElsewhere(store));
+            QCOMPARE(testkit::refusalOf(store), StoreLock::heldElsewhere(store));
         }
         QVERIFY(!QFile::exists(store + ".lock"));
         StoreFile::Lock again(store);
@@ -558,7 +565,7 @@ private slots:
         QString error;
         QVERIFY(!StoreFile::readSettings(store, QSettings::IniFormat, [&](QSettings&) { called = true; }, &error));
         QVERIFY(!called);
-        QCOMPARE(error, StoreFile::unexpectedFile(store));
+        QCOMPARE(error, StoreFolder::unexpectedFile(store));
         bool missing = false;
         QVERIFY(!StoreFile::readSettings(folder() + "/none.ini", QSettings::IniFormat, [&](QSettings&) {}, nullptr,
                                          &missing));
@@ -620,7 +627,7 @@ private slots:
         bool called = false;
         QString error;
         const bool read = StoreFile::readSettings(store, QSettings::IniFormat, [&](QSettings&) { called = true; }, &error);
-        bool parsed = StoreFile::parseSettings("[Settings]\nkey=value\n", QSettings::IniFormat, [&](QSettings&) {});
+        bool parsed = SettingsText::parse("[Settings]\nkey=value\n", QSettings::IniFormat, [&](QSettings&) {});
         QVERIFY(::umount2("/proc", MNT_DETACH) == 0);
         QVERIFY(!read);
         QVERIFY(!called);
@@ -743,7 +750,7 @@ private slots:
         {
             StoreFile::Lock lock(store);
             QVERIFY(lock.isLocked());
-            StoreFile::removeDrafts(store, lock);
+            LeftDrafts::remove(store, lock);
         }
         QVERIFY(::chmod(QFile::encodeName(folder()).constData(), 0700) == 0);
         QStringList there = QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -779,10 +786,10 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(store).constData(), mode_t(before)) == 0);
         if (foreign)
             QVERIFY(::lchown(QFile::encodeName(store).constData(), 4242, 4242) == 0);
-        StoreFile::setShared(folder(), true);
+        SharedFolders::setShared(folder(), true);
         const bool rewritten = StoreFile::rewriteSettings(store, QSettings::IniFormat,
                                                           [](QSettings& s) { s.setValue("Settings/key", 2); });
-        StoreFile::setShared(folder(), false);
+        SharedFolders::setShared(folder(), false);
         QVERIFY(rewritten);
         QCOMPARE(modeOf(store), after);
         struct stat st {};
@@ -962,16 +969,16 @@ private slots:
             said = testkit::refusalOf(store);
         } else if (access == "set mode") {
             done = StoreFile::setMode(store, owner);
-            said = StoreFile::linkedFolder(store);
+            said = StoreFolder::linkedFolder(store);
         } else if (access == "make private") {
-            done = PrivateFolder::make(folder(), true);
-            said = StoreFile::linkedFolder(store);
+            done = PrivateFolder::make(folder(), DoorSteps::Reach::OwnerAndGroup);
+            said = StoreFolder::linkedFolder(store);
         } else {
-            done = PrivateFolder::narrow(folder(), false, QRegularExpression(".*"));
-            said = StoreFile::linkedFolder(store);
+            done = PrivateFolder::narrow(folder(), DoorSteps::Reach::Owner, QRegularExpression(".*"));
+            said = StoreFolder::linkedFolder(store);
         }
         QVERIFY(!done);
-        QCOMPARE(said, StoreFile::linkedFolder(store));
+        QCOMPARE(said, StoreFolder::linkedFolder(store));
         QCOMPARE(StoreFile::refusal(store, said), said);
         QVERIFY2(said.contains(QDir::toNativeSeparators(folder())), qPrintable(said));
         QCOMPARE(QDir(reports).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
@@ -1032,9 +1039,9 @@ private slots:
         const QByteArray nativeLock = QFile::encodeName(lock);
         const QByteArray nativeFolder = QFile::encodeName(folder());
         QVERIFY(::chmod(QFile::encodeName(testkit::root()).constData(), 0711) == 0);
-        StoreFile::setShared(folder(), true);
+        SharedFolders::setShared(folder(), true);
         const auto restore = qScopeGuard([&] {
-            StoreFile::setShared(folder(), false);
+            SharedFolders::setShared(folder(), false);
             ::chmod(QFile::encodeName(testkit::root()).constData(), 0700);
             ::chown(nativeFolder.constData(), 0, 0);
             ::chmod(nativeFolder.constData(), 0755);
@@ -1123,9 +1130,9 @@ private slots:
         }
         QVERIFY(!locked);
         const QString expected = outcome == "left behind" ? StoreFile::Lock::leftBehind(store, AccountName::of(other))
-                               : outcome == "strange"     ? StoreFile::strangeLockText(store)
-                               : outcome == "odd"         ? StoreFile::oddLock(store)
-                                                          : StoreFile::heldElsewhere(store);
+                               : outcome == "strange"     ? StoreLock::strangeLockText(store)
+                               : outcome == "odd"         ? StoreLock::oddLock(store)
+                                                          : StoreLock::heldElsewhere(store);
         QCOMPARE(said, expected);
         QVERIFY2(said.contains(QDir::toNativeSeparators(outcome == "held" ? store : lock)), qPrintable(said));
         if (outcome == "left behind")
@@ -1167,7 +1174,7 @@ private slots:
                 QVERIFY(::chown(native.constData(), testkit::kOtherUid, testkit::kOtherUid) == 0);
         }
         QString why;
-        QCOMPARE(PrivateFolder::make(user, false, &why), made);
+        QCOMPARE(PrivateFolder::make(user, DoorSteps::Reach::Owner, &why), made);
         QCOMPARE(modeOf(user), modeAfter);
         // A refusal says whose the folder is, for the caller to say.
         QCOMPARE(why, made ? QString() : PrivateFolder::notMade(user, EPERM));
@@ -1240,7 +1247,7 @@ private slots:
             QCOMPARE(testkit::exitOfChild([&] {
                          if (::setgid(testkit::kSharedGid) != 0 || ::setuid(user) != 0)
                              ::_exit(2);
-                         const Descriptor::Held dir = StoreFile::openFolder(home);
+                         const Descriptor::Held dir = StorePaths::openFolder(home);
                          StoreSet set(dir.get(), home);
                          set.add(".ua.bin", [&](int fd, QString*) {
                              if (kind == "staging")
@@ -1389,14 +1396,14 @@ private slots:
         QVERIFY2(waited->done, "the wait went on past the signal");
         waiter.join();
         QVERIFY(!waited->locked);
-        QCOMPARE(waited->said, StoreFile::heldElsewhere(store));
+        QCOMPARE(waited->said, StoreLock::heldElsewhere(store));
         QTRY_COMPARE(EndSignals::served(), servedBefore + 1);
         QCOMPARE(EndSignals::received(), int(SIGTERM));
         QVERIFY(!EndSignals::pending());
         // Served: a wait is a wait again, and the lock is still the holder's.
         StoreFile::Lock again(store, 50);
         QVERIFY(!again.isLocked());
-        QCOMPARE(testkit::refusalOf(store), StoreFile::heldElsewhere(store));
+        QCOMPARE(testkit::refusalOf(store), StoreLock::heldElsewhere(store));
     }
 };
 

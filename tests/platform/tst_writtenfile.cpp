@@ -420,7 +420,7 @@ private slots:
         }
         const QByteArray before = QFileInfo(draft).isDir() ? QByteArray() : readFile(draft);
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)) == 0);
-        const int swept = LeftDrafts::removeSaves(m_folder, subFolders);
+        const int swept = LeftDrafts::removeSaves(m_folder, subFolders ? LeftDrafts::Depth::WithSubFolders : LeftDrafts::Depth::Folder);
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
         QCOMPARE(swept, removed ? 1 : 0);
         QCOMPARE(!QFileInfo::exists(draft), removed);

@@ -5,6 +5,8 @@
 #include "plantedfiles.h"
 #include "settingstruct.h"
 #include "storefile.h"
+#include "storefolder.h"
+#include "sharedfolders.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -141,7 +143,7 @@ private slots:
         QFile::remove(outside());
         QVERIFY(testkit::writeFile(outside(), testkit::kColleaguesFile));
     }
-    void cleanup() { StoreFile::setShared(sharedFolder(), false); }
+    void cleanup() { SharedFolders::setShared(sharedFolder(), false); }
 
     void draftSwappedForALinkWritesNothingThere_data()
     {
@@ -273,7 +275,7 @@ private slots:
             } else {
                 ++refused;
                 // Said: the refusal names the draft swapped, or the store it was renamed over.
-                QVERIFY2(said == StoreFile::unexpectedFile(path) || said.startsWith(QDir::toNativeSeparators(
+                QVERIFY2(said == StoreFolder::unexpectedFile(path) || said.startsWith(QDir::toNativeSeparators(
                              QFileInfo(path).absolutePath() + "/." + QFileInfo(path).fileName() + ".")),
                          qPrintable(said));
                 // A link the rename put in the store's place is taken away, as the user would.

@@ -13,6 +13,10 @@
 #include "plantedfiles.h"
 #include "settingstruct.h"
 #include "storefile.h"
+#include "storefolder.h"
+#include "storelock.h"
+#include "sharedfolders.h"
+#include "startfolders.h"
 
 #include "refusedwrites.h"
 
@@ -117,7 +121,7 @@ private slots:
     void cleanup()
     {
         Clock::unpin();
-        StoreFile::setShared(sharedFolder(), false);
+        SharedFolders::setShared(sharedFolder(), false);
         if (QFileInfo(sharedFolder()).isSymLink())
             QFile::remove(sharedFolder());
     }
@@ -180,7 +184,7 @@ private slots:
             const QList<CFile::DamagedFile> damaged = file.TakeDamagedFiles();
             QCOMPARE(damaged.size(), 1);
             QCOMPARE(damaged.first().refusal,
-                     kind == "hard link" ? StoreFile::secondName(path) : StoreFile::unexpectedFile(path));
+                     kind == "hard link" ? StoreFolder::secondName(path) : StoreFolder::unexpectedFile(path));
             QSignalSpy notSaved(&file, &CFile::SettingsNotSaved);
             file.SaveSetting(&setting);
             done = notSaved.isEmpty();
@@ -213,7 +217,7 @@ private slots:
         if (refused) {
             // A second name is said with its way out (a copy put in its place), which
             // ends it, so that a users file another account linked stops no start for long.
-            QCOMPARE(said, kind == "hard link" ? StoreFile::secondName(path) : StoreFile::unexpectedFile(path));
+            QCOMPARE(said, kind == "hard link" ? StoreFolder::secondName(path) : StoreFolder::unexpectedFile(path));
             QVERIFY2(said.contains(QDir::toNativeSeparators(path)), qPrintable(said));
             if (kind == "another owner")
                 QCOMPARE(testkit::bytesOf(path), testkit::kForeignFile);
@@ -274,7 +278,7 @@ private slots:
             QVERIFY(QFileInfo(stored).isFile());
             return;
         }
-        QCOMPARE(testkit::refusalOf(path), StoreFile::foreignLinkOnTheWay(path, current, PathWalk::Rule::OthersWrite));
+        QCOMPARE(testkit::refusalOf(path), StoreFolder::foreignLinkOnTheWay(path, current, PathWalk::Rule::OthersWrite));
         QVERIFY2(testkit::refusalOf(path).contains(QDir::toNativeSeparators(current)), qPrintable(testkit::refusalOf(path)));
         QCOMPARE(contentsOf(theirs + "/stores"), before);
         QCOMPARE(QDir(team).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
@@ -426,17 +430,17 @@ private slots:
         const QString copy = CFile::SharedSettingsPath(&app.setting);
         if (link) {
             QCOMPARE(ua->unreadableFile, ua->usersFilePath);
-            QCOMPARE(ua->unreadableWhy, StoreFile::linkedFolder(ua->usersFilePath));
+            QCOMPARE(ua->unreadableWhy, StoreFolder::linkedFolder(ua->usersFilePath));
             QVERIFY2(ua->unreadableWhy.contains(QDir::toNativeSeparators(sharedFolder())), qPrintable(ua->unreadableWhy));
             QVERIFY(!app.file->SaveSetting(&app.setting));
             QCOMPARE(notSaved.count(), 1);
-            QCOMPARE(app.file->NotSavedText(), StoreFile::linkedFolder(copy));
+            QCOMPARE(app.file->NotSavedText(), StoreFolder::linkedFolder(copy));
             QVERIFY(!ua->AddMessageInAuditTrail("Login"));
             QCOMPARE(ua->TryLogin("admin", "Wrong1a"), -1);
             QCOMPARE(contentsOf(other), before);
             // Said again at each start, and still nothing changed.
             CUserAdmin again(&app);
-            QCOMPARE(again.unreadableWhy, StoreFile::linkedFolder(again.usersFilePath));
+            QCOMPARE(again.unreadableWhy, StoreFolder::linkedFolder(again.usersFilePath));
             QCOMPARE(contentsOf(other), before);
             return;
         }
@@ -531,7 +535,7 @@ private slots:
         QCOMPARE(ua->PendingAuditCount(), 1);
         // Only the users file gone: said so, not that the share may be away.
         const auto awayText = [&](const QString& path) {
-            return how == "users file gone" ? StoreFile::usersFileMissing(path) : StoreFile::folderAway(path);
+            return how == "users file gone" ? StartFolders::usersFileMissing(path) : StartFolders::folderAway(path);
         };
         QCOMPARE(testkit::refusalOf(day), awayText(day));
         if (how == "users file gone")
@@ -625,12 +629,12 @@ private slots:
             for (const QString& lock : {day + ".lock", store + ".lock"})
                 QVERIFY(holder == "folder" ? QDir().mkdir(lock) : testkit::plant(holder, lock, outside()));
         }
-        const QString dayWhy = holder == "another window" ? StoreFile::heldElsewhere(day)
-                               : holder == "text"         ? StoreFile::strangeLockText(day)
-                                                          : StoreFile::oddLock(day);
-        const QString storeWhy = holder == "another window" ? StoreFile::heldElsewhere(store)
-                                 : holder == "text"         ? StoreFile::strangeLockText(store)
-                                                            : StoreFile::oddLock(store);
+        const QString dayWhy = holder == "another window" ? StoreLock::heldElsewhere(day)
+                               : holder == "text"         ? StoreLock::strangeLockText(day)
+                                                          : StoreLock::oddLock(day);
+        const QString storeWhy = holder == "another window" ? StoreLock::heldElsewhere(store)
+                                 : holder == "text"         ? StoreLock::strangeLockText(store)
+                                                            : StoreLock::oddLock(store);
 
         QSignalSpy failed(ua, &CUserAdmin::AuditTrailFailed);
         QVERIFY(!ua->AddMessageInAuditTrail("Configure: D0000077"));

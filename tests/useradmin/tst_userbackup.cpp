@@ -19,6 +19,9 @@
 #include "savefailure.h"
 #include "settingstruct.h"
 #include "usersfixture.h"
+#include "storepaths.h"
+#include "storelock.h"
+#include "startfolders.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -230,7 +233,7 @@ private slots:
         Clock::pin(kNow);
         QDir(userFolder()).removeRecursively();
         // Gone: the next folder made there is a new start's, not the one a former store kept.
-        StoreFile::keepFolder(userFolder());
+        StartFolders::keepFolder(userFolder());
         QDir(backupFolder()).removeRecursively();
         QDir().mkpath(backupFolder());
     }
@@ -623,7 +626,7 @@ private slots:
 
         QVERIFY(!store.AddMessageInAuditTrail("Configure: D0000077"));
         QCOMPARE(store.PendingAuditCount(), 1);
-        QCOMPARE(testkit::refusalOf(day), StoreFile::usersFileMissing(day));
+        QCOMPARE(testkit::refusalOf(day), StartFolders::usersFileMissing(day));
         QVERIFY(!store.SaveUA(users));
         QVERIFY(!QFile::exists(users));
         QCOMPARE(read(day), dayBefore);
@@ -986,7 +989,7 @@ private slots:
         if (kind == "cut") {
             // A restore killed while it staged its first file.
             QCOMPARE(testkit::exitOfChild([] {
-                         const Descriptor::Held dir = StoreFile::openFolder(userFolder());
+                         const Descriptor::Held dir = StorePaths::openFolder(userFolder());
                          StoreSet set(dir.get(), userFolder());
                          set.add(".ua.bin", [](int, QString*) -> bool { ::_exit(3); });
                          QString error;
@@ -1689,7 +1692,7 @@ private slots:
         const QMap<QString, QByteArray> before = everything(userFolder());
         QString why;
         QVERIFY(!store.Restore(backupFolder(), nullptr, nullptr, &why));
-        QCOMPARE(why, StoreFile::strangeLockText(store.usersFilePath));
+        QCOMPARE(why, StoreLock::strangeLockText(store.usersFilePath));
         QCOMPARE(withoutRecord(userFolder()), before);
         QVERIFY(QFile::remove(lock));
         QVERIFY2(store.Restore(backupFolder(), nullptr, nullptr, &why), qPrintable(why));

@@ -4,6 +4,7 @@
 #include "kitusers.h"
 #include "namehistory.h"
 #include "savefailure.h"
+#include "startfolders.h"
 #include "storefile.h"
 #include "usersfixture.h"
 
@@ -83,7 +84,7 @@ private slots:
     {
         Clock::pin(kNow);
         QDir(userFolder()).removeRecursively();
-        StoreFile::keepFolder(userFolder());
+        StartFolders::keepFolder(userFolder());
         QVERIFY(QDir().mkpath(userFolder()));
     }
     void cleanup() { Clock::unpin(); }

@@ -15,6 +15,7 @@
 #include "savefailure.h"
 #include "settingstruct.h"
 #include "usersfixture.h"
+#include "startfolders.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -69,7 +70,7 @@ private slots:
         Clock::pin(kNow);
         QDir(userFolder()).removeRecursively();
         // Gone: the next folder made there is a new start's, not the one a former store kept.
-        StoreFile::keepFolder(userFolder());
+        StartFolders::keepFolder(userFolder());
     }
     void cleanup() { Clock::unpin(); }
 

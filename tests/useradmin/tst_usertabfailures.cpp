@@ -9,6 +9,7 @@
 #include "passwordhash.h"
 #include "refusedwrites.h"
 #include "ui_mainwindow.h"
+#include "startfolders.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -116,7 +117,7 @@ private slots:
             if (!full->mount(folder, &refused, true))
                 QSKIP(qPrintable("no small file system to fill: " + refused));
             // The small disk stands for the user folder's own, full: taken as the folder.
-            StoreFile::keepFolder(folder);
+            StartFolders::keepFolder(folder);
             expected = "The file could not be saved: " + path + "\nThere is no space left on the disk.";
         } else if (cause == "read-only") {
             if (!readOnly->protect(folder, &refused))
@@ -160,7 +161,7 @@ private slots:
         }
         full.reset();
         readOnly.reset();
-        StoreFile::keepFolder(folder);
+        StartFolders::keepFolder(folder);
         QCOMPARE(fileBytes(path), before);
         // Once the folder takes writes again, what waited reaches the audit trail:
         // no claim among it.

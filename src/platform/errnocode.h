@@ -3,7 +3,7 @@
 
 // The system's error codes as the store's parts take them: noted for the saver, or
 // told apart as a refusal of what a name leads to.
-namespace FailureCode {
+namespace ErrnoCode {
 
 // Notes code for SaveFailure::of(path).
 void note(const QString& path, int code);
@@ -12,4 +12,4 @@ void note(const QString& path, int code);
 // rather than for the disk: a refusal.
 bool isRefusal(int err);
 
-}  // namespace FailureCode
+}  // namespace ErrnoCode
