@@ -97,6 +97,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     connect(mainApp, &CMainApp::CalibrationTableChanged, this, &MainWindow::UpdateCalTable);
     ConnectCalibration();
     ConnectConfigurationTab();
+    ConnectProductionOptions();
+    ConnectTemplateButtons();
+    ConnectHelpActions();
+    ConnectCalReportInputs();
     connect(mainApp, &CMainApp::CalibrationFileHandled, this, [this] {
         if (IsCalReportEnable())
             RefreshCurrentPlot();

@@ -390,34 +390,9 @@ private slots:
     // Steps the dock layout: dock shown, dock and status box shown, dock hidden.
     void on_m_actionDeviceList_toggled(bool checked);
 
-    // Production options: each box sets its bit of prodStatus.
+    // Production: the stress test runs the production (the other option boxes set their
+    // bits through ConnectProductionOptions).
     void on_m_checkBoxProdStressTestEnable_clicked(bool checked);
-    void on_m_checkBoxProdStopLogger_clicked(bool checked);
-    void on_m_checkBoxProdSaveVtd_clicked(bool checked);
-    void on_m_checkBoxProdSaveTxt_clicked(bool checked);
-    void on_m_checkBoxProdSaveCsv_clicked(bool checked);
-    void on_m_checkBoxProdSavePdf_clicked(bool checked);
-    void on_m_checkBoxProdSaveLoggerPdf_clicked(bool checked);
-    void on_m_checkBoxProdSaveJpg_clicked(bool checked);
-    void on_m_checkBoxProdConfigure_clicked(bool checked);
-    void on_m_checkBoxProdUpgradeFirmware_clicked(bool checked);
-    void on_m_checkBoxProdSerialNumber_clicked(bool checked);
-    void on_m_checkBoxProdReadSensor_clicked(bool checked);
-    void on_m_checkBoxProdTurnOffLogger_clicked(bool checked);
-    void on_m_checkBoxProdCheckVersion_clicked(bool checked);
-    void on_m_checkBoxProdBarcodeReader_clicked(bool checked);
-    void on_m_checkBoxProdCleanCalibration_clicked(bool checked);
-    void on_m_checkBoxProdStatementOfAccuracy_clicked(bool checked);
-    void on_m_checkBoxProdDoubleCheck_clicked(bool checked);
-    void on_m_checkBoxProdGetCalibration_clicked(bool checked);
-    void on_m_checkBoxProdCreateStatementOfAccuracy_clicked(bool checked);
-    void on_m_checkBoxProdCheckTime_clicked(bool checked);
-    void on_m_checkBoxProdCheckHistory_clicked(bool checked);
-    void on_m_checkBoxProdIncDescriptionNumber_clicked(bool checked);
-    void on_m_checkBoxProdCheckNbRecMin_clicked(bool checked);
-    void on_m_checkBoxProdCheckNbReset_clicked(bool checked);
-    void on_m_checkBoxProdCheckBattMin_clicked(bool checked);
-    void on_m_checkBoxProdCalPos_clicked(bool checked);
     // Production settings.
     void on_m_lineEditProdPath_editingFinished();
     void on_m_pushButtonProdPath_clicked();
@@ -483,53 +458,10 @@ private slots:
     void on_m_pushButtonConfPassword_clicked();
     // The template tab's administrator box: a password is set once, then asked for.
     void on_m_checkBoxTemplateButtonAdmin_clicked(bool checked);
-    // Template tab: the thirty buttons share one handler; edit, enable and disable
-    // act on the selected button.
-    void on_m_pushButtonTemplate_1_clicked();
-    void on_m_pushButtonTemplate_2_clicked();
-    void on_m_pushButtonTemplate_3_clicked();
-    void on_m_pushButtonTemplate_4_clicked();
-    void on_m_pushButtonTemplate_5_clicked();
-    void on_m_pushButtonTemplate_6_clicked();
-    void on_m_pushButtonTemplate_7_clicked();
-    void on_m_pushButtonTemplate_8_clicked();
-    void on_m_pushButtonTemplate_9_clicked();
-    void on_m_pushButtonTemplate_10_clicked();
-    void on_m_pushButtonTemplate_11_clicked();
-    void on_m_pushButtonTemplate_12_clicked();
-    void on_m_pushButtonTemplate_13_clicked();
-    void on_m_pushButtonTemplate_14_clicked();
-    void on_m_pushButtonTemplate_15_clicked();
-    void on_m_pushButtonTemplate_16_clicked();
-    void on_m_pushButtonTemplate_17_clicked();
-    void on_m_pushButtonTemplate_18_clicked();
-    void on_m_pushButtonTemplate_19_clicked();
-    void on_m_pushButtonTemplate_20_clicked();
-    void on_m_pushButtonTemplate_21_clicked();
-    void on_m_pushButtonTemplate_22_clicked();
-    void on_m_pushButtonTemplate_23_clicked();
-    void on_m_pushButtonTemplate_24_clicked();
-    void on_m_pushButtonTemplate_25_clicked();
-    void on_m_pushButtonTemplate_26_clicked();
-    void on_m_pushButtonTemplate_27_clicked();
-    void on_m_pushButtonTemplate_28_clicked();
-    void on_m_pushButtonTemplate_29_clicked();
-    void on_m_pushButtonTemplate_30_clicked();
+    // Template tab: edit, enable and disable act on the selected button.
     void on_m_pushButtonTemplateButtonEdit_clicked();
     void on_m_pushButtonTemplateButtonEnable_clicked();
     void on_m_pushButtonTemplateButtonDisable_clicked();
-    // Help menu: each action opens its documents on the vendor server.
-    void on_m_actionUserGuide_triggered();
-    void on_m_actionHelpSolvanRu_triggered();
-    void on_m_actionHelpSolvanRE_triggered();
-    void on_m_actionHelpSolvanRuTH_triggered();
-    void on_m_actionHelpSolvanMu_triggered();
-    void on_m_actionHelpSolvanMuTH_triggered();
-    void on_m_actionHelpSolvanSu_triggered();
-    void on_m_actionHelpUKeg11_triggered();
-    void on_m_actionHelpUKeg36_triggered();
-    void on_m_actionHelpProductionTab_triggered();
-    void on_m_actionHelp_v7LcdMuC_RTD_triggered();
     void on_m_actionCheckForUpdates_triggered();
     // Recover mode of the current recording.
     void on_m_actionRecoverMode_triggered();
@@ -876,6 +808,12 @@ private:
     QString TemplateSelectionRefusal(int n);
     QPushButton* TemplateButton(int index) const;
     void OpenHelpDocuments(const QString& action);
+    // Each Help action opens its documents on the vendor server.
+    void ConnectHelpActions();
+    // The thirty template buttons share one handler (TemplateButtonClicked).
+    void ConnectTemplateButtons();
+    // Each production option box sets its bit of prodStatus (ProdOptionClicked).
+    void ConnectProductionOptions();
 public:
     // Addresses a Help action opens, in order, for a language index (4 French).
     static QList<QUrl> HelpDocumentUrls(const QString& action, int language);
@@ -1064,34 +1002,12 @@ private slots:
     void on_m_pushButtonCalReportRefFileHum_clicked();
     void on_m_lineEditCalReportRefFileHum_editingFinished();
     void on_m_checkBoxCalReportAutoSync_clicked(bool checked);
-    void on_m_lineEditCalReportStability_editingFinished();
-    void on_m_lineEditCalReportNbPoints_editingFinished();
-    void on_m_lineEditCalReportAccuracy_editingFinished();
-    void on_m_lineEditCalReportStabilityHum_editingFinished();
-    void on_m_lineEditCalReportHumTMin_editingFinished();
-    void on_m_lineEditCalReportHumTMax_editingFinished();
-    void on_m_lineEditCalReportNbPointsHum_editingFinished();
-    void on_m_lineEditCalReportAccuracyHum_editingFinished();
     void on_m_pushButtonCalRepDefault_clicked();
     void on_m_pushButtonCalRepCalculate_clicked();
     void on_m_tableWidgetCalRepLoggerList_itemChanged(QTableWidgetItem* item);
     void on_m_tableWidgetCalRepLoggerListHum_itemChanged(QTableWidgetItem* item);
     void on_m_pushButtonCalReportRefLeft_clicked();
     void on_m_pushButtonCalReportRefRight_clicked();
-    void on_m_spinBoxCalReportCol_valueChanged(int value);
-    void on_m_spinBoxCalReportRow_valueChanged(int value);
-    void on_m_spinBoxCalReportLevel_valueChanged(int value);
-    void on_m_spinBoxCalReportRefCol_valueChanged(int value);
-    void on_m_spinBoxCalReportRefRow_valueChanged(int value);
-    void on_m_spinBoxCalReportRefLevel_valueChanged(int value);
-    void on_m_actionSetAllCalibrationAdjust_triggered();
-    void on_m_actionResetAllCalibrationAdjust_triggered();
-    void on_m_actionSetAllFirstCalibration_triggered();
-    void on_m_actionResetAllFirstCalibration_triggered();
-    void on_m_actionSetAllAsFound_triggered();
-    void on_m_actionResetAllAsFound_triggered();
-    void on_m_actionSetAllAsLeft_triggered();
-    void on_m_actionResetAllAsLeft_triggered();
 private:
     // Pipeline pieces: both reference files (their problems kept for one status
     // message per run), the detection-to-graph steps, and the kept problems shown.
@@ -1111,6 +1027,8 @@ private:
     void SetCalRepText(QString* setting, const QString& text, bool reopen);
     void ChooseCalRepFolder(QString* setting, const QString& caption);
     void RefillCalRepTables();
+    // The report's number fields, chamber positions and "set all" actions, from a table.
+    void ConnectCalReportInputs();
     // Marks of every recording: -1 leaves a mark as it is; the recordings changed are
     // written into the trail under act.
     void SetAllCalRepFlags(const QString& act, int adjust, int firstCal, int asFound, int asLeft);

@@ -449,37 +449,90 @@ void MainWindow::CalRepCountEdited(QLineEdit* field, int* value)
         mainApp->file->SaveSetting(&mainApp->setting);
 }
 
-void MainWindow::on_m_lineEditCalReportStability_editingFinished()
+void MainWindow::ConnectCalReportInputs()
 {
-    CalRepNumberEdited(ui->m_lineEditCalReportStability, &mainApp->setting.calRepStability, 3);
-}
-void MainWindow::on_m_lineEditCalReportNbPoints_editingFinished()
-{
-    CalRepCountEdited(ui->m_lineEditCalReportNbPoints, &mainApp->setting.calRepNbPoints);
-}
-void MainWindow::on_m_lineEditCalReportAccuracy_editingFinished()
-{
-    CalRepNumberEdited(ui->m_lineEditCalReportAccuracy, &mainApp->setting.calRepAccuracy, 2);
-}
-void MainWindow::on_m_lineEditCalReportStabilityHum_editingFinished()
-{
-    CalRepNumberEdited(ui->m_lineEditCalReportStabilityHum, &mainApp->setting.calRepStabilityHum, 3);
-}
-void MainWindow::on_m_lineEditCalReportHumTMin_editingFinished()
-{
-    CalRepNumberEdited(ui->m_lineEditCalReportHumTMin, &mainApp->setting.calHumTmin, 3);
-}
-void MainWindow::on_m_lineEditCalReportHumTMax_editingFinished()
-{
-    CalRepNumberEdited(ui->m_lineEditCalReportHumTMax, &mainApp->setting.calHumTmax, 3);
-}
-void MainWindow::on_m_lineEditCalReportNbPointsHum_editingFinished()
-{
-    CalRepCountEdited(ui->m_lineEditCalReportNbPointsHum, &mainApp->setting.calRepNbPointsHum);
-}
-void MainWindow::on_m_lineEditCalReportAccuracyHum_editingFinished()
-{
-    CalRepNumberEdited(ui->m_lineEditCalReportAccuracyHum, &mainApp->setting.calRepAccuracyHum, 2);
+    struct NumberField {
+        QLineEdit* Ui::MainWindow::*field;
+        double settingStruct::*value;
+        int decimals;
+    };
+    static const NumberField kNumbers[] = {
+        {&Ui::MainWindow::m_lineEditCalReportStability, &settingStruct::calRepStability, 3},
+        {&Ui::MainWindow::m_lineEditCalReportAccuracy, &settingStruct::calRepAccuracy, 2},
+        {&Ui::MainWindow::m_lineEditCalReportStabilityHum, &settingStruct::calRepStabilityHum, 3},
+        {&Ui::MainWindow::m_lineEditCalReportHumTMin, &settingStruct::calHumTmin, 3},
+        {&Ui::MainWindow::m_lineEditCalReportHumTMax, &settingStruct::calHumTmax, 3},
+        {&Ui::MainWindow::m_lineEditCalReportAccuracyHum, &settingStruct::calRepAccuracyHum, 2},
+    };
+    for (const NumberField& n : kNumbers) {
+        QLineEdit* field = ui->*n.field;
+        const NumberField number = n;
+        connect(field, &QLineEdit::editingFinished, this, [this, field, number] {
+            CalRepNumberEdited(field, &(mainApp->setting.*number.value), number.decimals);
+        });
+    }
+    struct CountField {
+        QLineEdit* Ui::MainWindow::*field;
+        int settingStruct::*value;
+    };
+    static const CountField kCounts[] = {
+        {&Ui::MainWindow::m_lineEditCalReportNbPoints, &settingStruct::calRepNbPoints},
+        {&Ui::MainWindow::m_lineEditCalReportNbPointsHum, &settingStruct::calRepNbPointsHum},
+    };
+    for (const CountField& c : kCounts) {
+        QLineEdit* field = ui->*c.field;
+        int settingStruct::*value = c.value;
+        connect(field, &QLineEdit::editingFinished, this,
+                [this, field, value] { CalRepCountEdited(field, &(mainApp->setting.*value)); });
+    }
+    // The chamber positions of the recording and of the reference.
+    struct Position {
+        QSpinBox* Ui::MainWindow::*box;
+        int CCalReport::*value;
+    };
+    static const Position kPositions[] = {
+        {&Ui::MainWindow::m_spinBoxCalReportCol, &CCalReport::loggerCol},
+        {&Ui::MainWindow::m_spinBoxCalReportRow, &CCalReport::loggerRow},
+        {&Ui::MainWindow::m_spinBoxCalReportLevel, &CCalReport::loggerLevel},
+        {&Ui::MainWindow::m_spinBoxCalReportRefCol, &CCalReport::refCol},
+        {&Ui::MainWindow::m_spinBoxCalReportRefRow, &CCalReport::refRow},
+        {&Ui::MainWindow::m_spinBoxCalReportRefLevel, &CCalReport::refLevel},
+    };
+    for (const Position& p : kPositions) {
+        int CCalReport::*value = p.value;
+        connect(ui->*p.box, qOverload<int>(&QSpinBox::valueChanged), this, [this, value](int v) {
+            if (!m_updating)
+                mainApp->calReport->*value = v;
+        });
+    }
+    // The "set all" and "reset all" actions: the adjust mark, or the three modes (-1
+    // leaves a mode as it is).
+    struct AllAction {
+        QAction* Ui::MainWindow::*action;
+        const char* act;
+        int adjust;  // -1: the modes below instead
+        int firstCal, asFound, asLeft;
+    };
+    static const AllAction kAll[] = {
+        {&Ui::MainWindow::m_actionSetAllCalibrationAdjust, "Set all Calibration Adjust", 1, 0, 0, 0},
+        {&Ui::MainWindow::m_actionResetAllCalibrationAdjust, "Reset all Calibration Adjust", 0, 0, 0, 0},
+        {&Ui::MainWindow::m_actionSetAllFirstCalibration, "Set all First Calibration", -1, 1, 0, 0},
+        {&Ui::MainWindow::m_actionResetAllFirstCalibration, "Reset all First Calibration", -1, 0, -1, -1},
+        {&Ui::MainWindow::m_actionSetAllAsFound, "Set all As Found", -1, 0, 1, 0},
+        {&Ui::MainWindow::m_actionResetAllAsFound, "Reset all As Found", -1, 1, 0, 0},
+        {&Ui::MainWindow::m_actionSetAllAsLeft, "Set all As Left", -1, 0, 0, 1},
+        {&Ui::MainWindow::m_actionResetAllAsLeft, "Reset all As Left", -1, 1, 0, 0},
+    };
+    for (const AllAction& a : kAll) {
+        const AllAction all = a;
+        connect(ui->*a.action, &QAction::triggered, this, [this, all] {
+            const QString act = QString::fromLatin1(all.act);
+            if (all.adjust >= 0)
+                CalRepAdjustAll(act, all.adjust == 1);
+            else
+                CalRepModeAll(act, all.firstCal, all.asFound, all.asLeft);
+        });
+    }
 }
 
 void MainWindow::on_m_pushButtonCalRepDefault_clicked()
@@ -541,36 +594,6 @@ void MainWindow::on_m_tableWidgetCalRepLoggerListHum_itemChanged(QTableWidgetIte
 
 // ---- chamber positions ----
 
-void MainWindow::on_m_spinBoxCalReportCol_valueChanged(int value)
-{
-    if (!m_updating)
-        mainApp->calReport->loggerCol = value;
-}
-void MainWindow::on_m_spinBoxCalReportRow_valueChanged(int value)
-{
-    if (!m_updating)
-        mainApp->calReport->loggerRow = value;
-}
-void MainWindow::on_m_spinBoxCalReportLevel_valueChanged(int value)
-{
-    if (!m_updating)
-        mainApp->calReport->loggerLevel = value;
-}
-void MainWindow::on_m_spinBoxCalReportRefCol_valueChanged(int value)
-{
-    if (!m_updating)
-        mainApp->calReport->refCol = value;
-}
-void MainWindow::on_m_spinBoxCalReportRefRow_valueChanged(int value)
-{
-    if (!m_updating)
-        mainApp->calReport->refRow = value;
-}
-void MainWindow::on_m_spinBoxCalReportRefLevel_valueChanged(int value)
-{
-    if (!m_updating)
-        mainApp->calReport->refLevel = value;
-}
 
 // ---- modes of every recording ----
 
@@ -621,20 +644,3 @@ void MainWindow::CalRepModeAll(const QString& act, int firstCal, int asFound, in
     RefreshCurrentPlot();
 }
 
-void MainWindow::on_m_actionSetAllCalibrationAdjust_triggered() { CalRepAdjustAll(QStringLiteral("Set all Calibration Adjust"), true); }
-void MainWindow::on_m_actionResetAllCalibrationAdjust_triggered()
-{
-    CalRepAdjustAll(QStringLiteral("Reset all Calibration Adjust"), false);
-}
-void MainWindow::on_m_actionSetAllFirstCalibration_triggered()
-{
-    CalRepModeAll(QStringLiteral("Set all First Calibration"), 1, 0, 0);
-}
-void MainWindow::on_m_actionResetAllFirstCalibration_triggered()
-{
-    CalRepModeAll(QStringLiteral("Reset all First Calibration"), 0, -1, -1);
-}
-void MainWindow::on_m_actionSetAllAsFound_triggered() { CalRepModeAll(QStringLiteral("Set all As Found"), 0, 1, 0); }
-void MainWindow::on_m_actionResetAllAsFound_triggered() { CalRepModeAll(QStringLiteral("Reset all As Found"), 1, 0, 0); }
-void MainWindow::on_m_actionSetAllAsLeft_triggered() { CalRepModeAll(QStringLiteral("Set all As Left"), 0, 0, 1); }
-void MainWindow::on_m_actionResetAllAsLeft_triggered() { CalRepModeAll(QStringLiteral("Reset all As Left"), 1, 0, 0); }

@@ -61,20 +61,28 @@ void MainWindow::OpenHelpDocuments(const QString& action)
     }
 }
 
-#define HELP_ACTION_SLOT(NAME) \
-    void MainWindow::on_##NAME##_triggered() { OpenHelpDocuments(QStringLiteral(#NAME)); }
-HELP_ACTION_SLOT(m_actionUserGuide)
-HELP_ACTION_SLOT(m_actionHelpSolvanRu)
-HELP_ACTION_SLOT(m_actionHelpSolvanRE)
-HELP_ACTION_SLOT(m_actionHelpSolvanRuTH)
-HELP_ACTION_SLOT(m_actionHelpSolvanMu)
-HELP_ACTION_SLOT(m_actionHelpSolvanMuTH)
-HELP_ACTION_SLOT(m_actionHelpSolvanSu)
-HELP_ACTION_SLOT(m_actionHelpUKeg11)
-HELP_ACTION_SLOT(m_actionHelpUKeg36)
-HELP_ACTION_SLOT(m_actionHelpProductionTab)
-HELP_ACTION_SLOT(m_actionHelp_v7LcdMuC_RTD)
-#undef HELP_ACTION_SLOT
+void MainWindow::ConnectHelpActions()
+{
+    static QAction* Ui::MainWindow::*const kActions[] = {
+        &Ui::MainWindow::m_actionUserGuide,
+        &Ui::MainWindow::m_actionHelpSolvanRu,
+        &Ui::MainWindow::m_actionHelpSolvanRE,
+        &Ui::MainWindow::m_actionHelpSolvanRuTH,
+        &Ui::MainWindow::m_actionHelpSolvanMu,
+        &Ui::MainWindow::m_actionHelpSolvanMuTH,
+        &Ui::MainWindow::m_actionHelpSolvanSu,
+        &Ui::MainWindow::m_actionHelpUKeg11,
+        &Ui::MainWindow::m_actionHelpUKeg36,
+        &Ui::MainWindow::m_actionHelpProductionTab,
+        &Ui::MainWindow::m_actionHelp_v7LcdMuC_RTD,
+    };
+    // Each action's documents are listed under its object name.
+    for (QAction* Ui::MainWindow::*member : kActions) {
+        QAction* action = ui->*member;
+        const QString name = action->objectName();
+        connect(action, &QAction::triggered, this, [this, name] { OpenHelpDocuments(name); });
+    }
+}
 
 void MainWindow::on_m_actionCheckForUpdates_triggered()
 {

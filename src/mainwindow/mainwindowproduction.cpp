@@ -30,35 +30,45 @@ const char* const kDeviceTypes[] = {"v7", "v7Mu", "v7LcdSu", "v7LcdMu", "uKeg"};
 bool isPlainOrMultiUse(int loggerType) { return loggerType == LoggerTypeV7 || loggerType == LoggerTypeV7Mu; }
 }  // namespace
 
-#define PROD_OPTION_SLOT(box, bit) \
-    void MainWindow::on_##box##_clicked(bool checked) { ProdOptionClicked(bit, checked); }
-PROD_OPTION_SLOT(m_checkBoxProdStopLogger, ProdStopLogger)
-PROD_OPTION_SLOT(m_checkBoxProdSaveVtd, ProdSaveVtd)
-PROD_OPTION_SLOT(m_checkBoxProdSaveTxt, ProdSaveTxt)
-PROD_OPTION_SLOT(m_checkBoxProdSaveCsv, ProdSaveCsv)
-PROD_OPTION_SLOT(m_checkBoxProdSavePdf, ProdSavePdf)
-PROD_OPTION_SLOT(m_checkBoxProdSaveLoggerPdf, ProdSaveLoggerPdf)
-PROD_OPTION_SLOT(m_checkBoxProdSaveJpg, ProdSaveJpg)
-PROD_OPTION_SLOT(m_checkBoxProdConfigure, ProdConfigure)
-PROD_OPTION_SLOT(m_checkBoxProdUpgradeFirmware, ProdUpgradeFirmware)
-PROD_OPTION_SLOT(m_checkBoxProdSerialNumber, ProdSerialNumber)
-PROD_OPTION_SLOT(m_checkBoxProdReadSensor, ProdReadSensor)
-PROD_OPTION_SLOT(m_checkBoxProdTurnOffLogger, ProdTurnOff)
-PROD_OPTION_SLOT(m_checkBoxProdCheckVersion, ProdCheckVersion)
-PROD_OPTION_SLOT(m_checkBoxProdBarcodeReader, ProdBarcode)
-PROD_OPTION_SLOT(m_checkBoxProdCleanCalibration, ProdCleanCalibration)
-PROD_OPTION_SLOT(m_checkBoxProdStatementOfAccuracy, ProdStatementOfAccuracy)
-PROD_OPTION_SLOT(m_checkBoxProdDoubleCheck, ProdDoubleCheck)
-PROD_OPTION_SLOT(m_checkBoxProdGetCalibration, ProdGetCalibration)
-PROD_OPTION_SLOT(m_checkBoxProdCreateStatementOfAccuracy, ProdCreateStatement)
-PROD_OPTION_SLOT(m_checkBoxProdCheckTime, ProdCheckTime)
-PROD_OPTION_SLOT(m_checkBoxProdCheckHistory, ProdCheckHistory)
-PROD_OPTION_SLOT(m_checkBoxProdIncDescriptionNumber, ProdIncDescription)
-PROD_OPTION_SLOT(m_checkBoxProdCheckNbRecMin, ProdCheckNbRecMin)
-PROD_OPTION_SLOT(m_checkBoxProdCheckNbReset, ProdCheckNbReset)
-PROD_OPTION_SLOT(m_checkBoxProdCheckBattMin, ProdCheckBattMin)
-PROD_OPTION_SLOT(m_checkBoxProdCalPos, ProdCalPos)
-#undef PROD_OPTION_SLOT
+void MainWindow::ConnectProductionOptions()
+{
+    struct Option {
+        QCheckBox* Ui::MainWindow::*box;
+        quint32 bit;
+    };
+    static const Option kOptions[] = {
+        {&Ui::MainWindow::m_checkBoxProdStopLogger, ProdStopLogger},
+        {&Ui::MainWindow::m_checkBoxProdSaveVtd, ProdSaveVtd},
+        {&Ui::MainWindow::m_checkBoxProdSaveTxt, ProdSaveTxt},
+        {&Ui::MainWindow::m_checkBoxProdSaveCsv, ProdSaveCsv},
+        {&Ui::MainWindow::m_checkBoxProdSavePdf, ProdSavePdf},
+        {&Ui::MainWindow::m_checkBoxProdSaveLoggerPdf, ProdSaveLoggerPdf},
+        {&Ui::MainWindow::m_checkBoxProdSaveJpg, ProdSaveJpg},
+        {&Ui::MainWindow::m_checkBoxProdConfigure, ProdConfigure},
+        {&Ui::MainWindow::m_checkBoxProdUpgradeFirmware, ProdUpgradeFirmware},
+        {&Ui::MainWindow::m_checkBoxProdSerialNumber, ProdSerialNumber},
+        {&Ui::MainWindow::m_checkBoxProdReadSensor, ProdReadSensor},
+        {&Ui::MainWindow::m_checkBoxProdTurnOffLogger, ProdTurnOff},
+        {&Ui::MainWindow::m_checkBoxProdCheckVersion, ProdCheckVersion},
+        {&Ui::MainWindow::m_checkBoxProdBarcodeReader, ProdBarcode},
+        {&Ui::MainWindow::m_checkBoxProdCleanCalibration, ProdCleanCalibration},
+        {&Ui::MainWindow::m_checkBoxProdStatementOfAccuracy, ProdStatementOfAccuracy},
+        {&Ui::MainWindow::m_checkBoxProdDoubleCheck, ProdDoubleCheck},
+        {&Ui::MainWindow::m_checkBoxProdGetCalibration, ProdGetCalibration},
+        {&Ui::MainWindow::m_checkBoxProdCreateStatementOfAccuracy, ProdCreateStatement},
+        {&Ui::MainWindow::m_checkBoxProdCheckTime, ProdCheckTime},
+        {&Ui::MainWindow::m_checkBoxProdCheckHistory, ProdCheckHistory},
+        {&Ui::MainWindow::m_checkBoxProdIncDescriptionNumber, ProdIncDescription},
+        {&Ui::MainWindow::m_checkBoxProdCheckNbRecMin, ProdCheckNbRecMin},
+        {&Ui::MainWindow::m_checkBoxProdCheckNbReset, ProdCheckNbReset},
+        {&Ui::MainWindow::m_checkBoxProdCheckBattMin, ProdCheckBattMin},
+        {&Ui::MainWindow::m_checkBoxProdCalPos, ProdCalPos},
+    };
+    for (const Option& o : kOptions) {
+        const quint32 bit = o.bit;
+        connect(ui->*o.box, &QCheckBox::clicked, this, [this, bit](bool checked) { ProdOptionClicked(bit, checked); });
+    }
+}
 
 void MainWindow::FillProductionDeviceTypes()
 {

@@ -7,6 +7,7 @@
 #include "ctable.h"
 #include "ctablecell.h"
 #include "ctabledata.h"
+#include "ctabledatasource.h"
 #include "fitcolumns.h"
 #include "localtime.h"
 #include "settingstruct.h"

@@ -97,7 +97,7 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     loginFailures.Load();
     // Whole hashes an older version kept, and refusals held by a program that ended,
     // are settled once the start is done.
-    failuresUnsettled = loginFailures.TakeMigrated() || !HeldLoginRefusals().held().isEmpty();
+    failuresUnsettled = loginFailures.TakeMigrated() || LoginRefusalsHeld();
     // A restore a kill cut short is put back before anything is read, and said below.
     QStringList restoresStayed;
     const int restoresPutBack = SweepRestores(&restoresStayed);
@@ -153,7 +153,7 @@ CUserAdmin::~CUserAdmin()
         SettleLoginFailures(StoreFile::Lock::kPersonWaitMs);
     // A refusal that no file could hold is written rather than lost, even where another
     // program wrote one for its wait.
-    for (const HeldRefusals::Refusal& r : unheldRefusals)
+    for (const HeldRefusal& r : unheldRefusals)
         AddEntry(HeldEntry(r));
     KeepAudit();
     NoteUnkeptLost();

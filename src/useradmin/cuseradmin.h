@@ -2,7 +2,7 @@
 #include "accountrules.h"
 #include "auditspool.h"
 #include "deferredwork.h"
-#include "heldrefusals.h"
+#include "heldrefusal.h"
 #include "loginfailures.h"
 #include "spoolholders.h"
 
@@ -19,6 +19,7 @@
 #include <QString>
 
 class CMainApp;
+class HeldRefusals;
 class QComboBox;
 
 // One user of the store and of the users file, fields in file order. The two
@@ -241,6 +242,8 @@ public:
     // Refusals held while another party held the counts' lock, kept in the local data
     // folder until a program holding it notes and writes them.
     HeldRefusals HeldLoginRefusals() const;
+    // Whether any such refusal is held now.
+    bool LoginRefusalsHeld() const;
     // The one-second timer's turn: what waits for the counts' lock (a success to clear,
     // a refusal held, a wait found on a clock put back) is stored once the lock is free;
     // nothing while nothing waits. Never waits for the lock.
@@ -504,10 +507,10 @@ private:
     // Entries decided under the counts' lock, written once it is let go, and the held
     // refusals they settle.
     QList<PendingEntry> afterLock;
-    QList<HeldRefusals::Refusal> settledHolds;
+    QList<HeldRefusal> settledHolds;
     // Refusals this program could not hold on disk: settled with the others, and written
     // at the end where they never were.
-    QList<HeldRefusals::Refusal> unheldRefusals;
+    QList<HeldRefusal> unheldRefusals;
     // Something waits for the counts' lock: a wait found on a clock put back, whole
     // hashes of an older version, refusals held on disk.
     bool failuresUnsettled = false;
@@ -515,7 +518,7 @@ private:
     qint64 heldFolderChanged = -1;
     // An entry as AddMessageInAuditTrailBy makes it, and its writing (or holding).
     PendingEntry MakeEntry(const QString& who, const QString& message) const;
-    PendingEntry HeldEntry(const HeldRefusals::Refusal& refusal) const;
+    PendingEntry HeldEntry(const HeldRefusal& refusal) const;
     bool AddEntry(const PendingEntry& entry);
     // The key of a prompt's failures: the prompt's, the origin's and the user's.
     QString PromptKey(const QString& prompt) const;

@@ -4,6 +4,7 @@
 #include "cuseradmin.h"
 
 #include "clock.h"
+#include "heldrefusals.h"
 #include "loginorigin.h"
 #include "savefailure.h"
 #include "spoolfolder.h"
@@ -131,7 +132,12 @@ HeldRefusals CUserAdmin::HeldLoginRefusals() const
     return HeldRefusals(SpoolFolder::parentPath(), name + QLatin1Char('-'));
 }
 
-CUserAdmin::PendingEntry CUserAdmin::HeldEntry(const HeldRefusals::Refusal& r) const
+bool CUserAdmin::LoginRefusalsHeld() const
+{
+    return !HeldLoginRefusals().held().isEmpty();
+}
+
+CUserAdmin::PendingEntry CUserAdmin::HeldEntry(const HeldRefusal& r) const
 {
     // Into the day of the attempt, as made then. The time is the hold's word alone: it is
     // taken where its day is one the trail names (a day of this century, as two digits
@@ -151,11 +157,11 @@ bool CUserAdmin::SettleHeldRefusals()
 {
     // Refusals held while the lock was elsewhere: noted in the counts, and written where
     // no program wrote one for their wait (one entry for each wait).
-    const QList<HeldRefusals::Refusal> held = HeldLoginRefusals().held() + unheldRefusals;
+    const QList<HeldRefusal> held = HeldLoginRefusals().held() + unheldRefusals;
     unheldRefusals.clear();
     bool changed = failuresUnsettled;
     failuresUnsettled = false;
-    for (const HeldRefusals::Refusal& r : held) {
+    for (const HeldRefusal& r : held) {
         if (loginFailures.NoteRefusal(r.key, r.wait)) {
             afterLock.append(HeldEntry(r));
             changed = true;
@@ -189,14 +195,14 @@ void CUserAdmin::WriteAfterLock()
 {
     // Taken first: a write may run events that count again.
     const QList<PendingEntry> entries = afterLock;
-    const QList<HeldRefusals::Refusal> settled = settledHolds;
+    const QList<HeldRefusal> settled = settledHolds;
     afterLock.clear();
     settledHolds.clear();
     for (const PendingEntry& e : entries)
         AddEntry(e);
     // Gone only once their entries are written or held in the spool.
     const HeldRefusals holds = HeldLoginRefusals();
-    for (const HeldRefusals::Refusal& r : settled)
+    for (const HeldRefusal& r : settled)
         holds.remove(r);
 }
 
@@ -308,7 +314,7 @@ CUserAdmin::Attempt CUserAdmin::CountAttempt(const QString& key, const QString& 
             // the program that holds the lock next to write once for the wait.
             attempt = Attempt::Waits;
             if (mine && count.refusalWritten != count.last) {
-                HeldRefusals::Refusal r{waitKey, count.last, QByteArray(), 0, QString()};
+                HeldRefusal r{waitKey, count.last, QByteArray(), 0, QString()};
                 const PendingEntry e = MakeEntry(AuditUserName(loggedUser), refusedEntry);
                 r.entry = e.bytes;
                 r.time = e.time;

@@ -12,7 +12,7 @@ constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_5_15;
 const QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 }  // namespace
 
-bool HeldRefusals::hold(const Refusal& refusal, bool* taken) const
+bool HeldRefusals::hold(const HeldRefusal& refusal, bool* taken) const
 {
     *taken = false;
     if (held().size() >= kMax)
@@ -39,9 +39,9 @@ bool HeldRefusals::hold(const Refusal& refusal, bool* taken) const
     return *taken;
 }
 
-QList<HeldRefusals::Refusal> HeldRefusals::held() const
+QList<HeldRefusal> HeldRefusals::held() const
 {
-    QList<Refusal> found;
+    QList<HeldRefusal> found;
     QStringList names = StoreFile::names(m_folder, m_prefix);
     names.sort();
     for (const QString& name : names) {
@@ -55,7 +55,7 @@ QList<HeldRefusals::Refusal> HeldRefusals::held() const
         QDataStream in(bytes);
         in.setVersion(kStreamVersion);
         quint32 magic = 0;
-        Refusal r;
+        HeldRefusal r;
         qint64 wait = 0;
         in >> magic >> r.key >> wait >> r.time >> r.entry;
         // A damaged hold is none: only one whole entry as the program writes it is taken.
@@ -72,7 +72,7 @@ QList<HeldRefusals::Refusal> HeldRefusals::held() const
     return found;
 }
 
-void HeldRefusals::remove(const Refusal& refusal) const
+void HeldRefusals::remove(const HeldRefusal& refusal) const
 {
     if (!refusal.file.isEmpty())
         StoreFile::remove(refusal.file);

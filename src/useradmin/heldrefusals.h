@@ -1,6 +1,6 @@
 #pragma once
-#include <QByteArray>
-#include <QDateTime>
+#include "heldrefusal.h"
+
 #include <QList>
 #include <QString>
 
@@ -15,17 +15,6 @@
 class HeldRefusals
 {
 public:
-    struct Refusal {
-        QString key;
-        // The last failure of the wait it was refused in.
-        QDateTime wait;
-        // The audit entry as made at the attempt, its header included, and when (ms since
-        // the epoch): the day it belongs to.
-        QByteArray entry;
-        qint64 time = 0;
-        // Its file, once held.
-        QString file;
-    };
     // The most refusals held for one counts' file.
     static constexpr int kMax = 1000;
 
@@ -33,10 +22,10 @@ public:
     HeldRefusals(const QString& folder, const QString& prefix) : m_folder(folder), m_prefix(prefix) {}
     // Holds a refusal, whole and synced; *taken when this account holds one of that wait
     // already. False when it is not on disk (the folder refused it, or is full).
-    bool hold(const Refusal& refusal, bool* taken) const;
+    bool hold(const HeldRefusal& refusal, bool* taken) const;
     // The refusals held, at most kMax; a file that holds none is removed.
-    QList<Refusal> held() const;
-    void remove(const Refusal& refusal) const;
+    QList<HeldRefusal> held() const;
+    void remove(const HeldRefusal& refusal) const;
 
 private:
     QString m_folder;

@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QDateTime made = kNow.addSecs(-3600);
     for (int i = 0; !in.atEnd() && i < 8; ++i) {
         const uint8_t kind = in.byte();
-        HeldRefusals::Refusal r;
+        HeldRefusal r;
         r.key = QStringLiteral("name-%1").arg(i);
         r.wait = QDateTime::fromMSecsSinceEpoch(kind & 1 ? number(in) : made.toMSecsSinceEpoch() + i);
         r.time = kind & 2 ? number(in) : made.toMSecsSinceEpoch();
@@ -72,9 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
         if (kind & 8) {
             // The file itself damaged: the input's bytes in place of what was held.
-            const QList<HeldRefusals::Refusal> held = holds.held();
+            const QList<HeldRefusal> held = holds.held();
             QString file;
-            for (const HeldRefusals::Refusal& h : held)
+            for (const HeldRefusal& h : held)
                 if (h.key == r.key)
                     file = h.file;
             QFile f(file);

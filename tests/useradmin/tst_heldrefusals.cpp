@@ -71,7 +71,7 @@ private slots:
             entry = AuditEntry::make(made, QString(), "Login refused during the wait: jdoe");
         {
             CUserAdmin created;
-            const HeldRefusals::Refusal r{"jdoe", made, entry, time, QString()};
+            const HeldRefusal r{"jdoe", made, entry, time, QString()};
             bool taken = false;
             QVERIFY(created.HeldLoginRefusals().hold(r, &taken));
             QVERIFY(!taken);

@@ -5,6 +5,7 @@
 #include "cfile.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
+#include "heldrefusals.h"
 #include "kitusers.h"
 #include "lockholder.h"
 #include "loginorigin.h"
