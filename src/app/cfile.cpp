@@ -527,7 +527,7 @@ void removeStoreDrafts(const QString& path)
 {
     if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
         return;
-    StoreFile::Lock lock(path);
+    StoreLock lock(path);
     if (lock.isLocked())
         LeftDrafts::remove(path, lock);
 }

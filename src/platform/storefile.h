@@ -79,10 +79,6 @@ public:
     // parts below), else empty: a refusal is said to the user.
     static QString refusal(const QString& path, const QString& error);
 
-    // The lock beside a store (StoreLock).
-    using Lock = StoreLock;
-    using Restoring = StartFolders::Restoring;
-
     // The whole store, up to its kind's bound; false with *error set when it cannot be
     // read or is refused, and *missing set when there is no such file.
     static bool read(const QString& path, Kind kind, QByteArray* bytes, QString* error = nullptr,
@@ -122,7 +118,7 @@ public:
     // The settings form (a SettingsFile): fill changes a copy of the stored file (its keys
     // as stored) made in a folder of the program's own, the text it writes is read back
     // whole, written beside the store through the draft's own descriptor and renamed
-    // into place. Takes the store's Lock itself. The file gets mode; without one it keeps
+    // into place. Takes the store's lock (StoreLock) itself. The file gets mode; without one it keeps
     // its own (a new one is readable by all).
     static bool rewriteSettings(const QString& path, QSettings::Format format,
                                 const std::function<void(QSettings&)>& fill, QFileDevice::Permissions mode = {});

@@ -512,10 +512,10 @@ int StoreSet::sweep(const QString& path, QStringList* swept, QStringList* remain
             stores.insert(file.name);
         // Under the stores' locks, as every change of them is; one held by a running
         // window leaves the folder for a later start.
-        std::vector<std::unique_ptr<StoreFile::Lock>> locks;
+        std::vector<std::unique_ptr<StoreLock>> locks;
         bool locked = true;
         for (const QByteArray& store : stores) {
-            locks.push_back(std::make_unique<StoreFile::Lock>(path + QLatin1Char('/') + QFile::decodeName(store), 0));
+            locks.push_back(std::make_unique<StoreLock>(path + QLatin1Char('/') + QFile::decodeName(store), 0));
             if (!locks.back()->isLocked() || !locks.back()->heldIn(folder)) {
                 locked = false;
                 break;

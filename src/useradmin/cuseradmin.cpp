@@ -105,7 +105,7 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
         // A write a kill cut short left its draft (with the hashes): removed while no
         // write runs. Another window holding the lock longer than a start waits leaves
         // them to the next start.
-        StoreFile::Lock lock(usersFilePath);
+        StoreLock lock(usersFilePath);
         if (lock.isLocked())
             LeftDrafts::remove(usersFilePath, lock);
     }
@@ -144,13 +144,13 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
         AddMessageInAuditTrail(stayed);
     FlushAudit(kStartReplayMs);
     if (FailuresUnsettled())
-        SettleLoginFailures(StoreFile::Lock::kPersonWaitMs);
+        SettleLoginFailures(StoreLock::kPersonWaitMs);
 }
 
 CUserAdmin::~CUserAdmin()
 {
     if (FailuresUnsettled())
-        SettleLoginFailures(StoreFile::Lock::kPersonWaitMs);
+        SettleLoginFailures(StoreLock::kPersonWaitMs);
     // A refusal that no file could hold is written rather than lost, even where another
     // program wrote one for its wait.
     for (const HeldRefusal& r : unheldRefusals)
@@ -421,7 +421,7 @@ bool CUserAdmin::SaveUA(const QString& path)
         return false;
     SaveFailure::forget(path);
     // Asked for by a person: another party holding the lock longer is said, not waited for.
-    StoreFile::Lock lock(path, StoreFile::Lock::kPersonWaitMs);
+    StoreLock lock(path, StoreLock::kPersonWaitMs);
     if (!lock.isLocked()) {
         if (SaveFailure::of(path).reason != SaveFailure::Refused)
             StoreFolder::noteWhyNot(path);

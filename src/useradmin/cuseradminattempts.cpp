@@ -59,7 +59,7 @@ QByteArray CUserAdmin::NameKey() const
                 nameKey = key;
             return key;
         }
-        StoreFile::Lock lock(path);
+        StoreLock lock(path);
         if (!lock.isLocked()) {
             busy = busy || !lock.unavailable();
             continue;
@@ -100,7 +100,7 @@ public:
     FailuresLock(LoginFailures& counts, int waitMs) : m_counts(counts), m_file(counts.path(), waitMs)
     {
         if (m_file.isLocked() || m_file.unavailable())
-            m_local = std::make_unique<StoreFile::Lock>(counts.fallback(), waitMs);
+            m_local = std::make_unique<StoreLock>(counts.fallback(), waitMs);
         // A look without the locks takes the fallback too: nothing is stored from it.
         const bool taken = !m_file.isLocked() || (m_local && m_local->isLocked());
         counts.UseFallback(taken ? LoginFailures::Fallback::Taken : LoginFailures::Fallback::Left);
@@ -119,8 +119,8 @@ public:
 
 private:
     LoginFailures& m_counts;
-    StoreFile::Lock m_file;
-    std::unique_ptr<StoreFile::Lock> m_local;
+    StoreLock m_file;
+    std::unique_ptr<StoreLock> m_local;
 };
 }  // namespace
 
@@ -281,7 +281,7 @@ CUserAdmin::Attempt CUserAdmin::CountAttempt(const QString& key, const QString& 
     // entries' writes.
     Attempt attempt = Attempt::Go;
     {
-        FailuresLock lock(loginFailures, StoreFile::Lock::kPersonWaitMs);
+        FailuresLock lock(loginFailures, StoreLock::kPersonWaitMs);
         loginFailures.Load();
         // The wait runs on this origin's count, or on a count an earlier version kept for
         // the name from every origin until it falls quiet.
@@ -344,7 +344,7 @@ CUserAdmin::Attempt CUserAdmin::CountAttempt(const QString& key, const QString& 
 void CUserAdmin::ClearAttempts(const QString& key)
 {
     {
-        FailuresLock lock(loginFailures, StoreFile::Lock::kPersonWaitMs);
+        FailuresLock lock(loginFailures, StoreLock::kPersonWaitMs);
         loginFailures.Load();
         // Where another party holds the lock, the success is stored once it is free. A
         // count an earlier version kept for the name goes with it, as it went there.

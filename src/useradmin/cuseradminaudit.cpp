@@ -164,7 +164,7 @@ bool CUserAdmin::WriteEntry(const PendingEntry& entry)
     // this one or is cut back with it. A folder that takes no lock file may still take
     // the entry. Another party holding it longer than an act may take gets the entry
     // held, not the window.
-    StoreFile::Lock lock(entry.path, StoreFile::Lock::kPersonWaitMs);
+    StoreLock lock(entry.path, StoreLock::kPersonWaitMs);
     if (!lock.isLocked() && !lock.unavailable())
         return false;
     // One write, taken back when it fails: the next attempt writes the entry whole.
@@ -179,7 +179,7 @@ QString CUserAdmin::OwnAuditPath(const QString& path) const
 
 struct CUserAdmin::OpenDay {
     QString path;
-    std::unique_ptr<StoreFile::Lock> lock;
+    std::unique_ptr<StoreLock> lock;
     std::unique_ptr<StoreFile> file;
     void close()
     {
@@ -201,7 +201,7 @@ bool CUserAdmin::ReplayEntry(const SpoolEntry& entry, OpenDay* open)
     if (kept.path != path || !kept.file) {
         kept.close();
         // Tried again from the event loop: a day another party holds waits for a later pass.
-        auto lock = std::make_unique<StoreFile::Lock>(path, kReplayLockWaitMs);
+        auto lock = std::make_unique<StoreLock>(path, kReplayLockWaitMs);
         if (!lock->isLocked() && !lock->unavailable())
             return false;
         auto file = std::make_unique<StoreFile>(path);
@@ -604,7 +604,7 @@ void CUserAdmin::TakeLegacySpool()
     const QFileInfo info(legacy);
     if (!info.exists() && !info.isSymLink())
         return;
-    StoreFile::Lock legacyLock(legacy);
+    StoreLock legacyLock(legacy);
     QByteArray bytes;
     if (!legacyLock.isLocked() || !StoreFile::read(legacy, &bytes))
         return;

@@ -183,13 +183,13 @@ struct RestoreRun {
     QList<userAdminStruct> replacedHistory, history;
     bool historyMissing = true;
     QString moved;  // the refusal of a user folder moved or replaced meanwhile
-    std::optional<StoreFile::Restoring> restoring;
+    std::optional<StartFolders::Restoring> restoring;
     Descriptor::Held userDir;
     // When and by whom, and the entries that open a day created or extended.
     QDateTime now;
     QString who;
     QByteArray createdMark, extendedMark;
-    std::vector<std::unique_ptr<StoreFile::Lock>> locks;
+    std::vector<std::unique_ptr<StoreLock>> locks;
     std::optional<StoreSet> stores;
 
     bool refuse(const QString& text) { return record.refuse(text); }
@@ -321,7 +321,7 @@ void stampRun(RestoreRun& run)
 bool lockStore(RestoreRun& run, const QString& target)
 {
     // A restore is asked for by a person: another party holding a store is said.
-    run.locks.push_back(std::make_unique<StoreFile::Lock>(target, StoreFile::Lock::kPersonWaitMs));
+    run.locks.push_back(std::make_unique<StoreLock>(target, StoreLock::kPersonWaitMs));
     if (!run.locks.back()->isLocked()) {
         // Refused because the folder changed, not because a window holds the store.
         if (!StartFolders::folderHere(run.admin.userFolder))

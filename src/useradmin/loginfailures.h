@@ -9,7 +9,7 @@
 // names, kept in a file of the user folder so that a new start and the other windows on
 // the folder keep the wait. A name's wait is its own: failures at
 // one name never slow another. The file is read, its counts changed and written
-// under its lock (StoreFile::Lock on path()), so that the counts of several writers
+// under its lock (StoreLock on path()), so that the counts of several writers
 // add up.
 class LoginFailures
 {

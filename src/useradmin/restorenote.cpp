@@ -21,7 +21,7 @@ QString RestoreNote::pathFor(const QString& userFolder)
 bool RestoreNote::keep(const QString& staging)
 {
     const QString path = pathFor(m_folder);
-    m_lock = std::make_unique<StoreFile::Lock>(path, StoreFile::Lock::kPersonWaitMs);
+    m_lock = std::make_unique<StoreLock>(path, StoreLock::kPersonWaitMs);
     if (!m_lock->isLocked())
         return false;
     QByteArray bytes;
@@ -59,7 +59,7 @@ int CUserAdmin::SweepRestores(QStringList* stayed)
     // A commit cut off leaves its private folder, which the sweep puts back and says (or
     // leaves for a later start); one that ended leaves none, and its files stayed.
     const QString note = RestoreNote::pathFor(userFolder);
-    StoreFile::Lock lock(note, 0);
+    StoreLock lock(note, 0);
     QString staging, source;
     const bool left = lock.isLocked() && RestoreNote::read(userFolder, &staging, &source);
     QStringList swept, remaining, unproven;

@@ -32,7 +32,7 @@ public:
 private:
     static constexpr quint32 kMagic = 0x52534e31;  // "RSN1"
     QString m_folder, m_source;
-    std::unique_ptr<StoreFile::Lock> m_lock;
+    std::unique_ptr<StoreLock> m_lock;
     bool m_kept = false;
 };
 

@@ -133,10 +133,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const Descriptor::Held dir = StorePaths::openFolder(folder);
         if (!dir.isOpen())
             ::_exit(4);
-        std::vector<std::unique_ptr<StoreFile::Lock>> locks;
+        std::vector<std::unique_ptr<StoreLock>> locks;
         StoreSet set(dir.get(), folder);
         for (auto it = replaced.cbegin(); it != replaced.cend(); ++it) {
-            locks.push_back(std::make_unique<StoreFile::Lock>(folder + "/" + it.key(), 0));
+            locks.push_back(std::make_unique<StoreLock>(folder + "/" + it.key(), 0));
             if (!locks.back()->isLocked())
                 ::_exit(4);
             set.add(it.key(), it.value());

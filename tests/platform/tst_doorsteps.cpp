@@ -84,7 +84,7 @@ bool doorWrite(const QString& door, const QString& path, const QByteArray& bytes
             *error = WrittenFile::foreignLink(w->link, w->refused, w->unsafeAt);
         return made;
     }
-    const StoreFile::Lock lock(path, 1000);
+    const StoreLock lock(path, 1000);
     const bool done = lock.isLocked() && StoreFile::replace(path, bytes, ownerOnly);
     if (!done)
         *error = testkit::refusalOf(path);

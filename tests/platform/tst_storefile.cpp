@@ -164,7 +164,7 @@ private slots:
             done = StoreFile::remove(store);
             said = testkit::refusalOf(store);
         } else {
-            StoreFile::Lock lock(store);
+            StoreLock lock(store);
             done = lock.isLocked();
             QVERIFY(!lock.unavailable());
             said = testkit::refusalOf(store);
@@ -374,7 +374,7 @@ private slots:
         QCOMPARE(testkit::refusalOf(store), here ? QString() : away);
         {
             // Refused at once, not waited for as another's lock.
-            StoreFile::Lock lock(store);
+            StoreLock lock(store);
             QCOMPARE(lock.isLocked(), here);
             QVERIFY(!lock.unavailable());
         }
@@ -443,7 +443,7 @@ private slots:
         }
         QVERIFY(testkit::writeFile(store + ".lock", text));
         if (!takenOver) {
-            StoreFile::Lock waited(store, 200);
+            StoreLock waited(store, 200);
             QVERIFY(!waited.isLocked());
             QCOMPARE(testkit::refusalOf(store), StoreLock::heldElsewhere(store));
             QVERIFY(QFile::remove(store + ".lock"));
@@ -451,16 +451,16 @@ private slots:
         }
         {
             // Taken over without waiting at all.
-            StoreFile::Lock lock(store, 0);
+            StoreLock lock(store, 0);
             QVERIFY(lock.isLocked());
             // Held: a second one does not get it.
-            StoreFile::Lock second(store, 200);
+            StoreLock second(store, 200);
             QVERIFY(!second.isLocked());
             QVERIFY(!second.unavailable());
             QCOMPARE(testkit::refusalOf(store), StoreLock::heldElsewhere(store));
         }
         QVERIFY(!QFile::exists(store + ".lock"));
-        StoreFile::Lock again(store);
+        StoreLock again(store);
         QVERIFY(again.isLocked());
     }
 
@@ -477,7 +477,7 @@ private slots:
         for (int t = 0; t < kThreads; ++t) {
             threads.emplace_back([&] {
                 for (int i = 0; i < kRounds; ++i) {
-                    StoreFile::Lock lock(store, 60000);
+                    StoreLock lock(store, 60000);
                     if (!lock.isLocked()) {
                         ++missed;
                         continue;
@@ -521,7 +521,7 @@ private slots:
             });
         }
         for (int i = 0; i < 1500; ++i) {
-            StoreFile::Lock lock(store);
+            StoreLock lock(store);
             QVERIFY(lock.isLocked());
             QVERIFY(StoreFile::replace(store, versions[(i + 1) % 2], owner));
         }
@@ -748,7 +748,7 @@ private slots:
         }
         QVERIFY(::chmod(QFile::encodeName(folder()).constData(), mode_t(folderMode)) == 0);
         {
-            StoreFile::Lock lock(store);
+            StoreLock lock(store);
             QVERIFY(lock.isLocked());
             LeftDrafts::remove(store, lock);
         }
@@ -963,7 +963,7 @@ private slots:
             done = StoreFile::remove(store);
             said = testkit::refusalOf(store);
         } else if (access == "lock") {
-            StoreFile::Lock lock(store);
+            StoreLock lock(store);
             done = lock.isLocked();
             QVERIFY(!lock.unavailable());
             said = testkit::refusalOf(store);
@@ -1097,13 +1097,13 @@ private slots:
         // A holder alive is waited for as a person waits; everything else is decided at
         // once, so a wait of ten minutes that does not end tells a round that does not
         // look at its deadline, or a lock that cannot be taken waited for.
-        const int waitMs = outcome == "held" ? StoreFile::Lock::kPersonWaitMs : 600000;
+        const int waitMs = outcome == "held" ? StoreLock::kPersonWaitMs : 600000;
         const auto waited = std::make_shared<Waited>();
         {
             const testkit::AsAccount asUser(user);
             QVERIFY(asUser.isSet());
             std::thread waiter([waited, store, lock, nativeLock, user, waitMs] {
-                StoreFile::Lock taken(store, waitMs);
+                StoreLock taken(store, waitMs);
                 waited->locked = taken.isLocked();
                 struct stat st {};
                 waited->ours = waited->locked && ::lstat(nativeLock.constData(), &st) == 0 && st.st_uid == user
@@ -1129,7 +1129,7 @@ private slots:
             return;
         }
         QVERIFY(!locked);
-        const QString expected = outcome == "left behind" ? StoreFile::Lock::leftBehind(store, AccountName::of(other))
+        const QString expected = outcome == "left behind" ? StoreLock::leftBehind(store, AccountName::of(other))
                                : outcome == "strange"     ? StoreLock::strangeLockText(store)
                                : outcome == "odd"         ? StoreLock::oddLock(store)
                                                           : StoreLock::heldElsewhere(store);
@@ -1370,13 +1370,13 @@ private slots:
     {
         QVERIFY(EndSignals::install());
         const QString store = folder() + "/.store.dat";
-        StoreFile::Lock holder(store, 0);
+        StoreLock holder(store, 0);
         QVERIFY(holder.isLocked());
         const int servedBefore = EndSignals::served();
         const auto waited = std::make_shared<Waited>();
         std::thread waiter([waited, store] {
             waited->started = true;
-            StoreFile::Lock taken(store, 600000);
+            StoreLock taken(store, 600000);
             waited->locked = taken.isLocked();
             waited->said = testkit::refusalOf(store);
             waited->done = true;
@@ -1401,7 +1401,7 @@ private slots:
         QCOMPARE(EndSignals::received(), int(SIGTERM));
         QVERIFY(!EndSignals::pending());
         // Served: a wait is a wait again, and the lock is still the holder's.
-        StoreFile::Lock again(store, 50);
+        StoreLock again(store, 50);
         QVERIFY(!again.isLocked());
         QCOMPARE(testkit::refusalOf(store), StoreLock::heldElsewhere(store));
     }

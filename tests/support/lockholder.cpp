@@ -35,9 +35,9 @@ private slots:
         const QByteArray stores = qgetenv(kStores);
         if (stores.isEmpty())
             QSKIP("started by testkit::LockHolder");
-        std::vector<std::unique_ptr<StoreFile::Lock>> locks;
+        std::vector<std::unique_ptr<StoreLock>> locks;
         for (const QByteArray& store : stores.split('\n')) {
-            locks.push_back(std::make_unique<StoreFile::Lock>(QFile::decodeName(store), 0));
+            locks.push_back(std::make_unique<StoreLock>(QFile::decodeName(store), 0));
             QVERIFY2(locks.back()->isLocked(), store.constData());
         }
         QVERIFY(testkit::writeFile(env(kReady), "held\n"));

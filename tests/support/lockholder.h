@@ -1,5 +1,5 @@
 #pragma once
-// Another program holding the locks of the program's stores (StoreFile::Lock): a process
+// Another program holding the locks of the program's stores (StoreLock): a process
 // of the test's own executable that takes them, says so, and keeps them until it is
 // released or, once told to, until a bound has passed. Before it lets go it writes a
 // note (letGoNote()): whatever finds no note knows the locks were held still.
