@@ -571,11 +571,14 @@ private slots:
                 QMetaObject::invokeMethod(bob.get(), "on_m_pushButtonCalRepAdj_clicked");
                 QCOMPARE(ui->m_pushButtonCalRepAdj->isChecked(), !taken);
             } else {
-                const QString slot = QString("on_m_action%1_triggered").arg(
+                const QString name = QString("m_action%1").arg(
                     act == "Set all As Found"              ? "SetAllAsFound"
                     : act == "Reset all First Calibration" ? "ResetAllFirstCalibration"
                                                            : "SetAllCalibrationAdjust");
-                QVERIFY(QMetaObject::invokeMethod(bob.get(), qPrintable(slot)));
+                // Triggered as the menu does, through the action's own connection.
+                auto* action = bob->findChild<QAction*>(name);
+                QVERIFY(action && action->isEnabled());
+                action->trigger();
             }
             const loggerStruct& now = app->loggerList[0];
             done = act == "First Calibration"             ? now.m_calRepFirstCal
