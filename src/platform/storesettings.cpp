@@ -6,6 +6,7 @@
 #include "savefailure.h"
 #include "settingstext.h"
 #include "storefolder.h"
+#include "storelock.h"
 #include "storepaths.h"
 
 #include <QCoreApplication>
@@ -195,7 +196,7 @@ bool StoreFile::rewriteSettings(const QString& path, QSettings::Format format,
     SaveFailure::forget(path);
     // The lock QSettings itself takes around a rewrite, against another program's; a
     // save is asked for by a person, who is told rather than kept waiting.
-    Lock lock(path, Lock::kPersonWaitMs);
+    StoreLock lock(path, StoreLock::kPersonWaitMs);
     if (!lock.isLocked()) {
         if (SaveFailure::of(path).reason != SaveFailure::Refused)
             StoreFolder::noteWhyNot(path);
