@@ -100,7 +100,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ConnectProductionOptions();
     ConnectTemplateButtons();
     ConnectHelpActions();
-    ConnectCalReportInputs();
+    calReportTab.Connect();
     connect(mainApp, &CMainApp::CalibrationFileHandled, this, [this] {
         if (IsCalReportEnable())
             RefreshCurrentPlot();
