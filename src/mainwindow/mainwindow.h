@@ -6,6 +6,7 @@
 #include "passwordhold.h"
 #include "recordingref.h"
 #include "screenfit.h"
+#include "windowfit.h"
 #include "writtenfile.h"
 
 #include <QDate>
@@ -784,7 +785,6 @@ private:
     QString NotOneNumberText(const QString& typed) const;
     // Takes the graph object's drawing off the main graph and deletes the object.
     void WipePlot(bool refillTable);
-    int earlyResizeCount = 2;
     void AskTemplateAdminPassword();
     // Template tab: button n (0 to 29) pressed; why selecting it may not switch
     // production on (empty when it may).
@@ -956,33 +956,13 @@ private:
 public:
     CalReportTab calReportTab{this};
 
-    // ---- window size on small screens, field widths, unset dates ----
+    // ---- window size on small screens ----
 public:
     // Sizes the window for the room its screen leaves it (the available area less the
     // window's frame): pages taller or wider than it scroll instead of pushing the
     // window past the screen.
     void FitToScreen(const QSize& available) override;
-    // The window's usual size (1000 x 800), bounded by the room its screen leaves it,
-    // so its frame and status bar stay in sight.
-    void ResizeWithinScreen();
-    // Width of a field that must show its longest value whole (maxLength characters).
-    static int FieldWidthForLongestValue(const QLineEdit* edit);
-private:
-    void SetUpWindowFit();
-    QList<QScrollArea*> m_pageScrollAreas;
-    // The room the window was last fitted to; a page whose needs change is fitted to
-    // it again.
-    QSize m_fittedScreen;
-public:
-    // The recordings panel as wide as the tree's names, serials and alarm pictures
-    // need, out of the room the pages leave on the fitted screen.
-    void FitTreePanel();
-private:
-    // The panel's own least width (its title and recover buttons), and the width the
-    // tree last asked for.
-    int m_dockLeastWidth = 0;
-    int m_treePanelNeed = 0;
-    bool m_treePanelFitPending = false;
+    WindowFit windowFit{this};
 
     // ---- calibration report: modes, adjustment, certificates, Auto button ----
 public:

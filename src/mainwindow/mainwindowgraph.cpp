@@ -442,8 +442,7 @@ void MainWindow::ToggleGraphSetting(bool* setting, bool statisticsTable)
     if (statisticsTable) {
         UpdateControls();
         // The table shown or gone changes what the window needs of the screen.
-        if (m_fittedScreen.isValid())
-            FitToScreen(m_fittedScreen);
+        windowFit.Refit();
     }
 }
 

@@ -270,13 +270,7 @@ void MainWindow::RunCalibrationSequence()
 
 void MainWindow::Timer1s()
 {
-    // The first two visible ticks: the window manager may have sized the window before it was shown.
-    if (earlyResizeCount > 0 && isVisible()) {
-        --earlyResizeCount;
-        // Shown, the pages have their real sizes: measure them again for this screen.
-        FitToScreen(ScreenFit::roomFor(this).size());
-        ResizeWithinScreen();
-    }
+    windowFit.EarlyResize();
     ManageStatusProgressBar(false);
     // Rights changed elsewhere reach the controls within a second, not only at the next act.
     mainApp->userAdmin->FollowRights();

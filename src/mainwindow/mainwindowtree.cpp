@@ -240,7 +240,7 @@ void MainWindow::UpdateTree(int currentIndex)
         tree->resizeColumnToContents(c);
         tree->setColumnWidth(c, qMax(usual, tree->columnWidth(c)));
     }
-    FitTreePanel();
+    windowFit.FitTreePanel();
 
     const QList<int>& selected = mainApp->selectedLoggers;
     // A recording made current outside the selection (one just opened) is marked alone.
