@@ -571,11 +571,12 @@ private slots:
                 QMetaObject::invokeMethod(bob.get(), "on_m_pushButtonCalRepAdj_clicked");
                 QCOMPARE(ui->m_pushButtonCalRepAdj->isChecked(), !taken);
             } else {
-                const QString slot = QString("on_m_action%1_triggered").arg(
+                auto* action = bob->findChild<QAction*>(QString("m_action%1").arg(
                     act == "Set all As Found"              ? "SetAllAsFound"
                     : act == "Reset all First Calibration" ? "ResetAllFirstCalibration"
-                                                           : "SetAllCalibrationAdjust");
-                QVERIFY(QMetaObject::invokeMethod(bob.get(), qPrintable(slot)));
+                                                           : "SetAllCalibrationAdjust"));
+                QVERIFY(action);
+                emit action->triggered(false);
             }
             const loggerStruct& now = app->loggerList[0];
             done = act == "First Calibration"             ? now.m_calRepFirstCal
