@@ -165,7 +165,7 @@ bool CMainApp::CheckForConnectedLogger(int type) const
         if (rec.flagConnected && rec.loggerType == type)
             return true;
     // One held for its password is connected too: it is not read again meanwhile.
-    return mainWindow && mainWindow->HoldsConnected(type);
+    return mainWindow && mainWindow->passwordHold.HoldsConnected(type);
 }
 
 bool CMainApp::PollSettled() const
@@ -299,7 +299,7 @@ CMainApp::Download CMainApp::DownloadLogger(int type)
     if (mainWindow) {
         // A protected logger is held, not open, until its password was given.
         if (type == LoggerTypeKPod && !record.strPassword.isEmpty()) {
-            mainWindow->HoldForPassword(record);
+            mainWindow->passwordHold.HoldForPassword(record);
             return Download::Done;
         }
         mainWindow->OpenDownloaded(record);
@@ -327,7 +327,7 @@ CMainApp::Download CMainApp::DownloadLogger(int type)
 void CMainApp::CheckConnectedLogger(bool volumesChanged)
 {
     if (mainWindow)
-        mainWindow->DropUnpluggedHeld();
+        mainWindow->passwordHold.DropUnpluggedHeld();
     for (int i = 0; i < loggerList.size();) {
         const loggerStruct& rec = loggerList.at(i);
         const bool look = rec.flagConnected && (volumesChanged || volumeWatch->follow(QFileInfo(rec.strPath).path()));

@@ -100,7 +100,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ConnectProductionOptions();
     ConnectTemplateButtons();
     ConnectHelpActions();
-    ConnectCalReportInputs();
+    calReportTab.Connect();
     connect(mainApp, &CMainApp::CalibrationFileHandled, this, [this] {
         if (IsCalReportEnable())
             RefreshCurrentPlot();
@@ -171,8 +171,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->m_lineEditUserAdminPassword->setToolTip(noLimit);
     ui->m_lineEditUserAdminPassword2->setToolTip(noLimit);
     LoadHomePage();
-    SetUpWindowFit();
-    ResizeWithinScreen();
+    windowFit.SetUpWindowFit();
+    windowFit.ResizeWithinScreen();
     ShowStartNotice();
     // A first run finds whatever was asked while the window was built and the user logged in.
     DeferredWork::Arm(m_timer);
@@ -381,8 +381,7 @@ void MainWindow::UpdateDeviceList()
     ui->m_dockWidgetFile->setVisible(layout == 0 || layout == 1);
     ui->m_groupBoxStatus->setVisible(layout == 1);
     // The panel shown, hidden or with its status box takes other room from the pages.
-    if (m_fittedScreen.isValid())
-        FitToScreen(m_fittedScreen);
+    windowFit.Refit();
     const char* icon = layout == 0 ? ":/Pictures/sidebar0.png" : layout == 1 ? ":/Pictures/sidebar2.png"
                                                                             : ":/Pictures/sidebar1.png";
     // A picture missing from the resources keeps the form's icon.

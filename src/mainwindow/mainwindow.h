@@ -1,9 +1,12 @@
 #pragma once
 #include "auditfollower.h"
+#include "calreporttab.h"
 #include "deferredwork.h"
 #include "namedrecordingfile.h"
+#include "passwordhold.h"
 #include "recordingref.h"
 #include "screenfit.h"
+#include "windowfit.h"
 #include "writtenfile.h"
 
 #include <QDate>
@@ -53,6 +56,9 @@ struct SaveNameParts;
 class MainWindow : public QMainWindow, public ScreenFit::Fitted
 {
     Q_OBJECT
+    friend class CalReportTab;
+    friend class PasswordHold;
+
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -110,16 +116,7 @@ public:
     // One-shot requests, consumed by the 10 ms dispatcher in this order; setting one
     // wakes it. The password request is set while a recording waits for its password.
     RequestFlag m_askPasswordRequest;
-    // A recording whose logger password is still to be asked for is held: not current,
-    // not shown, not saved and in no list an action reads. The next tick asks for the
-    // password of each held recording once, in the order they came; the right one
-    // opens it, a refused one is dropped.
-    void HoldForPassword(const loggerStruct& rec);
-    const QList<loggerStruct>& PasswordHeld() const { return m_passwordHeld; }
-    // A connected recording of that device type is held.
-    bool HoldsConnected(int type) const;
-    // Drops the held recordings whose logger was unplugged; their prompt closes.
-    void DropUnpluggedHeld();
+    PasswordHold passwordHold{this};
     // The recording at index is about to go without a prompt (its logger unplugged, the
     // session or the program ended): the annotation being typed on it is taken as it
     // stands, and annotations no file holds are saved with it (into its own file, else
@@ -401,17 +398,6 @@ private slots:
     void on_m_pushButtonProdGenerateSerial_clicked();
     void on_m_lineEditProdBarcodeSerial_editingFinished();
     void on_m_lineEditProdBarcodeSerial_textChanged(const QString& text);
-    void on_m_lineEditProdVersion_editingFinished();
-    void on_m_lineEditProdNbRecMin_editingFinished();
-    void on_m_lineEditProdBatt_editingFinished();
-    void on_m_lineEditNbResetMax_editingFinished();
-    void on_m_lineEditProdTempMin_editingFinished();
-    void on_m_lineEditProdTempMax_editingFinished();
-    void on_m_lineEditProdHumMin_editingFinished();
-    void on_m_lineEditProdHumMax_editingFinished();
-    void on_m_lineEditProdTemplate_editingFinished();
-    void on_m_lineEditProdFirmwareFile_editingFinished();
-    void on_m_lineEditProdDescriptionNumber_editingFinished();
     void on_m_pushButtonProdGetVersion_clicked();
     void on_m_pushButtonProdGetBatt_clicked();
     void on_m_pushButtonProdGetNbRec_clicked();
@@ -636,8 +622,8 @@ private:
     void ApplyAutomaticTab();
     void NewRecording(const QString& model);
     // Graph: signal wiring, the production graph's wipe, a new main graph object from
-    // the kept view, channels unchecked in the tree hidden, the calibration report run,
-    // a redraw that keeps the cursor, a show switch.
+    // the kept view, channels unchecked in the tree hidden, a redraw that keeps the
+    // cursor, a show switch.
     void ConnectGraphSignals();
     void WipeProdPlot();
     CPlot* NewMainPlot();
@@ -647,7 +633,6 @@ private:
     // The recording the graph shows alone with its annotations; null for none.
     RecordingRef m_plotShows;
     void HideUnshownChannels(QCustomPlot* plot);
-    void RunCalReport(bool fromSelection, int index);
     void RedrawKeepingCursor(bool refillTable);
     void ToggleGraphSetting(bool* setting, bool statisticsTable);
     bool HasCurrentRecording() const;
@@ -800,7 +785,6 @@ private:
     QString NotOneNumberText(const QString& typed) const;
     // Takes the graph object's drawing off the main graph and deletes the object.
     void WipePlot(bool refillTable);
-    int earlyResizeCount = 2;
     void AskTemplateAdminPassword();
     // Template tab: button n (0 to 29) pressed; why selecting it may not switch
     // production on (empty when it may).
@@ -812,7 +796,8 @@ private:
     void ConnectHelpActions();
     // The thirty template buttons share one handler (TemplateButtonClicked).
     void ConnectTemplateButtons();
-    // Each production option box sets its bit of prodStatus (ProdOptionClicked).
+    // Each production option box sets its bit of prodStatus (ProdOptionClicked); each
+    // settings field stores its setting when its editing ends.
     void ConnectProductionOptions();
 public:
     // Addresses a Help action opens, in order, for a language index (4 French).
@@ -858,7 +843,6 @@ private:
     // Creates the dispatcher's timer, woken by every request from then on.
     void SetUpDispatcher();
     // Steps of the 10 ms timer that are more than a flag test.
-    void AskLoggerPassword();
     void RunCalibrationSequence();
     void RefreshVisibleStatistics();
     void ServeAnnotationRequests();
@@ -916,19 +900,6 @@ public:
     // The "url.txt" read: the one in the program's own folder.
     static QString HomePageFile();
 private:
-    // Set while the logger password prompt is open: ticks inside it serve nothing that
-    // reads recordings (only the end of the session), and do not ask again.
-    bool m_passwordPrompting = false;
-    // Recordings held for their password, in the order they came.
-    QList<loggerStruct> m_passwordHeld;
-    int HeldIndex(const RecordingRef& ref) const;
-    // Drops held recording index with its driver; its open prompt closes.
-    void DropHeld(int index);
-    // The open prompt and the held recording it asks for.
-    QPointer<CPassAsk> m_passwordPrompt;
-    RecordingRef m_passwordPromptFor;
-    // A held recording whose password was given joins the open ones, current.
-    void OpenWithPassword(const loggerStruct& rec);
     // Recording the progress countdown was armed for; null when none.
     RecordingRef m_progressOwner;
     // Removes recording index from the list with its driver; the first one left
@@ -981,90 +952,17 @@ private:
     // One production document per open recording, named prefix + serial.
     void DebugProductionReports(const QString& prefix, bool quality);
 
-    // ---- calibration report tab: inputs, recordings folder, pipelines, modes ----
+    // ---- calibration report tab: inputs, recordings folder, pipelines ----
 public:
-    // Reopens the recordings of the report's folder (less the reference recordings),
-    // with the right to open recordings (asked, a refusal on the record): false, with
-    // nothing closed or opened, without it.
-    bool UpdateCalRepLoggerList();
-    bool MayOpenCalRepRecordings();
-    // Chamber position of the recording opened at index from the file name's suffix,
-    // else the next cell of the chamber grid; the same index again changes nothing.
-    void SetNextRowCol(int index, const QString& fileName);
-private slots:
-    void on_m_checkBoxCalReportEnable_clicked(bool checked);
-    void on_m_pushButtonCalReportLoggerPath_clicked();
-    void on_m_pushButtonCalReportPdfPath_clicked();
-    void on_m_lineEditCalReportLoggerPath_editingFinished();
-    void on_m_lineEditCalReportPdfPath_editingFinished();
-    void on_m_pushButtonCalReportRefFile_clicked();
-    void on_m_lineEditCalReportRefFile_editingFinished();
-    void on_m_pushButtonCalReportRefFileHum_clicked();
-    void on_m_lineEditCalReportRefFileHum_editingFinished();
-    void on_m_checkBoxCalReportAutoSync_clicked(bool checked);
-    void on_m_pushButtonCalRepDefault_clicked();
-    void on_m_pushButtonCalRepCalculate_clicked();
-    void on_m_tableWidgetCalRepLoggerList_itemChanged(QTableWidgetItem* item);
-    void on_m_tableWidgetCalRepLoggerListHum_itemChanged(QTableWidgetItem* item);
-    void on_m_pushButtonCalReportRefLeft_clicked();
-    void on_m_pushButtonCalReportRefRight_clicked();
-private:
-    // Pipeline pieces: both reference files (their problems kept for one status
-    // message per run), the detection-to-graph steps, and the kept problems shown.
-    void CalReportLoadRefs();
-    void CalReportDetect(loggerStruct* rec, bool synchronise, bool chamberStep);
-    void CalReportShowProblems();
-    void CalReportHighTemperatureRule(const loggerStruct& rec);
-    QSet<QString> m_calRepRefProblems;
-    // Radio buttons and Adjust button from the recording's marks.
-    void ShowCalRepModes(const loggerStruct* rec);
-    // A value field read with a decimal point or comma (counts: 1 or more); a text
-    // that does not read keeps the setting, shows it again and says so.
-    bool ReadCalRepNumber(QLineEdit* field, double* value, int decimals);
-    bool ReadCalRepCount(QLineEdit* field, int* value);
-    void CalRepNumberEdited(QLineEdit* field, double* value, int decimals);
-    void CalRepCountEdited(QLineEdit* field, int* value);
-    void SetCalRepText(QString* setting, const QString& text, bool reopen);
-    void ChooseCalRepFolder(QString* setting, const QString& caption);
-    void RefillCalRepTables();
-    // The report's number fields, chamber positions and "set all" actions, from a table.
-    void ConnectCalReportInputs();
-    // Marks of every recording: -1 leaves a mark as it is; the recordings changed are
-    // written into the trail under act.
-    void SetAllCalRepFlags(const QString& act, int adjust, int firstCal, int asFound, int asLeft);
-    void CalRepAdjustAll(const QString& act, bool adjust);
-    void CalRepModeAll(const QString& act, int firstCal, int asFound, int asLeft);
-    // "<" and ">": the reference moved by one step, the folder reopened, the set points found again.
-    void CalRepShiftRef(int direction);
-    int m_calRepLastIndex = 0;
+    CalReportTab calReportTab{this};
 
-    // ---- window size on small screens, field widths, unset dates ----
+    // ---- window size on small screens ----
 public:
     // Sizes the window for the room its screen leaves it (the available area less the
     // window's frame): pages taller or wider than it scroll instead of pushing the
     // window past the screen.
     void FitToScreen(const QSize& available) override;
-    // The window's usual size (1000 x 800), bounded by the room its screen leaves it,
-    // so its frame and status bar stay in sight.
-    void ResizeWithinScreen();
-    // Width of a field that must show its longest value whole (maxLength characters).
-    static int FieldWidthForLongestValue(const QLineEdit* edit);
-private:
-    void SetUpWindowFit();
-    QList<QScrollArea*> m_pageScrollAreas;
-    // The room the window was last fitted to; a page whose needs change is fitted to
-    // it again.
-    QSize m_fittedScreen;
-public:
-    // The recordings panel as wide as the tree's names, serials and alarm pictures
-    // need, out of the room the pages leave on the fitted screen.
-    void FitTreePanel();
-private:
-    // The panel's own least width (its title and recover buttons), and the width the
-    // tree last asked for.
-    int m_dockLeastWidth = 0;
-    int m_treePanelNeed = 0;
-    bool m_treePanelFitPending = false;
+    WindowFit windowFit{this};
 
     // ---- calibration report: modes, adjustment, certificates, Auto button ----
 public:
@@ -1093,18 +991,6 @@ private slots:
     void on_m_tableWidgetCalRepLoggerListHum_doubleClicked(const QModelIndex& index);
 private:
     void SaveCalRepCsv();
-    // Whether the user logged in now may change a recording's report modes (asked on
-    // every path: a click, a menu action, the automatic sequence); refused, the buttons
-    // show rec's modes again.
-    bool MayChangeCalRepMode(const loggerStruct* rec);
-    // The four modes of rec as bits; the serial of rec in a list when an act changed
-    // them from before; the recordings changed written into the trail under the mode or
-    // the act's name.
-    static int CalRepModes(const loggerStruct& rec);
-    static QStringList CalRepModeChange(const loggerStruct& rec, int before);
-    void NoteCalRepMode(const QString& mode, const QStringList& changed);
-    // Adjust button by the mode, then the selection redrawn.
-    void CalRepModeChanged(bool adjustAllowed);
     void CalRepFailed(const QString& why);
     // The certificate's overlapping texts: under the report tab's buttons (hidden when
     // there are none) or in the calibration list, and in the status bar.

@@ -18,64 +18,26 @@ namespace {
 const int kMessageSeconds = 30;
 }
 
-void MainWindow::CalRepModeChanged(bool adjustAllowed)
-{
-    ui->m_pushButtonCalRepAdj->setEnabled(adjustAllowed);
-    if (!m_updating && !mainApp->loggerList.isEmpty())
-        TreeSelectionChanged();
-    // The redraw fills the configuration tab, whose driver enables the button unless the
-    // logger stores raw counts: the mode's rule applies on top of that.
-    if (!adjustAllowed)
-        ui->m_pushButtonCalRepAdj->setEnabled(false);
-}
-
-bool MainWindow::MayChangeCalRepMode(const loggerStruct* rec)
-{
-    // The modes decide what a certificate says of the logger: a calibration act, asked
-    // when it happens; a refused click shows the recording's modes again.
-    if (CanConfigure(QStringLiteral("Calibration report mode")))
-        return true;
-    ShowCalRepModes(rec);
-    return false;
-}
-
-void MainWindow::NoteCalRepMode(const QString& mode, const QStringList& changed)
-{
-    if (!changed.isEmpty())
-        AddStrInAuditTrail(QStringLiteral("Calibration report mode %1: %2").arg(mode, changed.join(QStringLiteral(", "))));
-}
-
-int MainWindow::CalRepModes(const loggerStruct& rec)
-{
-    return int(rec.m_calRepAdjust) | int(rec.m_calRepFirstCal) << 1 | int(rec.m_calRepAsFound) << 2 |
-           int(rec.m_calRepAsLeft) << 3;
-}
-
-QStringList MainWindow::CalRepModeChange(const loggerStruct& rec, int before)
-{
-    return CalRepModes(rec) == before ? QStringList() : QStringList{CMainApp::AuditSafe(RecordedTrip::loggerSerial(rec))};
-}
-
 void MainWindow::CalReportFirstCal(bool on)
 {
     loggerStruct* rec = CurrentRecording();
-    if (!rec || !MayChangeCalRepMode(rec))
+    if (!rec || !calReportTab.MayChangeCalRepMode(rec))
         return;
-    const int before = CalRepModes(*rec);
+    const int before = calReportTab.CalRepModes(*rec);
     rec->m_calRepFirstCal = on;
     if (on)
         rec->m_calRepAsFound = false;
-    NoteCalRepMode(on ? QStringLiteral("First Calibration") : QStringLiteral("First Calibration off"),
-                   CalRepModeChange(*rec, before));
-    CalRepModeChanged(on || !rec->m_calRepAsFound);
+    calReportTab.NoteCalRepMode(on ? QStringLiteral("First Calibration") : QStringLiteral("First Calibration off"),
+                   calReportTab.CalRepModeChange(*rec, before));
+    calReportTab.CalRepModeChanged(on || !rec->m_calRepAsFound);
 }
 
 void MainWindow::CalReportAsFound(bool on)
 {
     loggerStruct* rec = CurrentRecording();
-    if (!rec || !MayChangeCalRepMode(rec))
+    if (!rec || !calReportTab.MayChangeCalRepMode(rec))
         return;
-    const int before = CalRepModes(*rec);
+    const int before = calReportTab.CalRepModes(*rec);
     rec->m_calRepAsFound = on;
     rec->m_calRepAsLeft = !on;
     rec->m_calRepFirstCal = false;
@@ -83,21 +45,21 @@ void MainWindow::CalReportAsFound(bool on)
         mainApp->setting.calCoeffHumC0 = 0;
         mainApp->setting.calCoeffHumC1 = 0;
     }
-    NoteCalRepMode(on ? QStringLiteral("As Found") : QStringLiteral("As Found off"), CalRepModeChange(*rec, before));
-    CalRepModeChanged(!on);
+    calReportTab.NoteCalRepMode(on ? QStringLiteral("As Found") : QStringLiteral("As Found off"), calReportTab.CalRepModeChange(*rec, before));
+    calReportTab.CalRepModeChanged(!on);
 }
 
 void MainWindow::CalReportAsLeft(bool on)
 {
     loggerStruct* rec = CurrentRecording();
-    if (!rec || !MayChangeCalRepMode(rec))
+    if (!rec || !calReportTab.MayChangeCalRepMode(rec))
         return;
-    const int before = CalRepModes(*rec);
+    const int before = calReportTab.CalRepModes(*rec);
     rec->m_calRepAsLeft = on;
     rec->m_calRepAsFound = !on;
     rec->m_calRepFirstCal = false;
-    NoteCalRepMode(on ? QStringLiteral("As Left") : QStringLiteral("As Left off"), CalRepModeChange(*rec, before));
-    CalRepModeChanged(on);
+    calReportTab.NoteCalRepMode(on ? QStringLiteral("As Left") : QStringLiteral("As Left off"), calReportTab.CalRepModeChange(*rec, before));
+    calReportTab.CalRepModeChanged(on);
 }
 
 void MainWindow::on_m_radioButtonCalReportFirstCal_clicked(bool checked) { CalReportFirstCal(checked); }
@@ -111,7 +73,7 @@ void MainWindow::CalRepAdj()
         return;
     rec->m_calRepAdjust = ui->m_pushButtonCalRepAdj->isChecked();
     // The Calculate button's work: the three fields into the settings, then the pipeline.
-    on_m_pushButtonCalRepCalculate_clicked();
+    calReportTab.Calculate();
     // The pipeline may have changed the current recording.
     rec = CurrentRecording();
     if (!rec)
@@ -131,11 +93,11 @@ void MainWindow::ClickOnPushButtonCalRepAdj(bool on)
 {
     // The button's press and the automatic sequence's: the Adjust mode of the recording.
     loggerStruct* rec = CurrentRecording();
-    if (!rec || !MayChangeCalRepMode(rec))
+    if (!rec || !calReportTab.MayChangeCalRepMode(rec))
         return;
-    const int before = CalRepModes(*rec);
+    const int before = calReportTab.CalRepModes(*rec);
     rec->m_calRepAdjust = on;
-    NoteCalRepMode(on ? QStringLiteral("Adjust") : QStringLiteral("Adjust off"), CalRepModeChange(*rec, before));
+    calReportTab.NoteCalRepMode(on ? QStringLiteral("Adjust") : QStringLiteral("Adjust off"), calReportTab.CalRepModeChange(*rec, before));
     ui->m_pushButtonCalRepAdj->setChecked(on);
     CalRepAdj();
 }

@@ -137,7 +137,7 @@ void MainWindow::RefreshCurrentPlot()
     HideUnshownChannels(ui->m_widgetGraph);
     mainApp->table->FillGraphTableStat(ui->m_tableWidgetMultiStat, &mainApp->selectedLoggers);
     if (ui->m_checkBoxCalReportEnable->isChecked())
-        RunCalReport(false, mainApp->currentLogger);
+        calReportTab.RunCalReport(false, mainApp->currentLogger);
 }
 
 void MainWindow::RedrawKeepingKeys(const std::function<void()>& draw)
@@ -186,7 +186,7 @@ void MainWindow::RefreshPlot(QList<int>* list, bool replot)
         HideUnshownChannels(ui->m_widgetGraphProd);
     }
     if (ui->m_checkBoxCalReportEnable->isChecked())
-        RunCalReport(true, index);
+        calReportTab.RunCalReport(true, index);
 }
 
 bool MainWindow::SavePlotJpg(const QString& path)
@@ -442,8 +442,7 @@ void MainWindow::ToggleGraphSetting(bool* setting, bool statisticsTable)
     if (statisticsTable) {
         UpdateControls();
         // The table shown or gone changes what the window needs of the screen.
-        if (m_fittedScreen.isValid())
-            FitToScreen(m_fittedScreen);
+        windowFit.Refit();
     }
 }
 

@@ -227,7 +227,7 @@ bool MainWindow::OpenRecordingFile(const QString& name, bool whole)
     // A protected recording is held, not open, until its password was given: nothing
     // of it is current, shown or saved before.
     if (type == LoggerTypeV7Lcd && !rec.strPassword.isEmpty()) {
-        HoldForPassword(rec);
+        passwordHold.HoldForPassword(rec);
         return true;
     }
     mainApp->loggerList.append(rec);

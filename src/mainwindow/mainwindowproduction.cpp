@@ -68,6 +68,37 @@ void MainWindow::ConnectProductionOptions()
         const quint32 bit = o.bit;
         connect(ui->*o.box, &QCheckBox::clicked, this, [this, bit](bool checked) { ProdOptionClicked(bit, checked); });
     }
+    // The settings typed: texts stored as typed (the description number refreshes the
+    // tab), limits as one number.
+    struct Field {
+        QLineEdit* Ui::MainWindow::*field;
+        QString settingStruct::*value;
+        enum { Text, TextRefreshing, Limit } kind;
+    };
+    static const Field kFields[] = {
+        {&Ui::MainWindow::m_lineEditProdVersion, &settingStruct::prodVersion, Field::Text},
+        {&Ui::MainWindow::m_lineEditProdNbRecMin, &settingStruct::prodNbRecMin, Field::Text},
+        {&Ui::MainWindow::m_lineEditProdBatt, &settingStruct::prodBattMin, Field::Text},
+        {&Ui::MainWindow::m_lineEditNbResetMax, &settingStruct::prodNbReset, Field::Text},
+        {&Ui::MainWindow::m_lineEditProdTempMin, &settingStruct::prodTempMin, Field::Limit},
+        {&Ui::MainWindow::m_lineEditProdTempMax, &settingStruct::prodTempMax, Field::Limit},
+        {&Ui::MainWindow::m_lineEditProdHumMin, &settingStruct::prodHumMin, Field::Limit},
+        {&Ui::MainWindow::m_lineEditProdHumMax, &settingStruct::prodHumMax, Field::Limit},
+        {&Ui::MainWindow::m_lineEditProdTemplate, &settingStruct::prodTemplate, Field::Text},
+        {&Ui::MainWindow::m_lineEditProdFirmwareFile, &settingStruct::prodFirmwarePath, Field::Text},
+        {&Ui::MainWindow::m_lineEditProdDescriptionNumber, &settingStruct::prodDescriptionNumber, Field::TextRefreshing},
+    };
+    for (const Field& f : kFields) {
+        QLineEdit* field = ui->*f.field;
+        const Field typed = f;
+        connect(field, &QLineEdit::editingFinished, this, [this, field, typed] {
+            QString* setting = &(mainApp->setting.*typed.value);
+            if (typed.kind == Field::Limit)
+                ProdLimitEdited(setting, field);
+            else
+                ProdTextEdited(setting, field->text(), typed.kind == Field::TextRefreshing);
+        });
+    }
 }
 
 void MainWindow::FillProductionDeviceTypes()
@@ -253,51 +284,6 @@ void MainWindow::on_m_lineEditProdBarcodeSerial_editingFinished()
     }
     s.prodSerial = serial;
     UpdateControls();
-}
-
-void MainWindow::on_m_lineEditProdVersion_editingFinished()
-{
-    ProdTextEdited(&mainApp->setting.prodVersion, ui->m_lineEditProdVersion->text(), false);
-}
-void MainWindow::on_m_lineEditProdNbRecMin_editingFinished()
-{
-    ProdTextEdited(&mainApp->setting.prodNbRecMin, ui->m_lineEditProdNbRecMin->text(), false);
-}
-void MainWindow::on_m_lineEditProdBatt_editingFinished()
-{
-    ProdTextEdited(&mainApp->setting.prodBattMin, ui->m_lineEditProdBatt->text(), false);
-}
-void MainWindow::on_m_lineEditNbResetMax_editingFinished()
-{
-    ProdTextEdited(&mainApp->setting.prodNbReset, ui->m_lineEditNbResetMax->text(), false);
-}
-void MainWindow::on_m_lineEditProdTempMin_editingFinished()
-{
-    ProdLimitEdited(&mainApp->setting.prodTempMin, ui->m_lineEditProdTempMin);
-}
-void MainWindow::on_m_lineEditProdTempMax_editingFinished()
-{
-    ProdLimitEdited(&mainApp->setting.prodTempMax, ui->m_lineEditProdTempMax);
-}
-void MainWindow::on_m_lineEditProdHumMin_editingFinished()
-{
-    ProdLimitEdited(&mainApp->setting.prodHumMin, ui->m_lineEditProdHumMin);
-}
-void MainWindow::on_m_lineEditProdHumMax_editingFinished()
-{
-    ProdLimitEdited(&mainApp->setting.prodHumMax, ui->m_lineEditProdHumMax);
-}
-void MainWindow::on_m_lineEditProdTemplate_editingFinished()
-{
-    ProdTextEdited(&mainApp->setting.prodTemplate, ui->m_lineEditProdTemplate->text(), false);
-}
-void MainWindow::on_m_lineEditProdFirmwareFile_editingFinished()
-{
-    ProdTextEdited(&mainApp->setting.prodFirmwarePath, ui->m_lineEditProdFirmwareFile->text(), false);
-}
-void MainWindow::on_m_lineEditProdDescriptionNumber_editingFinished()
-{
-    ProdTextEdited(&mainApp->setting.prodDescriptionNumber, ui->m_lineEditProdDescriptionNumber->text(), true);
 }
 
 void MainWindow::on_m_pushButtonProdGetVersion_clicked()

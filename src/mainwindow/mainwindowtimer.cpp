@@ -1,5 +1,4 @@
-// The two timers' deferred work, the status bar's progress countdown and the
-// logger password prompt.
+// The two timers' deferred work and the status bar's progress countdown.
 #include "mainwindow.h"
 
 #include "appinfo.h"
@@ -7,7 +6,6 @@
 #include "citaliantimezone.h"
 #include "ckpod.h"
 #include "cmainapp.h"
-#include "cpassask.h"
 #include "cplot.h"
 #include "cproduction.h"
 #include "cq8.h"
@@ -70,7 +68,7 @@ bool MainWindow::DispatchPending() const
 {
     // While the password prompt is open only the end of the session is served; the run
     // that holds the prompt serves the rest once it has returned.
-    if (m_passwordPrompting)
+    if (passwordHold.Prompting())
         return mainApp && mainApp->userAdmin && mainApp->userAdmin->logoutRequest;
     if (m_askPasswordRequest || m_refreshRequest)
         return true;
@@ -96,7 +94,7 @@ void MainWindow::Timer()
     // A tick inside the password prompt runs no step that reads recordings: what the
     // poll changed meanwhile is served once the prompt has returned. The end of the
     // session closes the prompt; the logout itself runs once it has returned.
-    if (m_passwordPrompting) {
+    if (passwordHold.Prompting()) {
         if (mainApp->userAdmin->logoutRequest)
             CloseSessionWindows();
         if (DispatchPending())
@@ -107,7 +105,7 @@ void MainWindow::Timer()
     }
     // Every step clears its flag before its work: a tick inside a nested event loop
     // of that work does not run it again.
-    AskLoggerPassword();
+    passwordHold.AskLoggerPassword();
     if (m_refreshRequest) {
         m_refreshRequest = false;
         UpdateControls();
@@ -151,100 +149,6 @@ void MainWindow::Timer()
         DeferredWork::Sleep(m_timer);
 }
 
-void MainWindow::HoldForPassword(const loggerStruct& rec)
-{
-    m_passwordHeld.append(rec);
-    m_askPasswordRequest = true;
-}
-
-bool MainWindow::HoldsConnected(int type) const
-{
-    for (const loggerStruct& rec : m_passwordHeld)
-        if (rec.flagConnected && rec.loggerType == type)
-            return true;
-    return false;
-}
-
-int MainWindow::HeldIndex(const RecordingRef& ref) const { return Recordings::indexOf(m_passwordHeld, ref); }
-
-void MainWindow::DropHeld(int index)
-{
-    if (index < 0 || index >= m_passwordHeld.size())
-        return;
-    const loggerStruct rec = m_passwordHeld.takeAt(index);
-    if (m_passwordPrompt && Recordings::refOf(rec) == m_passwordPromptFor)
-        m_passwordPrompt->reject();
-    Recordings::deleteDriver(rec);
-    // The run that holds a prompt open sets the request once it has returned.
-    if (!m_passwordPrompting)
-        m_askPasswordRequest = !m_passwordHeld.isEmpty();
-}
-
-void MainWindow::DropUnpluggedHeld()
-{
-    for (int i = m_passwordHeld.size() - 1; i >= 0; --i) {
-        const loggerStruct& rec = m_passwordHeld.at(i);
-        if (rec.flagConnected && !QFile::exists(rec.strPath))
-            DropHeld(i);
-    }
-}
-
-void MainWindow::AskLoggerPassword()
-{
-    if (!m_askPasswordRequest || m_passwordPrompting)
-        return;
-    // Every held recording is asked for in turn; none is in the open list meanwhile.
-    QStringList refusedNames;
-    m_passwordPrompting = true;
-    while (!m_passwordHeld.isEmpty()) {
-        const loggerStruct& held = m_passwordHeld.first();
-        const RecordingRef ref = Recordings::refOf(held);
-        const QString password = held.strPassword;
-        const QString serial = held.strSerial;
-        const QString subject = held.flagConnected ? serial : QFileInfo(held.strPath).fileName();
-        bool accepted = false;
-        {
-            CPassAsk ask(this, password, false);
-            ask.SetSubject(subject);
-            // Each logger's password is guessed no faster than a login.
-            CUserAdmin* ua = mainApp->userAdmin;
-            const QString prompt = QStringLiteral("logger ") + serial;
-            ask.SetAttempts([ua, prompt] { return ua->NextPromptAt(prompt); },
-                            [ua, prompt](QString* why) { return ua->BeginPromptAttempt(prompt, why); },
-                            [ua, prompt] { ua->PromptSucceeded(prompt); });
-            m_passwordPrompt = &ask;
-            m_passwordPromptFor = ref;
-            ask.exec();
-            accepted = ask.valid;
-        }
-        m_passwordPromptFor.clear();
-        // Looked up again: the recording may have gone while the prompt was open
-        // (volume removed, Close All). A prompt closed by the end of the session is no
-        // refusal: the logout drops the recording, the logger stays free for the next user.
-        const int index = HeldIndex(ref);
-        if (index == -1)
-            continue;
-        if (!accepted && mainApp->userAdmin->logoutRequest)
-            break;
-        const loggerStruct rec = m_passwordHeld.takeAt(index);
-        if (accepted) {
-            OpenWithPassword(rec);
-            continue;
-        }
-        // Asked once: a plugged-in logger is not downloaded again until it has been unplugged.
-        if (rec.flagConnected)
-            mainApp->RefusePassword(rec.strPath);
-        Recordings::deleteDriver(rec);
-        refusedNames.append(serial);
-    }
-    m_passwordPrompting = false;
-    m_askPasswordRequest = !m_passwordHeld.isEmpty();
-    if (!refusedNames.isEmpty())
-        ShowMessage(tr("The password was not given: the recording %1 was closed.")
-                        .arg(refusedNames.join(QStringLiteral(", "))),
-                    kMessageSeconds);
-}
-
 void MainWindow::OpenDownloaded(const loggerStruct& rec)
 {
     // The new recording becomes current (its automatic save draws it): what was being
@@ -263,24 +167,6 @@ void MainWindow::OpenDownloaded(const loggerStruct& rec)
     m_refreshRequest = true;
     m_adjustRequest = true;
     m_autoSaveRequest = true;
-}
-
-void MainWindow::OpenWithPassword(const loggerStruct& rec)
-{
-    if (rec.flagConnected) {
-        OpenDownloaded(rec);
-        if (mainApp->setting.prodStatus & ProdEnable)
-            mainApp->production->Process(1);
-    } else {
-        mainApp->loggerList.append(rec);
-        mainApp->currentLogger = mainApp->loggerList.size() - 1;
-        m_refreshRequest = true;
-        ApplyAutomaticTab();
-    }
-    const bool updating = m_updating;
-    m_updating = true;
-    ui->m_lineEditConfPassword->setText(rec.strPassword);
-    m_updating = updating;
 }
 
 void MainWindow::RefreshVisibleStatistics()
@@ -384,13 +270,7 @@ void MainWindow::RunCalibrationSequence()
 
 void MainWindow::Timer1s()
 {
-    // The first two visible ticks: the window manager may have sized the window before it was shown.
-    if (earlyResizeCount > 0 && isVisible()) {
-        --earlyResizeCount;
-        // Shown, the pages have their real sizes: measure them again for this screen.
-        FitToScreen(ScreenFit::roomFor(this).size());
-        ResizeWithinScreen();
-    }
+    windowFit.EarlyResize();
     ManageStatusProgressBar(false);
     // Rights changed elsewhere reach the controls within a second, not only at the next act.
     mainApp->userAdmin->FollowRights();

@@ -240,7 +240,7 @@ void MainWindow::UpdateTree(int currentIndex)
         tree->resizeColumnToContents(c);
         tree->setColumnWidth(c, qMax(usual, tree->columnWidth(c)));
     }
-    FitTreePanel();
+    windowFit.FitTreePanel();
 
     const QList<int>& selected = mainApp->selectedLoggers;
     // A recording made current outside the selection (one just opened) is marked alone.
@@ -728,8 +728,8 @@ void MainWindow::CloseAllRecordings()
         return;
     }
     // Those held for their password too: their prompt closes.
-    while (!m_passwordHeld.isEmpty())
-        DropHeld(m_passwordHeld.size() - 1);
+    while (!passwordHold.PasswordHeld().isEmpty())
+        passwordHold.DropHeld(passwordHold.PasswordHeld().size() - 1);
     QList<int> all;
     for (int i = 0; i < mainApp->loggerList.size(); ++i)
         all.append(i);

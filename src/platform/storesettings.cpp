@@ -6,6 +6,7 @@
 #include "savefailure.h"
 #include "settingstext.h"
 #include "storefolder.h"
+#include "storelock.h"
 #include "storepaths.h"
 
 #include <QCoreApplication>

@@ -532,9 +532,9 @@ private slots:
         tick();
         // A protected box is held for its password, not open: nothing of it is refreshed or saved.
         const bool held = !password.isEmpty();
-        const QList<loggerStruct>& list = held ? window->PasswordHeld() : app->loggerList;
+        const QList<loggerStruct>& list = held ? window->passwordHold.PasswordHeld() : app->loggerList;
         QCOMPARE(list.size(), 1);
-        QCOMPARE((held ? app->loggerList : window->PasswordHeld()).size(), 0);
+        QCOMPARE((held ? app->loggerList : window->passwordHold.PasswordHeld()).size(), 0);
         QCOMPARE(list.first().strPassword, password);
         QCOMPARE(window->m_askPasswordRequest, held);
         QCOMPARE(window->m_refreshRequest && window->m_adjustRequest && window->m_autoSaveRequest, !held);

@@ -119,7 +119,7 @@ private slots:
             app->setting.calRepLoggerPath = folder;
             app->setting.calRepRefFile.clear();
             app->setting.calRepRefFileHum.clear();
-            act = [&] { window->UpdateCalRepLoggerList(); };
+            act = [&] { window->calReportTab.UpdateCalRepLoggerList(); };
             readOwn = [&] { return serialsOpen() == QStringList{kOwnSerial}; };
             readOther = [&] { return serialsOpen().contains(kOtherSerial); };
         } else if (place == "merge") {

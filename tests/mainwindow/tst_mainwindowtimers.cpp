@@ -59,7 +59,7 @@ private slots:
         app->Timer1Sec();
         // Held for its password: not open, nothing of it refreshed.
         QVERIFY(app->loggerList.isEmpty());
-        QCOMPARE(window->PasswordHeld().size(), 1);
+        QCOMPARE(window->passwordHold.PasswordHeld().size(), 1);
         QVERIFY(window->m_askPasswordRequest);
         QVERIFY(!window->m_refreshRequest);
 
@@ -106,7 +106,7 @@ private slots:
         app->Timer1Sec();
         QVERIFY(writeFile(path, data));
         app->Timer1Sec();
-        QCOMPARE(window->PasswordHeld().size(), 1);
+        QCOMPARE(window->passwordHold.PasswordHeld().size(), 1);
         QVERIFY(window->m_askPasswordRequest);
         window->Timer();
         QCOMPARE(driver.seen, QStringList({"CPassAsk", "CPassAsk"}));

@@ -1,0 +1,77 @@
+#pragma once
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class MainWindow;
+class QLineEdit;
+class QTableWidgetItem;
+struct loggerStruct;
+
+// The calibration report tab: its inputs, the recordings folder, the pipelines that
+// the redraws run, the chamber positions and the menu actions over every recording.
+class CalReportTab
+{
+public:
+    explicit CalReportTab(MainWindow* window) : w(window) {}
+    // The report's fields, buttons, chamber positions and "set all" actions, from a table.
+    void Connect();
+    // Reopens the recordings of the report's folder (less the reference recordings),
+    // with the right to open recordings (asked, a refusal on the record): false, with
+    // nothing closed or opened, without it.
+    bool UpdateCalRepLoggerList();
+    bool MayOpenCalRepRecordings();
+    // Chamber position of the recording opened at index from the file name's suffix,
+    // else the next cell of the chamber grid; the same index again changes nothing.
+    void SetNextRowCol(int index, const QString& fileName);
+    // The report run on the recording at index: from a selection, or a redraw.
+    void RunCalReport(bool fromSelection, int index);
+    // Radio buttons and Adjust button from the recording's marks.
+    void ShowCalRepModes(const loggerStruct* rec);
+    // The Calculate button: the fields read, stored, the graph redrawn.
+    void Calculate();
+    // Whether the user logged in now may change a recording's report modes (asked on
+    // every path: a click, a menu action, the automatic sequence); refused, the buttons
+    // show rec's modes again.
+    bool MayChangeCalRepMode(const loggerStruct* rec);
+    // The four modes of rec as bits; the serial of rec in a list when an act changed
+    // them from before; the recordings changed written into the trail under the mode or
+    // the act's name.
+    static int CalRepModes(const loggerStruct& rec);
+    static QStringList CalRepModeChange(const loggerStruct& rec, int before);
+    void NoteCalRepMode(const QString& mode, const QStringList& changed);
+    // Adjust button by the mode, then the selection redrawn.
+    void CalRepModeChanged(bool adjustAllowed);
+
+private:
+    void EnableClicked(bool checked);
+    // Pipeline pieces: both reference files (their problems kept for one status
+    // message per run), the detection-to-graph steps, and the kept problems shown.
+    void CalReportLoadRefs();
+    void CalReportDetect(loggerStruct* rec, bool synchronise, bool chamberStep);
+    void CalReportShowProblems();
+    void CalReportHighTemperatureRule(const loggerStruct& rec);
+    QSet<QString> m_calRepRefProblems;
+    // A value field read with a decimal point or comma (counts: 1 or more); a text
+    // that does not read keeps the setting, shows it again and says so.
+    bool ReadCalRepNumber(QLineEdit* field, double* value, int decimals);
+    bool ReadCalRepCount(QLineEdit* field, int* value);
+    void CalRepNumberEdited(QLineEdit* field, double* value, int decimals);
+    void CalRepCountEdited(QLineEdit* field, int* value);
+    void SetCalRepText(QString* setting, const QString& text, bool reopen);
+    void ChooseCalRepFolder(QString* setting, const QString& caption);
+    void ChooseRefFile(QString* setting, const QString& filter);
+    void AutoSyncClicked(bool checked);
+    void SetDefault();
+    void RefillCalRepTables();
+    void TableItemChanged(QTableWidgetItem* item, bool humidity);
+    // Marks of every recording: -1 leaves a mark as it is; the recordings changed are
+    // written into the trail under act.
+    void SetAllCalRepFlags(const QString& act, int adjust, int firstCal, int asFound, int asLeft);
+    void CalRepAdjustAll(const QString& act, bool adjust);
+    void CalRepModeAll(const QString& act, int firstCal, int asFound, int asLeft);
+    // "<" and ">": the reference moved by one step, the folder reopened, the set points found again.
+    void CalRepShiftRef(int direction);
+    int m_calRepLastIndex = 0;
+    MainWindow* w;
+};

@@ -1,0 +1,41 @@
+#pragma once
+#include <QList>
+#include <QSize>
+
+class MainWindow;
+class QScrollArea;
+
+// The main window on screens smaller than its tallest pages: the pages that scroll,
+// the room the window was last fitted to and the recordings panel's widths.
+class WindowFit
+{
+public:
+    explicit WindowFit(MainWindow* window) : w(window) {}
+    void SetUpWindowFit();
+    // The window's usual size (1000 x 800), bounded by the room its screen leaves it,
+    // so its frame and status bar stay in sight.
+    void ResizeWithinScreen();
+    // The recordings panel as wide as the tree's names, serials and alarm pictures
+    // need, out of the room the pages leave on the fitted screen.
+    void FitTreePanel();
+    // Fitted again to the room it was last fitted to, once it was fitted.
+    void Refit();
+    // The first two visible ticks: the window manager may have sized the window before
+    // it was shown.
+    void EarlyResize();
+
+private:
+    // MainWindow::FitToScreen measures with these and keeps the room it fitted to.
+    friend class MainWindow;
+    QList<QScrollArea*> m_pageScrollAreas;
+    // The room the window was last fitted to; a page whose needs change is fitted to
+    // it again.
+    QSize m_fittedScreen;
+    // The panel's own least width (its title and recover buttons), and the width the
+    // tree last asked for.
+    int m_dockLeastWidth = 0;
+    int m_treePanelNeed = 0;
+    bool m_treePanelFitPending = false;
+    int earlyResizeCount = 2;
+    MainWindow* w;
+};
