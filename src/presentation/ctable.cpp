@@ -194,11 +194,16 @@ CTable::Fonts CTable::SectionFonts(QTableWidget* table)
 
 void CTable::SetRowHeight(QTableWidget* table)
 {
-    // Rows resized tell the view through the header's signal, which would repaint them
-    // from a timer after the click's paint; the build lays the view out itself (LayOutNow).
-    if (table->verticalHeader()->defaultSectionSize() != 18) {
-        const QSignalBlocker quiet(table->verticalHeader());
-        table->verticalHeader()->setDefaultSectionSize(18);
+    // The header keeps the height within its least section size (which the style may
+    // set above 18): compared with what it keeps, a build that changes nothing leaves
+    // the header alone instead of walking every row's section again.
+    QHeaderView* rows = table->verticalHeader();
+    if (rows->defaultSectionSize() != qBound(rows->minimumSectionSize(), 18, rows->maximumSectionSize())) {
+        // Rows resized tell the view through the header's signal, which would repaint
+        // them from a timer after the click's paint; the build lays the view out itself
+        // (LayOutNow).
+        const QSignalBlocker quiet(rows);
+        rows->setDefaultSectionSize(18);
     }
 }
 
@@ -538,8 +543,8 @@ void CTable::InitTable(QTableWidget* table, QList<int>* selected)
         }
     }
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // The table's font is set once, when the build knows it (FillTable).
-    LayOutNow(table);
+    // The table's font is set once, when the build knows it, and the view is laid out
+    // once, when the build is complete (FillTable).
 }
 
 void CTable::SetSectionRows(QTableWidget* table, int count, bool exact)
@@ -557,8 +562,9 @@ void CTable::Empty(QTableWidget* table)
     table->selectionModel()->clear();
     const int columns = table->columnCount();
     const int rows = table->rowCount();
-    for (int c = 0; c < columns; ++c)
-        delete table->takeHorizontalHeaderItem(c);
+    // The columns' header items stay: every build gives them its titles at once
+    // (setHorizontalHeaderLabels sets the texts of the items there), and a header made
+    // anew is laid out anew.
     // The rows take no header items (their header is hidden): none to take, and asking
     // each of some 65,000 rows cost a few percent of a build.
     {

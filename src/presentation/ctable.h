@@ -244,8 +244,9 @@ private:
     // m_dataLayout.from of the table on; none when the table has no data section.
     std::unique_ptr<ColumnNeeds> m_dataNeeds;
     // Empties the table as QTableWidget::clear() does, all but the data section's cells,
-    // which the next build shows its values in, and the rows' header items, which the
-    // program never gives the table.
+    // which the next build shows its values in, the rows' header items, which the
+    // program never gives the table, and the columns' header items, which the build
+    // gives its titles.
     static void Empty(QTableWidget* table);
     // Drops the data-section cells an earlier build left above row end (all: -1).
     void DropCellsAbove(QTableWidget* table, int end);

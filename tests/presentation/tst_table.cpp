@@ -72,10 +72,17 @@ QStringList cutTexts(const QTableWidget& table)
     return cut;
 }
 
-// Every cell of a table as it shows: text, colours, font, alignment, span.
+// Every cell of a table as it shows: text, colours, font, alignment, span; first its
+// column titles and the height of its rows.
 QStringList shown(const QTableWidget& table)
 {
     QStringList cells;
+    QStringList titles;
+    for (int c = 0; c < table.columnCount(); ++c) {
+        const QTableWidgetItem* title = table.horizontalHeaderItem(c);
+        titles << (title ? title->text() : QString("(none)"));
+    }
+    cells << "titles: " + titles.join('|') << QString("row height %1").arg(table.verticalHeader()->defaultSectionSize());
     for (int r = 0; r < table.rowCount(); ++r) {
         for (int c = 0; c < table.columnCount(); ++c) {
             const QTableWidgetItem* item = table.item(r, c);
@@ -568,7 +575,8 @@ private slots:
         QTest::addColumn<QString>("steps");
         // Digits: the recording shown; s: every section, d: the data alone; r: the rows
         // taken outside, c: the table cleared outside, t: a data cell's text set outside,
-        // e: the last twenty rows cut outside and made again, empty.
+        // e: the last twenty rows cut outside and made again, u: the other temperature unit,
+        // empty.
         QTest::newRow("longer after shorter") << "10";
         QTest::newRow("shorter after longer") << "01";
         QTest::newRow("the data section lower") << "d0s2";
@@ -579,6 +587,7 @@ private slots:
         QTest::newRow("a cell changed outside") << "0t2t0";
         QTest::newRow("several recordings between") << "0a2";
         QTest::newRow("the last rows cut and made again") << "0e2";
+        QTest::newRow("the unit changed between") << "0u0u2";
     }
     void aBuildShowsWhatANewTableShows()
     {
@@ -604,6 +613,9 @@ private slots:
                 selection = QList<int>{step.digitValue()};
             } else if (step == 'a') {
                 selection = QList<int>{0, 2};
+            } else if (step == 'u') {
+                f.app.setting.modeCelsius = !f.app.setting.modeCelsius;
+                continue;
             } else if (step == 's' || step == 'd') {
                 f.app.setting.dataStatus = step == 's' ? 0x0F : 0x08;
                 continue;
