@@ -4,6 +4,7 @@
 #include "inputfile.h"
 #include "spoolfolder.h"
 #include "storefile.h"
+#include "storefolder.h"
 #include "uncachedfile.h"
 
 #include <QCryptographicHash>
@@ -110,21 +111,27 @@ bool HeldIntents::Hold::keep(const HeldIntent& intent)
                         QString::number(QDateTime::currentMSecsSinceEpoch()) + QLatin1Char('-') +
                         QString::number(++sequence) + QString::fromLatin1(kEnding));
         AuditSpool::make();
-        m_lock = std::make_unique<StoreLock>(m_path, StoreLock::kPersonWaitMs);
+        // One walk to the folder: the lock, each keep and the drop work in it.
+        m_folder = std::make_unique<StoreFolder>();
+        if (m_folder->open(m_path))
+            m_lock = std::make_unique<StoreLock>(*m_folder, StoreLock::kPersonWaitMs);
+        else
+            StoreFolder::noteFolderCode(m_path, errno, m_folder->walked, m_folder->markGone);
     }
     if (!m_lock || !m_lock->isLocked())
         return false;
-    m_kept = StoreFile::replace(m_path, encode(intent), QFileDevice::ReadOwner | QFileDevice::WriteOwner,
-                                StoreFile::LoginFailures);
+    m_kept = StoreFile::replaceIn(*m_folder, encode(intent), QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+                                  StoreFile::LoginFailures);
     return m_kept;
 }
 
 void HeldIntents::Hold::drop()
 {
     if (m_kept)
-        StoreFile::remove(m_path);
+        StoreFile::removeIn(*m_folder);
     m_kept = false;
     m_lock.reset();
+    m_folder.reset();
     m_path.clear();
 }
 
