@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QIODevice>
 #include <atomic>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -110,10 +111,15 @@ bool HeldIntents::Hold::keep(const HeldIntent& intent)
         m_path = pathOf(QString::fromLatin1(kPrefix) + QString::number(::getpid()) + QLatin1Char('-') +
                         QString::number(QDateTime::currentMSecsSinceEpoch()) + QLatin1Char('-') +
                         QString::number(++sequence) + QString::fromLatin1(kEnding));
-        AuditSpool::make();
-        // One walk to the folder: the lock, each keep and the drop work in it.
+        // One walk to the folder: the lock, each keep and the drop work in it. Made (as at
+        // the login) only where it is missing.
         m_folder = std::make_unique<StoreFolder>();
-        if (m_folder->open(m_path))
+        bool opened = m_folder->open(m_path);
+        if (!opened && errno == ENOENT && AuditSpool::make()) {
+            m_folder = std::make_unique<StoreFolder>();
+            opened = m_folder->open(m_path);
+        }
+        if (opened)
             m_lock = std::make_unique<StoreLock>(*m_folder, StoreLock::kPersonWaitMs);
         else
             StoreFolder::noteFolderCode(m_path, errno, m_folder->walked, m_folder->markGone);
