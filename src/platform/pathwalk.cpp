@@ -92,6 +92,11 @@ bool lastOf(const QList<QByteArray>& rest)
 struct Walker {
     Walked* walked;
     Descriptor::Held dir;
+    // The status of dir as it was opened, once known: each step judges its holder by the
+    // status taken of that very descriptor when it was entered, not by a second look.
+    struct stat dirStat {};
+    bool dirKnown = false;
+    const uid_t user = ::geteuid();
     // Where a missing step is made, and with which mode; nothing is made by default.
     bool makeEvery = false;
     bool makeLast = false;
@@ -105,6 +110,7 @@ struct Walker {
     {
         const bool fromRoot = from == From::Root;
         dir.reset(::open(fromRoot ? "/" : ".", O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        dirKnown = false;
         walked->at = fromRoot ? QByteArray("/") : QByteArray();
         return dir.isOpen() || failed(walked, errno);
     }
@@ -114,18 +120,30 @@ struct Walker {
     // unsafe, whatever follows.
     void passed(const struct stat& holder, const struct stat& st, const QByteArray& path)
     {
-        if (walked->unsafeAt.isEmpty() && !placedSafely(::geteuid(), st.st_uid, holder.st_uid, holder.st_mode))
+        if (walked->unsafeAt.isEmpty() && !placedSafely(user, st.st_uid, holder.st_uid, holder.st_mode))
             walked->unsafeAt = QFile::decodeName(path);
+    }
+
+    // The status of the folder reached, false with errno set where it cannot be had.
+    bool holder(struct stat* st)
+    {
+        if (!dirKnown && ::fstat(dir.get(), &dirStat) != 0)
+            return false;
+        dirKnown = true;
+        *st = dirStat;
+        return true;
     }
 
     // The folder at the next step (open as next, its status st, at path), entered.
     bool enter(Descriptor::Held next, const struct stat& st, const QByteArray& path)
     {
-        struct stat holder {};
-        if (::fstat(dir.get(), &holder) != 0)
+        struct stat here {};
+        if (!holder(&here))
             return failed(walked, errno);
-        passed(holder, st, path);
+        passed(here, st, path);
         dir = std::move(next);
+        dirStat = st;
+        dirKnown = true;
         walked->at = path;
         return true;
     }
@@ -134,18 +152,18 @@ struct Walker {
     // read from that very descriptor, where the owner rule lets it be followed.
     bool readLink(int fd, const struct stat& st, const QByteArray& path, QByteArray* text)
     {
-        struct stat holder {};
-        if (::fstat(dir.get(), &holder) != 0)
+        struct stat here {};
+        if (!holder(&here))
             return failed(walked, errno);
         const Way way = walked->unsafeAt.isEmpty() ? Way::Safe : Way::Unsafe;
-        const Rule judged = ownerRule(::geteuid(), st.st_uid, holder.st_uid, holder.st_mode, way, st.st_nlink > 1);
+        const Rule judged = ownerRule(user, st.st_uid, here.st_uid, here.st_mode, way, st.st_nlink > 1);
         if (judged != Rule::Followed) {
             walked->refused = judged;
             walked->link = QFile::decodeName(path);
             return failed(walked, ELOOP);
         }
         // Where it leads is its owner's choice: the way after it is as safe as its place.
-        passed(holder, st, path);
+        passed(here, st, path);
         if (++walked->links > kMaxLinks)
             return failed(walked, ELOOP);
         char target[PATH_MAX];
@@ -172,6 +190,7 @@ struct Walker {
                 if (!up.isOpen())
                     return failed(walked, errno);
                 dir = std::move(up);
+                dirKnown = false;
                 walked->at = above(walked->at);
                 continue;
             }

@@ -82,6 +82,11 @@ qint64 StoreFile::bound(Kind kind)
 
 bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mode)
 {
+    return openIn(nullptr, access, error, mode);
+}
+
+bool StoreFile::openIn(const StoreFolder* in, Access access, QString* error, QFileDevice::Permissions mode)
+{
     close();
     m_missing = false;
     auto fail = [&](int code, const QString& refused) {
@@ -96,12 +101,13 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
         errno = code;
         return false;
     };
-    StoreFolder folder;
-    if (!folder.open(m_path)) {
+    StoreFolder own;
+    if (!in && !own.open(m_path)) {
         const int code = errno;
         m_missing = code == ENOENT;
-        return fail(code, StoreFolder::folderRefusal(m_path, code, folder.walked, folder.markGone));
+        return fail(code, StoreFolder::folderRefusal(m_path, code, own.walked, own.markGone));
     }
+    const StoreFolder& folder = in ? *in : own;
     // Non-blocking, so that a FIFO cannot hold the open; fstat refuses it then.
     const int flags = (access == Append ? O_WRONLY | O_APPEND : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     Descriptor::Held fd;
@@ -257,6 +263,12 @@ bool StoreFile::remove(const QString& path)
             StoreFolder::noteFolderCode(path, code, folder.walked, folder.markGone);
         return code == ENOENT;
     }
+    return removeIn(folder);
+}
+
+bool StoreFile::removeIn(const StoreFolder& folder)
+{
+    const QString path = folder.pathOf(folder.name);
     struct stat st {};
     if (::fstatat(folder.fd(), folder.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT;
@@ -338,6 +350,13 @@ bool StoreFile::replace(const QString& path, const QByteArray& bytes, QFileDevic
         StoreFolder::noteFolderCode(path, errno, folder.walked, folder.markGone);
         return false;
     }
+    return replaceIn(folder, bytes, mode, kind);
+}
+
+bool StoreFile::replaceIn(const StoreFolder& folder, const QByteArray& bytes, QFileDevice::Permissions mode, Kind kind)
+{
+    const QString path = folder.pathOf(folder.name);
+    SaveFailure::forget(path);
     if (!replaceable(folder, path, kind) || !StoreFolder::putInPlace(folder, path, bytes, DoorSteps::modeOf(mode)))
         return false;
     // A users file written where there was none is the folder's mark from now on.
@@ -377,4 +396,12 @@ bool StoreFile::append(const QString& path, const QByteArray& bytes, QFileDevice
     SaveFailure::forget(path);
     StoreFile file(path);
     return file.open(Append, nullptr, mode) && file.write(bytes);
+}
+
+bool StoreFile::appendIn(const StoreFolder& folder, const QByteArray& bytes, QFileDevice::Permissions mode)
+{
+    const QString path = folder.pathOf(folder.name);
+    SaveFailure::forget(path);
+    StoreFile file(path);
+    return file.openIn(&folder, Append, nullptr, mode) && file.write(bytes);
 }

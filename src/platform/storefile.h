@@ -13,6 +13,8 @@
 #include <functional>
 #include <sys/types.h>
 
+class StoreFolder;
+
 // The program's own stores: the files of the user folder (users file, audit trail,
 // login failures, shared settings copy), of the calibration folder, the settings store
 // and the audit spool. Another account may share a folder and place links, FIFOs or
@@ -103,6 +105,8 @@ public:
     // Removes the store (a missing one counts as removed); what is no store of its own
     // there is refused.
     static bool remove(const QString& path);
+    // The same for the store of a folder already open (its name the store's).
+    static bool removeIn(const StoreFolder& folder);
     // Gives a store of the folder its mode; what is no store of its own (a link, a
     // special file, a second name, another account's file) is left alone.
     static bool setMode(const QString& path, QFileDevice::Permissions mode);
@@ -114,6 +118,10 @@ public:
     // bound, is refused.
     static bool replace(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode,
                         Kind kind = AnyStore);
+    // The same for the store of a folder already open (its name the store's), under the
+    // lock taken in that folder.
+    static bool replaceIn(const StoreFolder& folder, const QByteArray& bytes, QFileDevice::Permissions mode,
+                          Kind kind = AnyStore);
 
     // The settings form (a SettingsFile): fill changes a copy of the stored file (its keys
     // as stored) made in a folder of the program's own, the text it writes is read back
@@ -126,8 +134,13 @@ public:
     // Appends bytes in one unbuffered write; a write that fails is taken back, so that
     // no part of it stays. A new file gets mode.
     static bool append(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode);
+    // The same for the store of a folder already open (its name the store's).
+    static bool appendIn(const StoreFolder& folder, const QByteArray& bytes, QFileDevice::Permissions mode);
 
 private:
+    // open() in the folder in, already open, where given.
+    bool openIn(const StoreFolder* in, Access access, QString* error, QFileDevice::Permissions mode);
+
     QString m_path;
     Kind m_kind = AnyStore;
     Descriptor::Held m_fd;

@@ -27,13 +27,15 @@ namespace {
 // A lock of another computer untouched for that long is taken over, as QLockFile does.
 constexpr qint64 kStaleLockMs = 30000;
 
-// The lock's text, as QLockFile writes it: who holds it.
+// The lock's text, as QLockFile writes it: who holds it. The program, the machine and
+// the boot stay what they are while the program runs (a forked child too), and are read
+// once; the process number and the host name are asked for each time.
 QByteArray lockContents()
 {
-    return QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
-           QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' +
-           QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
-           QSysInfo::bootUniqueId() + '\n';
+    static const QByteArray program = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+    static const QByteArray machine = QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n' + program + '\n' +
+           QSysInfo::machineHostName().toUtf8() + '\n' + machine;
 }
 
 bool processRuns(qint64 pid, const QByteArray& program)
@@ -154,6 +156,29 @@ StoreLock::StoreLock(const QString& path, int waitMs) : m_path(path + QStringLit
         StoreFolder::noteFolderCode(path, errno, folder.walked, folder.markGone);
         return;
     }
+    take(folder, path, waitMs);
+}
+
+StoreLock::StoreLock(const StoreFolder& store, int waitMs) : m_path(store.pathOf(store.name + ".lock"))
+{
+    const QString path = store.pathOf(store.name);
+    // The store's own folder, as it was opened: no second walk to it.
+    StoreFolder folder;
+    folder.held.reset(::fcntl(store.fd(), F_DUPFD_CLOEXEC, 0));
+    if (!folder.held.isOpen()) {
+        m_unavailable = true;
+        ErrnoCode::note(path, errno);
+        return;
+    }
+    folder.st = store.st;
+    folder.ownerCheck = store.ownerCheck;
+    folder.path = store.path;
+    folder.name = store.name + ".lock";
+    take(folder, path, waitMs);
+}
+
+void StoreLock::take(StoreFolder& folder, const QString& path, int waitMs)
+{
     const mode_t mode = folder.ownerCheck ? 0600 : 0660;
     QByteArray contents;
     // Every round looks at the deadline first, whatever the round before met.

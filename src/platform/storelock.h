@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class StoreFolder;
+
 // The lock beside a store ("<path>.lock"), held while it lives; a lock left by a
 // process that ended is taken over. Created relative to the folder like a store;
 // one that is a link or special file is refused.
@@ -21,6 +23,9 @@ public:
     // account, or of an earlier start of the computer) and whose flock is free, one of
     // another computer untouched for long.
     explicit StoreLock(const QString& path, int waitMs = kPersonWaitMs);
+    // The same for the store of a folder already open (its name the store's): taken in
+    // that very folder.
+    explicit StoreLock(const StoreFolder& store, int waitMs = kPersonWaitMs);
     ~StoreLock();
     StoreLock(const StoreLock&) = delete;
     StoreLock& operator=(const StoreLock&) = delete;
@@ -49,6 +54,9 @@ public:
     static QString strangeLockText(const QString& path);
 
 private:
+    // Waits for the lock file in folder (its name the lock's) and holds it; path: the store's.
+    void take(StoreFolder& folder, const QString& path, int waitMs);
+
     QString m_path;
     // Closed after the lock file (members go in reverse order).
     Descriptor::Held m_dir;

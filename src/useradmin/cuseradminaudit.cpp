@@ -10,6 +10,7 @@
 #include "clock.h"
 #include "namefold.h"
 #include "storefile.h"
+#include "storefolder.h"
 
 #include <QDataStream>
 #include <algorithm>
@@ -164,11 +165,20 @@ bool CUserAdmin::WriteEntry(const PendingEntry& entry)
     // this one or is cut back with it. A folder that takes no lock file may still take
     // the entry. Another party holding it longer than an act may take gets the entry
     // held, not the window.
+    // The folder walked once: the lock and the append work in it.
+    StoreFolder folder;
+    if (folder.open(entry.path)) {
+        StoreLock lock(folder, StoreLock::kPersonWaitMs);
+        if (!lock.isLocked() && !lock.unavailable())
+            return false;
+        // One write, taken back when it fails: the next attempt writes the entry whole.
+        // A new day's file is its owner's alone from the start.
+        return StoreFile::appendIn(folder, entry.bytes, UsersFileMode());
+    }
+    // Refused or away: said as the lock and the append say it.
     StoreLock lock(entry.path, StoreLock::kPersonWaitMs);
     if (!lock.isLocked() && !lock.unavailable())
         return false;
-    // One write, taken back when it fails: the next attempt writes the entry whole.
-    // A new day's file is its owner's alone from the start.
     return StoreFile::append(entry.path, entry.bytes, UsersFileMode());
 }
 

@@ -4,6 +4,7 @@
 #include "inputfile.h"
 #include "spoolfolder.h"
 #include "storefile.h"
+#include "storefolder.h"
 #include "uncachedfile.h"
 
 #include <QCryptographicHash>
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QIODevice>
 #include <atomic>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -109,22 +111,33 @@ bool HeldIntents::Hold::keep(const HeldIntent& intent)
         m_path = pathOf(QString::fromLatin1(kPrefix) + QString::number(::getpid()) + QLatin1Char('-') +
                         QString::number(QDateTime::currentMSecsSinceEpoch()) + QLatin1Char('-') +
                         QString::number(++sequence) + QString::fromLatin1(kEnding));
-        AuditSpool::make();
-        m_lock = std::make_unique<StoreLock>(m_path, StoreLock::kPersonWaitMs);
+        // One walk to the folder: the lock, each keep and the drop work in it. Made (as at
+        // the login) only where it is missing.
+        m_folder = std::make_unique<StoreFolder>();
+        bool opened = m_folder->open(m_path);
+        if (!opened && errno == ENOENT && AuditSpool::make()) {
+            m_folder = std::make_unique<StoreFolder>();
+            opened = m_folder->open(m_path);
+        }
+        if (opened)
+            m_lock = std::make_unique<StoreLock>(*m_folder, StoreLock::kPersonWaitMs);
+        else
+            StoreFolder::noteFolderCode(m_path, errno, m_folder->walked, m_folder->markGone);
     }
     if (!m_lock || !m_lock->isLocked())
         return false;
-    m_kept = StoreFile::replace(m_path, encode(intent), QFileDevice::ReadOwner | QFileDevice::WriteOwner,
-                                StoreFile::LoginFailures);
+    m_kept = StoreFile::replaceIn(*m_folder, encode(intent), QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+                                  StoreFile::LoginFailures);
     return m_kept;
 }
 
 void HeldIntents::Hold::drop()
 {
     if (m_kept)
-        StoreFile::remove(m_path);
+        StoreFile::removeIn(*m_folder);
     m_kept = false;
     m_lock.reset();
+    m_folder.reset();
     m_path.clear();
 }
 

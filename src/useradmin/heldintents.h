@@ -1,4 +1,5 @@
 #pragma once
+#include "storefolder.h"
 #include "storelock.h"
 
 #include <QByteArray>
@@ -59,6 +60,7 @@ public:
 
     private:
         QString m_path;
+        std::unique_ptr<StoreFolder> m_folder;
         std::unique_ptr<StoreLock> m_lock;
         bool m_kept = false;
     };

@@ -322,6 +322,24 @@ private slots:
         }
     }
 
+    // The program's local folder, where an act's intent is held, removed since the login:
+    // made again, and the act is held, placed and on the record as ever.
+    void actMakesTheIntentsFolderAgain()
+    {
+        QVERIFY(plugIn({"A0000001"}));
+        QVERIFY(QDir(HeldIntents::folder()).removeRecursively());
+        mark();
+        MessageBoxDriver boxes(QMessageBox::Ok);
+        ui->m_actionSaveTextFile->setEnabled(true);
+        ui->m_actionSaveTextFile->trigger();
+        QCOMPARE(boxes.texts, QStringList());
+        const QString written = home + "/A0000001_20250603_102030.txt";
+        QVERIFY(QFileInfo::exists(written));
+        QVERIFY2(entries().contains("Save file: " + written), qPrintable(entries().join("\n")));
+        QVERIFY(QFileInfo(HeldIntents::folder()).isDir());
+        QCOMPARE(StoreFileNames(), QStringList());
+    }
+
     // The changes of the settings, of a calibration file, a merge, a production line and
     // a logger's configuration are each on the record with what they changed.
     void otherRecordsNameTheirChanges_data()

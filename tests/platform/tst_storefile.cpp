@@ -1405,6 +1405,93 @@ private slots:
         QVERIFY(!again.isLocked());
         QCOMPARE(testkit::refusalOf(store), StoreLock::heldElsewhere(store));
     }
+
+    // A store's folder opened once is the one its lock, rewrite, append and removal work
+    // in, even where its path names another folder by then (renamed, another put there).
+    void storeWorkedInTheFolderOpenedWhateverItsPathHoldsSince_data()
+    {
+        QTest::addColumn<QString>("act");
+        QTest::newRow("lock") << "lock";
+        QTest::newRow("replace") << "replace";
+        QTest::newRow("append") << "append";
+        QTest::newRow("remove") << "remove";
+    }
+    void storeWorkedInTheFolderOpenedWhateverItsPathHoldsSince()
+    {
+        QFETCH(QString, act);
+        const QString opened = folder() + "/day";
+        const QString moved = folder() + "/moved";
+        QVERIFY(QDir().mkpath(opened));
+        QVERIFY(testkit::writeFile(opened + "/.store.dat", "old\n"));
+        StoreFolder store;
+        QVERIFY(store.open(opened + "/.store.dat"));
+        QVERIFY(QDir().rename(opened, moved));
+        QVERIFY(QDir().mkpath(opened));
+        QVERIFY(testkit::writeFile(opened + "/.store.dat", "other\n"));
+        const auto read = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+        };
+        if (act == "lock") {
+            {
+                StoreLock lock(store, 0);
+                QVERIFY(lock.isLocked());
+                QVERIFY(lock.heldIn(store.fd()));
+                QVERIFY(QFileInfo::exists(moved + "/.store.dat.lock"));
+                QVERIFY(!QFileInfo::exists(opened + "/.store.dat.lock"));
+                // Held there: a lock by the path, of the other folder, is another lock.
+                StoreLock byPath(opened + "/.store.dat", 0);
+                QVERIFY(byPath.isLocked());
+                StoreLock second(store, 50);
+                QVERIFY(!second.isLocked());
+            }
+            QVERIFY(!QFileInfo::exists(moved + "/.store.dat.lock"));
+        } else if (act == "replace") {
+            QVERIFY(StoreFile::replaceIn(store, "new\n", QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            QCOMPARE(read(moved + "/.store.dat"), QByteArray("new\n"));
+        } else if (act == "append") {
+            QVERIFY(StoreFile::appendIn(store, "added\n", QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            QCOMPARE(read(moved + "/.store.dat"), QByteArray("old\nadded\n"));
+        } else {
+            QVERIFY(StoreFile::removeIn(store));
+            QVERIFY(!QFileInfo::exists(moved + "/.store.dat"));
+        }
+        QCOMPARE(read(opened + "/.store.dat"), QByteArray("other\n"));
+        QCOMPARE(QDir(opened).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{".store.dat"});
+    }
+
+    // A lock names the process that holds it, a child forked after its parent took one
+    // too: a lock a killed child left is judged by the child's number, not the parent's.
+    void lockNamesTheProcessThatTookIt()
+    {
+        const QString parentStore = folder() + "/.parent.dat";
+        const QString childStore = folder() + "/.child.dat";
+        {
+            StoreLock parent(parentStore, 0);
+            QVERIFY(parent.isLocked());
+        }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // Left behind as a kill leaves it: no destructor runs.
+            auto* lock = new StoreLock(childStore, 0);
+            ::_exit(lock->isLocked() ? 0 : 1);
+        }
+        QVERIFY(child > 0);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QFile left(childStore + ".lock");
+        QVERIFY(left.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = left.readAll().split('\n');
+        QVERIFY(lines.size() >= 5);
+        QCOMPARE(lines.at(0), QByteArray::number(child));
+        QCOMPARE(lines.at(2), QSysInfo::machineHostName().toUtf8());
+        QCOMPARE(lines.at(4), QSysInfo::bootUniqueId());
+        // Its holder is gone: taken over at once.
+        StoreLock taken(childStore, 0);
+        QVERIFY(taken.isLocked());
+    }
 };
 
 BRELVANA_TEST(TestStoreFile)
