@@ -171,7 +171,7 @@ void MainWindow::SetReassessmentAt(const QPoint& pos, bool start)
 {
     if (!CurrentRecording() || !m_plot)
         return;
-    const bool merged = !m_plot->mergedTime.isEmpty() && (mainApp->setting.dataStatus & 0x10);
+    const bool merged = m_plot->HasMergedTime() && (mainApp->setting.dataStatus & 0x10);
     for (int i : ReassessmentSelection()) {
         mainApp->currentLogger = i;
         loggerStruct* rec = &mainApp->loggerList[i];

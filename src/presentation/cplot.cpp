@@ -166,15 +166,17 @@ void CPlot::ClearPlot(QCustomPlot* plot)
 
 double CPlot::C2F(double value) const { return celsius ? value : value * 9.0 / 5.0 + 32.0; }
 
+// The axis rectangle's edges stand at the ends of the axes' ranges (QCustomPlot maps
+// the lower end to its left or bottom pixel line, the upper end to the line past its
+// right or top one): read there, the view does not wait for a layout, which a graph
+// behind another tab has not made yet.
 void CPlot::PlotxAxisChanged(QCPRange range)
 {
     Q_UNUSED(range);
     statRefresh = true;
     if (plot) {
-        const QCPAxisRect* rect = plot->axisRect();
-        visibleRange.setLeft(int(plot->xAxis->pixelToCoord(rect->left())));
-        // QRect::right() is one pixel short of the edge: the last sample would fall out.
-        visibleRange.setRight(int(plot->xAxis->pixelToCoord(rect->left() + rect->width())));
+        visibleRange.setLeft(int(plot->xAxis->range().lower));
+        visibleRange.setRight(int(plot->xAxis->range().upper));
     }
     viewChanged = true;
 }
@@ -184,9 +186,8 @@ void CPlot::PlotyAxisChanged(QCPRange range)
     Q_UNUSED(range);
     statRefresh = true;
     if (plot) {
-        const QCPAxisRect* rect = plot->axisRect();
-        visibleRange.setTop(int(plot->yAxis->pixelToCoord(rect->top())));
-        visibleRange.setBottom(int(plot->yAxis->pixelToCoord(rect->bottom())));
+        visibleRange.setTop(int(plot->yAxis->range().upper));
+        visibleRange.setBottom(int(plot->yAxis->range().lower));
     }
     viewChanged = true;
 }
@@ -365,8 +366,8 @@ void CPlot::RecalculateStatistics(loggerStruct* r, QCustomPlot* plot, settingStr
     const QList<double>& x = r->xData.at(0);
     if (qint64(x.at(1) - x.at(0)) == 0)
         return;
-    const bool merged = !mergedTime.isEmpty() && (settings->dataStatus & DataAlignFirstRecord);
-    const QList<double>& base = merged ? mergedTime : x;
+    const bool merged = HasMergedTime() && (settings->dataStatus & DataAlignFirstRecord);
+    const QList<double>& base = merged ? MergedTime() : x;
     const double from = visibleRange.left();
     const double to = visibleRange.right();
     const bool inCelsius = celsius;

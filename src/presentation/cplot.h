@@ -150,9 +150,18 @@ public:
     int selectedCount = 0;
     bool annotationChanged = false;
     bool lowLimit = false;
-    QList<double> mergedTime;
+    // The time base of linked recordings: origin + k x step for k from 0. Made when
+    // first read: a recording drawn alone on its own times never reads it.
+    const QList<double>& MergedTime() const;
+    bool HasMergedTime() const { return mergedCount > 0; }
+    double MergedOrigin() const { return mergedOrigin; }
 
 private:
+    double mergedOrigin = 0;
+    qint64 mergedStep = 0;
+    qint64 mergedCount = 0;
+    mutable QList<double> mergedTime;
+
     double invalidValue() const { return lowLimit ? -50.0 : -300.0; }
     void removeItem(QCustomPlot* plot, QCPAbstractItem*& item);
     void removeCursor(QCustomPlot* plot);

@@ -63,6 +63,8 @@ void CPlot::UpdateCursor(QPoint pos, QCustomPlot* plot, QList<loggerStruct>* rec
     viewChanged = false;
 
     removeCursor(plot);
+    // Pixels turned into times and values, and back.
+    PlotDrawing::Ready(plot);
     if (!plot->axisRect()->rect().contains(pos)) {
         PlotDrawing::Replot(plot, QCustomPlot::rpRefreshHint);
         return;
@@ -281,6 +283,7 @@ int recordAt(double x, double first, const loggerStruct* r)
 
 int CPlot::GetMouseCoordinate(QPoint pos, QCustomPlot* plot, loggerStruct* r)
 {
+    PlotDrawing::Ready(plot);
     const double x = plot->xAxis->pixelToCoord(pos.x());
     qDebug("====> plot->xAxis->pixelToCoord(pos.x())=%lf", x);
     const double first = r->xData.isEmpty() || r->xData.at(0).isEmpty() ? 0.0 : r->xData.at(0).first();
@@ -289,9 +292,10 @@ int CPlot::GetMouseCoordinate(QPoint pos, QCustomPlot* plot, loggerStruct* r)
 
 int CPlot::GetMouseCoordinateMultiLink(QPoint pos, QCustomPlot* plot, loggerStruct* r)
 {
+    PlotDrawing::Ready(plot);
     const double x = plot->xAxis->pixelToCoord(pos.x());
     qDebug("====> plot->xAxis->pixelToCoord(pos.x())=%lf", x);
-    return recordAt(x, mergedTime.isEmpty() ? 0.0 : mergedTime.first(), r);
+    return recordAt(x, HasMergedTime() ? MergedOrigin() : 0.0, r);
 }
 
 // ---- annotations ----
@@ -319,6 +323,7 @@ bool CPlot::AddAnnotation(QPoint pos, QCustomPlot* plot, QList<loggerStruct>* re
     // The recording file keeps no more: a further one would cost all of them.
     if (annotations.size() >= MaxAnnotations)
         return false;
+    PlotDrawing::Ready(plot);
     const double x = plot->xAxis->pixelToCoord(pos.x());
     const double y = plot->yAxis->pixelToCoord(pos.y());
     QCPItemText* item = newAnnotation(plot, settings, Placeholder);
@@ -341,6 +346,7 @@ bool CPlot::MoveAnnotation(QPoint pos, QCustomPlot* plot)
         return false;
     QCPItemText* item = annotations.at(currentAnnotation);
     if (item->selected()) {
+        PlotDrawing::Ready(plot);
         item->position->setCoords(plot->xAxis->pixelToCoord(pos.x()), plot->yAxis->pixelToCoord(pos.y()));
         PlotDrawing::Replot(plot, QCustomPlot::rpRefreshHint);
         SetDragZoom(plot, false);
@@ -647,6 +653,7 @@ bool CPlot::SaveJpg(QCustomPlot* plot, const QString& path)
 {
     // As QCustomPlot's saveJpg draws it (1024 x 768, 96 dpi), but written whole: a
     // full disk leaves no cut picture and says why.
+    PlotDrawing::Ready(plot);
     QImage picture = plot->toPixmap(1024, 768, 1.0).toImage();
     if (picture.isNull())
         return false;
@@ -666,6 +673,7 @@ void CPlot::Copy2Clipboard(QCustomPlot* plot)
     QPalette pal = plot->palette();
     pal.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white, Qt::SolidPattern));
     plot->setPalette(pal);
+    PlotDrawing::Ready(plot);
     const QPixmap picture = plot->toPixmap(0, 0, 1.0);
     QGuiApplication::clipboard()->setPixmap(picture, QClipboard::Clipboard);
 }

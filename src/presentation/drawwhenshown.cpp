@@ -22,16 +22,17 @@ public:
     {
         setObjectName(QLatin1String(kName));
         // Any full replot, the widget's own on a resize included, draws what waited.
-        connect(plot, &QCustomPlot::afterReplot, this, [this] { pending = false; });
+        connect(plot, &QCustomPlot::afterReplot, this, [this] { state = Drawn; });
         plot->installEventFilter(this);
     }
 
-    bool pending = false;
+    enum State { Drawn, LaidOut, Waits };
+    State state = Drawn;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_plot && pending) {
+        if (watched == m_plot && state != Drawn) {
             switch (event->type()) {
             // Painted (shown, or grabbed while hidden) or given input that reads what
             // the drawing leaves (the axes' and title's selection areas).
@@ -78,18 +79,27 @@ void Replot(QCustomPlot* plot, QCustomPlot::RefreshPriority priority)
         plot->replot(priority);
         return;
     }
+    if (gate->state == Gate::Drawn)
+        PlotAccess::dropPictures(plot);
+    gate->state = Gate::Waits;
+}
+
+void Ready(QCustomPlot* plot)
+{
+    Gate* gate = gateOf(plot);
+    if (!gate || gate->state != Gate::Waits)
+        return;
     // What a replot does before it draws: its own signal (the legend's size is set
     // there) and the layout.
     emit plot->beforeReplot();
     PlotAccess::layOut(plot);
-    PlotAccess::dropPictures(plot);
-    gate->pending = true;
+    gate->state = Gate::LaidOut;
 }
 
 bool IsPending(const QCustomPlot* plot)
 {
     const Gate* gate = gateOf(plot);
-    return gate && gate->pending;
+    return gate && gate->state != Gate::Drawn;
 }
 
 }  // namespace PlotDrawing

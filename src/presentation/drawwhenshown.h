@@ -1,8 +1,9 @@
 #pragma once
-// A graph on a page that is not shown is not drawn: its replots lay it out only (axes,
-// ticks, legend and every item placed as a full replot places them, so whatever reads
-// positions, ranges or sizes gets the same answers) and the drawing waits until the
-// graph is painted, grabbed or given mouse input, then happens once.
+// A graph on a page that is not shown is neither laid out nor drawn: its replots are put
+// off whole until the graph is painted, grabbed or given mouse input, then happen once.
+// Whatever reads what a drawing leaves (positions, sizes, ticks, the legend's size, a
+// picture) from a graph that may be hidden passes Ready first, and gets the answers a
+// full replot gives.
 
 #include <qcustomplot.h>
 
@@ -12,9 +13,13 @@ namespace PlotDrawing {
 // widget; later calls change nothing.
 void DrawWhenShown(QCustomPlot* plot);
 
-// A replot; laid out only and put off while the widget is not visible and waits to be
-// shown (DrawWhenShown), a plain QCustomPlot::replot otherwise.
+// A replot; put off while the widget is not visible and waits to be shown
+// (DrawWhenShown), a plain QCustomPlot::replot otherwise.
 void Replot(QCustomPlot* plot, QCustomPlot::RefreshPriority priority = QCustomPlot::rpRefreshHint);
+
+// The one step before a read of what the drawing leaves: a layout put off is made now,
+// as a replot makes it (its own signal first); the drawing itself still waits.
+void Ready(QCustomPlot* plot);
 
 // A drawing is put off.
 bool IsPending(const QCustomPlot* plot);

@@ -103,7 +103,8 @@ private slots:
         QCOMPARE(table->font().family(), QString("Courier New"));
         QCOMPARE(table->font().bold(), bold);
         EventCounter counter(table, table->viewport());
-        // The graph behind the Data tab: emptied once and drawn once a click.
+        // The graph behind the Data tab is not laid out at a click: that waits until it
+        // is shown.
         int layouts = 0;
         QObject counting;
         connect(ui->m_widgetGraph, &QCustomPlot::afterLayout, &counting, [&layouts] { ++layouts; });
@@ -111,7 +112,7 @@ private slots:
             const int paintsBefore = counter.paints;
             layouts = 0;
             tree->setCurrentItem(tree->topLevelItem(i));
-            QCOMPARE(layouts, 2);
+            QCOMPARE(layouts, 0);
             QCOMPARE(app->selectedLoggers, QList<int>{i});
             QTRY_VERIFY(counter.paints > paintsBefore);
             settle();

@@ -13,11 +13,13 @@
 #include "loggervolume.h"
 #include "mainwindow.h"
 #include "messageboxdriver.h"
+#include "pdfreadback.h"
 #include "settingstruct.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -609,6 +611,7 @@ private slots:
             } else if (reader == "grab") {
                 stream << plot->grab().toImage();
             } else if (reader == "layout") {
+                PlotDrawing::Ready(plot);
                 stream << plot->axisRect()->rect() << plot->legend->outerRect() << plot->xAxis->range().lower
                        << plot->xAxis->range().upper << plot->yAxis->range().lower << plot->yAxis->range().upper
                        << plot->xAxis->tickVector() << plot->yAxis->tickVectorLabels();
@@ -636,6 +639,90 @@ private slots:
         QVERIFY(PlotDrawing::IsPending(plot));
         QVERIFY(!plot->isVisible());
         QCOMPARE(read(), shown);
+    }
+
+    // A click made with the Data tab in front, after another model's recording was drawn:
+    // the graph shown then is the clicked recording's, as if it had been clicked with the
+    // graph in front (curves, axes, ticks, title, picture), the view's range is the axes'
+    // ends, and a report made at once is the one made after a click on the shown graph.
+    void graphShownAfterAHiddenClick_data()
+    {
+        QTest::addColumn<QString>("firstModel");
+        QTest::addColumn<bool>("title");
+        QTest::newRow("after another model") << "v7LcdMu" << false;
+        QTest::newRow("after another model, titled") << "v7LcdMu" << true;
+        QTest::newRow("after the same model, titled") << "v7LcdMuH" << true;
+    }
+    void graphShownAfterAHiddenClick()
+    {
+        QFETCH(QString, firstModel);
+        QFETCH(bool, title);
+        app->setting.showTitle = title;
+        app->setting.showStatistics = true;
+        app->setting.showLegends = true;
+        open(savedRecording("first.vtd", firstModel, "G0000001"));
+        open(savedRecording("second.vtd", "v7LcdMuH", "G0000002", 7.5));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto state = [&] {
+            PlotDrawing::Ready(plot);
+            QByteArray out;
+            QDataStream stream(&out, QIODevice::WriteOnly);
+            stream << plot->graphCount() << plot->xAxis->range().lower << plot->xAxis->range().upper
+                   << plot->yAxis->range().lower << plot->yAxis->range().upper << plot->yAxis->label()
+                   << plot->axisRect()->rect() << plot->xAxis->tickVectorLabels() << plot->yAxis->tickVectorLabels()
+                   << window->m_plot->visibleRange;
+            for (int g = 0; g < plot->graphCount(); ++g) {
+                stream << plot->graph(g)->name() << plot->graph(g)->visible();
+                for (const QCPGraphData& point : *plot->graph(g)->data())
+                    stream << point.key << point.value;
+            }
+            for (int i = 0; i < plot->itemCount(); ++i) {
+                if (auto* text = qobject_cast<QCPItemText*>(plot->item(i)))
+                    stream << text->text() << text->position->pixelPosition();
+            }
+            return out;
+        };
+        const QString report = testkit::home() + "/report.pdf";
+        auto reportText = [&] {
+            QFile::remove(report);
+            QString text = window->SaveAs(report) ? pdfreadback::run("pdftotext", {"-layout", report, "-"}) : QString();
+            // The clock's second the file was made at is no part of the graph.
+            return text.replace(QRegularExpression("File Created at: *\\S+ \\S+"), "File Created at:");
+        };
+        auto checkView = [&] {
+            // The view's ends are the axes' ends, whatever was laid out last.
+            const QRect view = window->m_plot->visibleRange;
+            QCOMPARE(view.left(), int(plot->xAxis->range().lower));
+            QCOMPARE(view.right(), int(plot->xAxis->range().upper));
+            QCOMPARE(view.top(), int(plot->yAxis->range().upper));
+            QCOMPARE(view.bottom(), int(plot->yAxis->range().lower));
+        };
+
+        // The second recording clicked with the graph in front.
+        select(0);
+        select(1);
+        checkView();
+        const loggerStruct& second = app->loggerList.at(1);
+        QCOMPARE(plot->graph(0)->data()->size(), second.xData.at(0).size());
+        QCOMPARE(plot->graph(0)->data()->constBegin()->key, second.xData.at(0).first());
+        QCOMPARE((plot->graph(0)->data()->constEnd() - 1)->value, second.yData.at(0).last());
+        const QByteArray shown = state();
+        const QImage shownPicture = plot->grab().toImage();
+        const QString shownReport = reportText();
+        QVERIFY(shownReport.contains("G0000002"));
+
+        // The first drawn and shown, then the second clicked behind the Data tab.
+        select(0);
+        QVERIFY(state() != shown);
+        ui->m_tabWidget->setCurrentWidget(ui->m_table);
+        select(1);
+        QVERIFY(PlotDrawing::IsPending(plot));
+        checkView();
+        QCOMPARE(reportText(), shownReport);
+        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+        QTRY_VERIFY(!PlotDrawing::IsPending(plot));
+        QCOMPARE(state(), shown);
+        QCOMPARE(plot->grab().toImage(), shownPicture);
     }
 
     // With nothing current the graph is wiped and the statistics table emptied.

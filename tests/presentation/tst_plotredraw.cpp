@@ -70,14 +70,14 @@ private slots:
         CPlot plot;
         f.draw(plot, f.all());
         const double origin = double(QDateTime(QDate(2000, 1, 1), QTime(0, 0)).toSecsSinceEpoch());
-        QCOMPARE(plot.mergedTime.size(), 181);
-        QCOMPARE(plot.mergedTime.first(), origin);
-        QCOMPARE(plot.mergedTime.last(), origin + 3 * 3600);
+        QCOMPARE(plot.MergedTime().size(), 181);
+        QCOMPARE(plot.MergedTime().first(), origin);
+        QCOMPARE(plot.MergedTime().last(), origin + 3 * 3600);
         QCOMPARE(f.widget.xAxis->range().lower, origin);
         QCOMPARE(f.widget.xAxis->range().upper, origin + 3 * 3600);
         QCOMPARE(dateTicker(f.widget)->dateTimeFormat(), QString("dd hh:mm:ss"));
         // The second recording's 91 samples take the first 91 values of the base.
-        QCOMPARE(keysOf(f.widget.graph(1)), plot.mergedTime.mid(0, 91));
+        QCOMPARE(keysOf(f.widget.graph(1)), plot.MergedTime().mid(0, 91));
         // Three recordings share the description: each entry carries its serial.
         QCOMPARE(f.widget.graph(0)->name(), QString("Demo logger (L0000001)"));
     }
@@ -96,7 +96,7 @@ private slots:
             t = x.first();
         CPlot plot;
         f.draw(plot, f.all());
-        QVERIFY(plot.mergedTime.isEmpty());
+        QVERIFY(plot.MergedTime().isEmpty());
         QCOMPARE(f.widget.graphCount(), 2);
         for (int g = 0; g < 2; ++g) {
             QCOMPARE(f.widget.graph(g)->data()->size(), 61);
