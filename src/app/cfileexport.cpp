@@ -8,6 +8,7 @@
 #include "inparts.h"
 #include "tableexport.h"
 #include "tablerecords.h"
+#include "valuetexts.h"
 #include "writtenfile.h"
 
 #include <QCoreApplication>
@@ -313,16 +314,18 @@ public:
         *rest = seconds - m_start;
         return true;
     }
+    // The whole of m_text copied, the rest of the line written over what lies past the
+    // day's text: a copy of fixed size costs a few instructions, a call to memcpy many.
     void put(Out& out) const
     {
-        std::memcpy(out.at, m_text, m_size);
+        std::memcpy(out.at, m_text, sizeof m_text);
         out.at += m_size;
     }
 
 private:
     Put m_put;
     qint64 m_start = std::numeric_limits<qint64>::max() / 2;
-    char m_text[16];
+    char m_text[16] = {};
     size_t m_size = 0;
 };
 
@@ -526,18 +529,28 @@ public:
         DayText elapsedDay(putElapsedDay), dateDay(putDate);
         const std::unique_ptr<ExportLines::Reader> reader = m_lines.reader(from, to);
         const int perUnit = utf8 ? 3 : 1;
+        const char point = m_decimalComma ? ',' : '.';
+        // A value written from its hundredths takes at most this many bytes.
+        constexpr int kHundredthsRoom = 24;
+        auto roomOf = [perUnit](const ExportLines::Value& value) {
+            return value.text ? value.text->size() * perUnit : kHundredthsRoom;
+        };
         ExportLines::Row row;
         for (int k = from; k < to; ++k) {
             reader->read(k, &row);
-            const bool second = row.second && !row.second->isEmpty();
-            // Room for the fixed columns and the texts with their separators; a UTF-16
+            const bool second = row.hasSecond && (!row.second.text || !row.second.text->isEmpty());
+            // Room for the fixed columns and the values with their separators; a UTF-16
             // unit never takes more than three UTF-8 bytes.
-            const int room = 96 + (row.first->size() + (second ? row.second->size() : 0)) * perUnit + 8;
+            const int room = 96 + roomOf(row.first) + (second ? roomOf(row.second) : 0) + 8;
             out.at = buffer->room(size_t(room), size_t(to - k));
             putNumberTimes(out, m_layout.separator, k, row.elapsedMsecs, row.msecs, row.offset, elapsedDay, dateDay);
-            m_layout.write(
-                out, 1, [second](int) { return second; },
-                [&out, &row](int, int column) { out.putText(column == 0 ? *row.first : *row.second); });
+            m_layout.write(out, 1, [second](int) { return second; }, [&out, &row, point](int, int column) {
+                const ExportLines::Value& value = column == 0 ? row.first : row.second;
+                if (value.text)
+                    out.putText(*value.text);
+                else
+                    out.at = ValueTexts::putHundredths(out.at, value.hundredths, point);
+            });
             out.endLine(buffer);
         }
     }

@@ -57,8 +57,7 @@ public:
         static const QString dashes = QStringLiteral("-----");
         CellText made;
         *colour = 0;
-        const bool temperature = channel == Ch1 || channel == ChExt || (channel == Ch2 && m_ambient);
-        const double c = (temperature && !m_celsius) ? (v - 32.0) * 5.0 / 9.0 : v;
+        const double c = celsius(channel, v);
         auto count = [&](quint32 n, bool padded) {
             made.from = &texts->counts;
             made.at = texts->counts.find(n | (padded ? Q_UINT64_C(1) << 32 : 0), [n, padded] {
@@ -79,7 +78,7 @@ public:
         }
         bool shown = true;
         if (m_type == LoggerTypeV7LcdMu && channel == Ch1) {
-            shown = c > (m_lowLimit ? -50.0 : -300.0);
+            shown = shownValue(c);
             if (shown)
                 value();
             else
@@ -104,7 +103,26 @@ public:
         return made;
     }
 
+    // Whether the cell of v is fixed(v) alone, v holding whole hundredths: then those
+    // write it (no dashes, no arrows, no count). False where cell() must decide.
+    bool plainValue(Channel channel, int index, double v, qint64* hundredths) const
+    {
+        if (m_raw || channel == ChLight || !ValueTexts::wholeHundredths(v, hundredths))
+            return false;
+        if (m_type == LoggerTypeV7LcdMu && channel == Ch1 && !shownValue(celsius(channel, v)))
+            return false;
+        return channel == ChExt || !bookmarked(index);
+    }
+
 private:
+    // v in degrees C where its channel is a temperature.
+    double celsius(Channel channel, double v) const
+    {
+        const bool temperature = channel == Ch1 || channel == ChExt || (channel == Ch2 && m_ambient);
+        return (temperature && !m_celsius) ? (v - 32.0) * 5.0 / 9.0 : v;
+    }
+    // A multi-sensor LCD logger's first channel below its sensor's range shows dashes.
+    bool shownValue(double c) const { return c > (m_lowLimit ? -50.0 : -300.0); }
     // At most eight bookmarks are kept, whatever the count says.
     bool bookmarked(int index) const
     {
@@ -418,26 +436,55 @@ public:
     // Row i's elapsed time as an instant counted from 2000-01-01 UTC.
     qint64 elapsedMsecs(int i) const { return Q_INT64_C(946684800000) + i * m_interval * 1000; }
 
+    // Row i's instant.
+    qint64 msecsOf(int i) const { return m_startMs + i * m_stepMs; }
     // Row i's instant, its offset and its cells, their texts made in texts.
     void readRow(int i, LocalTime& zone, HalfTexts* texts, QString scratch[4], qint64* ms, qint32* offset,
                  RowCells* cells) const
     {
-        *ms = m_startMs + i * m_stepMs;
+        *ms = msecsOf(i);
         *offset = zone.offset(*ms >= 0 ? *ms / 1000 : -((-*ms + 999) / 1000));
-        cells->first = makeCell(Ch1, i, *ms, *offset, m_y1->at(i), texts, &scratch[Ch1], &cells->firstColour);
+        readCells(i, *ms, *offset, texts, scratch, cells);
+    }
+    // Row i's cells at instant ms and offset.
+    void readCells(int i, qint64 ms, qint32 offset, HalfTexts* texts, QString scratch[4], RowCells* cells) const
+    {
+        cells->first = makeCell(Ch1, i, ms, offset, m_y1->at(i), texts, &scratch[Ch1], &cells->firstColour);
         if (i < m_count2) {
-            cells->second = makeCell(Ch2, i, *ms, *offset, m_y2->at(i), texts, &scratch[Ch2], &cells->secondColour);
+            cells->second = makeCell(Ch2, i, ms, offset, m_y2->at(i), texts, &scratch[Ch2], &cells->secondColour);
             cells->hasSecond = true;
         }
         if (i < m_countLight) {
             cells->light =
-                makeCell(ChLight, i, *ms, *offset, m_yLight->at(i), texts, &scratch[ChLight], &cells->lightColour);
+                makeCell(ChLight, i, ms, offset, m_yLight->at(i), texts, &scratch[ChLight], &cells->lightColour);
             cells->hasLight = true;
         }
         if (i < m_countExt) {
-            cells->second = makeCell(ChExt, i, *ms, *offset, m_y2->at(i), texts, &scratch[ChExt], &cells->secondColour);
+            cells->second = makeCell(ChExt, i, ms, offset, m_y2->at(i), texts, &scratch[ChExt], &cells->secondColour);
             cells->hasSecond = true;
         }
+    }
+    // Row i's exported cells as whole hundredths where the rules allow it for every one
+    // of them; false where readCells() must make their texts.
+    bool plainCells(int i, ExportLines::Row* out) const
+    {
+        if (!m_rules.plainValue(Ch1, i, m_y1->at(i), &out->first.hundredths))
+            return false;
+        out->first.text = nullptr;
+        out->hasSecond = false;
+        if (!m_columns.second)
+            return true;
+        // The second column as secondText() takes it: the light when it stands there.
+        if (m_columns.lightColumn)
+            return i >= m_countLight;
+        const Channel channel = i < m_countExt ? ChExt : Ch2;
+        if (i >= m_countExt && i >= m_count2)
+            return true;
+        if (!m_rules.plainValue(channel, i, m_y2->at(i), &out->second.hundredths))
+            return false;
+        out->second.text = nullptr;
+        out->hasSecond = true;
+        return true;
     }
     // The text the exports write in the second value column of a row; null: none.
     const CellText* secondOf(const RowCells& cells) const
@@ -663,31 +710,38 @@ public:
     }
     bool timesAsNumbers() const { return m_build.timesAsNumbers(); }
     int size() const override { return m_build.rows(); }
-    std::unique_ptr<Reader> reader(int from, int to) const override
+    std::unique_ptr<Reader> reader(int, int) const override
     {
-        return std::make_unique<PartReader>(m_build, from, to);
+        return std::make_unique<PartReader>(m_build);
     }
 
 private:
     class PartReader final : public Reader
     {
     public:
-        PartReader(const RowsBuild& build, int from, int to) : m_build(build) { build.expectValues(from, to, &m_texts); }
+        // Texts are made only for the few cells the rules write otherwise than from
+        // their hundredths: they take their places as they come.
+        explicit PartReader(const RowsBuild& build) : m_build(build) {}
         void read(int row, Row* out) override
         {
-            RowCells cells;
-            m_build.readRow(row, m_zone, &m_texts, m_scratch, &out->msecs, &out->offset, &cells);
+            out->msecs = m_build.msecsOf(row);
+            out->offset = m_zone.offset(out->msecs >= 0 ? out->msecs / 1000 : -((-out->msecs + 999) / 1000));
             out->elapsedMsecs = m_build.elapsedMsecs(row);
+            if (m_build.plainCells(row, out))
+                return;
+            RowCells cells;
+            m_build.readCells(row, out->msecs, out->offset, &m_texts, m_scratch, &cells);
             // Texts read after every cell of the row was made: a new text may move them.
-            out->first = &cells.first.text();
+            out->first.text = &cells.first.text();
             const CellText* second = m_build.secondOf(cells);
-            out->second = second ? &second->text() : nullptr;
+            out->second.text = second ? &second->text() : nullptr;
+            out->hasSecond = second != nullptr;
         }
 
     private:
         const RowsBuild& m_build;
         HalfTexts m_texts;
-        LocalTime m_zone;
+        DayOffsets m_zone;
         QString m_scratch[4];
     };
 

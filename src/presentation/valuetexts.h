@@ -21,6 +21,48 @@ class ValueTexts
 public:
     // "%5.2f" with the same rounding, without parsing a format per value.
     static QString fixed(double v);
+    // Whether v is the double nearest to a whole number of hundredths (those within
+    // reach of the array below): fixed(v) is then what putHundredths() writes of them.
+    static bool wholeHundredths(double v, qint64* hundredths)
+    {
+        const double scaled = v * 100.0;
+        if (!(scaled > -kLargestHundredths && scaled < kLargestHundredths))
+            return false;
+        const qint64 h = qint64(scaled + (scaled < 0 ? -0.5 : 0.5));
+        // -0.0 passes as 0: its text is unsigned.
+        if (double(h) / 100.0 != v)
+            return false;
+        *hundredths = h;
+        return true;
+    }
+    // fixed() of whole hundredths as Latin-1 bytes at out, point the decimal sign; the
+    // end of what was written (at most 24 bytes). Made for every value of an export.
+    static char* putHundredths(char* out, qint64 hundredths, char point)
+    {
+        const bool negative = hundredths < 0;
+        quint64 whole = negative ? 0 - quint64(hundredths) : quint64(hundredths);
+        const int part = int(whole % 100);
+        whole /= 100;
+        int digits = 1;
+        for (quint64 w = whole; w >= 10; w /= 10)
+            ++digits;
+        // Five letters at least: one blank before a single digit without a sign.
+        if (!negative && digits == 1)
+            *out++ = ' ';
+        if (negative)
+            *out++ = '-';
+        // The whole number's digits from the last, in their places.
+        char* d = out + digits;
+        out = d;
+        do {
+            *--d = char('0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
+        *out++ = point;
+        *out++ = char('0' + part / 10);
+        *out++ = char('0' + part % 10);
+        return out;
+    }
     // A value's key: its bits (-0.0 is not 0.0).
     static quint64 keyOf(double v)
     {

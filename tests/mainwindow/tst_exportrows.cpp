@@ -69,8 +69,15 @@ QString layOut(const QString& root, const QString& model, int n)
     p.capacityWords = 4 * kSamples;
     const bool second = model.contains(QLatin1Char('H'));
     const bool light = model.endsWith(QLatin1Char('L'));
+    // An older probe logger (fourteen-bit words) records -50.00 for a missing probe,
+    // shown as dashes.
+    const bool probe = model.endsWith(QLatin1Char('E'));
+    if (probe) {
+        p.hardware = 1;
+        p.firmware = 0;
+    }
     for (int i = 0; i < kSamples; ++i) {
-        p.temperatures << 25.0 + shift + 12.0 * std::sin(i / 20.0);
+        p.temperatures << (probe && i % 7 == 3 ? -50.0 : 25.0 + shift + 12.0 * std::sin(i / 20.0));
         if (second)
             p.humidities << (model.endsWith(QLatin1String("HT")) ? 30.0 : 50.0) + shift + 40.0 * std::cos(i / 30.0);
         if (light)
@@ -1135,8 +1142,8 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("variant");
-        for (const char* source : {"demo", "v7LcdMu", "v7LcdMuH", "v7LcdMuL", "Solvan", "v7MuV5", "v7MuHV5", "v7MuHT",
-                                   "uKeg"}) {
+        for (const char* source : {"demo", "v7LcdMu", "v7LcdMuH", "v7LcdMuL", "v7LcdMuE", "Solvan", "v7MuV5", "v7MuHV5",
+                                   "v7MuHT", "uKeg"}) {
             for (const char* variant : {"plain", "decimal comma", "fahrenheit", "clock change", "utf-8"})
                 QTest::addRow("%s, %s", source, variant) << source << variant;
         }
@@ -1181,6 +1188,7 @@ private slots:
                 QVERIFY(!builder.exportRows.linesToWrite());
                 const QByteArray fromRows = written(builder, &selection, extension);
                 QVERIFY2(fromRows.count("\r\n") > 20, qPrintable(name + extension));
+                QCOMPARE(fromRows.contains("-----"), source == "v7LcdMuE");
                 QVERIFY2(fromNumbers == fromRows, qPrintable(name + extension + firstDifference(fromNumbers, fromRows)));
                 QVERIFY2(menu == fromRows, qPrintable(name + extension + firstDifference(menu, fromRows)));
                 QCOMPARE(fromRows.startsWith("\xEF\xBB\xBF"), variant == "utf-8");

@@ -91,6 +91,54 @@ private slots:
         }
         QCOMPARE(texts.size(), placeOf.size());
     }
+
+    // A value taken as whole hundredths writes, from them, the bytes of its text; the
+    // series' usual values are taken so, the rest left to the text.
+    void hundredthsWriteTheText_data()
+    {
+        QTest::addColumn<QVector<double>>("values");
+        // How many are taken as whole hundredths; -1: any number.
+        QTest::addColumn<int>("taken");
+        QVector<double> range, fahrenheit;
+        for (int h = -30000; h <= 30000; ++h)
+            range << h / 100.0;
+        for (int h = -4000; h <= 8500; h += 5)
+            fahrenheit << (h / 100.0) * 9.0 / 5.0 + 32.0;
+        QTest::newRow("hundredths over the range") << range << range.size();
+        QTest::newRow("zero, negative zero, the widest") << QVector<double>{0.0, -0.0, -0.01, 999999.99, -999999.99}
+                                                         << 5;
+        QTest::newRow("between hundredths") << QVector<double>{20.004, 19.996, 20.005, 0.125, -0.125, 0.001, -0.001,
+                                                               1e-9, 20.0 + 1e-12}
+                                            << 0;
+        QTest::newRow("beyond reach, not a number")
+            << QVector<double>{1e6, -1e6, 1e300, std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}
+            << 0;
+        // Fahrenheit from hundredths of a degree C: whole hundredths or not, each the same.
+        QTest::newRow("Fahrenheit") << fahrenheit << -1;
+    }
+    void hundredthsWriteTheText()
+    {
+        QFETCH(QVector<double>, values);
+        QFETCH(int, taken);
+        int takenHere = 0;
+        for (const double v : values) {
+            qint64 hundredths = 0;
+            if (!ValueTexts::wholeHundredths(v, &hundredths))
+                continue;
+            ++takenHere;
+            char bytes[16];
+            for (const char point : {'.', ','}) {
+                const QByteArray written(bytes, int(ValueTexts::putHundredths(bytes, hundredths, point) - bytes));
+                QByteArray text = ValueTexts::fixed(v).toLatin1();
+                text.replace('.', point);
+                QVERIFY2(written == text, qPrintable(QStringLiteral("%1 written %2").arg(QString::fromLatin1(text),
+                                                                                         QString::fromLatin1(written))));
+            }
+        }
+        if (taken >= 0)
+            QCOMPARE(takenHere, taken);
+    }
 };
 
 BRELVANA_TEST(TestValueTexts)
