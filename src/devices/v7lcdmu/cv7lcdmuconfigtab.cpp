@@ -11,7 +11,6 @@
 #include "cuseradmin.h"
 #include "cproduction.h"
 
-#include <QDebug>
 #include <cmath>
 #include <cstring>
 
@@ -393,8 +392,6 @@ void Cv7LcdMu::showReassessment(Ui::MainWindow* ui, loggerStruct* log, quint32 s
     // Reassessment window.
     const bool reassess = status2 & v7LcdMuStatus2::ReassessmentEnable;
     ui->m_checkBoxReassessmentStart->setChecked(reassess && image.reassessmentStart != 0);
-    qDebug("====> image.status2.bits.flagReassessmentEnable=%d image.reassessmentStart=%d", int(reassess),
-           int(image.reassessmentStart));
     ui->m_checkBoxReassessmentStop->setChecked(reassess && image.reassessmentEnd != 0);
     if (reassess) {
         ConfigTab::setGuarded(window, ui->m_dateTimeEditReassessmentStart,
