@@ -107,6 +107,29 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     showRtdControls(ui);
 }
 
+// Keep in step with UpdateControls: only what it sets on every path, to a value that does
+// not hang on what the widget showed before.
+QList<QPair<QWidget*, QByteArray>> Cv7LcdMu::SetByEveryFill(Ui::MainWindow* ui)
+{
+    QList<QPair<QWidget*, QByteArray>> sets;
+    for (const ConfigTab::AlarmEditors& e : {ConfigTab::tempEditors(ui), ConfigTab::humEditors(ui)}) {
+        for (int k = 0; k < 4; ++k) {
+            for (QWidget* w : {static_cast<QWidget*>(e.spin[k]), static_cast<QWidget*>(e.slider[k])})
+                sets << qMakePair(w, QByteArray("minimum")) << qMakePair(w, QByteArray("maximum"));
+        }
+    }
+    sets << qMakePair<QWidget*>(ui->m_spinBoxConfStartTemp, QByteArray("minimum"))
+         << qMakePair<QWidget*>(ui->m_spinBoxConfStartTemp, QByteArray("maximum"));
+    for (QWidget* w : {static_cast<QWidget*>(ui->m_lineEditConfDeviceName), static_cast<QWidget*>(ui->m_lineEditConfDeviceSerial),
+                       static_cast<QWidget*>(ui->m_lineEditConfDeviceDescription),
+                       static_cast<QWidget*>(ui->m_lineEditConfFirmwareVersion),
+                       static_cast<QWidget*>(ui->m_lineEditConfCurrentTrip), static_cast<QWidget*>(ui->m_lineEditConfMaxTrip),
+                       static_cast<QWidget*>(ui->m_labelConfDurationMax), static_cast<QWidget*>(ui->m_labelQualityReport),
+                       static_cast<QWidget*>(ui->m_labelCalCert), static_cast<QWidget*>(ui->m_pushButtonConfigureLogger)})
+        sets << qMakePair(w, QByteArray("text"));
+    return sets;
+}
+
 // The LCD options shown by firmware; the firmware word is returned for the options after.
 quint16 Cv7LcdMu::showPasswordRowAndLcdOptions(Ui::MainWindow* ui, loggerStruct* log)
 {
