@@ -98,14 +98,30 @@ Same sameOf(const QWidget* w, const QByteArray& name)
             return same<QDoubleSpinBox, double, &QDoubleSpinBox::minimum>;
         if (name == "maximum")
             return same<QDoubleSpinBox, double, &QDoubleSpinBox::maximum>;
+        if (name == "decimals")
+            return same<QDoubleSpinBox, int, &QDoubleSpinBox::decimals>;
+        if (name == "singleStep")
+            return same<QDoubleSpinBox, double, &QDoubleSpinBox::singleStep>;
+        if (name == "prefix")
+            return same<QDoubleSpinBox, QString, &QDoubleSpinBox::prefix>;
+        if (name == "suffix")
+            return same<QDoubleSpinBox, QString, &QDoubleSpinBox::suffix>;
     } else if (qobject_cast<const QSpinBox*>(w)) {
         if (name == "value")
             return same<QSpinBox, int, &QSpinBox::value>;
+        if (name == "minimum")
+            return same<QSpinBox, int, &QSpinBox::minimum>;
+        if (name == "maximum")
+            return same<QSpinBox, int, &QSpinBox::maximum>;
     } else if (qobject_cast<const QDateTimeEdit*>(w)) {
         if (name == "dateTime")
             return same<QDateTimeEdit, QDateTime, &QDateTimeEdit::dateTime>;
         if (name == "displayFormat")
             return same<QDateTimeEdit, QString, &QDateTimeEdit::displayFormat>;
+        if (name == "minimumDateTime")
+            return same<QDateTimeEdit, QDateTime, &QDateTimeEdit::minimumDateTime>;
+        if (name == "maximumDateTime")
+            return same<QDateTimeEdit, QDateTime, &QDateTimeEdit::maximumDateTime>;
     } else if (qobject_cast<const QAbstractSlider*>(w)) {
         if (name == "value")
             return same<QAbstractSlider, int, &QAbstractSlider::value>;
@@ -116,6 +132,10 @@ Same sameOf(const QWidget* w, const QByteArray& name)
     } else if (qobject_cast<const QLineEdit*>(w)) {
         if (name == "text")
             return same<QLineEdit, QString, &QLineEdit::text>;
+        if (name == "readOnly")
+            return same<QLineEdit, bool, &QLineEdit::isReadOnly>;
+        if (name == "maxLength")
+            return same<QLineEdit, int, &QLineEdit::maxLength>;
     } else if (qobject_cast<const QLabel*>(w)) {
         if (name == "text")
             return same<QLabel, QString, &QLabel::text>;

@@ -103,6 +103,9 @@ QMap<QString, QString> valuesOf(Ui::MainWindow* ui)
             values.insert(name, QString("%1..%2: %3").arg(spin->minimum()).arg(spin->maximum()).arg(spin->text()));
         else if (auto* slider = qobject_cast<QAbstractSlider*>(w))
             values.insert(name, QString("%1..%2: %3").arg(slider->minimum()).arg(slider->maximum()).arg(slider->value()));
+        else if (auto* time = qobject_cast<QDateTimeEdit*>(w))
+            values.insert(name, time->minimumDateTime().toString(Qt::ISODateWithMs) + ".." +
+                                    time->maximumDateTime().toString(Qt::ISODateWithMs) + ": " + time->text());
         else if (auto* edit = qobject_cast<QLineEdit*>(w))
             values.insert(name, edit->text());
         else if (auto* label = qobject_cast<QLabel*>(w))

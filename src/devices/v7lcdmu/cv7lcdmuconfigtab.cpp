@@ -120,6 +120,9 @@ QList<QPair<QWidget*, QByteArray>> Cv7LcdMu::SetByEveryFill(Ui::MainWindow* ui)
     }
     sets << qMakePair<QWidget*>(ui->m_spinBoxConfStartTemp, QByteArray("minimum"))
          << qMakePair<QWidget*>(ui->m_spinBoxConfStartTemp, QByteArray("maximum"));
+    // A valid time on the durations' day: a time-only editor takes that day as its range.
+    for (const char* name : {"minimumDateTime", "maximumDateTime", "dateTime"})
+        sets << qMakePair<QWidget*>(ui->m_dateTimeEditConfStopDelay, QByteArray(name));
     for (QWidget* w : {static_cast<QWidget*>(ui->m_lineEditConfDeviceName), static_cast<QWidget*>(ui->m_lineEditConfDeviceSerial),
                        static_cast<QWidget*>(ui->m_lineEditConfDeviceDescription),
                        static_cast<QWidget*>(ui->m_lineEditConfFirmwareVersion),
