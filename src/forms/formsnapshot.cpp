@@ -83,69 +83,49 @@ bool same(const QWidget* w, const QVariant& kept)
 
 using Same = bool (*)(const QWidget*, const QVariant&);
 
-// The getter of the properties most widgets of the tab have; null: read through the
-// meta-object.
+struct Getter
+{
+    const QMetaObject* kind;
+    const char* name;
+    Same same;
+};
+
+// The getters of the properties most widgets of the tab have.
+const Getter kGetters[] = {
+    {&QWidget::staticMetaObject, "styleSheet", same<QWidget, QString, &QWidget::styleSheet>},
+    {&QWidget::staticMetaObject, "toolTip", same<QWidget, QString, &QWidget::toolTip>},
+    {&QDoubleSpinBox::staticMetaObject, "value", same<QDoubleSpinBox, double, &QDoubleSpinBox::value>},
+    {&QDoubleSpinBox::staticMetaObject, "minimum", same<QDoubleSpinBox, double, &QDoubleSpinBox::minimum>},
+    {&QDoubleSpinBox::staticMetaObject, "maximum", same<QDoubleSpinBox, double, &QDoubleSpinBox::maximum>},
+    {&QDoubleSpinBox::staticMetaObject, "decimals", same<QDoubleSpinBox, int, &QDoubleSpinBox::decimals>},
+    {&QDoubleSpinBox::staticMetaObject, "singleStep", same<QDoubleSpinBox, double, &QDoubleSpinBox::singleStep>},
+    {&QDoubleSpinBox::staticMetaObject, "prefix", same<QDoubleSpinBox, QString, &QDoubleSpinBox::prefix>},
+    {&QDoubleSpinBox::staticMetaObject, "suffix", same<QDoubleSpinBox, QString, &QDoubleSpinBox::suffix>},
+    {&QSpinBox::staticMetaObject, "value", same<QSpinBox, int, &QSpinBox::value>},
+    {&QSpinBox::staticMetaObject, "minimum", same<QSpinBox, int, &QSpinBox::minimum>},
+    {&QSpinBox::staticMetaObject, "maximum", same<QSpinBox, int, &QSpinBox::maximum>},
+    {&QDateTimeEdit::staticMetaObject, "dateTime", same<QDateTimeEdit, QDateTime, &QDateTimeEdit::dateTime>},
+    {&QDateTimeEdit::staticMetaObject, "displayFormat", same<QDateTimeEdit, QString, &QDateTimeEdit::displayFormat>},
+    {&QDateTimeEdit::staticMetaObject, "minimumDateTime", same<QDateTimeEdit, QDateTime, &QDateTimeEdit::minimumDateTime>},
+    {&QDateTimeEdit::staticMetaObject, "maximumDateTime", same<QDateTimeEdit, QDateTime, &QDateTimeEdit::maximumDateTime>},
+    {&QAbstractSlider::staticMetaObject, "value", same<QAbstractSlider, int, &QAbstractSlider::value>},
+    {&QAbstractSlider::staticMetaObject, "minimum", same<QAbstractSlider, int, &QAbstractSlider::minimum>},
+    {&QAbstractSlider::staticMetaObject, "maximum", same<QAbstractSlider, int, &QAbstractSlider::maximum>},
+    {&QLineEdit::staticMetaObject, "text", same<QLineEdit, QString, &QLineEdit::text>},
+    {&QLineEdit::staticMetaObject, "readOnly", same<QLineEdit, bool, &QLineEdit::isReadOnly>},
+    {&QLineEdit::staticMetaObject, "maxLength", same<QLineEdit, int, &QLineEdit::maxLength>},
+    {&QLabel::staticMetaObject, "text", same<QLabel, QString, &QLabel::text>},
+    {&QAbstractButton::staticMetaObject, "text", same<QAbstractButton, QString, &QAbstractButton::text>},
+    {&QAbstractButton::staticMetaObject, "checkable", same<QAbstractButton, bool, &QAbstractButton::isCheckable>},
+    {&QAbstractButton::staticMetaObject, "checked", same<QAbstractButton, bool, &QAbstractButton::isChecked>},
+};
+
+// Null: read through the meta-object.
 Same sameOf(const QWidget* w, const QByteArray& name)
 {
-    if (name == "styleSheet")
-        return same<QWidget, QString, &QWidget::styleSheet>;
-    if (name == "toolTip")
-        return same<QWidget, QString, &QWidget::toolTip>;
-    if (qobject_cast<const QDoubleSpinBox*>(w)) {
-        if (name == "value")
-            return same<QDoubleSpinBox, double, &QDoubleSpinBox::value>;
-        if (name == "minimum")
-            return same<QDoubleSpinBox, double, &QDoubleSpinBox::minimum>;
-        if (name == "maximum")
-            return same<QDoubleSpinBox, double, &QDoubleSpinBox::maximum>;
-        if (name == "decimals")
-            return same<QDoubleSpinBox, int, &QDoubleSpinBox::decimals>;
-        if (name == "singleStep")
-            return same<QDoubleSpinBox, double, &QDoubleSpinBox::singleStep>;
-        if (name == "prefix")
-            return same<QDoubleSpinBox, QString, &QDoubleSpinBox::prefix>;
-        if (name == "suffix")
-            return same<QDoubleSpinBox, QString, &QDoubleSpinBox::suffix>;
-    } else if (qobject_cast<const QSpinBox*>(w)) {
-        if (name == "value")
-            return same<QSpinBox, int, &QSpinBox::value>;
-        if (name == "minimum")
-            return same<QSpinBox, int, &QSpinBox::minimum>;
-        if (name == "maximum")
-            return same<QSpinBox, int, &QSpinBox::maximum>;
-    } else if (qobject_cast<const QDateTimeEdit*>(w)) {
-        if (name == "dateTime")
-            return same<QDateTimeEdit, QDateTime, &QDateTimeEdit::dateTime>;
-        if (name == "displayFormat")
-            return same<QDateTimeEdit, QString, &QDateTimeEdit::displayFormat>;
-        if (name == "minimumDateTime")
-            return same<QDateTimeEdit, QDateTime, &QDateTimeEdit::minimumDateTime>;
-        if (name == "maximumDateTime")
-            return same<QDateTimeEdit, QDateTime, &QDateTimeEdit::maximumDateTime>;
-    } else if (qobject_cast<const QAbstractSlider*>(w)) {
-        if (name == "value")
-            return same<QAbstractSlider, int, &QAbstractSlider::value>;
-        if (name == "minimum")
-            return same<QAbstractSlider, int, &QAbstractSlider::minimum>;
-        if (name == "maximum")
-            return same<QAbstractSlider, int, &QAbstractSlider::maximum>;
-    } else if (qobject_cast<const QLineEdit*>(w)) {
-        if (name == "text")
-            return same<QLineEdit, QString, &QLineEdit::text>;
-        if (name == "readOnly")
-            return same<QLineEdit, bool, &QLineEdit::isReadOnly>;
-        if (name == "maxLength")
-            return same<QLineEdit, int, &QLineEdit::maxLength>;
-    } else if (qobject_cast<const QLabel*>(w)) {
-        if (name == "text")
-            return same<QLabel, QString, &QLabel::text>;
-    } else if (qobject_cast<const QAbstractButton*>(w)) {
-        if (name == "text")
-            return same<QAbstractButton, QString, &QAbstractButton::text>;
-        if (name == "checkable")
-            return same<QAbstractButton, bool, &QAbstractButton::isCheckable>;
-        if (name == "checked")
-            return same<QAbstractButton, bool, &QAbstractButton::isChecked>;
+    for (const Getter& g : kGetters) {
+        if (name == g.name && g.kind->cast(w))
+            return g.same;
     }
     return nullptr;
 }
