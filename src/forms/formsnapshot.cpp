@@ -71,6 +71,65 @@ void dropHeld(List& list, Match match)
     }
 }
 
+// Whether the widget's property still holds the kept value, read by its own getter:
+// the meta-object's read made a value of every property of every widget of the tab at
+// each restore (a third of a restore). True only where that read would compare equal.
+template <typename W, typename T, T (W::*Get)() const>
+bool same(const QWidget* w, const QVariant& kept)
+{
+    return kept.userType() == qMetaTypeId<T>() &&
+           (static_cast<const W*>(w)->*Get)() == *static_cast<const T*>(kept.constData());
+}
+
+using Same = bool (*)(const QWidget*, const QVariant&);
+
+struct Getter
+{
+    const QMetaObject* kind;
+    const char* name;
+    Same same;
+};
+
+// The getters of the properties most widgets of the tab have.
+const Getter kGetters[] = {
+    {&QWidget::staticMetaObject, "styleSheet", same<QWidget, QString, &QWidget::styleSheet>},
+    {&QWidget::staticMetaObject, "toolTip", same<QWidget, QString, &QWidget::toolTip>},
+    {&QDoubleSpinBox::staticMetaObject, "value", same<QDoubleSpinBox, double, &QDoubleSpinBox::value>},
+    {&QDoubleSpinBox::staticMetaObject, "minimum", same<QDoubleSpinBox, double, &QDoubleSpinBox::minimum>},
+    {&QDoubleSpinBox::staticMetaObject, "maximum", same<QDoubleSpinBox, double, &QDoubleSpinBox::maximum>},
+    {&QDoubleSpinBox::staticMetaObject, "decimals", same<QDoubleSpinBox, int, &QDoubleSpinBox::decimals>},
+    {&QDoubleSpinBox::staticMetaObject, "singleStep", same<QDoubleSpinBox, double, &QDoubleSpinBox::singleStep>},
+    {&QDoubleSpinBox::staticMetaObject, "prefix", same<QDoubleSpinBox, QString, &QDoubleSpinBox::prefix>},
+    {&QDoubleSpinBox::staticMetaObject, "suffix", same<QDoubleSpinBox, QString, &QDoubleSpinBox::suffix>},
+    {&QSpinBox::staticMetaObject, "value", same<QSpinBox, int, &QSpinBox::value>},
+    {&QSpinBox::staticMetaObject, "minimum", same<QSpinBox, int, &QSpinBox::minimum>},
+    {&QSpinBox::staticMetaObject, "maximum", same<QSpinBox, int, &QSpinBox::maximum>},
+    {&QDateTimeEdit::staticMetaObject, "dateTime", same<QDateTimeEdit, QDateTime, &QDateTimeEdit::dateTime>},
+    {&QDateTimeEdit::staticMetaObject, "displayFormat", same<QDateTimeEdit, QString, &QDateTimeEdit::displayFormat>},
+    {&QDateTimeEdit::staticMetaObject, "minimumDateTime", same<QDateTimeEdit, QDateTime, &QDateTimeEdit::minimumDateTime>},
+    {&QDateTimeEdit::staticMetaObject, "maximumDateTime", same<QDateTimeEdit, QDateTime, &QDateTimeEdit::maximumDateTime>},
+    {&QAbstractSlider::staticMetaObject, "value", same<QAbstractSlider, int, &QAbstractSlider::value>},
+    {&QAbstractSlider::staticMetaObject, "minimum", same<QAbstractSlider, int, &QAbstractSlider::minimum>},
+    {&QAbstractSlider::staticMetaObject, "maximum", same<QAbstractSlider, int, &QAbstractSlider::maximum>},
+    {&QLineEdit::staticMetaObject, "text", same<QLineEdit, QString, &QLineEdit::text>},
+    {&QLineEdit::staticMetaObject, "readOnly", same<QLineEdit, bool, &QLineEdit::isReadOnly>},
+    {&QLineEdit::staticMetaObject, "maxLength", same<QLineEdit, int, &QLineEdit::maxLength>},
+    {&QLabel::staticMetaObject, "text", same<QLabel, QString, &QLabel::text>},
+    {&QAbstractButton::staticMetaObject, "text", same<QAbstractButton, QString, &QAbstractButton::text>},
+    {&QAbstractButton::staticMetaObject, "checkable", same<QAbstractButton, bool, &QAbstractButton::isCheckable>},
+    {&QAbstractButton::staticMetaObject, "checked", same<QAbstractButton, bool, &QAbstractButton::isChecked>},
+};
+
+// Null: read through the meta-object.
+Same sameOf(const QWidget* w, const QByteArray& name)
+{
+    for (const Getter& g : kGetters) {
+        if (name == g.name && g.kind->cast(w))
+            return g.same;
+    }
+    return nullptr;
+}
+
 QStringList itemsOf(const QComboBox* box)
 {
     QStringList items;
@@ -83,15 +142,37 @@ QStringList itemsOf(const QComboBox* box)
 int FormSnapshot::holding = 0;
 QList<FormSnapshot*> FormSnapshot::all;
 
-void FormSnapshot::beforeFill(QWidget* root, const RecordingRef& filled)
+void FormSnapshot::beforeFill(QWidget* root, const RecordingRef& filled, int kind, const std::function<Sets()>& setByFill)
 {
+    if (kind < 0 || kind >= 64 || !setByFill)
+        kind = -1;
     auto* kept = root->findChild<FormSnapshot*>(QString(), Qt::FindDirectChildrenOnly);
     if (filled && !kept)
         kept = new FormSnapshot(root);
-    else if (filled && kept && kept->filledBy != filled)
-        kept->restore();
-    if (kept)
+    if (kept && kind >= 0 && !(kept->learned & (quint64(1) << kind)))
+        kept->learn(kind, setByFill());
+    if (filled && kept && kept->filledBy != filled)
+        kept->restore(kind);
+    if (kept) {
         kept->filledBy = filled;
+        kept->filledKind = filled ? kind : -1;
+    }
+}
+
+void FormSnapshot::learn(int kind, const Sets& sets)
+{
+    learned |= quint64(1) << kind;
+    for (Entry& e : entries) {
+        for (const auto& set : sets) {
+            if (set.first != e.widget)
+                continue;
+            const int index = set.first->metaObject()->indexOfProperty(set.second.constData());
+            for (Property& p : e.properties) {
+                if (p.index == index && index >= 0 && !p.heldValue && !p.comboIndex)
+                    p.setBy |= quint64(1) << kind;
+            }
+        }
+    }
 }
 
 void FormSnapshot::valuesFilled(QWidget* root)
@@ -214,13 +295,16 @@ FormSnapshot::FormSnapshot(QWidget* root) : QObject(root)
             Property p;
             p.index = meta->indexOfProperty(name.constData());
             p.value = w->property(name.constData());
+            p.same = sameOf(w, name);
             p.styleSheet = name == "styleSheet";
             p.heldValue = name == valueOf(w) && w->property(kHeld).toBool();
             e.properties << p;
         }
         if (const auto* tabs = qobject_cast<const QTabWidget*>(w)) {
-            for (int i = 0; i < tabs->count(); ++i)
+            for (int i = 0; i < tabs->count(); ++i) {
                 e.tabsEnabled << tabs->isTabEnabled(i);
+                e.tabPages << qMakePair(QPointer<QWidget>(tabs->widget(i)), tabs->tabText(i));
+            }
         }
         if (const auto* box = qobject_cast<const QComboBox*>(w)) {
             e.items = itemsOf(box);
@@ -234,8 +318,10 @@ FormSnapshot::FormSnapshot(QWidget* root) : QObject(root)
     }
 }
 
-void FormSnapshot::restore()
+void FormSnapshot::restore(int kind)
 {
+    // After a fill of the same kind, what that fill sets anyway stays as it left it.
+    const quint64 leftToFill = kind >= 0 && kind == filledKind ? quint64(1) << kind : 0;
     for (const Entry& e : entries) {
         QWidget* w = e.widget;
         if (!w)
@@ -247,6 +333,15 @@ void FormSnapshot::restore()
             w->setHidden(e.hidden);
         // A tab's enabled state is put back before its page's own (the tab widget sets both).
         if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            // A page a driver took off comes back where it was, under its own text.
+            for (int i = 0; i < e.tabPages.size(); ++i) {
+                QWidget* page = e.tabPages.at(i).first;
+                const int at = page ? tabs->indexOf(page) : -1;
+                if (page && at < 0)
+                    tabs->insertTab(i, page, e.tabPages.at(i).second);
+                else if (at >= 0 && tabs->tabText(at) != e.tabPages.at(i).second)
+                    tabs->setTabText(at, e.tabPages.at(i).second);
+            }
             for (int i = 0; i < tabs->count() && i < e.tabsEnabled.size(); ++i) {
                 if (tabs->isTabEnabled(i) != e.tabsEnabled.at(i))
                     tabs->setTabEnabled(i, e.tabsEnabled.at(i));
@@ -254,7 +349,7 @@ void FormSnapshot::restore()
         }
         const QMetaObject* meta = w->metaObject();
         for (const Property& p : e.properties) {
-            if (p.index < 0)
+            if (p.index < 0 || (p.setBy & leftToFill) || (p.same && p.same(w, p.value)))
                 continue;
             const QMetaProperty property = meta->property(p.index);
             if (p.comboIndex && itemsOf(static_cast<const QComboBox*>(w)) != e.items)

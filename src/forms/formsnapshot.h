@@ -19,6 +19,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 class QAbstractButton;
 class QAbstractSlider;
 class QDate;
@@ -31,10 +33,15 @@ class FormSnapshot : public QObject
 {
     Q_OBJECT
 public:
+    // What a fill sets whatever the recording: widget and property.
+    using Sets = QList<QPair<QWidget*, QByteArray>>;
     // Before the driver of the recording filled fills the form under root: the form as
     // it was before any driver filled it, when another recording's driver filled it
-    // last. Null: no driver fills it.
-    static void beforeFill(QWidget* root, const RecordingRef& filled);
+    // last. Null: no driver fills it. kind names the fill to come (-1: none named);
+    // after a fill of the same kind, what setByFill() lists is left to the fill: put
+    // back, then set again, cost a tenth of a click. setByFill is asked once per kind.
+    static void beforeFill(QWidget* root, const RecordingRef& filled, int kind = -1,
+                           const std::function<Sets()>& setByFill = {});
     // The driver's fill is over: the values held back that it did not set are put back
     // where the editor still shows what it had, before anything reads them.
     static void valuesFilled(QWidget* root);
@@ -61,7 +68,8 @@ public:
 
 private:
     explicit FormSnapshot(QWidget* root);
-    void restore();
+    void restore(int kind);
+    void learn(int kind, const Sets& sets);
     void holdSheet(QWidget* widget, const QString& sheet);
     void holdValue(QWidget* editor, int index, const QVariant& value, const QVariant& now);
     static FormSnapshot* holderOf(const QWidget* widget);
@@ -72,9 +80,11 @@ private:
     {
         int index = -1;  // in the widget's meta-object
         QVariant value;
+        bool (*same)(const QWidget*, const QVariant&) = nullptr;  // the value still held, by its getter
         bool styleSheet = false;
         bool comboIndex = false;  // put back only over the same entries
         bool heldValue = false;  // put back after the driver's fill
+        quint64 setBy = 0;  // kinds of fill that set it whatever the recording, a bit each
     };
     struct Entry
     {
@@ -86,9 +96,12 @@ private:
         QList<Property> properties;
         QStringList items;  // a combo box's entries: its index is put back over the same ones
         QList<bool> tabsEnabled;  // a tab widget's tabs
+        QList<QPair<QPointer<QWidget>, QString>> tabPages;  // its pages and their texts
     };
     QList<Entry> entries;
     RecordingRef filledBy;
+    int filledKind = -1;
+    quint64 learned = 0;  // kinds whose setByFill is known
     // Style sheets put back at the end of the fill, unless it set them.
     QList<QPair<QPointer<QWidget>, QString>> heldSheets;
     // Editors' values put back after the driver's fill, unless it set them; only over

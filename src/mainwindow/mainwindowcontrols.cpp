@@ -89,7 +89,13 @@ void MainWindow::UpdateControls()
 
     // Another recording's driver is to fill the tab: first the tab as no driver left
     // it, so that nothing of the other model stays (a page, an option, a maximum).
-    FormSnapshot::beforeFill(ui->m_configure, rec ? Recordings::refOf(*rec) : RecordingRef());
+    // The multi-sensor LCD driver names what it sets for every recording: after another
+    // of its recordings the restore leaves that to it.
+    if (rec && rec->loggerType == LoggerTypeV7LcdMu && rec->m_v7LcdMu)
+        FormSnapshot::beforeFill(ui->m_configure, Recordings::refOf(*rec), LoggerTypeV7LcdMu,
+                                 [this] { return Cv7LcdMu::SetByEveryFill(ui); });
+    else
+        FormSnapshot::beforeFill(ui->m_configure, rec ? Recordings::refOf(*rec) : RecordingRef());
 
     // The driver shows again what its model offers.
     ui->m_checkBoxConfLedOnDemand->hide();

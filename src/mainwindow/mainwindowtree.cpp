@@ -23,7 +23,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QDebug>
 #include <QDir>
 #include <QHeaderView>
 #include <QIcon>
@@ -308,7 +307,6 @@ void MainWindow::TreeSelectionChanged()
         ui->m_tableWidgetTable->setEnabled(false);
         m_updating = updating;
     }
-    qDebug("TreeSelectionChanged: %d - %d", mainApp->currentLogger, mainApp->currentChannel);
 }
 
 bool MainWindow::TripRows(int index) const

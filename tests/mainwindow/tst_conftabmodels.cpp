@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -88,6 +89,33 @@ QMap<QString, QString> formOf(Ui::MainWindow* ui)
         shown.insert(name, parts.join(" | "));
     }
     return shown;
+}
+
+// Texts, values and ranges of every editor, label and button of the tab, hidden or not.
+QMap<QString, QString> valuesOf(Ui::MainWindow* ui)
+{
+    QMap<QString, QString> values;
+    for (QWidget* w : ui->m_configure->findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (!name.startsWith("m_"))
+            continue;
+        if (auto* spin = qobject_cast<QDoubleSpinBox*>(w))
+            values.insert(name, QString("%1..%2: %3").arg(spin->minimum()).arg(spin->maximum()).arg(spin->text()));
+        else if (auto* slider = qobject_cast<QAbstractSlider*>(w))
+            values.insert(name, QString("%1..%2: %3").arg(slider->minimum()).arg(slider->maximum()).arg(slider->value()));
+        else if (auto* time = qobject_cast<QDateTimeEdit*>(w))
+            values.insert(name, time->minimumDateTime().toString(Qt::ISODateWithMs) + ".." +
+                                    time->maximumDateTime().toString(Qt::ISODateWithMs) + ": " + time->text());
+        else if (auto* edit = qobject_cast<QLineEdit*>(w))
+            values.insert(name, edit->text());
+        else if (auto* label = qobject_cast<QLabel*>(w))
+            values.insert(name, label->text());
+        else if (auto* bar = qobject_cast<QProgressBar*>(w))
+            values.insert(name, QString("%1/%2").arg(bar->value()).arg(bar->maximum()));
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            values.insert(name, button->text() + (button->isChecked() ? " checked" : ""));
+    }
+    return values;
 }
 
 // Entries that differ, one a line.
@@ -237,6 +265,68 @@ private slots:
         }
         QCOMPARE(cal->text(), QString("not set"));
         QCOMPARE(due->text(), QString("not set"));
+    }
+
+    // Recordings of one model that differ in every text, range and option the tab
+    // shows, selected in turn: the tab shows each as it shows it alone.
+    void sameModelShowsTheSelectedOnly_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("model");
+        QTest::newRow("humidity after extended range") << "v7LcdMuEL" << "v7LcdMuH";
+        QTest::newRow("extended range after humidity") << "v7LcdMuH" << "v7LcdMuEL";
+    }
+    void sameModelShowsTheSelectedOnly()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, model);
+        auto recording = [](const QString& name, int n) {
+            LoggerVolume::Params p;
+            p.label = "v7LcdMu";
+            p.model = name;
+            p.serial = QString("E%1").arg(n, 7, 10, QLatin1Char('0'));
+            p.description = QString("Trip %1 of %2").arg(n).arg(name);
+            p.firmware = quint8(n);
+            p.interval = quint32(60 * n);
+            p.capacityWords = 1024 * n;
+            p.levels[0] = quint16(n == 1 ? 0x5 : 0xA);
+            p.levels[1] = quint16(n == 1 ? 0x3 : 0xC);
+            p.thresholds[0] = {30.0 + n, 25.0 + n, 5.0 - n, 2.0 - n};
+            p.temperatures = {20.5, 21.0, 21.5, 22.0};
+            if (name.endsWith('H'))
+                p.humidities = {40.0, 41.0, 42.0, 43.0};
+            const QString folder = testkit::root() + "/sources/" + p.serial;
+            return QDir().mkpath(folder) ? LoggerVolume::layOut(folder, p) : QString();
+        };
+        const QString first = recording(before, 1);
+        const QString second = recording(model, 2);
+        QVERIFY(!first.isEmpty() && !second.isEmpty());
+        auto open = [this](const QStringList& paths) {
+            openWindow();
+            quietWindow(window);
+            app->userAdmin->loggedUser = 0;
+            for (const QString& path : paths)
+                window->LoadFile({path});
+            window->Timer();
+            return app->loggerList.size() == paths.size();
+        };
+        QVERIFY(open({second}));
+        ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->topLevelItem(0));
+        QCOMPARE(app->currentLogger, 0);
+        const QMap<QString, QString> alone = formOf(ui);
+        const QMap<QString, QString> aloneValues = valuesOf(ui);
+        closeWindow();
+
+        QVERIFY(open({first, second}));
+        QTreeWidget* tree = ui->m_treeWidgetLogger;
+        for (int i : {0, 1, 0, 1}) {
+            tree->setCurrentItem(tree->topLevelItem(i));
+            QCOMPARE(app->currentLogger, i);
+        }
+        QString diff = differences(formOf(ui), alone);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+        diff = differences(valuesOf(ui), aloneValues);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 
     // A channel the logger does not have has no alarm page to open: its tab is off,

@@ -16,10 +16,12 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
 class CMainApp;
+class QWidget;
 class MainWindow;
 namespace Ui {
 class MainWindow;
@@ -227,6 +229,8 @@ public:
 
     // ---- configuration tab: display, read-back, preparation, templates, links ----
     void UpdateControls(Ui::MainWindow* ui, loggerStruct* log);
+    // Widget properties UpdateControls sets for every recording, whatever it holds.
+    static QList<QPair<QWidget*, QByteArray>> SetByEveryFill(Ui::MainWindow* ui);
     QString CalculateDurationMax(int interval, int wordsPerRecord);
     // The configured trip duration of the image, as the tab shows it (the stop delay in
     // samples over the interval); what the full report prints of the trip.

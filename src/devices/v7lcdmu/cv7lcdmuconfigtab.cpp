@@ -11,7 +11,6 @@
 #include "cuseradmin.h"
 #include "cproduction.h"
 
-#include <QDebug>
 #include <cmath>
 #include <cstring>
 
@@ -106,6 +105,32 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     showReassessment(ui, log, status2);
     ui->m_lineEditAddEditText2Graph->setText(comment);
     showRtdControls(ui);
+}
+
+// Keep in step with UpdateControls: only what it sets on every path, to a value that does
+// not hang on what the widget showed before.
+QList<QPair<QWidget*, QByteArray>> Cv7LcdMu::SetByEveryFill(Ui::MainWindow* ui)
+{
+    QList<QPair<QWidget*, QByteArray>> sets;
+    for (const ConfigTab::AlarmEditors& e : {ConfigTab::tempEditors(ui), ConfigTab::humEditors(ui)}) {
+        for (int k = 0; k < 4; ++k) {
+            for (QWidget* w : {static_cast<QWidget*>(e.spin[k]), static_cast<QWidget*>(e.slider[k])})
+                sets << qMakePair(w, QByteArray("minimum")) << qMakePair(w, QByteArray("maximum"));
+        }
+    }
+    sets << qMakePair<QWidget*>(ui->m_spinBoxConfStartTemp, QByteArray("minimum"))
+         << qMakePair<QWidget*>(ui->m_spinBoxConfStartTemp, QByteArray("maximum"));
+    // A valid time on the durations' day: a time-only editor takes that day as its range.
+    for (const char* name : {"minimumDateTime", "maximumDateTime", "dateTime"})
+        sets << qMakePair<QWidget*>(ui->m_dateTimeEditConfStopDelay, QByteArray(name));
+    for (QWidget* w : {static_cast<QWidget*>(ui->m_lineEditConfDeviceName), static_cast<QWidget*>(ui->m_lineEditConfDeviceSerial),
+                       static_cast<QWidget*>(ui->m_lineEditConfDeviceDescription),
+                       static_cast<QWidget*>(ui->m_lineEditConfFirmwareVersion),
+                       static_cast<QWidget*>(ui->m_lineEditConfCurrentTrip), static_cast<QWidget*>(ui->m_lineEditConfMaxTrip),
+                       static_cast<QWidget*>(ui->m_labelConfDurationMax), static_cast<QWidget*>(ui->m_labelQualityReport),
+                       static_cast<QWidget*>(ui->m_labelCalCert), static_cast<QWidget*>(ui->m_pushButtonConfigureLogger)})
+        sets << qMakePair(w, QByteArray("text"));
+    return sets;
 }
 
 // The LCD options shown by firmware; the firmware word is returned for the options after.
@@ -393,8 +418,6 @@ void Cv7LcdMu::showReassessment(Ui::MainWindow* ui, loggerStruct* log, quint32 s
     // Reassessment window.
     const bool reassess = status2 & v7LcdMuStatus2::ReassessmentEnable;
     ui->m_checkBoxReassessmentStart->setChecked(reassess && image.reassessmentStart != 0);
-    qDebug("====> image.status2.bits.flagReassessmentEnable=%d image.reassessmentStart=%d", int(reassess),
-           int(image.reassessmentStart));
     ui->m_checkBoxReassessmentStop->setChecked(reassess && image.reassessmentEnd != 0);
     if (reassess) {
         ConfigTab::setGuarded(window, ui->m_dateTimeEditReassessmentStart,
