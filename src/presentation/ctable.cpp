@@ -376,7 +376,7 @@ void CTable::PrepareLists(QList<int>* selected, bool withAlarmStatRows)
     if (m_listsFrom && (m_alarmStatRowsOwn || !withAlarmStatRows) && *m_listsFrom == *InputsOf(selected))
         return;
     InitTable(nullptr, selected);
-    FillTable(nullptr, selected);
+    FillTable(nullptr, selected, withAlarmStatRows);
 }
 
 bool CTable::IsUpToDate(const QTableWidget* table, const QList<int>* selected) const
@@ -611,7 +611,7 @@ void CTable::DropCellsAbove(QTableWidget* table, int end)
     }
 }
 
-int CTable::FillTable(QTableWidget* table, QList<int>* selected)
+int CTable::FillTable(QTableWidget* table, QList<int>* selected, bool alarmStatRows)
 {
     if (!selected || selected->isEmpty())
         return 0;
@@ -627,11 +627,12 @@ int CTable::FillTable(QTableWidget* table, QList<int>* selected)
     m_dataRows.reset();
     // The options are read again after each section.
     int row = 0;
+    const bool statSections = table || alarmStatRows;
     if (Settings().dataStatus & DataSpec)
         row = FillSpec(table, selected, 0);
-    if (Settings().dataStatus & DataAlarms)
+    if (statSections && (Settings().dataStatus & DataAlarms))
         row = FillAlarms(table, selected, row);
-    if (Settings().dataStatus & DataStatistics)
+    if (statSections && (Settings().dataStatus & DataStatistics))
         row = FillStatistics(table, selected, row);
     row = FillData(table, selected, row);
     if (table) {
@@ -658,7 +659,8 @@ int CTable::FillTable(QTableWidget* table, QList<int>* selected)
     }
     m_dataNeeds.reset();
     m_listsFrom = InputsOf(selected);
-    m_alarmStatRowsOwn = true;
+    // Rows left unmade are not the selection's: a batch export asks for them anew.
+    m_alarmStatRowsOwn = statSections;
     if (table) {
         m_shown = table;
         m_shownFrom = InputsOf(selected);

@@ -348,6 +348,30 @@ private slots:
     void init() { openColouredWindow(); }
     void cleanup() { closeColouredWindow(); }
 
+    // An export of one recording makes no alarm or statistics rows; a batch export of
+    // that recording right after still writes its own.
+    void batchAfterExportOfOne_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("multi-sensor LCD, humidity") << "v7LcdMuH";
+        QTest::newRow("box logger") << "uKeg";
+    }
+    void batchAfterExportOfOne()
+    {
+        QFETCH(QString, model);
+        QVERIFY(open(model, 2));
+        select({1});
+        QCOMPARE(exported(".txt"), fresh(".txt"));
+        QVERIFY(app->table->alarmStatRows.isEmpty());
+        ui->m_actionExportBatchText->setEnabled(true);
+        ui->m_actionExportBatchText->trigger();
+        const QString source = app->loggerList[1].strPath;
+        const QByteArray batch = readFile(source.left(source.lastIndexOf('.')) + ".txt");
+        QCOMPARE(batch, fresh(".txt", 1));
+        QVERIFY(batch.contains("Maximum"));
+        QCOMPARE(exported(".txt"), fresh(".txt"));
+    }
+
     void exportsAndTableFollow_data()
     {
         QTest::addColumn<QString>("model");
