@@ -46,7 +46,8 @@ public:
     void InitTable(QTableWidget* table, QList<int>* selected);
     // The sections the data-table options ask for; the row after the last one.
     // Without a widget the alarm and statistics rows are made only when asked for
-    // (alarmStatRows): an export of the selection reads only the specification's.
+    // (alarmStatRows): an export of the selection reads only the section above its
+    // data.
     int FillTable(QTableWidget* table, QList<int>* selected, bool alarmStatRows = true);
     // The sections; each returns the row where the next one starts.
     int FillSpec(QTableWidget* table, QList<int>* selected, int startRow);
