@@ -722,7 +722,14 @@ int measureExportRounds(const QString& model, int rounds, int dayEntries, bool u
     QAction* action = w->ui->m_actionSaveTextFile;
     const QString leanPath = g_root->filePath(QStringLiteral("lean.txt"));
     LeanBuffer buffer;
-    std::vector<Cost> first, again, lean, durable;
+    std::vector<Cost> first, again, lean, durable, recorded;
+    // The recorded loop's intent and audit line, of the program's sizes, on the same disk.
+    LeanRecord record;
+    record.intents = g_root->filePath(QStringLiteral("intents"));
+    record.audit = g_root->filePath(QStringLiteral("audit-day.txt"));
+    QDir().mkpath(record.intents);
+    record.entry = "18/12/26 00:32:58 - User: admin\nSave file: " + QFile::encodeName(leanPath) + "\n\n";
+    record.intent = QByteArray(400, 'i');
     int next = 0;
     const double loadBefore = loadAverage();
     for (int round = -1; round < rounds; ++round) {
@@ -731,6 +738,7 @@ int measureExportRounds(const QString& model, int rounds, int dayEntries, bool u
             again.clear();
             lean.clear();
             durable.clear();
+            recorded.clear();
         }
         if (dayEntries <= 0) {
             startAuditDay(w);
@@ -743,6 +751,7 @@ int measureExportRounds(const QString& model, int rounds, int dayEntries, bool u
         first.push_back(timed([&] { action->trigger(); }));
         lean.push_back(timed([&] { leanExport(log, leanPath, buffer, false); }));
         durable.push_back(timed([&] { leanExport(log, leanPath, buffer, true); }));
+        recorded.push_back(timed([&] { leanExport(log, leanPath, buffer, true, &record); }));
         again.push_back(timed([&] { action->trigger(); }));
     }
     // The lean loop writes what the program wrote, byte for byte (the last round's
@@ -755,19 +764,26 @@ int measureExportRounds(const QString& model, int rounds, int dayEntries, bool u
                 qPrintable(model), int(w->mainApp->table->exportRows.size()), rounds,
                 usersTab ? "User / Admin tab" : "graph tab", qMax(dayEntries, 0), loadBefore, loadAverage());
     const double lw = median(pick(lean, false)), lc = median(pick(lean, true));
-    std::printf("%-22s %24s %16s %16s\n", "", "wall / cpu ms (median)", "ratio to lean", "to lean, durable");
+    std::printf("%-22s %24s %16s %16s %16s\n", "", "wall / cpu ms (median)", "ratio to lean", "to lean, durable",
+                "to lean, recorded");
     const double dw = median(pick(durable, false)), dc = median(pick(durable, true));
+    const double cw = median(pick(recorded, false)), cc = median(pick(recorded, true));
     for (const auto& row : {std::make_pair("export, first", &first), std::make_pair("export, again", &again),
-                            std::make_pair("lean loop", &lean), std::make_pair("lean loop, durable", &durable)}) {
+                            std::make_pair("lean loop", &lean), std::make_pair("lean loop, durable", &durable),
+                            std::make_pair("lean loop, recorded", &recorded)}) {
         const double pw = median(pick(*row.second, false)), pc = median(pick(*row.second, true));
         // Per round, so that a load that slows both cancels.
-        std::vector<double> rw, rd;
+        std::vector<double> rw, rd, rr, rrc;
         for (size_t i = 0; i < row.second->size(); ++i) {
             rw.push_back((*row.second)[i].wall / lean[i].wall);
             rd.push_back((*row.second)[i].wall / durable[i].wall);
+            rr.push_back((*row.second)[i].wall / recorded[i].wall);
+            rrc.push_back((*row.second)[i].cpu / recorded[i].cpu);
         }
-        std::printf("%-22s %11.1f / %9.1f %8.2f / %5.2f %8.2f / %5.2f   (median of round ratios, wall: %.2f / %.2f)\n",
-                    row.first, pw, pc, pw / lw, pc / lc, pw / dw, pc / dc, median(rw), median(rd));
+        std::printf("%-22s %11.1f / %9.1f %8.2f / %5.2f %8.2f / %5.2f %8.2f / %5.2f   (median of round ratios, wall: "
+                    "%.2f / %.2f / %.2f, cpu to recorded: %.2f)\n",
+                    row.first, pw, pc, pw / lw, pc / lc, pw / dw, pc / dc, pw / cw, pc / cc, median(rw), median(rd),
+                    median(rr), median(rrc));
     }
     return 0;
 }

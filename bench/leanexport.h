@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <memory>
+#include <sys/file.h>
 #include <unistd.h>
 
 // Two digits of v.
@@ -120,10 +121,8 @@ struct LeanBuffer
 // hundredths, the row number by std::to_chars, the calendar read by gmtime_r once a day
 // and the time of day by arithmetic, two digits at a time, a bookmarked row's values
 // between arrows (a box's external column without), every line into one buffer that is
-// not zero-filled first, the buffer written once with write(2). durable: as the
-// program's file door writes, a draft beside the name, fdatasync, renamed over it, the
-// folder synced. False when not written.
-inline bool leanExport(const loggerStruct& log, const QString& path, LeanBuffer& buffer, bool durable)
+// not zero-filled first.
+inline void leanLines(const loggerStruct& log, LeanBuffer& buffer)
 {
     const int series = log.yData.size();
     const int rows = series > 0 ? log.yData.at(0).size() : 0;
@@ -163,6 +162,24 @@ inline bool leanExport(const loggerStruct& log, const QString& path, LeanBuffer&
         *out++ = '\n';
     }
     buffer.used = size_t(out - buffer.data.get());
+}
+
+// What a recorded write adds, in its leanest form: the act's intent (its own file,
+// flocked while it lives, synced with its folder before the file's name is there) and
+// the audit line appended after, the intent removed and its folder synced.
+struct LeanRecord
+{
+    QString intents;  // the intents' folder
+    QString audit;    // the day's audit file
+    QByteArray intent, entry;
+};
+
+// The lines written once with write(2). durable: as the program's file door writes, a
+// draft beside the name, fdatasync, renamed over it, the folder synced; record (with
+// durable): the intent kept before the rename and the audit line after, as the
+// program's record door keeps them. False when not written.
+inline bool leanWrite(const QString& path, const LeanBuffer& buffer, bool durable, const LeanRecord* record = nullptr)
+{
     // The folder opened once, everything in it done through its descriptor.
     const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -176,8 +193,38 @@ inline bool leanExport(const loggerStruct& log, const QString& path, LeanBuffer&
         ok = ok && ::fdatasync(fd) == 0;
     if (fd >= 0)
         ok = ::close(fd) == 0 && ok;
+    int intents = -1, intent = -1;
+    const QByteArray intentName = "intent-" + QByteArray::number(::getpid());
+    if (ok && durable && record) {
+        intents = ::open(QFile::encodeName(record->intents).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        intent = intents < 0 ? -1
+                             : ::openat(intents, intentName.constData(),
+                                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        ok = intent >= 0 && ::flock(intent, LOCK_EX | LOCK_NB) == 0
+            && ::write(intent, record->intent.constData(), size_t(record->intent.size())) == record->intent.size()
+            && ::fdatasync(intent) == 0 && ::fsync(intents) == 0;
+    }
     if (ok && durable)
         ok = ::renameat(dir, written.constData(), dir, name.constData()) == 0 && ::fsync(dir) == 0;
+    if (ok && durable && record) {
+        const int audit = ::open(QFile::encodeName(record->audit).constData(),
+                                 O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        ok = audit >= 0 && ::write(audit, record->entry.constData(), size_t(record->entry.size())) == record->entry.size();
+        if (audit >= 0)
+            ok = ::close(audit) == 0 && ok;
+        ok = ::unlinkat(intents, intentName.constData(), 0) == 0 && ::fsync(intents) == 0 && ok;
+    }
+    if (intent >= 0)
+        ::close(intent);
+    if (intents >= 0)
+        ::close(intents);
     ::close(dir);
     return ok;
+}
+
+inline bool leanExport(const loggerStruct& log, const QString& path, LeanBuffer& buffer, bool durable,
+                       const LeanRecord* record = nullptr)
+{
+    leanLines(log, buffer);
+    return leanWrite(path, buffer, durable, record);
 }
