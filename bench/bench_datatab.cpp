@@ -10,7 +10,9 @@
 //     lazy table
 //   build/bench_datatab --export-rounds <model> [rounds [day entries]] [users]
 //     the TXT export interleaved
-//     with the lean loop (below), plain and written as the program's door writes: after
+//     with the lean loop (below), plain, written as the program's door writes, and
+//     written so and recorded as the record door records it (the act's intent synced
+//     before the file's name, the audit line after, the intent removed): after
 //     another recording was selected (its values are its own, never made into text
 //     before), and the same export again; with an audit day of that many entries, and
 //     with the User / Admin tab in front (users) instead of the graph tab
