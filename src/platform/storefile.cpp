@@ -179,10 +179,12 @@ qint64 StoreFile::size() const
     return m_fd.isOpen() && ::fstat(m_fd.get(), &st) == 0 ? qint64(st.st_size) : -1;
 }
 
-bool StoreFile::write(const QByteArray& bytes)
+bool StoreFile::write(const QByteArray& bytes, Durability durability)
 {
     off_t start = -1;
-    if (Descriptor::writeAll(m_fd.get(), bytes, &start))
+    // A sync that fails leaves bytes that may not last: taken back as a failed write's,
+    // so that nothing claims them and nothing writes them twice.
+    if (Descriptor::writeAll(m_fd.get(), bytes, &start) && (durability == Cached || sync()))
         return true;
     const int code = errno;
     // A part of the entry would be glued to the next one: it is taken back, and only
@@ -197,6 +199,8 @@ bool StoreFile::write(const QByteArray& bytes)
     errno = code;
     return false;
 }
+
+bool StoreFile::sync() { return m_fd.isOpen() && ::fdatasync(m_fd.get()) == 0; }
 
 bool StoreFile::readAt(qint64 offset, qint64 size, QByteArray* out) const
 {
@@ -391,17 +395,19 @@ QStringList StoreFile::names(const QString& folder, const QString& prefix)
     return found;
 }
 
-bool StoreFile::append(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode)
+bool StoreFile::append(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode,
+                       Durability durability)
 {
     SaveFailure::forget(path);
     StoreFile file(path);
-    return file.open(Append, nullptr, mode) && file.write(bytes);
+    return file.open(Append, nullptr, mode) && file.write(bytes, durability);
 }
 
-bool StoreFile::appendIn(const StoreFolder& folder, const QByteArray& bytes, QFileDevice::Permissions mode)
+bool StoreFile::appendIn(const StoreFolder& folder, const QByteArray& bytes, QFileDevice::Permissions mode,
+                         Durability durability)
 {
     const QString path = folder.pathOf(folder.name);
     SaveFailure::forget(path);
     StoreFile file(path);
-    return file.openIn(&folder, Append, nullptr, mode) && file.write(bytes);
+    return file.openIn(&folder, Append, nullptr, mode) && file.write(bytes, durability);
 }

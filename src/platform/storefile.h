@@ -68,9 +68,15 @@ public:
     qint64 size() const;
     dev_t device() const { return m_device; }
     ino_t inode() const { return m_inode; }
+    // Whether a write is on the disk when it returns: Durable where what follows it (a
+    // removal of what it replaces) must not outlast it through a power cut.
+    enum Durability { Cached, Durable };
     // Appends bytes (Append): a write cut short is taken back, only what it added, so
-    // that no part of it stays and no other writer's entry goes with it.
-    bool write(const QByteArray& bytes);
+    // that no part of it stays and no other writer's entry goes with it. Durable: its
+    // data synced too, and a failed sync taken back as a failed write is.
+    bool write(const QByteArray& bytes, Durability durability = Cached);
+    // Its data on the disk (fdatasync).
+    bool sync();
     // size -1 reads to the end, failing (EFBIG) where that passes the kind's bound.
     bool readAt(qint64 offset, qint64 size, QByteArray* out) const;
     bool truncate(qint64 size);
@@ -131,11 +137,13 @@ public:
     static bool rewriteSettings(const QString& path, QSettings::Format format,
                                 const std::function<void(QSettings&)>& fill, QFileDevice::Permissions mode = {});
 
-    // Appends bytes in one unbuffered write; a write that fails is taken back, so that
-    // no part of it stays. A new file gets mode.
-    static bool append(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode);
+    // Appends bytes in one unbuffered write (durable as write() is); a write that fails
+    // is taken back, so that no part of it stays. A new file gets mode.
+    static bool append(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode,
+                       Durability durability = Cached);
     // The same for the store of a folder already open (its name the store's).
-    static bool appendIn(const StoreFolder& folder, const QByteArray& bytes, QFileDevice::Permissions mode);
+    static bool appendIn(const StoreFolder& folder, const QByteArray& bytes, QFileDevice::Permissions mode,
+                         Durability durability = Cached);
 
 private:
     // open() in the folder in, already open, where given.

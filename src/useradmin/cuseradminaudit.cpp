@@ -172,14 +172,15 @@ bool CUserAdmin::WriteEntry(const PendingEntry& entry)
         if (!lock.isLocked() && !lock.unavailable())
             return false;
         // One write, taken back when it fails: the next attempt writes the entry whole.
-        // A new day's file is its owner's alone from the start.
-        return StoreFile::appendIn(folder, entry.bytes, UsersFileMode());
+        // A new day's file is its owner's alone from the start. On the disk before the
+        // act's intent, which a power cut would outlast, is dropped.
+        return StoreFile::appendIn(folder, entry.bytes, UsersFileMode(), StoreFile::Durable);
     }
     // Refused or away: said as the lock and the append say it.
     StoreLock lock(entry.path, StoreLock::kPersonWaitMs);
     if (!lock.isLocked() && !lock.unavailable())
         return false;
-    return StoreFile::append(entry.path, entry.bytes, UsersFileMode());
+    return StoreFile::append(entry.path, entry.bytes, UsersFileMode(), StoreFile::Durable);
 }
 
 QString CUserAdmin::OwnAuditPath(const QString& path) const
@@ -236,7 +237,10 @@ bool CUserAdmin::ReplayEntry(const SpoolEntry& entry, OpenDay* open)
         QByteArray there;
         const qint64 length = qMin(size - entry.offset, qint64(entry.bytes.size()));
         if (reader.open(StoreFile::ReadPart, nullptr) && reader.readAt(entry.offset, length, &there)) {
+            // Synced first: the write may have ended before its own sync.
             if (there == entry.bytes) {
+                if (!day.sync())
+                    return failed();
                 AuditSpool::remove(entry);
                 return true;
             }
@@ -250,7 +254,8 @@ bool CUserAdmin::ReplayEntry(const SpoolEntry& entry, OpenDay* open)
     begun.offset = day.size();
     if (begun.offset < 0 || !SpoolMarks::mark(&begun))
         return failed();
-    if (!day.write(entry.bytes)) {
+    // On the disk before its spool entry is removed.
+    if (!day.write(entry.bytes, StoreFile::Durable)) {
         // Taken back: not begun for any version.
         SpoolMarks::unmark(&begun);
         return failed();

@@ -110,8 +110,8 @@ bool SpoolMarks::mark(SpoolEntry* entry)
     if (!folder.isOpen() || !SpoolNames::isEntryName(entry->name) || entry->offset < 0)
         return false;
     // The entry's file renamed, not rewritten: no file made or freed for it, and a kill
-    // leaves it under one name or the other. Not synced: the mark guards against a kill
-    // (the day file's append is not synced either), and the entry is on disk already.
+    // leaves it under one name or the other. Not synced: the mark guards against a kill,
+    // and the entry is on disk already.
     const QString marked = SpoolNames::markedName(*entry);
     if (marked == entry->name)
         return true;

@@ -18,10 +18,13 @@
 #include "messageboxdriver.h"
 #include "namedrecordingfile.h"
 #include "settingschange.h"
+#include "spoolfolder.h"
 #include "ui_mainwindow.h"
 #include "../devices/filebytes.h"
+#include "writetrace.h"
 
 #include <QDir>
+#include <QMap>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QRegularExpression>
@@ -487,6 +490,82 @@ private slots:
         QCOMPARE(entries(), QStringList{"Annotations: " + path + ": moved \"Door open\""});
     }
 
+    // An act's entry is on the disk before its intent goes: a power cut after the drop
+    // cannot leave the exported file with neither its entry nor its intent.
+    void entryIsOnTheDiskBeforeTheIntentGoes()
+    {
+        QVERIFY(plugIn({"A0000001"}));
+        const QString day = app->userAdmin->AuditFilePath(kNow.date());
+        const QString dayFile = QFileInfo(QFileInfo(day).path()).canonicalFilePath() + "/" + QFileInfo(day).fileName();
+        QVERIFY(QDir().mkpath(HeldIntents::folder()));
+        const QString intents = QFileInfo(HeldIntents::folder()).canonicalFilePath();
+        WriteTrace trace;
+        QString why;
+        QVERIFY2(trace.start({dayFile, intents}, &why,
+                             {"write", "fdatasync", "fsync", "unlinkat", "renameat", "renameat2"}),
+                 qPrintable(why));
+        ui->m_actionSaveTextFile->setEnabled(true);
+        ui->m_actionSaveTextFile->trigger();
+        const QVector<WriteTrace::Call> calls = trace.stopCalls();
+        QVERIFY2(entries().contains("Save file: " + home + "/A0000001_20250603_102030.txt"),
+                 qPrintable(entries().join("\n")));
+
+        const auto find = [&calls](int from, const QByteArray& name, const QString& path, const QString& prefix = {}) {
+            for (int i = from; i < calls.size(); ++i)
+                if (calls.at(i).name == name && calls.at(i).path == path && calls.at(i).argument.startsWith(prefix))
+                    return i;
+            return -1;
+        };
+        QString seen;
+        for (const WriteTrace::Call& c : calls)
+            seen += QString("%1 %2 %3 = %4\n").arg(QString(c.name), c.path, c.argument).arg(c.result);
+        const int write = find(0, "write", dayFile);
+        const int drop = find(0, "unlinkat", intents, "record-intent-");
+        QVERIFY2(write >= 0 && drop > write, qPrintable(seen));
+        const int sync = find(write, "fdatasync", dayFile);
+        QVERIFY2(sync > write && calls.at(sync).result == 0 && calls.at(sync).ended < calls.at(drop).begun,
+                 qPrintable(seen));
+    }
+
+    // The day file's sync fails (a failing disk): the entry is not left in it, it is held
+    // in the spool and said so, and written once when the disk works again.
+    void failedSyncHoldsTheEntry()
+    {
+        if (qEnvironmentVariableIsSet(kRole))
+            return childAct();
+        QVERIFY(plugIn({"A0000001"}));
+        const QString day = app->userAdmin->AuditFilePath(kNow.date());
+        const QString exported = home + "/A0000001_20250603_102030.txt";
+        const QString entry = "Save file: " + exported;
+        // What the day held before: other acts of this class may have exported the same name.
+        const int before = readFile(day).size();
+        closeWindow();
+
+        bool crashed = true;
+        const QString out = QString::fromUtf8(runChildAct(
+            "export text", "failedSyncHoldsTheEntry",
+            {{"LD_PRELOAD", BRELVANA_SYNC_FAIL_LIB}, {"BRELVANA_DOOR_SYNC_FAIL", "/" + QFileInfo(day).fileName()}},
+            &crashed));
+        QVERIFY2(!crashed && out.contains("not killed"), qPrintable(out));
+
+        // Exported, its entry held and said held (the export's own message says only the
+        // file saved), nothing in the day file claiming it.
+        QVERIFY(QFileInfo::exists(exported));
+        QVERIFY2(out.contains("status: Saved: " + exported + "\nheld: Audit trail entries waiting to be written: 1\n"),
+                 qPrintable(out.right(400)));
+        QVERIFY(!readFile(day).mid(before).contains(entry.toUtf8()));
+        const QStringList held = QDir(SpoolFolder::path()).entryList({"*.entry"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(held.size(), 1);
+        QVERIFY(readFile(SpoolFolder::path() + "/" + held.first()).contains(entry.toUtf8()));
+        QCOMPARE(StoreFileNames(), QStringList());
+
+        // The next start writes it, once.
+        openWindow();
+        quietWindow(window);
+        QTRY_VERIFY(QDir(SpoolFolder::path()).entryList({"*.entry", "*.marked"}, QDir::Files | QDir::Hidden).isEmpty());
+        QCOMPARE(QString::fromUtf8(readFile(day).mid(before)).count(entry), 1);
+    }
+
     // A kill after an act placed its file (or between a Configure's two logger writes,
     // or before the file was placed) leaves its intent; the next start writes the entry
     // when the file holds the change, or one saying the change was cut, and says so.
@@ -538,11 +617,7 @@ private slots:
         const QString volumeData = app->loggerList.at(0).m_v7LcdMu->loggerFilePath;
         closeWindow();
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(kRole, act);
-        env.insert(kRoot, testkit::root());
-        env.insert(kTarget, home);
-        env.insert("LD_PRELOAD", BRELVANA_RENAME_KILL);
+        QMap<QString, QString> env {{"LD_PRELOAD", BRELVANA_RENAME_KILL}};
         // Armed by the child right before its act: nothing its start writes is killed.
         if (killAt == ".VTD")
             env.insert("BRELVANA_DOOR_KILL_WRITE", volumeData);
@@ -552,21 +627,10 @@ private slots:
             env.insert("BRELVANA_DOOR_KILL_RENAME", killAt);
         if (before)
             env.insert("BRELVANA_KILL_BEFORE", "1");
-        QProcess child;
-        auto stop = qScopeGuard([&] {
-            if (child.state() != QProcess::NotRunning) {
-                child.kill();
-                child.waitForFinished();
-            }
-        });
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"TestRecordDoor", QString("killedActIsSaidAtTheNextStart:%1").arg(QTest::currentDataTag())});
-        QVERIFY(child.waitForStarted(60000));
-        QVERIFY(child.waitForFinished(300000));
-        const QByteArray out = child.readAll();
-        QVERIFY2(child.exitStatus() == QProcess::CrashExit, out.constData());
+        bool crashed = false;
+        const QByteArray out = runChildAct(
+            act, QString("killedActIsSaidAtTheNextStart:%1").arg(QTest::currentDataTag()), env, &crashed);
+        QVERIFY2(crashed, out.constData());
         // Killed with its intent held.
         QCOMPARE(StoreFileNames().size(), 1);
 
@@ -602,6 +666,31 @@ private:
     {
         return QDir(HeldIntents::folder()).entryList({"record-intent-*.dat"}, QDir::Files | QDir::Hidden);
     }
+    // This test program again as a child making act (childAct) in this test's folders,
+    // running function with extra in its environment: what it said, and whether it ended
+    // by a signal (*crashed).
+    QByteArray runChildAct(const QString& act, const QString& function, const QMap<QString, QString>& extra,
+                           bool* crashed)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kRole, act);
+        env.insert(kRoot, testkit::root());
+        env.insert(kTarget, home);
+        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+            env.insert(it.key(), it.value());
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {"TestRecordDoor", function});
+        // The deadlines guard against a hang only.
+        if (!child.waitForStarted(60000) || !child.waitForFinished(300000)) {
+            child.kill();
+            child.waitForFinished();
+            return "the child did not end: " + child.readAll();
+        }
+        *crashed = child.exitStatus() == QProcess::CrashExit;
+        return child.readAll();
+    }
     // The child: the act, in the parent's folders, killed by the preloaded shim.
     void childAct()
     {
@@ -628,7 +717,7 @@ private:
                 tick();
             QVERIFY(select("A0000001"));
         }
-        for (const char* name : {"KILL_WRITE", "KILL_RENAME"})
+        for (const char* name : {"KILL_WRITE", "KILL_RENAME", "SYNC_FAIL"})
             if (qEnvironmentVariableIsSet(QByteArray("BRELVANA_DOOR_") + name))
                 qputenv(QByteArray("BRELVANA_") + name, qgetenv(QByteArray("BRELVANA_DOOR_") + name));
         if (act == "save as")
@@ -657,8 +746,12 @@ private:
             ui->m_checkBoxConfStartTime->setChecked(false);
             ui->m_checkBoxConfStopTime->setChecked(false);
             window->ConfigureLogger(true);
+        } else if (act == "export text") {
+            ui->m_actionSaveTextFile->setEnabled(true);
+            ui->m_actionSaveTextFile->trigger();
         }
-        std::printf("not killed\n");
+        std::printf("status: %s\nheld: %s\nnot killed\n", qPrintable(status()),
+                    qPrintable(window->m_auditHeldLabel->isVisibleTo(window) ? window->m_auditHeldLabel->text() : QString()));
         std::fflush(stdout);
         ::_exit(0);
     }

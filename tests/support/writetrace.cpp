@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
@@ -24,6 +25,9 @@ bool traced()
     return at >= 0 && status.mid(at + 10, status.indexOf('\n', at) - at - 10).trimmed() != "0";
 }
 
+// A path or the bytes of a call, as -xx shows them (\x escapes).
+QByteArray unescape(const QByteArray& escaped) { return QByteArray::fromHex(QByteArray(escaped).replace("\\x", "")); }
+
 // Large enough for a whole firmware image in one write.
 constexpr int MaxShownBytes = 1 << 20;
 
@@ -34,7 +38,7 @@ WriteTrace::~WriteTrace()
     stop();
 }
 
-bool WriteTrace::start(const QStringList& paths, QString* why)
+bool WriteTrace::start(const QStringList& paths, QString* why, const QStringList& calls)
 {
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
     if (strace.isEmpty()) {
@@ -46,7 +50,7 @@ bool WriteTrace::start(const QStringList& paths, QString* why)
     // -f follows the copy commands the drivers start; -y names the file of each
     // descriptor; -xx keeps every byte readable.
     QStringList arguments = {"-f", "-qq", "-y", "-xx", "-s", QString::number(MaxShownBytes), "-e",
-                             "trace=write,pwrite64"};
+                             "trace=" + (calls.isEmpty() ? QStringLiteral("write,pwrite64") : calls.join(','))};
     for (const QString& path : paths)
         arguments << "-P" << path;
     arguments << "-o" << m_log << "-p" << QString::number(QCoreApplication::applicationPid());
@@ -65,23 +69,27 @@ bool WriteTrace::start(const QStringList& paths, QString* why)
     return false;
 }
 
-QVector<WriteTrace::Write> WriteTrace::stop()
+QList<QByteArray> WriteTrace::finish()
 {
     if (m_process.state() != QProcess::NotRunning) {
         m_process.terminate();
         m_process.waitForFinished(60000);
     }
+    QList<QByteArray> lines;
+    if (!m_log.isEmpty())
+        lines = readAll(m_log).split('\n');
+    m_log.clear();
+    return lines;
+}
+
+QVector<WriteTrace::Write> WriteTrace::stop()
+{
     QVector<Write> writes;
-    if (m_log.isEmpty())
-        return writes;
     // [pid] write(fd</path>, "\x..", size) = n   or   pwrite64(fd</path>, "\x..", size, offset) = n,
     // the path and the bytes written as \x escapes. Taken apart by hand: a firmware
     // image makes a line of more than a megabyte.
     static const QRegularExpression tail(QStringLiteral(R"re(^(?:\.\.\.)?, (\d+)(?:, (\d+))?\) = (-?\d+))re"));
-    const auto unescape = [](const QByteArray& escaped) {
-        return QByteArray::fromHex(QByteArray(escaped).replace("\\x", ""));
-    };
-    for (const QByteArray& line : readAll(m_log).split('\n')) {
+    for (const QByteArray& line : finish()) {
         const int open = line.indexOf('(');
         if (open < 0)
             continue;
@@ -105,6 +113,53 @@ QVector<WriteTrace::Write> WriteTrace::stop()
         w.written = m.captured(3).toLongLong();
         writes.append(w);
     }
-    m_log.clear();
     return writes;
+}
+
+QVector<WriteTrace::Call> WriteTrace::stopCalls()
+{
+    // "pid name(fd</path>, "\x..", ...) = n", or, where another thread's call came
+    // between, "pid name(fd</path>, ... <unfinished ...>" and later
+    // "pid <... name resumed>...) = n".
+    static const QRegularExpression result(QStringLiteral(R"re(\) += (-?\d+))re"));
+    QVector<Call> calls;
+    QMap<QByteArray, int> unfinished;
+    const QList<QByteArray> lines = finish();
+    for (int i = 0; i < lines.size(); ++i) {
+        const QByteArray& line = lines.at(i);
+        const QByteArray pid = line.left(line.indexOf(' '));
+        const auto m = result.match(QString::fromLatin1(line.mid(line.lastIndexOf(')'))));
+        if (line.contains(" resumed>")) {
+            const int at = unfinished.take(pid) - 1;
+            if (at >= 0) {
+                calls[at].ended = i;
+                calls[at].result = m.hasMatch() ? m.captured(1).toLongLong() : -1;
+            }
+            continue;
+        }
+        const int open = line.indexOf('(');
+        if (open < 0)
+            continue;
+        Call c;
+        c.name = line.left(open).split(' ').last();
+        c.begun = i;
+        const int pathStart = line.indexOf('<', open);
+        const int pathEnd = line.indexOf('>', pathStart);
+        if (pathStart >= 0 && pathEnd > pathStart && line.lastIndexOf(',', pathStart) < open) {
+            c.path = QString::fromLocal8Bit(unescape(line.mid(pathStart + 1, pathEnd - pathStart - 1)));
+            const int nameStart = line.indexOf(", \"", pathEnd);
+            if (nameStart == pathEnd + 1)
+                c.argument = QString::fromLocal8Bit(
+                    unescape(line.mid(nameStart + 3, line.indexOf('"', nameStart + 3) - nameStart - 3)));
+        }
+        if (line.endsWith("<unfinished ...>")) {
+            calls.append(c);
+            unfinished[pid] = calls.size();
+            continue;
+        }
+        c.ended = i;
+        c.result = m.hasMatch() ? m.captured(1).toLongLong() : -1;
+        calls.append(c);
+    }
+    return calls;
 }

@@ -14,7 +14,8 @@ class WriteTrace
 public:
     ~WriteTrace();
 
-    bool start(const QStringList& paths, QString* why);
+    // calls: the system calls followed (write and pwrite64 where none are named).
+    bool start(const QStringList& paths, QString* why, const QStringList& calls = QStringList());
 
     struct Write
     {
@@ -29,7 +30,26 @@ public:
     // Stops following and returns the writes in the order they were made.
     QVector<Write> stop();
 
+    // Any call followed, its bytes left out: where its first descriptor leads and the
+    // name it gives there (unlinkat's, renameat's), with the lines (in the trace's
+    // order) where it began and where it returned, which tell one call that ended
+    // before another began.
+    struct Call
+    {
+        QByteArray name;
+        QString path;
+        QString argument;
+        qint64 result = 0;
+        int begun = -1;
+        int ended = -1;
+    };
+    // Stops following and returns every call in the order they began.
+    QVector<Call> stopCalls();
+
 private:
+    // Stops following: the trace's lines.
+    QList<QByteArray> finish();
+
     QProcess m_process;
     QString m_log;
 };

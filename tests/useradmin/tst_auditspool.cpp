@@ -15,6 +15,7 @@
 #include "isolatedenvironment.h"
 #include "kitusers.h"
 #include "usersfixture.h"
+#include "writetrace.h"
 
 #include <QDataStream>
 #include <QDeadlineTimer>
@@ -232,6 +233,14 @@ class TestAuditSpool : public QObject
             std::printf("drained\n");
             std::fflush(stdout);
             ::_exit(0);
+        }
+        if (role == "syncfailer") {
+            // Replays while the day file's data sync fails (preloaded).
+            CUserAdmin store;
+            std::printf("replayed %d\n", int(store.FlushAudit(1000)));
+            std::fflush(stdout);
+            AuditSpool::waitForRemovals();
+            return;
         }
         CUserAdmin store;
         if (role == "replayer") {
@@ -586,6 +595,79 @@ private slots:
         QCOMPARE(listedNames().size(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(store.FlushAudit(), 10000);
         QCOMPARE(messages(todaysFile()), QStringList({"Message: " + QString(400, 'a'), "held 0000", "held 0001"}));
+    }
+
+    // A replayed entry is on the disk before its spool entry goes: a power cut cannot
+    // take it from both.
+    void replayedEntryIsOnTheDiskBeforeItsSpoolEntryGoes()
+    {
+        { CUserAdmin created; }
+        QVERIFY(layOutHeld(todaysFile(), 2, "held %1"));
+        const QString day = QFileInfo(userFolder()).canonicalFilePath() + "/" + QFileInfo(todaysFile()).fileName();
+        const QString spool = QFileInfo(SpoolFolder::path()).canonicalFilePath();
+        WriteTrace trace;
+        QString why;
+        QVERIFY2(trace.start({day, spool}, &why, {"write", "fdatasync", "fsync", "unlinkat", "renameat", "renameat2"}),
+                 qPrintable(why));
+        {
+            CUserAdmin store;
+            QTRY_VERIFY(store.FlushAudit());
+            AuditSpool::waitForRemovals();
+        }
+        const QVector<WriteTrace::Call> calls = trace.stopCalls();
+        QCOMPARE(messages(todaysFile()), QStringList({"held 0000", "held 0001"}));
+        QCOMPARE(listedNames(), QStringList());
+
+        QString seen;
+        for (const WriteTrace::Call& c : calls)
+            seen += QString("%1 %2 %3 = %4\n").arg(QString(c.name), c.path, c.argument).arg(c.result);
+        // Each entry (named after its time as laid out): its write, the day's sync, and
+        // only after that its removal.
+        const auto next = [&calls](int from, const QByteArray& name, const QString& path, const QString& prefix) {
+            for (int i = from; i < calls.size(); ++i)
+                if (calls.at(i).name == name && calls.at(i).path == path && calls.at(i).argument.startsWith(prefix))
+                    return i;
+            return int(calls.size());
+        };
+        int from = 0;
+        for (qint64 i = 0; i < 2; ++i) {
+            const int write = next(from, "write", day, QString());
+            const int sync = next(write, "fdatasync", day, QString());
+            const int removal = next(0, "unlinkat", spool, QString("%1-").arg(1000000000000 + i, 16, 10, QLatin1Char('0')));
+            QVERIFY2(removal < calls.size() && sync < calls.size() && calls.at(sync).result == 0, qPrintable(seen));
+            QVERIFY2(calls.at(sync).ended < calls.at(removal).begun, qPrintable(seen));
+            from = sync + 1;
+        }
+    }
+
+    // A replayed entry whose sync fails (a failing disk) is taken back from the day, as a
+    // refused write is: it waits in the spool, unmarked, and is written once later.
+    void failedReplaySyncLeavesTheEntryWaiting()
+    {
+        const QByteArray role = qgetenv(kRole);
+        if (!role.isEmpty()) {
+            runChild(role);
+            return;
+        }
+        { CUserAdmin created; }
+        QVERIFY(layOutHeld(todaysFile(), 1, "held %1"));
+        // Killed by its end should it hang.
+        QProcess child;
+        const QMap<QString, QString> failing {{"LD_PRELOAD", BRELVANA_SYNC_FAIL_LIB},
+                                              {"BRELVANA_SYNC_FAIL", "/" + QFileInfo(todaysFile()).fileName()}};
+        const QByteArray said =
+            startChild(child, "syncfailer", "failedReplaySyncLeavesTheEntryWaiting", "replayed", QByteArray(), failing);
+        QVERIFY(child.waitForFinished(300000));
+        QVERIFY2(said.contains("replayed 0"), said.constData());
+        QCOMPARE(messages(todaysFile()), QStringList());
+        QCOMPARE(earlierVersionsEntries(), listedNames());
+        QCOMPARE(listedNames().size(), 1);
+
+        CUserAdmin store;
+        QTRY_VERIFY(store.FlushAudit());
+        AuditSpool::waitForRemovals();
+        QCOMPARE(messages(todaysFile()), QStringList({"held 0000"}));
+        QCOMPARE(listedNames(), QStringList());
     }
 
     // An act while entries wait, and nobody can take the replay's lock: held at once,
