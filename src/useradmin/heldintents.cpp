@@ -150,13 +150,6 @@ void HeldIntents::Hold::drop()
     m_path.clear();
 }
 
-bool HeldIntents::read(const QString& path, HeldIntent* intent)
-{
-    QByteArray bytes;
-    return StoreFile::read(path, StoreFile::LoginFailures, &bytes) && bytes.size() <= kIntentBound &&
-           decode(bytes, intent);
-}
-
 HeldIntents::Verdict HeldIntents::judge(const HeldIntent& intent, QStringList* changed, QStringList* unchanged)
 {
     int done = 0, away = 0;

@@ -90,5 +90,4 @@ public:
 
     // The folder they are kept in (that of the audit spool's own).
     static QString folder();
-    static bool read(const QString& path, HeldIntent* intent);
 };
