@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstring>
 #include <dirent.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace DoorSteps {
@@ -273,7 +274,7 @@ bool holdsBytes(int fd, const QByteArray& bytes)
 }  // namespace
 
 Placed writeWhole(int dir, const QByteArray& name, const QByteArray& bytes, const Whole& how, int* code,
-                  QByteArray* draftName)
+                  QByteArray* draftName, Descriptor::Held* held)
 {
     *code = 0;
     QByteArray draft;
@@ -294,8 +295,13 @@ Placed writeWhole(int dir, const QByteArray& name, const QByteArray& bytes, cons
     }
     // A second descriptor keeps the file (and its number) while the names are looked at;
     // the first one's close still reports a write the disk refused late.
-    const Descriptor::Held kept(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
+    Descriptor::Held kept(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
     if (written && !kept.isOpen()) {
+        written = false;
+        *code = errno;
+    }
+    // Locked while it has no name but the draft's, which no one else opens.
+    if (written && how.hold && ::flock(kept.get(), LOCK_EX | LOCK_NB) != 0) {
         written = false;
         *code = errno;
     }
@@ -326,6 +332,8 @@ Placed writeWhole(int dir, const QByteArray& name, const QByteArray& bytes, cons
         // Swapped between the look and the rename: what went into place is not the file.
         placed = Placed::NameSwapped;
     }
+    if (how.hold && held && (placed == Placed::Done || placed == Placed::Unsynced))
+        *held = std::move(kept);
     return placed;
 }
 

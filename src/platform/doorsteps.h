@@ -116,6 +116,7 @@ struct Whole {
     bool replace = true;     // over what the name holds; else never over a name taken
     bool sync = true;        // the data before the rename, the folder after it
     bool readBack = false;   // the draft read back and compared before it is placed
+    bool hold = false;       // the draft flocked (LOCK_EX) before the rename, and kept open
 };
 enum class Placed {
     Done,
@@ -127,9 +128,11 @@ enum class Placed {
 // Writes bytes whole under name in the folder open as dir: a new draft beside it (draftName()) written
 // through its own descriptor, synced, renamed into place while its name is still the
 // draft (checked before the rename and after it), the folder synced. *draft names the
-// draft (for a message); a draft left by a failure is removed.
+// draft (for a message); a draft left by a failure is removed. With how.hold, *held takes
+// the placed file's descriptor, flocked before its name was given: no moment finds the
+// file at the name without its holder's lock.
 Placed writeWhole(int dir, const QByteArray& name, const QByteArray& bytes, const Whole& how, int* code,
-                  QByteArray* draft = nullptr);
+                  QByteArray* draft = nullptr, Descriptor::Held* held = nullptr);
 
 // Removes entry of the folder open as dir while it is still the file open as fd: what
 // another account put under the name meanwhile stays.

@@ -357,11 +357,13 @@ bool StoreFile::replace(const QString& path, const QByteArray& bytes, QFileDevic
     return replaceIn(folder, bytes, mode, kind);
 }
 
-bool StoreFile::replaceIn(const StoreFolder& folder, const QByteArray& bytes, QFileDevice::Permissions mode, Kind kind)
+bool StoreFile::replaceIn(const StoreFolder& folder, const QByteArray& bytes, QFileDevice::Permissions mode, Kind kind,
+                          Descriptor::Held* held)
 {
     const QString path = folder.pathOf(folder.name);
     SaveFailure::forget(path);
-    if (!replaceable(folder, path, kind) || !StoreFolder::putInPlace(folder, path, bytes, DoorSteps::modeOf(mode)))
+    if (!replaceable(folder, path, kind)
+        || !StoreFolder::putInPlace(folder, path, bytes, DoorSteps::modeOf(mode), StoreFolder::Placing::Replace, held))
         return false;
     // A users file written where there was none is the folder's mark from now on.
     StartFolders::noteMark(folder.path, folder.fd(), folder.st);

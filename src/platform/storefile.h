@@ -62,6 +62,11 @@ public:
     // its folder (then the error is StoreFolder::unexpectedFile()'s text). Append creates a missing
     // file with mode, whatever the umask; missing() then tells a Read of no file.
     bool open(Access access, QString* error, QFileDevice::Permissions mode = {});
+    // The same for the store of a folder already open (its name the store's).
+    bool openIn(const StoreFolder& folder, Access access, QString* error, QFileDevice::Permissions mode = {})
+    {
+        return openIn(&folder, access, error, mode);
+    }
     bool missing() const { return m_missing; }
     int descriptor() const { return m_fd.get(); }
     // As the descriptor shows the file now.
@@ -125,9 +130,11 @@ public:
     static bool replace(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode,
                         Kind kind = AnyStore);
     // The same for the store of a folder already open (its name the store's), under the
-    // lock taken in that folder.
+    // lock taken in that folder, or, where held is given, under the flock of the store
+    // itself: *held takes the new file, flocked before it took the name (see
+    // StoreFolder::putInPlace), and the caller lets the one before go after.
     static bool replaceIn(const StoreFolder& folder, const QByteArray& bytes, QFileDevice::Permissions mode,
-                          Kind kind = AnyStore);
+                          Kind kind = AnyStore, Descriptor::Held* held = nullptr);
 
     // The settings form (a SettingsFile): fill changes a copy of the stored file (its keys
     // as stored) made in a folder of the program's own, the text it writes is read back

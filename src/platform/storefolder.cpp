@@ -149,15 +149,16 @@ void StoreFolder::noteWhyNot(const QString& path)
 }
 
 bool StoreFolder::putInPlace(const StoreFolder& folder, const QString& path, const QByteArray& bytes, mode_t mode,
-                             Placing placing)
+                             Placing placing, Descriptor::Held* held)
 {
     DoorSteps::Whole how;
     how.mode = mode;
     how.readBack = true;
     how.replace = placing == Placing::Replace;
+    how.hold = held != nullptr;
     int code = 0;
     QByteArray draft;
-    switch (DoorSteps::writeWhole(folder.fd(), folder.name, bytes, how, &code, &draft)) {
+    switch (DoorSteps::writeWhole(folder.fd(), folder.name, bytes, how, &code, &draft, held)) {
     case DoorSteps::Placed::Done:
     case DoorSteps::Placed::Unsynced:
         return true;

@@ -45,10 +45,11 @@ public:
     // and read back, and renames it into place while its name is still the draft (another
     // account of a shared folder may swap a link in for it): checked before the rename and
     // after it: over what the name holds, or only where it holds nothing (NewName). False
-    // with the failure noted.
+    // with the failure noted. *held, where given, takes the placed file open and flocked
+    // (LOCK_EX) from before its rename on.
     enum class Placing { Replace, NewName };
     static bool putInPlace(const StoreFolder& folder, const QString& path, const QByteArray& bytes, mode_t mode,
-                           Placing placing = Placing::Replace);
+                           Placing placing = Placing::Replace, Descriptor::Held* held = nullptr);
 
     // Why the folder of path could not be opened (code, how its walk went, and whether it
     // is the one kept without its users file): a link there or on the way, a folder away,

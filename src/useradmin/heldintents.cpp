@@ -5,6 +5,7 @@
 #include "spoolfolder.h"
 #include "storefile.h"
 #include "storefolder.h"
+#include "storelock.h"
 #include "uncachedfile.h"
 
 #include <QCryptographicHash>
@@ -15,6 +16,8 @@
 #include <QIODevice>
 #include <atomic>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -111,41 +114,40 @@ bool HeldIntents::Hold::keep(const HeldIntent& intent)
         m_path = pathOf(QString::fromLatin1(kPrefix) + QString::number(::getpid()) + QLatin1Char('-') +
                         QString::number(QDateTime::currentMSecsSinceEpoch()) + QLatin1Char('-') +
                         QString::number(++sequence) + QString::fromLatin1(kEnding));
-        // One walk to the folder: the lock, each keep and the drop work in it. Made (as at
-        // the login) only where it is missing.
+        // One walk to the folder: each keep and the drop work in it. Made (as at the
+        // login) only where it is missing.
         m_folder = std::make_unique<StoreFolder>();
         bool opened = m_folder->open(m_path);
         if (!opened && errno == ENOENT && AuditSpool::make()) {
             m_folder = std::make_unique<StoreFolder>();
             opened = m_folder->open(m_path);
         }
-        if (opened)
-            m_lock = std::make_unique<StoreLock>(*m_folder, StoreLock::kPersonWaitMs);
-        else
+        if (!opened) {
             StoreFolder::noteFolderCode(m_path, errno, m_folder->walked, m_folder->markGone);
+            m_folder.reset();
+        }
     }
-    if (!m_lock || !m_lock->isLocked())
+    if (!m_folder)
         return false;
+    // The new file is flocked before it takes the name; the one before is let go only
+    // then, so the act is never seen ended while it runs.
+    Descriptor::Held next;
     m_kept = StoreFile::replaceIn(*m_folder, encode(intent), QFileDevice::ReadOwner | QFileDevice::WriteOwner,
-                                  StoreFile::LoginFailures);
+                                  StoreFile::LoginFailures, &next);
+    if (m_kept)
+        m_held = std::move(next);
     return m_kept;
 }
 
 void HeldIntents::Hold::drop()
 {
+    // Removed while still flocked: a start that opened it before finds it held, or gone.
     if (m_kept)
         StoreFile::removeIn(*m_folder);
     m_kept = false;
-    m_lock.reset();
+    m_held.reset();
     m_folder.reset();
     m_path.clear();
-}
-
-bool HeldIntents::read(const QString& path, HeldIntent* intent)
-{
-    QByteArray bytes;
-    return StoreFile::read(path, StoreFile::LoginFailures, &bytes) && bytes.size() <= kIntentBound &&
-           decode(bytes, intent);
 }
 
 HeldIntents::Verdict HeldIntents::judge(const HeldIntent& intent, QStringList* changed, QStringList* unchanged)
@@ -217,12 +219,27 @@ QStringList HeldIntents::settle(const QString& userFolder,
         if (!name.endsWith(QLatin1String(kEnding)) || name.startsWith(own))
             continue;
         const QString path = pathOf(name);
-        // Taken only where no running act holds it.
-        StoreLock lock(path, 0);
-        if (!lock.isLocked())
+        StoreFolder in;
+        if (!in.open(path))
+            continue;
+        // An earlier build's intent is held by its lock file as long as that lives: taken
+        // only with that lock, whose leftover goes with it.
+        std::unique_ptr<StoreLock> lock;
+        struct stat beside {};
+        if (::fstatat(in.fd(), (in.name + ".lock").constData(), &beside, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT) {
+            lock = std::make_unique<StoreLock>(in, 0);
+            if (!lock->isLocked())
+                continue;
+        }
+        // Taken only where no running act holds the file, and only while the file flocked
+        // is the one at the name (a rewrite puts another there, flocked before).
+        StoreFile file(path, StoreFile::LoginFailures);
+        if (!file.openIn(in, StoreFile::Read, nullptr) || ::flock(file.descriptor(), LOCK_EX | LOCK_NB) != 0
+            || !in.names(in.name, file.descriptor()))
             continue;
         HeldIntent intent;
-        if (!read(path, &intent)) {
+        QByteArray bytes;
+        if (!file.readAt(0, -1, &bytes) || bytes.size() > kIntentBound || !decode(bytes, &intent)) {
             // Not an intent of the program's (or cut while written, before its act began).
             continue;
         }
@@ -235,7 +252,7 @@ QStringList HeldIntents::settle(const QString& userFolder,
         const QString text = outcome(intent, verdict, changed, unchanged);
         if (say(intent.who, text)) {
             said << text;
-            StoreFile::remove(path);
+            StoreFile::removeIn(in);
         }
     }
     return said;

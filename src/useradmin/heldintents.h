@@ -1,6 +1,6 @@
 #pragma once
+#include "descriptor.h"
 #include "storefolder.h"
-#include "storelock.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -12,11 +12,12 @@
 
 // An act that changes a record, held on disk while it places or writes its files: its
 // entry, who acted and when, and every file it changes with what tells whether the
-// change is there. Kept beside the audit spool in the program's local folder, under a
-// lock its process holds while the act runs, and dropped once the act's entry is
-// written. A start finds those whose process is gone (their lock free) and turns each
+// change is there. Kept beside the audit spool in the program's local folder, the file
+// itself flocked by its process while the act runs, and dropped once the act's entry is
+// written. A start finds those whose process is gone (their flock free) and turns each
 // into its entry, or into one saying the change was cut: a write-ahead log of record
-// changes.
+// changes. An intent with a lock file beside it ("<intent>.lock", as earlier builds
+// held theirs) is taken only through that lock.
 struct HeldIntent {
     struct Target {
         enum Kind : quint8 {
@@ -53,7 +54,8 @@ public:
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;
         // Written whole and synced, replacing what this hold kept before: false when it
-        // is not on disk.
+        // is not on disk. The file at the intent's name is flocked from before it takes
+        // the name until the next keep's file took it, or the drop removed it.
         bool keep(const HeldIntent& intent);
         void drop();
         bool kept() const { return m_kept; }
@@ -61,7 +63,7 @@ public:
     private:
         QString m_path;
         std::unique_ptr<StoreFolder> m_folder;
-        std::unique_ptr<StoreLock> m_lock;
+        Descriptor::Held m_held;
         bool m_kept = false;
     };
 
@@ -88,5 +90,4 @@ public:
 
     // The folder they are kept in (that of the audit spool's own).
     static QString folder();
-    static bool read(const QString& path, HeldIntent* intent);
 };

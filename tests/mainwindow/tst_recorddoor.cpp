@@ -19,11 +19,14 @@
 #include "namedrecordingfile.h"
 #include "settingschange.h"
 #include "spoolfolder.h"
+#include "storefile.h"
+#include "storelock.h"
 #include "ui_mainwindow.h"
 #include "../devices/filebytes.h"
 #include "writetrace.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QMouseEvent>
 #include <QProcess>
@@ -31,7 +34,9 @@
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <qcustomplot.h>
+#include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QDateTime kNow(QDate(2025, 6, 3), QTime(10, 20, 30));
@@ -653,7 +658,111 @@ private slots:
         QCOMPARE(entries().filter("[done at").size() + entries().filter("Cut by the end of the program").size(), 1);
     }
 
+    // An intent is taken by a start only once its holder is gone: a running act holds
+    // its file (through a rewrite too, at either side of its rename), an earlier build's
+    // act its lock file beside it; once the holder is killed the intent is settled, and
+    // nothing of it stays.
+    void liveIntentIsLeftToItsHolder_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("stopAt");  // "before" or "after" the rewrite's rename; empty: one keep
+        QTest::newRow("an act's hold") << "hold" << QString();
+        QTest::newRow("an act's rewrite, before its rename") << "hold" << "before";
+        QTest::newRow("an act's rewrite, after its rename") << "hold" << "after";
+        QTest::newRow("an earlier build's lock file") << "lock file" << QString();
+    }
+    void liveIntentIsLeftToItsHolder()
+    {
+        QFETCH(QString, holder);
+        QFETCH(QString, stopAt);
+        if (qEnvironmentVariableIsSet(kRole))
+            return childHold();
+        closeWindow();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kRole, holder);
+        env.insert(kRoot, testkit::root());
+        env.insert("LD_PRELOAD", BRELVANA_RENAME_KILL);
+        if (stopAt == "before")
+            env.insert("BRELVANA_STOP_BEFORE", "1");
+        QProcess child;
+        auto stop = qScopeGuard([&] {
+            if (child.state() != QProcess::NotRunning) {
+                ::kill(pid_t(child.processId()), SIGKILL);
+                child.waitForFinished();
+            }
+        });
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"TestRecordDoor", QString("liveIntentIsLeftToItsHolder:%1").arg(QTest::currentDataTag())});
+        QVERIFY(child.waitForStarted(60000));
+        QByteArray out;
+        QVERIFY2(readUntil(child, "kept\n", &out), out.constData());
+        openWindow();
+        quietWindow(window);
+        const QString userFolder = app->userAdmin->userFolder;
+        QStringList said;
+        auto settle = [&] {
+            return HeldIntents::settle(userFolder, [&](const QString&, const QString& text) {
+                said << text;
+                return true;
+            });
+        };
+        QCOMPARE(StoreFileNames().size(), 1);
+        const QString intent = HeldIntents::folder() + "/" + StoreFileNames().first();
+        QCOMPARE(QFileInfo::exists(intent + ".lock"), holder == "lock file");
+        QCOMPARE(settle(), QStringList());
+        if (!stopAt.isEmpty()) {
+            child.write("again\n");
+            QVERIFY2(readUntil(child, "stopped at the rename\n", &out), out.constData());
+            // Stopped for certain before the look.
+            QTRY_VERIFY_WITH_TIMEOUT(processStopped(child.processId()), 20000);
+            QCOMPARE(settle(), QStringList());
+            QCOMPARE(StoreFileNames(), QStringList{QFileInfo(intent).fileName()});
+            ::kill(pid_t(child.processId()), SIGCONT);
+            QVERIFY2(readUntil(child, "kept again\n", &out), out.constData());
+            QCOMPARE(settle(), QStringList());
+        }
+        QCOMPARE(StoreFileNames(), QStringList{QFileInfo(intent).fileName()});
+        QCOMPARE(said, QStringList());
+
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(60000));
+        const QStringList settled = settle();
+        QCOMPARE(settled.size(), 1);
+        const QString entry = stopAt.isEmpty() ? "Held once" : "Held twice";
+        QVERIFY2(settled.first().startsWith(entry + " [done at "), qPrintable(settled.first()));
+        QCOMPARE(StoreFileNames(), QStringList());
+        QVERIFY(!QFileInfo::exists(intent + ".lock"));
+        QCOMPARE(QDir(HeldIntents::folder()).entryList({"record-intent-*"}, QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList());
+    }
+
 private:
+    // Reads the child's output until it holds line (with what came before, in *out).
+    static bool readUntil(QProcess& child, const QByteArray& line, QByteArray* out)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!out->contains(line) && waited.elapsed() < 120000 && child.state() == QProcess::Running) {
+            child.waitForReadyRead(1000);
+            *out += child.readAll();
+        }
+        *out += child.readAll();
+        const int at = out->indexOf(line);
+        if (at < 0)
+            return false;
+        *out = out->mid(at + line.size());
+        return true;
+    }
+    static bool processStopped(qint64 pid)
+    {
+        QFile stat(QString("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray text = stat.readAll();
+        return text.mid(text.lastIndexOf(')') + 2, 1) == "T";
+    }
     static QString pdfOf(const QString& dataPath)
     {
         for (const QString& name : QDir(QFileInfo(dataPath).path()).entryList(QDir::Files))
@@ -754,6 +863,53 @@ private:
                     qPrintable(window->m_auditHeldLabel->isVisibleTo(window) ? window->m_auditHeldLabel->text() : QString()));
         std::fflush(stdout);
         ::_exit(0);
+    }
+    // The child: an intent of the parent's user folder held until the parent kills it,
+    // by an act's hold (kept again when the parent says so, stopped at the rename of
+    // that rewrite) or as an earlier build held it, by a lock file beside it.
+    void childHold()
+    {
+        const QString role = qEnvironmentVariable(kRole);
+        closeWindow();
+        testkit::isolateEnvironment(qEnvironmentVariable(kRoot));
+        testkit::isolateSettingsPaths(qEnvironmentVariable(kRoot));
+        openQuietWindow();
+        HeldIntent intent;
+        intent.folder = app->userAdmin->userFolder;
+        intent.who = "admin";
+        intent.when = kNow.toMSecsSinceEpoch();
+        intent.entry = "Held once";
+        auto say = [](const char* text) {
+            std::printf("%s\n", text);
+            std::fflush(stdout);
+        };
+        HeldIntents::Hold hold;
+        QVERIFY(hold.keep(intent));
+        if (role == "lock file") {
+            // The same intent under a name of this process's, its lock file taken first.
+            const QString name = StoreFileNames().value(0);
+            QByteArray bytes;
+            QVERIFY(StoreFile::read(HeldIntents::folder() + "/" + name, &bytes));
+            hold.drop();
+            const QString path = HeldIntents::folder() + QString("/record-intent-%1-1-1.dat").arg(::getpid());
+            StoreLock lock(path);
+            QVERIFY(lock.isLocked());
+            QVERIFY(StoreFile::replace(path, bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            say("kept");
+            for (;;)
+                ::pause();
+        }
+        say("kept");
+        char line[64];
+        if (std::fgets(line, sizeof line, stdin)) {
+            qputenv("BRELVANA_STOP_RENAME", QFile::encodeName(StoreFileNames().value(0)));
+            intent.entry = "Held twice";
+            QVERIFY(hold.keep(intent));
+            qunsetenv("BRELVANA_STOP_RENAME");
+            say("kept again");
+        }
+        for (;;)
+            ::pause();
     }
 };
 

@@ -2,7 +2,10 @@
 // with SIGKILL right after the rename that puts a file whose name ends with
 // BRELVANA_KILL_RENAME in place (or instead of it, where BRELVANA_KILL_BEFORE is set),
 // or right after its BRELVANA_KILL_WRITE_COUNT-th write (default the first) into a file
-// whose path ends with BRELVANA_KILL_WRITE. Every other call goes to the C library's own.
+// whose path ends with BRELVANA_KILL_WRITE. A rename to a name ending with
+// BRELVANA_STOP_RENAME stops the process instead (SIGSTOP, said on its standard output)
+// right after it (before it, where BRELVANA_STOP_BEFORE is set), so that a test looks at
+// that moment and lets it go on (SIGCONT). Every other call goes to the C library's own.
 #include <dlfcn.h>
 #include <signal.h>
 #include <stdio.h>
@@ -26,6 +29,18 @@ bool renameMatches(const char* to)
 }
 
 bool before() { return getenv("BRELVANA_KILL_BEFORE") != nullptr; }
+
+bool stopMatches(const char* to) { return endsWith(to, getenv("BRELVANA_STOP_RENAME")); }
+
+bool stopBefore() { return getenv("BRELVANA_STOP_BEFORE") != nullptr; }
+
+void stopNow()
+{
+    static const char said[] = "stopped at the rename\n";
+    if (::write(1, said, sizeof said - 1) < 0)
+        return;
+    ::raise(SIGSTOP);
+}
 
 void killNow()
 {
@@ -64,9 +79,14 @@ __attribute__((visibility("default"))) int renameat(int fromDir, const char* fro
     const bool matches = renameMatches(to);
     if (matches && before())
         killNow();
+    const bool stops = stopMatches(to);
+    if (stops && stopBefore())
+        stopNow();
     const int result = real(fromDir, from, toDir, to);
     if (result == 0 && matches)
         killNow();
+    if (result == 0 && stops && !stopBefore())
+        stopNow();
     return result;
 }
 
@@ -78,9 +98,14 @@ __attribute__((visibility("default"))) int renameat2(int fromDir, const char* fr
     const bool matches = renameMatches(to);
     if (matches && before())
         killNow();
+    const bool stops = stopMatches(to);
+    if (stops && stopBefore())
+        stopNow();
     const int result = real(fromDir, from, toDir, to, flags);
     if (result == 0 && matches)
         killNow();
+    if (result == 0 && stops && !stopBefore())
+        stopNow();
     return result;
 }
 
