@@ -166,7 +166,7 @@ inline void leanLines(const loggerStruct& log, LeanBuffer& buffer)
 
 // What a recorded write adds, in its leanest form: the act's intent (its own file,
 // flocked while it lives, synced with its folder before the file's name is there) and
-// the audit line appended after, the intent removed and its folder synced.
+// the audit line appended and synced after, the intent removed and its folder synced.
 struct LeanRecord
 {
     QString intents;  // the intents' folder
@@ -209,7 +209,8 @@ inline bool leanWrite(const QString& path, const LeanBuffer& buffer, bool durabl
     if (ok && durable && record) {
         const int audit = ::open(QFile::encodeName(record->audit).constData(),
                                  O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        ok = audit >= 0 && ::write(audit, record->entry.constData(), size_t(record->entry.size())) == record->entry.size();
+        ok = audit >= 0 && ::write(audit, record->entry.constData(), size_t(record->entry.size())) == record->entry.size()
+            && ::fdatasync(audit) == 0;
         if (audit >= 0)
             ok = ::close(audit) == 0 && ok;
         ok = ::unlinkat(intents, intentName.constData(), 0) == 0 && ::fsync(intents) == 0 && ok;
