@@ -213,29 +213,28 @@ bool holds(int fd, bool* sure, const Identities* before)
     if (!kept.of.isEmpty() && fd >= 0) {
         // Upwards by "..", each step opened from the last: no name is looked up twice.
         Descriptor::Held held(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
-        certain = certain && held.isOpen();
-        while (held.isOpen()) {
-            const int at = held.get();
-            struct stat here {}, above {};
-            if (::fstat(at, &here) != 0) {
-                certain = false;
-                break;
-            }
+        struct stat here {};
+        // Cut where a step cannot be taken below the root: what lies above is not known.
+        bool cut = !held.isOpen() || ::fstat(held.get(), &here) != 0;
+        while (!cut) {
             if (kept.of.contains({quint64(here.st_dev), quint64(here.st_ino)})) {
                 found = true;
                 break;
             }
-            Descriptor::Held up(::openat(at, "..", O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            Descriptor::Held up(::openat(held.get(), "..", O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            struct stat above {};
             if (!up.isOpen() || ::fstat(up.get(), &above) != 0) {
-                certain = false;
+                cut = true;
                 break;
             }
             // The root is its own "..".
             if (above.st_dev == here.st_dev && above.st_ino == here.st_ino)
                 break;
-            // The step below goes; the one above is held in its place.
+            // The step below goes; the one above, looked at once, is held in its place.
             held = std::move(up);
+            here = above;
         }
+        certain = certain && !cut;
     }
     if (sure)
         *sure = found || certain;
