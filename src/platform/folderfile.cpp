@@ -51,20 +51,26 @@ bool FolderFile::openFolder(QString* error, mode_t* existing)
 Descriptor::Held FolderFile::openChosen(const QString& folder, const QString& file, QString* refused)
 {
     refused->clear();
-    if (ProtectedFolders::covers(folder)) {
-        *refused = ProtectedFolders::refusal(file);
-        return {};
-    }
+    const ProtectedFolders::Identities before = ProtectedFolders::identities();
     // A link on the way is followed only under the owner rule.
     PathWalk::Walked walked;
     Descriptor::Held dir = PathWalk::folder(QFile::encodeName(folder), &walked);
     if (!dir.isOpen()) {
-        if (walked.refused != PathWalk::Rule::Followed)
+        const int code = errno;
+        // Not reached (a folder not there yet, a link not followed): a target whose
+        // names lead into a protected folder is refused as one reached there.
+        if (ProtectedFolders::covers(folder))
+            *refused = ProtectedFolders::refusal(file);
+        else if (walked.refused != PathWalk::Rule::Followed)
             *refused = WrittenFile::foreignLink(walked.link, walked.refused, walked.unsafeAt);
+        errno = code;
         return {};
     }
-    // The folder as it was opened, should a name on the way have changed since.
-    if (ProtectedFolders::holds(dir.get())) {
+    // The folder as it was opened, by what it and every folder above it are: every
+    // spelling, link and mount of a protected folder ends there. Only where the way up
+    // could not be followed do the names decide.
+    bool sure = true;
+    if (ProtectedFolders::holds(dir.get(), &sure, &before) || (!sure && ProtectedFolders::covers(folder))) {
         *refused = ProtectedFolders::refusal(file);
         return {};
     }

@@ -14,6 +14,7 @@
 #include <QPair>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -103,8 +104,12 @@ using Identity = QPair<quint64, quint64>;
 bool identityOf(const QString& path, Identity* id)
 {
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return false;
+    if (!S_ISDIR(st.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
     *id = {quint64(st.st_dev), quint64(st.st_ino)};
     return true;
 }
@@ -181,34 +186,58 @@ bool covers(const QString& path)
     return false;
 }
 
-bool holds(int fd)
+Identities identities()
 {
-    QSet<Identity> identities;
+    // A folder that is not there (or is no folder) holds nothing; one that could not be
+    // looked at leaves the answer to the names.
+    Identities kept;
     for (const QString& folder : folders()) {
         Identity id;
         if (identityOf(folder, &id))
-            identities.insert(id);
+            kept.of.insert(id);
+        else if (errno != ENOENT && errno != ENOTDIR)
+            kept.whole = false;
     }
-    if (identities.isEmpty() || fd < 0)
-        return false;
-    // Upwards by "..", each step opened from the last: no name is looked up twice.
-    Descriptor::Held held(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+    return kept;
+}
+
+bool holds(int fd, bool* sure, const Identities* before)
+{
+    Identities kept = identities();
+    if (before) {
+        kept.of.unite(before->of);
+        kept.whole = kept.whole && before->whole;
+    }
+    bool certain = kept.whole;
     bool found = false;
-    while (held.isOpen()) {
-        const int at = held.get();
-        struct stat here {}, above {};
-        if (::fstat(at, &here) != 0)
-            break;
-        if (identities.contains({quint64(here.st_dev), quint64(here.st_ino)})) {
-            found = true;
-            break;
+    if (!kept.of.isEmpty() && fd >= 0) {
+        // Upwards by "..", each step opened from the last: no name is looked up twice.
+        Descriptor::Held held(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+        struct stat here {};
+        // Cut where a step cannot be taken below the root: what lies above is not known.
+        bool cut = !held.isOpen() || ::fstat(held.get(), &here) != 0;
+        while (!cut) {
+            if (kept.of.contains({quint64(here.st_dev), quint64(here.st_ino)})) {
+                found = true;
+                break;
+            }
+            Descriptor::Held up(::openat(held.get(), "..", O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            struct stat above {};
+            if (!up.isOpen() || ::fstat(up.get(), &above) != 0) {
+                cut = true;
+                break;
+            }
+            // The root is its own "..".
+            if (above.st_dev == here.st_dev && above.st_ino == here.st_ino)
+                break;
+            // The step below goes; the one above, looked at once, is held in its place.
+            held = std::move(up);
+            here = above;
         }
-        Descriptor::Held up(::openat(at, "..", O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        const bool root = !up.isOpen() || ::fstat(up.get(), &above) != 0
-                       || (above.st_dev == here.st_dev && above.st_ino == here.st_ino);
-        // The step below goes; the one above is held in its place, where there is one.
-        held = root ? Descriptor::Held() : std::move(up);
+        certain = certain && !cut;
     }
+    if (sure)
+        *sure = found || certain;
     return found;
 }
 

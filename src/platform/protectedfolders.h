@@ -1,5 +1,7 @@
 #pragma once
 #include <QByteArray>
+#include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -33,11 +35,24 @@ bool covers(const QString& path);
 // user picks to write.
 bool coversFile(const QString& path);
 
+// What those folders are now (device and inode), read before a folder is walked to, so
+// that the folder the walk opens is also compared with them as they were then: one
+// renamed, replaced or mounted over meanwhile is still told. whole is false where one of
+// them could not be looked at.
+struct Identities {
+    QSet<QPair<quint64, quint64>> of;
+    bool whole = true;
+};
+Identities identities();
+
 // The folder open as fd is one of those folders or lies in one: its identity (device
 // and inode) and that of every folder above it, each reached from the one below by its
-// descriptor, compared with theirs. What is checked is the very folder a write by
-// that descriptor lands in, whatever its names are meanwhile.
-bool holds(int fd);
+// descriptor, compared with theirs (now, and as before says where given). What is
+// checked is the very folder a write by that descriptor lands in, whatever its names are
+// meanwhile. *sure (when given) is false where it could not tell: the way up ends below
+// the root (a folder on it that may not be searched, no descriptor left) or one of those
+// folders could not be looked at; only the names (covers) tell then.
+bool holds(int fd, bool* sure = nullptr, const Identities* before = nullptr);
 // The same, and whether name in the folder open as fd is one of the files kept by name.
 bool holdsFile(int fd, const QByteArray& name);
 

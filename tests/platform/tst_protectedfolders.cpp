@@ -1,10 +1,16 @@
 #include "brelvanatest.h"
+#include "descriptor.h"
+#include "otheraccounts.h"
 #include "protectedfolders.h"
 #include "refusedwrites.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
+#include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Whether a target the user typed reaches a folder the program keeps its own stores
 // in, however it is spelled.
@@ -82,6 +88,62 @@ private slots:
         QVERIFY(ProtectedFolders::covers(mirror + "/new.txt"));
         QVERIFY(!ProtectedFolders::covers(m_other + "/new.txt"));
         ::umount(QFile::encodeName(mirror).constData());
+    }
+
+    // A folder opened, then the user folder renamed away before the check: told by what
+    // the folders were when it was opened, though no name leads there now.
+    void heldByWhatTheFoldersWere()
+    {
+        QVERIFY(QDir().mkpath(m_user + "/sub"));
+        const ProtectedFolders::Identities before = ProtectedFolders::identities();
+        const Descriptor::Held sub(::open(QFile::encodeName(m_user + "/sub").constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        QVERIFY(sub.isOpen());
+        QVERIFY(ProtectedFolders::holds(sub.get()));
+        const QString moved = testkit::root() + "/moved";
+        QVERIFY(QDir().rename(m_user, moved));
+        const auto back = qScopeGuard([&] { QDir().rename(moved, m_user); });
+        bool sure = false;
+        QVERIFY(!ProtectedFolders::holds(sub.get(), &sure));
+        QVERIFY(sure);
+        QVERIFY(ProtectedFolders::holds(sub.get(), &sure, &before));
+        const Descriptor::Held other(::open(QFile::encodeName(m_other).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        QVERIFY(!ProtectedFolders::holds(other.get(), &sure, &before));
+        QVERIFY(sure);
+    }
+
+    // The way up from a folder that may no longer be searched ends below the root: not
+    // told by what it is, and said so, so that its names decide.
+    void wayUpClosedIsNotSure()
+    {
+        if (::geteuid() != 0)
+            QSKIP("other accounts need root");
+        // Only folders the user may look at: one the user may not is no answer either.
+        for (const char* role : {"local", "spool"})
+            ProtectedFolders::set(role, QString());
+        const QString sub = m_other + "/sub";
+        QVERIFY(QDir().mkpath(sub));
+        const QByteArray root = QFile::encodeName(testkit::root()), home = QFile::encodeName(testkit::home()),
+                         native = QFile::encodeName(sub);
+        // The way to every folder passable for the user.
+        struct stat rootWas {}, homeWas {};
+        QVERIFY(::stat(root.constData(), &rootWas) == 0 && ::stat(home.constData(), &homeWas) == 0);
+        QVERIFY(::chmod(root.constData(), 0711) == 0 && ::chmod(home.constData(), 0711) == 0);
+        QVERIFY(::chown(native.constData(), testkit::kUserUid, testkit::kUserUid) == 0);
+        const auto restore = qScopeGuard([&] {
+            ::chmod(native.constData(), 0755);
+            ::chmod(home.constData(), homeWas.st_mode & 07777);
+            ::chmod(root.constData(), rootWas.st_mode & 07777);
+        });
+        const testkit::AsAccount user(testkit::kUserUid);
+        QVERIFY(user.isSet());
+        const Descriptor::Held fd(::open(native.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        QVERIFY(fd.isOpen());
+        bool sure = false;
+        QVERIFY(!ProtectedFolders::holds(fd.get(), &sure));
+        QVERIFY(sure);
+        QVERIFY(::chmod(native.constData(), 0600) == 0);
+        QVERIFY(!ProtectedFolders::holds(fd.get(), &sure));
+        QVERIFY(!sure);
     }
 
     void nothingKeptNothingCovered()
