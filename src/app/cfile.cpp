@@ -589,13 +589,14 @@ QString CFile::LogFilePath() const
            ".txt";
 }
 
-bool CFile::AddStringInFile(const QString& path, const QString& text)
+bool CFile::AddStringInFile(const QString& path, const QString& text, FolderFile::Durability durability)
 {
     // One write of the whole row, taken back when it fails: no cut row is left to
     // glue the next one to.
     // The log lies in a folder the user chose: never appended through a link found there.
     return FolderFile::append(path, text.toUtf8(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther, nullptr,
+                              durability);
 }
 
 bool CFile::AddStrToLog(const QString& text)

@@ -1,4 +1,5 @@
 #pragma once
+#include "folderfile.h"
 #include "settingsmerge.h"
 #include "settingstruct.h"
 #include "writtenfile.h"
@@ -86,8 +87,10 @@ signals:
 
 public:
 
-    // Appends the text, creating the file; false when it could not be written.
-    bool AddStringInFile(const QString& path, const QString& text);
+    // Appends the text, creating the file; false when it could not be written (Durable:
+    // nor synced to the disk).
+    bool AddStringInFile(const QString& path, const QString& text,
+                         FolderFile::Durability durability = FolderFile::Cached);
     bool AddStrToLog(const QString& text);
     bool AddStrToLogNoDate(const QString& text);
     QString LogFilePath() const;

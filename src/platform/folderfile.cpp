@@ -272,7 +272,8 @@ bool FolderFile::commit(QString* error)
     return true;
 }
 
-bool FolderFile::append(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode, QString* error)
+bool FolderFile::append(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode, QString* error,
+                        Durability durability)
 {
     FolderFile file(path, mode);
     SaveFailure::forget(path);
@@ -334,7 +335,11 @@ bool FolderFile::append(const QString& path, const QByteArray& bytes, QFileDevic
     if (created && mode)
         ::fchmod(fd.get(), DoorSteps::modeOf(mode));
     const off_t before = st.st_size;
-    if (!Descriptor::writeAll(fd.get(), bytes.constData(), bytes.size())) {
+    // A sync that fails leaves bytes that may not last: taken back as a failed write's,
+    // so that nothing claims them. A new name lasts once its folder is synced.
+    const bool written = Descriptor::writeAll(fd.get(), bytes.constData(), bytes.size())
+        && (durability == Cached || (::fdatasync(fd.get()) == 0 && (!created || DoorSteps::syncFolder(dir))));
+    if (!written) {
         const int code = errno;
         // No part of the refused write stays to be glued to the next one.
         if (::ftruncate(fd.get(), before) != 0)

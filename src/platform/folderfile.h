@@ -27,12 +27,18 @@ public:
     bool restart() override;
     bool commit(QString* error) override;
 
+    // Whether an append is on the disk when it returns: Durable where what follows it (an
+    // entry saying it was made, the removal of its intent) must not outlast it through a
+    // power cut.
+    enum Durability { Cached, Durable };
     // Appends bytes to the file in one write, creating it with mode (never taking a file
     // another account made first under the name); a write that fails is cut back to the
     // file's earlier length. A file with a second name (another link to it) is refused
-    // as such, another account's file with its owner named.
+    // as such, another account's file with its owner named. Durable: the file's data
+    // synced too, and the folder where the append made the file; a failed sync is cut
+    // back and said as a failed write is.
     static bool append(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode,
-                       QString* error = nullptr);
+                       QString* error = nullptr, Durability durability = Cached);
 
     // Removes the name from the folder it is in, the folder opened as every file of this
     // kind opens it (a link on the way followed only under the owner rule), never a

@@ -270,14 +270,16 @@ bool CProduction::SaveLog(const RunCopy& run, const QString& result)
     const QDateTime now = Clock::now();
     const QString path = LogFilePath(now.date().year());
 
-    if (!QFileInfo::exists(path)) {
+    // A year's file that a failed first write left empty gets its header still.
+    if (QFileInfo(path).size() == 0) {
         const QStringList header = {
             QStringLiteral("Date"), QStringLiteral("Name"), QStringLiteral("Serial"), QStringLiteral("Description"),
             QStringLiteral("Firmware"), QStringLiteral("Template"), QStringLiteral("Turn OFF"),
             QStringLiteral("Clean Cal."), QStringLiteral("Statement of Accuracy"), QStringLiteral("Double Check"),
             QStringLiteral("Logger Time"), QStringLiteral("Results"), QStringLiteral("vBatt"),
             QStringLiteral("ManagerVersion"), QStringLiteral("Success")};
-        if (!mainApp->file->AddStringInFile(path, header.join(separator) + QStringLiteral("\r\n")))
+        const QString text = header.join(separator) + QStringLiteral("\r\n");
+        if (!mainApp->file->AddStringInFile(path, text, FolderFile::Durable))
             return false;
     }
 
@@ -334,7 +336,8 @@ bool CProduction::SaveLog(const RunCopy& run, const QString& result)
                         CUserAdmin::AuditSafe(line.trimmed()));
     const QByteArray bytes = line.toUtf8();
     act.holdAppended(path, QFileInfo(path).size(), bytes);
-    if (!mainApp->file->AddStringInFile(path, line)) {
+    // On the disk before the act's entry says so and its intent goes.
+    if (!mainApp->file->AddStringInFile(path, line, FolderFile::Durable)) {
         act.quiet();
         return false;
     }

@@ -9,6 +9,7 @@
 #include "cfile.h"
 #include "cproduction.h"
 #include "firmwarebuilder.h"
+#include "heldintents.h"
 #include "imagebuilder.h"
 #include "livestation.h"
 #include "loggervolume.h"
@@ -20,6 +21,7 @@
 #include "testhttpserver.h"
 #include "ui_mainwindow.h"
 #include "writtenfile.h"
+#include "writetrace.h"
 #include "../app/storefixture.h"
 #include "../devices/filebytes.h"
 
@@ -35,6 +37,8 @@ namespace {
 const QDateTime kNow(QDate(2025, 11, 3), QTime(14, 15, 0));
 // Generous for a loaded machine; the waits end as soon as the step is reached.
 constexpr int RunMs = 150000;
+// Set in the child a test runs with the failing sync preloaded.
+const char* const kSyncFailChild = "BRELVANA_PRODUCTION_SYNC_FAIL_CHILD";
 
 QByteArray calFile(const QString& sensor)
 {
@@ -146,6 +150,46 @@ class TestProductionRun : public QObject
         for (int i = 0; i < 40 && !info(station).startsWith("ERROR") && !info(station).startsWith("Done"); ++i)
             production->Process(0);
         return info(station);
+    }
+
+    // A multi-sensor LCD logger plugged in, run to its result and unplugged: the result,
+    // or what went wrong.
+    static QString runAndUnplug(LiveStation* station, const QString& serial)
+    {
+        LoggerVolume::Params p;
+        p.model = "v7LcdMuH";
+        p.serial = serial;
+        p.temperatures = {20.5, 21.0};
+        p.humidities = {44.0, 45.0};
+        const QString data = LoggerVolume::layOut(testkit::volumes(), p);
+        if (data.isEmpty())
+            return QString("no volume");
+        CProduction* production = station->app->production;
+        station->window->ui->m_labelProdInfo->clear();
+        station->app->Timer1Sec();
+        for (int i = 0; i < 60 && !info(station).startsWith("Done") && !info(station).startsWith("ERROR"); ++i)
+            production->Process(0);
+        const QString result = info(station);
+        if (production->ResultLine() != result)
+            return "result line differs: " + production->ResultLine();
+        QDir(QFileInfo(data).absolutePath()).removeRecursively();
+        station->app->Timer1Sec();
+        production->Process(0);
+        return result;
+    }
+    // The production log entries of the audit trail's day, from the character at on.
+    static QStringList logEntries(LiveStation* station, int at = 0)
+    {
+        const QString day = station->app->userAdmin->ReadAudit(Clock::now().date()).mid(at);
+        return day.split('\n', Qt::SkipEmptyParts).filter("Production log: ");
+    }
+    // A station whose acts are on the record (a user logged in), its timers still, its
+    // runs checking the history only.
+    void startRecordedStation(LiveStation* station)
+    {
+        quietStation(station);
+        station->app->userAdmin->loggedUser = 0;
+        startProduction(station, ProdCheckHistory);
     }
 
 private slots:
@@ -548,30 +592,8 @@ private slots:
         LiveStation station;
         quietStation(&station);
         startProduction(&station, ProdCheckHistory);
-        CProduction* production = station.app->production;
-        const QString log = production->LogFilePath(2025);
-        // One logger plugged, run to its result and unplugged.
-        const auto run = [&](const QString& serial) {
-            LoggerVolume::Params p;
-            p.model = "v7LcdMuH";
-            p.serial = serial;
-            p.temperatures = {20.5, 21.0};
-            p.humidities = {44.0, 45.0};
-            const QString data = LoggerVolume::layOut(testkit::volumes(), p);
-            if (data.isEmpty())
-                return QString("no volume");
-            station.window->ui->m_labelProdInfo->clear();
-            station.app->Timer1Sec();
-            for (int i = 0; i < 60 && !info(&station).startsWith("Done") && !info(&station).startsWith("ERROR"); ++i)
-                production->Process(0);
-            const QString result = info(&station);
-            if (production->ResultLine() != result)
-                return "result line differs: " + production->ResultLine();
-            QDir(QFileInfo(data).absolutePath()).removeRecursively();
-            station.app->Timer1Sec();
-            production->Process(0);
-            return result;
-        };
+        const QString log = station.app->production->LogFilePath(2025);
+        const auto run = [&station](const QString& serial) { return runAndUnplug(&station, serial); };
         QCOMPARE(run("LMFB0001"), QString("Done... His:OK"));
         QCOMPARE(logRows(prodPath).size(), 1);
         // Rows of the line's own up to where the next row no longer fits into the log's
@@ -600,6 +622,105 @@ private slots:
         QVERIFY2(rows.last().startsWith("14:15:00 03/11/2025") && rows.last().contains("LMFB0003"),
                  qPrintable(rows.join("\n")));
         QVERIFY(!readFile(log).contains("LMFB0002"));
+    }
+
+    // A log row is on the disk before its entry is written and its intent removed: a power
+    // cut after the removal cannot leave the trail saying a row the log lost. The row
+    // that makes the year's file syncs the folder too, so that the name lasts.
+    void logRowIsOnTheDiskBeforeTheIntentGoes_data()
+    {
+        QTest::addColumn<bool>("newLog");
+        QTest::newRow("the year's first row") << true;
+        QTest::newRow("a row after others") << false;
+    }
+    void logRowIsOnTheDiskBeforeTheIntentGoes()
+    {
+        QFETCH(bool, newLog);
+        LiveStation station;
+        startRecordedStation(&station);
+        if (!newLog)
+            QCOMPARE(runAndUnplug(&station, "LMFB0001"), QString("Done... His:OK"));
+        const QString folder = QFileInfo(prodPath).canonicalFilePath();
+        const QString log = folder + "/" + QFileInfo(station.app->production->LogFilePath(2025)).fileName();
+        QVERIFY(QDir().mkpath(HeldIntents::folder()));
+        const QString intents = QFileInfo(HeldIntents::folder()).canonicalFilePath();
+        const int mark = station.app->userAdmin->ReadAudit(Clock::now().date()).size();
+        WriteTrace trace;
+        QString why;
+        QVERIFY2(trace.start({log, folder, intents}, &why, {"write", "fdatasync", "fsync", "unlinkat"}),
+                 qPrintable(why));
+        QCOMPARE(runAndUnplug(&station, "LMFB0002"), QString("Done... His:OK"));
+        const QVector<WriteTrace::Call> calls = trace.stopCalls();
+        QCOMPARE(logEntries(&station, mark).filter("LMFB0002").size(), 1);
+
+        QString seen;
+        for (const WriteTrace::Call& c : calls)
+            seen += QString("%1 %2 %3 = %4\n").arg(QString(c.name), c.path, c.argument).arg(c.result);
+        const auto find = [&calls](int from, const QByteArray& name, const QString& path, const QString& prefix = {}) {
+            for (int i = from; i < calls.size(); ++i)
+                if (calls.at(i).name == name && calls.at(i).path == path && calls.at(i).argument.startsWith(prefix))
+                    return i;
+            return -1;
+        };
+        // The row is the last write of the log; the header, where the row made the file, the first.
+        int row = -1;
+        for (int i = find(0, "write", log); i >= 0; i = find(i + 1, "write", log))
+            row = i;
+        const int drop = find(row, "unlinkat", intents, "record-intent-");
+        QVERIFY2(row >= 0 && drop > row, qPrintable(seen));
+        const int sync = find(row, "fdatasync", log);
+        QVERIFY2(sync > row && calls.at(sync).result == 0 && calls.at(sync).ended < calls.at(drop).begun,
+                 qPrintable(seen));
+        if (newLog) {
+            const int header = find(0, "write", log);
+            const int headerSync = find(header, "fdatasync", log);
+            const int folderSync = find(header, "fsync", folder);
+            QVERIFY2(header < row && headerSync > header && headerSync < row && folderSync > headerSync
+                         && calls.at(folderSync).result == 0 && calls.at(folderSync).ended < calls.at(row).begun,
+                     qPrintable(seen));
+        }
+    }
+
+    // The log's disk fails its sync: the row is taken back, the run says the log was not
+    // saved, and nothing claims the row (no entry, no intent left). Once the disk works
+    // again the next row is written, after the header where the failed row was the
+    // year's first.
+    void logRowWhoseSyncFailsIsNotClaimed_data()
+    {
+        QTest::addColumn<bool>("newLog");
+        QTest::newRow("the year's first row") << true;
+        QTest::newRow("a row after others") << false;
+    }
+    void logRowWhoseSyncFailsIsNotClaimed()
+    {
+        QFETCH(bool, newLog);
+        // The failing sync is preloaded into a child that runs this very row.
+        if (!qEnvironmentVariableIsSet(kSyncFailChild))
+            return runUnderFailingSync();
+        LiveStation station;
+        startRecordedStation(&station);
+        const QString log = station.app->production->LogFilePath(2025);
+        if (!newLog)
+            QCOMPARE(runAndUnplug(&station, "LMFB0001"), QString("Done... His:OK"));
+        const QByteArray before = readFile(log);
+        const int mark = station.app->userAdmin->ReadAudit(Clock::now().date()).size();
+        qputenv("BRELVANA_SYNC_FAIL", QFile::encodeName("/" + QFileInfo(log).fileName()));
+        const QString result = runAndUnplug(&station, "LMFB0002");
+        qunsetenv("BRELVANA_SYNC_FAIL");
+        QCOMPARE(result, "Done... His:OK Log not saved: " + log);
+        QCOMPARE(readFile(log), before);
+        QCOMPARE(logEntries(&station, mark), QStringList());
+        QCOMPARE(QDir(HeldIntents::folder()).entryList({"record-intent-*"}, QDir::Files | QDir::Hidden),
+                 QStringList());
+
+        // The disk works again.
+        QCOMPARE(runAndUnplug(&station, "LMFB0003"), QString("Done... His:OK"));
+        const QStringList lines = QString::fromLatin1(readFile(log)).split("\r\n", Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), newLog ? 2 : 3);
+        QVERIFY2(lines.first().startsWith("Date") && lines.last().contains("LMFB0003"), qPrintable(lines.join('\n')));
+        QVERIFY(!readFile(log).contains("LMFB0002"));
+        const QStringList said = logEntries(&station, mark);
+        QVERIFY2(said.size() == 1 && said.first().contains("LMFB0003"), qPrintable(said.join('\n')));
     }
 
     // A serial is used only once it is stored: with the settings store write-protected
@@ -850,6 +971,35 @@ private slots:
         QVERIFY(boxes.texts.isEmpty());
         QCOMPARE(s.prodSerial, QString("D0000003"));
         QCOMPARE(ui->m_labelProdInfo->styleSheet(), QString("color: rgb(0, 160, 0);"));
+    }
+
+private:
+    // The current test row again, in a child of this test program whose data syncs can
+    // be made to fail (BRELVANA_SYNC_FAIL); the child's own checks decide.
+    static void runUnderFailingSync()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kSyncFailChild, "1");
+        env.insert("LD_PRELOAD", BRELVANA_SYNC_FAIL_LIB);
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        const QString function = QString("%1:%2").arg(QTest::currentTestFunction(), QTest::currentDataTag());
+        child.start(QCoreApplication::applicationFilePath(), {"TestProductionRun", function});
+        // The deadlines guard against a hang only.
+        QVERIFY(child.waitForStarted(60000));
+        if (!child.waitForFinished(600000))
+            child.kill();
+        child.waitForFinished();
+        // What QTest said of the row, without the program's own messages.
+        QStringList said;
+        for (const QString& line : QString::fromLocal8Bit(child.readAll()).split('\n'))
+            if (!line.startsWith("QDEBUG") && !line.startsWith("QWARN") && !line.startsWith("QINFO"))
+                said << line;
+        const QString passed = QString("PASS   : TestProductionRun::%1(%2)")
+                                   .arg(QTest::currentTestFunction(), QTest::currentDataTag());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 && said.contains(passed),
+                 qPrintable(said.join('\n')));
     }
 };
 
