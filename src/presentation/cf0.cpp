@@ -1,6 +1,5 @@
 #include "cf0.h"
 
-#include <QDebug>
 #include <cmath>
 
 CF0::CF0(unsigned seconds, double reference, double zValue)
@@ -11,6 +10,5 @@ CF0::CF0(unsigned seconds, double reference, double zValue)
 double CF0::CalculateF0()
 {
     result = running.sum;
-    qDebug() << "f0Val:" << result;
     return result;
 }
