@@ -26,7 +26,7 @@
 #include "writetrace.h"
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QMap>
 #include <QMouseEvent>
 #include <QProcess>
@@ -742,9 +742,10 @@ private:
     // Reads the child's output until it holds line (with what came before, in *out).
     static bool readUntil(QProcess& child, const QByteArray& line, QByteArray* out)
     {
-        QElapsedTimer waited;
-        waited.start();
-        while (!out->contains(line) && waited.elapsed() < 120000 && child.state() == QProcess::Running) {
+        // Until the line comes or the child ends; the deadline only keeps a hung child
+        // from holding the run.
+        const QDeadlineTimer deadline(120000);
+        while (!out->contains(line) && !deadline.hasExpired() && child.state() == QProcess::Running) {
             child.waitForReadyRead(1000);
             *out += child.readAll();
         }
