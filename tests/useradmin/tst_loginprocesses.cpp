@@ -460,7 +460,7 @@ private slots:
         if (::geteuid() != 0)
             QSKIP("other accounts need root to start");
         // The site's shared folder, its group the two accounts', where both can reach it.
-        QTemporaryDir site(QDir::tempPath() + "/brelvana-site-XXXXXX");
+        QTemporaryDir site(testkit::accountsTempPath() + "/brelvana-site-XXXXXX");
         QVERIFY(site.isValid());
         QVERIFY(::chmod(QFile::encodeName(site.path()).constData(), 0755) == 0);
         const QString shared = site.filePath("shared");
