@@ -385,7 +385,8 @@ private:
     // it wrote of its start.
     static QString startAsUser(const QString& shared, const QStringList& passwords)
     {
-        QTemporaryDir answers(QDir::tempPath() + "/brelvana-answers-XXXXXX");
+        // Under the test's root, which the account can pass whatever TMPDIR is.
+        QTemporaryDir answers(testkit::root() + "/answers-XXXXXX");
         if (!answers.isValid() || ::chmod(QFile::encodeName(answers.path()).constData(), 0777) != 0)
             return "no folder for the answers";
         testkit::AccountProgram child{testkit::kUserUid};
