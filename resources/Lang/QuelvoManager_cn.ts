@@ -3574,6 +3574,77 @@ There is no old password yet: type the new one two times.</source>
     </message>
 </context>
 <context>
+    <name>GroupTrust</name>
+    <message>
+        <source>every account (its mode lets others write)</source>
+        <translation>每個帳戶（其權限允許其他人寫入）</translation>
+    </message>
+    <message>
+        <source>its owner %1, who is not in the group %2</source>
+        <translation>其擁有者 %1，不屬於群組 %2</translation>
+    </message>
+    <message>
+        <source>the accounts of its group %1</source>
+        <translation>其群組 %1 的帳戶</translation>
+    </message>
+    <message>
+        <source>the account %1 (an ACL entry)</source>
+        <translation>帳戶 %1（一項 ACL 項目）</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (an ACL entry)</source>
+        <translation>群組 %1 的帳戶（一項 ACL 項目）</translation>
+    </message>
+    <message>
+        <source>the account %1 (a default ACL entry, for every file made in it)</source>
+        <translation>帳戶 %1（一項預設 ACL 項目，適用於其中建立的每個檔案）</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (a default ACL entry, for every file made in it)</source>
+        <translation>群組 %1 的帳戶（一項預設 ACL 項目，適用於其中建立的每個檔案）</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1, which the files the program makes there would take (the folder is not set-group-id)</source>
+        <translation>群組 %1 的帳戶，程式在其中建立的檔案會屬於此群組（該資料夾未設定 set-group-id）</translation>
+    </message>
+    <message>
+        <source>whoever could have put %1 there, on the way to it</source>
+        <translation>任何可能將途中的 %1 放在該處的人</translation>
+    </message>
+    <message>
+        <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
+        <translation>它位於網路共用（CIFS）上，其擁有者與權限取決於掛載方式：請以選項 gid=%1,file_mode=0660,dir_mode=0770 及 uid=（該群組的帳戶）掛載，或設定其他遠端路徑。</translation>
+    </message>
+    <message>
+        <source>It is on an NFS export, whose owners come from the server: where the export squashes every owner (all_squash), every file is that one account&apos;s; export it without all_squash (root_squash keeps each account&apos;s own files).</source>
+        <translation>它位於 NFS 匯出上，其擁有者取決於伺服器：若匯出將所有擁有者壓縮為同一帳戶（all_squash），每個檔案都屬於該帳戶；請不使用 all_squash 匯出（root_squash 會保留每個帳戶自己的檔案）。</translation>
+    </message>
+    <message>
+        <source>group ID %1</source>
+        <translation>群組 ID %1</translation>
+    </message>
+    <message>
+        <source>The user folder %1 can be written by accounts outside its group %2: %3. The program keeps nothing of its own there.</source>
+        <translation>使用者資料夾 %1 可由其群組 %2 以外的帳戶寫入：%3。程式不會在該處保存任何自己的內容。</translation>
+    </message>
+    <message>
+        <source>Set another Remote path, one reached only through folders of root and of the group&apos;s accounts.</source>
+        <translation>請設定其他遠端路徑，其途經的資料夾只屬於 root 及該群組的帳戶。</translation>
+    </message>
+    <message>
+        <source>Close it to them (%1), or set another Remote path.</source>
+        <translation>請對他們關閉它（%1），或設定其他遠端路徑。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, and accounts outside the group %3 of its folder can write it: %4. It was neither read nor written.</source>
+        <translation>%1 屬於 %2，且其資料夾群組 %3 以外的帳戶可以寫入它：%4。它未被讀取也未被寫入。</translation>
+    </message>
+    <message>
+        <source>See what it holds; then close it to them or remove it (%1).</source>
+        <translation>請查看其內容，然後對他們關閉它或將它移除（%1）。</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
@@ -3602,6 +3673,10 @@ There is no old password yet: type the new one two times.</source>
     <message>
         <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
         <translation>未讀取 %1：通往它的路徑經過 %2，這是他人可寫入的資料夾中具有第二個名稱的連結，任何能在該處寫入的人都可能為它取了這個名稱；未依循此連結。</translation>
+    </message>
+    <message>
+        <source>%1 became a link while it was opened (another program or account put it there): it was not read. Open it again.</source>
+        <translation>%1 在開啟期間變成了連結（由其他程式或帳戶放置）：未讀取。請再開啟一次。</translation>
     </message>
 </context>
 <context>
@@ -5633,6 +5708,10 @@ Configure the logger with this name?</source>
         <source>extTemp.</source>
         <translation>外部溫度</translation>
     </message>
+    <message>
+        <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
+        <translation>程式將結束。遠端路徑是 %1 中的設定 filePathUA（在該處設定 modeRemoteFilePathUA=0 則改用此帳戶自己的使用者資料夾）。</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5952,6 +6031,10 @@ Configure the logger with this name?</source>
     <message>
         <source>a link, a folder or a special file has its name</source>
         <translation>已有連結、資料夾或特殊檔案使用其名稱</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while the files were written</source>
+        <translation>寫入檔案期間資料夾已被移動或取代</translation>
     </message>
 </context>
 <context>

@@ -3575,6 +3575,77 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
     </message>
 </context>
 <context>
+    <name>GroupTrust</name>
+    <message>
+        <source>every account (its mode lets others write)</source>
+        <translation>jedes Konto (seine Rechte lassen andere schreiben)</translation>
+    </message>
+    <message>
+        <source>its owner %1, who is not in the group %2</source>
+        <translation>sein Eigentümer %1, der nicht in der Gruppe %2 ist</translation>
+    </message>
+    <message>
+        <source>the accounts of its group %1</source>
+        <translation>die Konten seiner Gruppe %1</translation>
+    </message>
+    <message>
+        <source>the account %1 (an ACL entry)</source>
+        <translation>das Konto %1 (ein ACL-Eintrag)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (an ACL entry)</source>
+        <translation>die Konten der Gruppe %1 (ein ACL-Eintrag)</translation>
+    </message>
+    <message>
+        <source>the account %1 (a default ACL entry, for every file made in it)</source>
+        <translation>das Konto %1 (ein Standard-ACL-Eintrag, für jede darin angelegte Datei)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (a default ACL entry, for every file made in it)</source>
+        <translation>die Konten der Gruppe %1 (ein Standard-ACL-Eintrag, für jede darin angelegte Datei)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1, which the files the program makes there would take (the folder is not set-group-id)</source>
+        <translation>die Konten der Gruppe %1, die die Dateien bekämen, die das Programm dort anlegt (der Ordner ist nicht set-group-id)</translation>
+    </message>
+    <message>
+        <source>whoever could have put %1 there, on the way to it</source>
+        <translation>wer auch immer %1 auf dem Weg dorthin dort hingelegt haben könnte</translation>
+    </message>
+    <message>
+        <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
+        <translation>Er liegt auf einer Netzwerkfreigabe (CIFS), deren Eigentümer und Rechte aus der Art des Einhängens stammen: Hängen Sie sie mit den Optionen gid=%1,file_mode=0660,dir_mode=0770 und uid= einem Konto dieser Gruppe ein, oder legen Sie einen anderen entfernten Pfad fest.</translation>
+    </message>
+    <message>
+        <source>It is on an NFS export, whose owners come from the server: where the export squashes every owner (all_squash), every file is that one account&apos;s; export it without all_squash (root_squash keeps each account&apos;s own files).</source>
+        <translation>Er liegt auf einem NFS-Export, dessen Eigentümer vom Server kommen: Wo der Export jeden Eigentümer zusammenfasst (all_squash), gehört jede Datei diesem einen Konto; exportieren Sie ihn ohne all_squash (root_squash behält die eigenen Dateien jedes Kontos).</translation>
+    </message>
+    <message>
+        <source>group ID %1</source>
+        <translation>Gruppen-ID %1</translation>
+    </message>
+    <message>
+        <source>The user folder %1 can be written by accounts outside its group %2: %3. The program keeps nothing of its own there.</source>
+        <translation>In den Benutzerordner %1 können Konten außerhalb seiner Gruppe %2 schreiben: %3. Das Programm legt dort nichts Eigenes ab.</translation>
+    </message>
+    <message>
+        <source>Set another Remote path, one reached only through folders of root and of the group&apos;s accounts.</source>
+        <translation>Legen Sie einen anderen entfernten Pfad fest, der nur durch Ordner von root und von Konten der Gruppe führt.</translation>
+    </message>
+    <message>
+        <source>Close it to them (%1), or set another Remote path.</source>
+        <translation>Schließen Sie ihn für sie (%1), oder legen Sie einen anderen entfernten Pfad fest.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, and accounts outside the group %3 of its folder can write it: %4. It was neither read nor written.</source>
+        <translation>%1 gehört %2, und Konten außerhalb der Gruppe %3 seines Ordners können in die Datei schreiben: %4. Sie wurde weder gelesen noch geschrieben.</translation>
+    </message>
+    <message>
+        <source>See what it holds; then close it to them or remove it (%1).</source>
+        <translation>Sehen Sie nach, was sie enthält; schließen Sie sie dann für sie oder entfernen Sie sie (%1).</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
@@ -3603,6 +3674,10 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
     <message>
         <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
         <translation>%1 wurde nicht gelesen: Der Weg dorthin führt über %2, eine Verknüpfung mit einem zweiten Namen in einem Ordner, in den andere schreiben können, den ihr jeder geben konnte, der dort schreiben kann; der Verknüpfung wurde nicht gefolgt.</translation>
+    </message>
+    <message>
+        <source>%1 became a link while it was opened (another program or account put it there): it was not read. Open it again.</source>
+        <translation>%1 wurde beim Öffnen zu einer Verknüpfung (ein anderes Programm oder Konto hat sie dort abgelegt): Sie wurde nicht gelesen. Öffnen Sie sie erneut.</translation>
     </message>
 </context>
 <context>
@@ -5634,6 +5709,10 @@ Logger mit diesem Namen konfigurieren?</translation>
         <source>extTemp.</source>
         <translation>Ext. Temp.</translation>
     </message>
+    <message>
+        <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
+        <translation>Das Programm wird beendet. Der entfernte Pfad ist die Einstellung filePathUA in %1 (modeRemoteFilePathUA=0 dort nimmt stattdessen den eigenen Benutzerordner dieses Kontos).</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5953,6 +6032,10 @@ Logger mit diesem Namen konfigurieren?</translation>
     <message>
         <source>a link, a folder or a special file has its name</source>
         <translation>eine Verknüpfung, ein Ordner oder eine Spezialdatei trägt seinen Namen</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while the files were written</source>
+        <translation>der Ordner wurde verschoben oder ersetzt, während die Dateien geschrieben wurden</translation>
     </message>
 </context>
 <context>

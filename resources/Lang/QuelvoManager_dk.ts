@@ -3575,6 +3575,77 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
     </message>
 </context>
 <context>
+    <name>GroupTrust</name>
+    <message>
+        <source>every account (its mode lets others write)</source>
+        <translation>enhver konto (dens rettigheder lader andre skrive)</translation>
+    </message>
+    <message>
+        <source>its owner %1, who is not in the group %2</source>
+        <translation>dens ejer %1, som ikke er i gruppen %2</translation>
+    </message>
+    <message>
+        <source>the accounts of its group %1</source>
+        <translation>kontiene i dens gruppe %1</translation>
+    </message>
+    <message>
+        <source>the account %1 (an ACL entry)</source>
+        <translation>kontoen %1 (en ACL-post)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (an ACL entry)</source>
+        <translation>kontiene i gruppen %1 (en ACL-post)</translation>
+    </message>
+    <message>
+        <source>the account %1 (a default ACL entry, for every file made in it)</source>
+        <translation>kontoen %1 (en standard-ACL-post, for hver fil der oprettes i den)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (a default ACL entry, for every file made in it)</source>
+        <translation>kontiene i gruppen %1 (en standard-ACL-post, for hver fil der oprettes i den)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1, which the files the program makes there would take (the folder is not set-group-id)</source>
+        <translation>kontiene i gruppen %1, som de filer programmet opretter der ville få (mappen er ikke set-group-id)</translation>
+    </message>
+    <message>
+        <source>whoever could have put %1 there, on the way to it</source>
+        <translation>enhver, der kunne have lagt %1 der, på vejen dertil</translation>
+    </message>
+    <message>
+        <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
+        <translation>Den ligger på et netværksdrev (CIFS), hvis ejere og rettigheder kommer af, hvordan det er monteret: montér det med indstillingerne gid=%1,file_mode=0660,dir_mode=0770 og uid= en konto i den gruppe, eller angiv en anden fjernsti.</translation>
+    </message>
+    <message>
+        <source>It is on an NFS export, whose owners come from the server: where the export squashes every owner (all_squash), every file is that one account&apos;s; export it without all_squash (root_squash keeps each account&apos;s own files).</source>
+        <translation>Den ligger på en NFS-eksport, hvis ejere kommer fra serveren: hvor eksporten slår alle ejere sammen (all_squash), tilhører hver fil den ene konto; eksportér den uden all_squash (root_squash bevarer hver kontos egne filer).</translation>
+    </message>
+    <message>
+        <source>group ID %1</source>
+        <translation>gruppe-id %1</translation>
+    </message>
+    <message>
+        <source>The user folder %1 can be written by accounts outside its group %2: %3. The program keeps nothing of its own there.</source>
+        <translation>Brugermappen %1 kan skrives af konti uden for dens gruppe %2: %3. Programmet gemmer intet af sit eget der.</translation>
+    </message>
+    <message>
+        <source>Set another Remote path, one reached only through folders of root and of the group&apos;s accounts.</source>
+        <translation>Angiv en anden fjernsti, som kun går gennem mapper tilhørende root og gruppens konti.</translation>
+    </message>
+    <message>
+        <source>Close it to them (%1), or set another Remote path.</source>
+        <translation>Luk den for dem (%1), eller angiv en anden fjernsti.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, and accounts outside the group %3 of its folder can write it: %4. It was neither read nor written.</source>
+        <translation>%1 tilhører %2, og konti uden for dens mappes gruppe %3 kan skrive i den: %4. Den blev hverken læst eller skrevet.</translation>
+    </message>
+    <message>
+        <source>See what it holds; then close it to them or remove it (%1).</source>
+        <translation>Se hvad den indeholder; luk den så for dem, eller fjern den (%1).</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
@@ -3603,6 +3674,10 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
     <message>
         <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
         <translation>%1 blev ikke læst: vejen dertil går gennem %2, et link med et andet navn i en mappe, som andre kan skrive i, og som enhver, der kan skrive der, kan have givet det; linket blev ikke fulgt.</translation>
+    </message>
+    <message>
+        <source>%1 became a link while it was opened (another program or account put it there): it was not read. Open it again.</source>
+        <translation>%1 blev til et link, mens den blev åbnet (et andet program eller en anden konto lagde det der): Den blev ikke læst. Åbn den igen.</translation>
     </message>
 </context>
 <context>
@@ -5634,6 +5709,10 @@ Konfigurer loggeren med dette navn?</translation>
         <source>extTemp.</source>
         <translation>Ekst. temp.</translation>
     </message>
+    <message>
+        <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
+        <translation>Programmet afsluttes. Fjernstien er indstillingen filePathUA i %1 (modeRemoteFilePathUA=0 der bruger i stedet denne kontos egen brugermappe).</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5953,6 +6032,10 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>a link, a folder or a special file has its name</source>
         <translation>et link, en mappe eller en specialfil har dens navn</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while the files were written</source>
+        <translation>mappen blev flyttet eller erstattet, mens filerne blev skrevet</translation>
     </message>
 </context>
 <context>

@@ -3575,6 +3575,77 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
     </message>
 </context>
 <context>
+    <name>GroupTrust</name>
+    <message>
+        <source>every account (its mode lets others write)</source>
+        <translation>cualquier cuenta (sus permisos dejan escribir a otros)</translation>
+    </message>
+    <message>
+        <source>its owner %1, who is not in the group %2</source>
+        <translation>su propietario %1, que no está en el grupo %2</translation>
+    </message>
+    <message>
+        <source>the accounts of its group %1</source>
+        <translation>las cuentas de su grupo %1</translation>
+    </message>
+    <message>
+        <source>the account %1 (an ACL entry)</source>
+        <translation>la cuenta %1 (una entrada de ACL)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (an ACL entry)</source>
+        <translation>las cuentas del grupo %1 (una entrada de ACL)</translation>
+    </message>
+    <message>
+        <source>the account %1 (a default ACL entry, for every file made in it)</source>
+        <translation>la cuenta %1 (una entrada de ACL predeterminada, para cada archivo creado en ella)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (a default ACL entry, for every file made in it)</source>
+        <translation>las cuentas del grupo %1 (una entrada de ACL predeterminada, para cada archivo creado en ella)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1, which the files the program makes there would take (the folder is not set-group-id)</source>
+        <translation>las cuentas del grupo %1, que tomarían los archivos que el programa crea allí (la carpeta no es set-group-id)</translation>
+    </message>
+    <message>
+        <source>whoever could have put %1 there, on the way to it</source>
+        <translation>quien pudo haber puesto %1 allí, en el camino hasta ella</translation>
+    </message>
+    <message>
+        <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
+        <translation>Está en un recurso compartido de red (CIFS), cuyos propietarios y permisos dependen de cómo se monta: móntelo con las opciones gid=%1,file_mode=0660,dir_mode=0770 y uid= una cuenta de ese grupo, o indique otra ruta remota.</translation>
+    </message>
+    <message>
+        <source>It is on an NFS export, whose owners come from the server: where the export squashes every owner (all_squash), every file is that one account&apos;s; export it without all_squash (root_squash keeps each account&apos;s own files).</source>
+        <translation>Está en una exportación NFS, cuyos propietarios vienen del servidor: si la exportación reduce a todos los propietarios a uno (all_squash), cada archivo es de esa única cuenta; expórtela sin all_squash (root_squash conserva los archivos propios de cada cuenta).</translation>
+    </message>
+    <message>
+        <source>group ID %1</source>
+        <translation>ID de grupo %1</translation>
+    </message>
+    <message>
+        <source>The user folder %1 can be written by accounts outside its group %2: %3. The program keeps nothing of its own there.</source>
+        <translation>La carpeta de usuarios %1 puede ser escrita por cuentas ajenas a su grupo %2: %3. El programa no guarda nada propio allí.</translation>
+    </message>
+    <message>
+        <source>Set another Remote path, one reached only through folders of root and of the group&apos;s accounts.</source>
+        <translation>Indique otra ruta remota, a la que solo se llegue por carpetas de root y de las cuentas del grupo.</translation>
+    </message>
+    <message>
+        <source>Close it to them (%1), or set another Remote path.</source>
+        <translation>Ciérrela para ellos (%1), o indique otra ruta remota.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, and accounts outside the group %3 of its folder can write it: %4. It was neither read nor written.</source>
+        <translation>%1 pertenece a %2, y cuentas ajenas al grupo %3 de su carpeta pueden escribirlo: %4. No se ha leído ni escrito.</translation>
+    </message>
+    <message>
+        <source>See what it holds; then close it to them or remove it (%1).</source>
+        <translation>Vea lo que contiene; después ciérrelo para ellos o elimínelo (%1).</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
@@ -3603,6 +3674,10 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
     <message>
         <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
         <translation>No se ha leído %1: el camino hacia él pasa por %2, un enlace con un segundo nombre en una carpeta en la que otros pueden escribir, que cualquiera que pueda escribir allí podría haberle dado; no se ha seguido el enlace.</translation>
+    </message>
+    <message>
+        <source>%1 became a link while it was opened (another program or account put it there): it was not read. Open it again.</source>
+        <translation>%1 se convirtió en un enlace mientras se abría (otro programa o cuenta lo puso allí): no se ha leído. Ábralo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -5634,6 +5709,10 @@ Configure the logger with this name?</source>
         <source>extTemp.</source>
         <translation>Temp. ext.</translation>
     </message>
+    <message>
+        <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
+        <translation>El programa termina. La ruta remota es el ajuste filePathUA de %1 (modeRemoteFilePathUA=0 allí usa en su lugar la carpeta de usuarios propia de esta cuenta).</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5953,6 +6032,10 @@ Configure the logger with this name?</source>
     <message>
         <source>a link, a folder or a special file has its name</source>
         <translation>un enlace, una carpeta o un archivo especial tiene su nombre</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while the files were written</source>
+        <translation>la carpeta se movió o se sustituyó mientras se escribían los archivos</translation>
     </message>
 </context>
 <context>

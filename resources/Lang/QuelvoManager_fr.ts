@@ -3575,6 +3575,77 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
     </message>
 </context>
 <context>
+    <name>GroupTrust</name>
+    <message>
+        <source>every account (its mode lets others write)</source>
+        <translation>tout compte (ses droits laissent les autres écrire)</translation>
+    </message>
+    <message>
+        <source>its owner %1, who is not in the group %2</source>
+        <translation>son propriétaire %1, qui n&apos;est pas dans le groupe %2</translation>
+    </message>
+    <message>
+        <source>the accounts of its group %1</source>
+        <translation>les comptes de son groupe %1</translation>
+    </message>
+    <message>
+        <source>the account %1 (an ACL entry)</source>
+        <translation>le compte %1 (une entrée d&apos;ACL)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (an ACL entry)</source>
+        <translation>les comptes du groupe %1 (une entrée d&apos;ACL)</translation>
+    </message>
+    <message>
+        <source>the account %1 (a default ACL entry, for every file made in it)</source>
+        <translation>le compte %1 (une entrée d&apos;ACL par défaut, pour chaque fichier qui y est créé)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (a default ACL entry, for every file made in it)</source>
+        <translation>les comptes du groupe %1 (une entrée d&apos;ACL par défaut, pour chaque fichier qui y est créé)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1, which the files the program makes there would take (the folder is not set-group-id)</source>
+        <translation>les comptes du groupe %1, que prendraient les fichiers que le programme y crée (le dossier n&apos;est pas set-group-id)</translation>
+    </message>
+    <message>
+        <source>whoever could have put %1 there, on the way to it</source>
+        <translation>quiconque a pu placer %1 là, sur le chemin qui y mène</translation>
+    </message>
+    <message>
+        <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
+        <translation>Il se trouve sur un partage réseau (CIFS), dont les propriétaires et les droits viennent de son montage : montez-le avec les options gid=%1,file_mode=0660,dir_mode=0770 et uid= un compte de ce groupe, ou indiquez un autre chemin distant.</translation>
+    </message>
+    <message>
+        <source>It is on an NFS export, whose owners come from the server: where the export squashes every owner (all_squash), every file is that one account&apos;s; export it without all_squash (root_squash keeps each account&apos;s own files).</source>
+        <translation>Il se trouve sur un export NFS, dont les propriétaires viennent du serveur : si l&apos;export ramène tous les propriétaires à un seul (all_squash), chaque fichier appartient à ce seul compte ; exportez-le sans all_squash (root_squash garde à chaque compte ses propres fichiers).</translation>
+    </message>
+    <message>
+        <source>group ID %1</source>
+        <translation>ID de groupe %1</translation>
+    </message>
+    <message>
+        <source>The user folder %1 can be written by accounts outside its group %2: %3. The program keeps nothing of its own there.</source>
+        <translation>Le dossier utilisateur %1 peut être écrit par des comptes extérieurs à son groupe %2 : %3. Le programme n&apos;y garde rien de ce qui lui appartient.</translation>
+    </message>
+    <message>
+        <source>Set another Remote path, one reached only through folders of root and of the group&apos;s accounts.</source>
+        <translation>Indiquez un autre chemin distant, atteint uniquement par des dossiers de root et des comptes du groupe.</translation>
+    </message>
+    <message>
+        <source>Close it to them (%1), or set another Remote path.</source>
+        <translation>Fermez-le-leur (%1), ou indiquez un autre chemin distant.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, and accounts outside the group %3 of its folder can write it: %4. It was neither read nor written.</source>
+        <translation>%1 appartient à %2, et des comptes extérieurs au groupe %3 de son dossier peuvent l&apos;écrire : %4. Il n&apos;a été ni lu ni écrit.</translation>
+    </message>
+    <message>
+        <source>See what it holds; then close it to them or remove it (%1).</source>
+        <translation>Voyez ce qu&apos;il contient ; puis fermez-le-leur ou supprimez-le (%1).</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
@@ -3603,6 +3674,10 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
     <message>
         <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
         <translation>%1 n&apos;a pas été lu : le chemin vers ce fichier passe par %2, un lien portant un second nom dans un dossier où d&apos;autres peuvent écrire, que quiconque peut écrire là aurait pu lui donner ; le lien n&apos;a pas été suivi.</translation>
+    </message>
+    <message>
+        <source>%1 became a link while it was opened (another program or account put it there): it was not read. Open it again.</source>
+        <translation>%1 est devenu un lien pendant son ouverture (un autre programme ou compte l&apos;y a mis) : il n&apos;a pas été lu. Ouvrez-le à nouveau.</translation>
     </message>
 </context>
 <context>
@@ -5634,6 +5709,10 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <source>extTemp.</source>
         <translation>Temp. ext.</translation>
     </message>
+    <message>
+        <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
+        <translation>Le programme s&apos;arrête. Le chemin distant est le réglage filePathUA de %1 (modeRemoteFilePathUA=0 y prend à la place le dossier utilisateur propre à ce compte).</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5953,6 +6032,10 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <message>
         <source>a link, a folder or a special file has its name</source>
         <translation>un lien, un dossier ou un fichier spécial porte son nom</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while the files were written</source>
+        <translation>le dossier a été déplacé ou remplacé pendant l&apos;écriture des fichiers</translation>
     </message>
 </context>
 <context>

@@ -3575,6 +3575,77 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
     </message>
 </context>
 <context>
+    <name>GroupTrust</name>
+    <message>
+        <source>every account (its mode lets others write)</source>
+        <translation>qualsiasi account (i suoi permessi lasciano scrivere gli altri)</translation>
+    </message>
+    <message>
+        <source>its owner %1, who is not in the group %2</source>
+        <translation>il suo proprietario %1, che non è nel gruppo %2</translation>
+    </message>
+    <message>
+        <source>the accounts of its group %1</source>
+        <translation>gli account del suo gruppo %1</translation>
+    </message>
+    <message>
+        <source>the account %1 (an ACL entry)</source>
+        <translation>l&apos;account %1 (una voce ACL)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (an ACL entry)</source>
+        <translation>gli account del gruppo %1 (una voce ACL)</translation>
+    </message>
+    <message>
+        <source>the account %1 (a default ACL entry, for every file made in it)</source>
+        <translation>l&apos;account %1 (una voce ACL predefinita, per ogni file creato al suo interno)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (a default ACL entry, for every file made in it)</source>
+        <translation>gli account del gruppo %1 (una voce ACL predefinita, per ogni file creato al suo interno)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1, which the files the program makes there would take (the folder is not set-group-id)</source>
+        <translation>gli account del gruppo %1, che i file creati lì dal programma assumerebbero (la cartella non è set-group-id)</translation>
+    </message>
+    <message>
+        <source>whoever could have put %1 there, on the way to it</source>
+        <translation>chiunque abbia potuto mettere %1 lì, lungo il percorso</translation>
+    </message>
+    <message>
+        <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
+        <translation>Si trova su una condivisione di rete (CIFS), i cui proprietari e permessi dipendono da come è montata: montarla con le opzioni gid=%1,file_mode=0660,dir_mode=0770 e uid= un account di quel gruppo, oppure impostare un altro percorso remoto.</translation>
+    </message>
+    <message>
+        <source>It is on an NFS export, whose owners come from the server: where the export squashes every owner (all_squash), every file is that one account&apos;s; export it without all_squash (root_squash keeps each account&apos;s own files).</source>
+        <translation>Si trova su un export NFS, i cui proprietari vengono dal server: se l&apos;export riduce ogni proprietario a uno solo (all_squash), ogni file è di quell&apos;unico account; esportarlo senza all_squash (root_squash mantiene i file di ciascun account).</translation>
+    </message>
+    <message>
+        <source>group ID %1</source>
+        <translation>ID gruppo %1</translation>
+    </message>
+    <message>
+        <source>The user folder %1 can be written by accounts outside its group %2: %3. The program keeps nothing of its own there.</source>
+        <translation>La cartella utenti %1 può essere scritta da account esterni al suo gruppo %2: %3. Il programma non vi conserva nulla di proprio.</translation>
+    </message>
+    <message>
+        <source>Set another Remote path, one reached only through folders of root and of the group&apos;s accounts.</source>
+        <translation>Impostare un altro percorso remoto, raggiunto solo attraverso cartelle di root e degli account del gruppo.</translation>
+    </message>
+    <message>
+        <source>Close it to them (%1), or set another Remote path.</source>
+        <translation>Chiuderla a loro (%1), oppure impostare un altro percorso remoto.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, and accounts outside the group %3 of its folder can write it: %4. It was neither read nor written.</source>
+        <translation>%1 appartiene a %2, e account esterni al gruppo %3 della sua cartella possono scriverlo: %4. Non è stato né letto né scritto.</translation>
+    </message>
+    <message>
+        <source>See what it holds; then close it to them or remove it (%1).</source>
+        <translation>Verificare che cosa contiene; poi chiuderlo a loro o rimuoverlo (%1).</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
@@ -3603,6 +3674,10 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
     <message>
         <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
         <translation>%1 non è stato letto: il percorso verso di esso passa per %2, un collegamento con un secondo nome in una cartella in cui altri possono scrivere, che chiunque possa scrivervi potrebbe avergli dato; il collegamento non è stato seguito.</translation>
+    </message>
+    <message>
+        <source>%1 became a link while it was opened (another program or account put it there): it was not read. Open it again.</source>
+        <translation>%1 è diventato un collegamento mentre veniva aperto (un altro programma o account lo ha messo lì): non è stato letto. Aprirlo di nuovo.</translation>
     </message>
 </context>
 <context>
@@ -5634,6 +5709,10 @@ Configurare il logger con questo nome?</translation>
         <source>extTemp.</source>
         <translation>Temp. est.</translation>
     </message>
+    <message>
+        <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
+        <translation>Il programma termina. Il percorso remoto è l&apos;impostazione filePathUA in %1 (modeRemoteFilePathUA=0 lì usa invece la cartella utenti propria di questo account).</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5953,6 +6032,10 @@ Configurare il logger con questo nome?</translation>
     <message>
         <source>a link, a folder or a special file has its name</source>
         <translation>un collegamento, una cartella o un file speciale ne porta il nome</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while the files were written</source>
+        <translation>la cartella è stata spostata o sostituita durante la scrittura dei file</translation>
     </message>
 </context>
 <context>

@@ -3574,6 +3574,77 @@ There is no old password yet: type the new one two times.</source>
     </message>
 </context>
 <context>
+    <name>GroupTrust</name>
+    <message>
+        <source>every account (its mode lets others write)</source>
+        <translation>すべてのアカウント（そのモードで他者が書き込めます）</translation>
+    </message>
+    <message>
+        <source>its owner %1, who is not in the group %2</source>
+        <translation>その所有者 %1（グループ %2 に属していません）</translation>
+    </message>
+    <message>
+        <source>the accounts of its group %1</source>
+        <translation>そのグループ %1 のアカウント</translation>
+    </message>
+    <message>
+        <source>the account %1 (an ACL entry)</source>
+        <translation>アカウント %1（ACL エントリ）</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (an ACL entry)</source>
+        <translation>グループ %1 のアカウント（ACL エントリ）</translation>
+    </message>
+    <message>
+        <source>the account %1 (a default ACL entry, for every file made in it)</source>
+        <translation>アカウント %1（既定の ACL エントリ。その中に作られるすべてのファイルに適用）</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (a default ACL entry, for every file made in it)</source>
+        <translation>グループ %1 のアカウント（既定の ACL エントリ。その中に作られるすべてのファイルに適用）</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1, which the files the program makes there would take (the folder is not set-group-id)</source>
+        <translation>グループ %1 のアカウント（プログラムがそこに作るファイルはこのグループになります。フォルダーは set-group-id ではありません）</translation>
+    </message>
+    <message>
+        <source>whoever could have put %1 there, on the way to it</source>
+        <translation>途中にある %1 をそこに置けた者</translation>
+    </message>
+    <message>
+        <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
+        <translation>これはネットワーク共有（CIFS）上にあり、所有者とモードはマウント方法で決まります。オプション gid=%1,file_mode=0660,dir_mode=0770 と uid=（そのグループのアカウント）でマウントするか、別のリモートパスを設定してください。</translation>
+    </message>
+    <message>
+        <source>It is on an NFS export, whose owners come from the server: where the export squashes every owner (all_squash), every file is that one account&apos;s; export it without all_squash (root_squash keeps each account&apos;s own files).</source>
+        <translation>これは NFS エクスポート上にあり、所有者はサーバーで決まります。エクスポートがすべての所有者をまとめる（all_squash）場合、すべてのファイルがその一つのアカウントのものになります。all_squash なしでエクスポートしてください（root_squash なら各アカウント自身のファイルが保たれます）。</translation>
+    </message>
+    <message>
+        <source>group ID %1</source>
+        <translation>グループ ID %1</translation>
+    </message>
+    <message>
+        <source>The user folder %1 can be written by accounts outside its group %2: %3. The program keeps nothing of its own there.</source>
+        <translation>ユーザーフォルダー %1 は、そのグループ %2 以外のアカウントが書き込めます：%3。プログラムはそこに自分のものを何も保存しません。</translation>
+    </message>
+    <message>
+        <source>Set another Remote path, one reached only through folders of root and of the group&apos;s accounts.</source>
+        <translation>root とグループのアカウントのフォルダーだけを通る別のリモートパスを設定してください。</translation>
+    </message>
+    <message>
+        <source>Close it to them (%1), or set another Remote path.</source>
+        <translation>それらに対して閉じる（%1）か、別のリモートパスを設定してください。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, and accounts outside the group %3 of its folder can write it: %4. It was neither read nor written.</source>
+        <translation>%1 は %2 のもので、そのフォルダーのグループ %3 以外のアカウントが書き込めます：%4。読み込みも書き込みもしていません。</translation>
+    </message>
+    <message>
+        <source>See what it holds; then close it to them or remove it (%1).</source>
+        <translation>内容を確認してから、それらに対して閉じるか削除してください（%1）。</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
@@ -3602,6 +3673,10 @@ There is no old password yet: type the new one two times.</source>
     <message>
         <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
         <translation>%1 は読み込まれませんでした：そこへの経路は %2 を通ります。これは他のユーザーが書き込めるフォルダーにある第二の名前を持つリンクで、そこに書き込める人なら誰でもその名前を付けられました。リンクはたどりませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 became a link while it was opened (another program or account put it there): it was not read. Open it again.</source>
+        <translation>%1 は開いている間にリンクに変わりました（別のプログラムまたはアカウントが置きました）：読み込まれませんでした。もう一度開いてください。</translation>
     </message>
 </context>
 <context>
@@ -5633,6 +5708,10 @@ Configure the logger with this name?</source>
         <source>extTemp.</source>
         <translation>外部温度</translation>
     </message>
+    <message>
+        <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
+        <translation>プログラムを終了します。リモートパスは %1 の設定 filePathUA です（そこで modeRemoteFilePathUA=0 にすると、代わりにこのアカウント自身のユーザーフォルダーを使います）。</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5952,6 +6031,10 @@ Configure the logger with this name?</source>
     <message>
         <source>a link, a folder or a special file has its name</source>
         <translation>リンク、フォルダー、または特殊ファイルがその名前を持っています</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while the files were written</source>
+        <translation>ファイルの書き込み中にフォルダーが移動または置き換えられました</translation>
     </message>
 </context>
 <context>

@@ -3575,6 +3575,77 @@ Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
     </message>
 </context>
 <context>
+    <name>GroupTrust</name>
+    <message>
+        <source>every account (its mode lets others write)</source>
+        <translation>elk account (de rechten laten anderen schrijven)</translation>
+    </message>
+    <message>
+        <source>its owner %1, who is not in the group %2</source>
+        <translation>de eigenaar %1, die niet in de groep %2 zit</translation>
+    </message>
+    <message>
+        <source>the accounts of its group %1</source>
+        <translation>de accounts van de groep %1 ervan</translation>
+    </message>
+    <message>
+        <source>the account %1 (an ACL entry)</source>
+        <translation>het account %1 (een ACL-regel)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (an ACL entry)</source>
+        <translation>de accounts van de groep %1 (een ACL-regel)</translation>
+    </message>
+    <message>
+        <source>the account %1 (a default ACL entry, for every file made in it)</source>
+        <translation>het account %1 (een standaard-ACL-regel, voor elk bestand dat erin wordt gemaakt)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (a default ACL entry, for every file made in it)</source>
+        <translation>de accounts van de groep %1 (een standaard-ACL-regel, voor elk bestand dat erin wordt gemaakt)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1, which the files the program makes there would take (the folder is not set-group-id)</source>
+        <translation>de accounts van de groep %1, die de bestanden zouden krijgen die het programma daar maakt (de map is niet set-group-id)</translation>
+    </message>
+    <message>
+        <source>whoever could have put %1 there, on the way to it</source>
+        <translation>wie %1 daar, op de weg ernaartoe, had kunnen neerzetten</translation>
+    </message>
+    <message>
+        <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
+        <translation>Hij staat op een netwerkshare (CIFS), waarvan de eigenaars en rechten uit de koppeling komen: koppel hem met de opties gid=%1,file_mode=0660,dir_mode=0770 en uid= een account van die groep, of stel een ander extern pad in.</translation>
+    </message>
+    <message>
+        <source>It is on an NFS export, whose owners come from the server: where the export squashes every owner (all_squash), every file is that one account&apos;s; export it without all_squash (root_squash keeps each account&apos;s own files).</source>
+        <translation>Hij staat op een NFS-export, waarvan de eigenaars van de server komen: waar de export elke eigenaar samenvoegt (all_squash), is elk bestand van dat ene account; exporteer hem zonder all_squash (root_squash houdt de eigen bestanden van elk account).</translation>
+    </message>
+    <message>
+        <source>group ID %1</source>
+        <translation>groeps-ID %1</translation>
+    </message>
+    <message>
+        <source>The user folder %1 can be written by accounts outside its group %2: %3. The program keeps nothing of its own there.</source>
+        <translation>In de gebruikersmap %1 kunnen accounts buiten de groep %2 schrijven: %3. Het programma bewaart daar niets van zichzelf.</translation>
+    </message>
+    <message>
+        <source>Set another Remote path, one reached only through folders of root and of the group&apos;s accounts.</source>
+        <translation>Stel een ander extern pad in, dat alleen via mappen van root en van de accounts van de groep loopt.</translation>
+    </message>
+    <message>
+        <source>Close it to them (%1), or set another Remote path.</source>
+        <translation>Sluit hem voor hen af (%1), of stel een ander extern pad in.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, and accounts outside the group %3 of its folder can write it: %4. It was neither read nor written.</source>
+        <translation>%1 is van %2, en accounts buiten de groep %3 van de map kunnen erin schrijven: %4. Het is gelezen noch geschreven.</translation>
+    </message>
+    <message>
+        <source>See what it holds; then close it to them or remove it (%1).</source>
+        <translation>Bekijk wat het bevat; sluit het daarna voor hen af of verwijder het (%1).</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
@@ -3603,6 +3674,10 @@ Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
     <message>
         <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
         <translation>%1 is niet gelezen: de weg ernaartoe loopt via %2, een koppeling met een tweede naam in een map waarin anderen kunnen schrijven, die iedereen die daar kan schrijven haar kan hebben gegeven; de koppeling is niet gevolgd.</translation>
+    </message>
+    <message>
+        <source>%1 became a link while it was opened (another program or account put it there): it was not read. Open it again.</source>
+        <translation>%1 werd een koppeling terwijl het werd geopend (een ander programma of account heeft die daar neergezet): het is niet gelezen. Open het opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -5634,6 +5709,10 @@ De logger met deze naam configureren?</translation>
         <source>extTemp.</source>
         <translation>Ext. temp.</translation>
     </message>
+    <message>
+        <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
+        <translation>Het programma stopt. Het externe pad is de instelling filePathUA in %1 (modeRemoteFilePathUA=0 daar neemt in plaats daarvan de eigen gebruikersmap van dit account).</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5953,6 +6032,10 @@ De logger met deze naam configureren?</translation>
     <message>
         <source>a link, a folder or a special file has its name</source>
         <translation>een koppeling, een map of een speciaal bestand heeft zijn naam</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while the files were written</source>
+        <translation>de map is verplaatst of vervangen terwijl de bestanden werden geschreven</translation>
     </message>
 </context>
 <context>

@@ -3576,6 +3576,77 @@ Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
     </message>
 </context>
 <context>
+    <name>GroupTrust</name>
+    <message>
+        <source>every account (its mode lets others write)</source>
+        <translation>każde konto (jego uprawnienia pozwalają pisać innym)</translation>
+    </message>
+    <message>
+        <source>its owner %1, who is not in the group %2</source>
+        <translation>jego właściciel %1, który nie należy do grupy %2</translation>
+    </message>
+    <message>
+        <source>the accounts of its group %1</source>
+        <translation>konta jego grupy %1</translation>
+    </message>
+    <message>
+        <source>the account %1 (an ACL entry)</source>
+        <translation>konto %1 (wpis ACL)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (an ACL entry)</source>
+        <translation>konta grupy %1 (wpis ACL)</translation>
+    </message>
+    <message>
+        <source>the account %1 (a default ACL entry, for every file made in it)</source>
+        <translation>konto %1 (domyślny wpis ACL, dla każdego pliku w nim utworzonego)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (a default ACL entry, for every file made in it)</source>
+        <translation>konta grupy %1 (domyślny wpis ACL, dla każdego pliku w nim utworzonego)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1, which the files the program makes there would take (the folder is not set-group-id)</source>
+        <translation>konta grupy %1, którą otrzymałyby pliki tworzone tam przez program (folder nie ma bitu set-group-id)</translation>
+    </message>
+    <message>
+        <source>whoever could have put %1 there, on the way to it</source>
+        <translation>każdy, kto mógł umieścić tam %1 na drodze do niego</translation>
+    </message>
+    <message>
+        <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
+        <translation>Znajduje się w udziale sieciowym (CIFS), którego właściciele i uprawnienia wynikają ze sposobu zamontowania: zamontuj go z opcjami gid=%1,file_mode=0660,dir_mode=0770 oraz uid= kontem tej grupy albo ustaw inną ścieżkę zdalną.</translation>
+    </message>
+    <message>
+        <source>It is on an NFS export, whose owners come from the server: where the export squashes every owner (all_squash), every file is that one account&apos;s; export it without all_squash (root_squash keeps each account&apos;s own files).</source>
+        <translation>Znajduje się w eksporcie NFS, którego właściciele pochodzą z serwera: gdy eksport sprowadza wszystkich właścicieli do jednego (all_squash), każdy plik należy do tego jednego konta; eksportuj go bez all_squash (root_squash zachowuje własne pliki każdego konta).</translation>
+    </message>
+    <message>
+        <source>group ID %1</source>
+        <translation>identyfikator grupy %1</translation>
+    </message>
+    <message>
+        <source>The user folder %1 can be written by accounts outside its group %2: %3. The program keeps nothing of its own there.</source>
+        <translation>Do folderu użytkowników %1 mogą pisać konta spoza jego grupy %2: %3. Program nie przechowuje tam niczego swojego.</translation>
+    </message>
+    <message>
+        <source>Set another Remote path, one reached only through folders of root and of the group&apos;s accounts.</source>
+        <translation>Ustaw inną ścieżkę zdalną, prowadzącą tylko przez foldery roota i kont tej grupy.</translation>
+    </message>
+    <message>
+        <source>Close it to them (%1), or set another Remote path.</source>
+        <translation>Zamknij go dla nich (%1) albo ustaw inną ścieżkę zdalną.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, and accounts outside the group %3 of its folder can write it: %4. It was neither read nor written.</source>
+        <translation>%1 należy do %2, a konta spoza grupy %3 jego folderu mogą go zapisywać: %4. Nie został ani odczytany, ani zapisany.</translation>
+    </message>
+    <message>
+        <source>See what it holds; then close it to them or remove it (%1).</source>
+        <translation>Sprawdź, co zawiera; następnie zamknij go dla nich lub usuń (%1).</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
@@ -3604,6 +3675,10 @@ Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
     <message>
         <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
         <translation>Nie odczytano %1: droga do niego prowadzi przez %2, dowiązanie o drugiej nazwie w folderze, do którego mogą zapisywać inni, które mógł mu nadać każdy, kto może tam zapisywać; dowiązanie nie zostało użyte.</translation>
+    </message>
+    <message>
+        <source>%1 became a link while it was opened (another program or account put it there): it was not read. Open it again.</source>
+        <translation>%1 stał się dowiązaniem podczas otwierania (umieścił je tam inny program lub konto): nie został odczytany. Otwórz go ponownie.</translation>
     </message>
 </context>
 <context>
@@ -5635,6 +5710,10 @@ Skonfigurować rejestrator z tą nazwą?</translation>
         <source>extTemp.</source>
         <translation>Temp. zewn.</translation>
     </message>
+    <message>
+        <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
+        <translation>Program kończy pracę. Ścieżka zdalna to ustawienie filePathUA w %1 (modeRemoteFilePathUA=0 tam używa zamiast niej własnego folderu użytkowników tego konta).</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5954,6 +6033,10 @@ Skonfigurować rejestrator z tą nazwą?</translation>
     <message>
         <source>a link, a folder or a special file has its name</source>
         <translation>dowiązanie, folder lub plik specjalny ma jego nazwę</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while the files were written</source>
+        <translation>folder został przeniesiony lub zastąpiony podczas zapisywania plików</translation>
     </message>
 </context>
 <context>

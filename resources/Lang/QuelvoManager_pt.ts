@@ -3575,6 +3575,77 @@ Ainda não existe palavra-passe antiga: escreva a nova duas vezes.</translation>
     </message>
 </context>
 <context>
+    <name>GroupTrust</name>
+    <message>
+        <source>every account (its mode lets others write)</source>
+        <translation>qualquer conta (as permissões deixam outros escrever)</translation>
+    </message>
+    <message>
+        <source>its owner %1, who is not in the group %2</source>
+        <translation>o seu proprietário %1, que não está no grupo %2</translation>
+    </message>
+    <message>
+        <source>the accounts of its group %1</source>
+        <translation>as contas do seu grupo %1</translation>
+    </message>
+    <message>
+        <source>the account %1 (an ACL entry)</source>
+        <translation>a conta %1 (uma entrada de ACL)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (an ACL entry)</source>
+        <translation>as contas do grupo %1 (uma entrada de ACL)</translation>
+    </message>
+    <message>
+        <source>the account %1 (a default ACL entry, for every file made in it)</source>
+        <translation>a conta %1 (uma entrada de ACL predefinida, para cada ficheiro criado nela)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (a default ACL entry, for every file made in it)</source>
+        <translation>as contas do grupo %1 (uma entrada de ACL predefinida, para cada ficheiro criado nela)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1, which the files the program makes there would take (the folder is not set-group-id)</source>
+        <translation>as contas do grupo %1, que os ficheiros criados ali pelo programa teriam (a pasta não é set-group-id)</translation>
+    </message>
+    <message>
+        <source>whoever could have put %1 there, on the way to it</source>
+        <translation>quem poderia ter posto %1 ali, no caminho até ela</translation>
+    </message>
+    <message>
+        <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
+        <translation>Está numa partilha de rede (CIFS), cujos proprietários e permissões vêm da forma como é montada: monte-a com as opções gid=%1,file_mode=0660,dir_mode=0770 e uid= uma conta desse grupo, ou defina outro caminho remoto.</translation>
+    </message>
+    <message>
+        <source>It is on an NFS export, whose owners come from the server: where the export squashes every owner (all_squash), every file is that one account&apos;s; export it without all_squash (root_squash keeps each account&apos;s own files).</source>
+        <translation>Está numa exportação NFS, cujos proprietários vêm do servidor: onde a exportação reduz todos os proprietários a um só (all_squash), cada ficheiro é dessa única conta; exporte-a sem all_squash (root_squash mantém os ficheiros próprios de cada conta).</translation>
+    </message>
+    <message>
+        <source>group ID %1</source>
+        <translation>ID de grupo %1</translation>
+    </message>
+    <message>
+        <source>The user folder %1 can be written by accounts outside its group %2: %3. The program keeps nothing of its own there.</source>
+        <translation>A pasta de utilizadores %1 pode ser escrita por contas fora do seu grupo %2: %3. O programa não guarda ali nada de seu.</translation>
+    </message>
+    <message>
+        <source>Set another Remote path, one reached only through folders of root and of the group&apos;s accounts.</source>
+        <translation>Defina outro caminho remoto, alcançado apenas por pastas do root e das contas do grupo.</translation>
+    </message>
+    <message>
+        <source>Close it to them (%1), or set another Remote path.</source>
+        <translation>Feche-a a essas contas (%1), ou defina outro caminho remoto.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, and accounts outside the group %3 of its folder can write it: %4. It was neither read nor written.</source>
+        <translation>%1 pertence a %2, e contas fora do grupo %3 da sua pasta podem escrevê-lo: %4. Não foi lido nem escrito.</translation>
+    </message>
+    <message>
+        <source>See what it holds; then close it to them or remove it (%1).</source>
+        <translation>Veja o que contém; depois feche-o a essas contas ou remova-o (%1).</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
@@ -3603,6 +3674,10 @@ Ainda não existe palavra-passe antiga: escreva a nova duas vezes.</translation>
     <message>
         <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
         <translation>%1 não foi lido: o caminho para ele passa por %2, um link com um segundo nome numa pasta em que outros podem gravar, que qualquer pessoa que possa gravar lá lhe poderia ter dado; o link não foi seguido.</translation>
+    </message>
+    <message>
+        <source>%1 became a link while it was opened (another program or account put it there): it was not read. Open it again.</source>
+        <translation>%1 tornou-se uma ligação enquanto era aberto (outro programa ou conta pô-la ali): não foi lido. Abra-o de novo.</translation>
     </message>
 </context>
 <context>
@@ -5634,6 +5709,10 @@ Configurar o registador com este nome?</translation>
         <source>extTemp.</source>
         <translation>Temp. ext.</translation>
     </message>
+    <message>
+        <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
+        <translation>O programa termina. O caminho remoto é a definição filePathUA em %1 (modeRemoteFilePathUA=0 ali usa em vez disso a pasta de utilizadores própria desta conta).</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5953,6 +6032,10 @@ Configurar o registador com este nome?</translation>
     <message>
         <source>a link, a folder or a special file has its name</source>
         <translation>um link, uma pasta ou um arquivo especial tem o seu nome</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while the files were written</source>
+        <translation>a pasta foi movida ou substituída enquanto os ficheiros eram gravados</translation>
     </message>
 </context>
 <context>

@@ -3574,6 +3574,77 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
     </message>
 </context>
 <context>
+    <name>GroupTrust</name>
+    <message>
+        <source>every account (its mode lets others write)</source>
+        <translation>mọi tài khoản (quyền của nó cho phép người khác ghi)</translation>
+    </message>
+    <message>
+        <source>its owner %1, who is not in the group %2</source>
+        <translation>chủ sở hữu %1, không thuộc nhóm %2</translation>
+    </message>
+    <message>
+        <source>the accounts of its group %1</source>
+        <translation>các tài khoản của nhóm %1 của nó</translation>
+    </message>
+    <message>
+        <source>the account %1 (an ACL entry)</source>
+        <translation>tài khoản %1 (một mục ACL)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (an ACL entry)</source>
+        <translation>các tài khoản của nhóm %1 (một mục ACL)</translation>
+    </message>
+    <message>
+        <source>the account %1 (a default ACL entry, for every file made in it)</source>
+        <translation>tài khoản %1 (một mục ACL mặc định, cho mọi tệp được tạo trong đó)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (a default ACL entry, for every file made in it)</source>
+        <translation>các tài khoản của nhóm %1 (một mục ACL mặc định, cho mọi tệp được tạo trong đó)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1, which the files the program makes there would take (the folder is not set-group-id)</source>
+        <translation>các tài khoản của nhóm %1, nhóm mà các tệp chương trình tạo ở đó sẽ mang (thư mục không có set-group-id)</translation>
+    </message>
+    <message>
+        <source>whoever could have put %1 there, on the way to it</source>
+        <translation>bất kỳ ai có thể đã đặt %1 ở đó, trên đường dẫn đến nó</translation>
+    </message>
+    <message>
+        <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
+        <translation>Nó nằm trên một thư mục chia sẻ mạng (CIFS), nơi chủ sở hữu và quyền do cách gắn kết quyết định: hãy gắn kết với các tùy chọn gid=%1,file_mode=0660,dir_mode=0770 và uid= một tài khoản của nhóm đó, hoặc đặt một đường dẫn từ xa khác.</translation>
+    </message>
+    <message>
+        <source>It is on an NFS export, whose owners come from the server: where the export squashes every owner (all_squash), every file is that one account&apos;s; export it without all_squash (root_squash keeps each account&apos;s own files).</source>
+        <translation>Nó nằm trên một bản xuất NFS, nơi chủ sở hữu do máy chủ quyết định: khi bản xuất gộp mọi chủ sở hữu thành một (all_squash), mọi tệp đều thuộc về tài khoản đó; hãy xuất mà không dùng all_squash (root_squash giữ tệp riêng của từng tài khoản).</translation>
+    </message>
+    <message>
+        <source>group ID %1</source>
+        <translation>ID nhóm %1</translation>
+    </message>
+    <message>
+        <source>The user folder %1 can be written by accounts outside its group %2: %3. The program keeps nothing of its own there.</source>
+        <translation>Thư mục người dùng %1 có thể bị ghi bởi các tài khoản ngoài nhóm %2 của nó: %3. Chương trình không lưu gì của mình ở đó.</translation>
+    </message>
+    <message>
+        <source>Set another Remote path, one reached only through folders of root and of the group&apos;s accounts.</source>
+        <translation>Hãy đặt một đường dẫn từ xa khác, chỉ đi qua các thư mục của root và của các tài khoản trong nhóm.</translation>
+    </message>
+    <message>
+        <source>Close it to them (%1), or set another Remote path.</source>
+        <translation>Hãy đóng nó với họ (%1), hoặc đặt một đường dẫn từ xa khác.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, and accounts outside the group %3 of its folder can write it: %4. It was neither read nor written.</source>
+        <translation>%1 thuộc về %2, và các tài khoản ngoài nhóm %3 của thư mục chứa nó có thể ghi vào nó: %4. Nó không được đọc cũng không được ghi.</translation>
+    </message>
+    <message>
+        <source>See what it holds; then close it to them or remove it (%1).</source>
+        <translation>Hãy xem nó chứa gì; sau đó đóng nó với họ hoặc xóa nó (%1).</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
@@ -3602,6 +3673,10 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
     <message>
         <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
         <translation>%1 không được đọc: đường đến nó đi qua %2, một liên kết có tên thứ hai trong thư mục mà người khác có thể ghi, mà bất kỳ ai có thể ghi ở đó đều có thể đã đặt cho nó; liên kết không được theo.</translation>
+    </message>
+    <message>
+        <source>%1 became a link while it was opened (another program or account put it there): it was not read. Open it again.</source>
+        <translation>%1 đã trở thành một liên kết trong khi được mở (một chương trình hoặc tài khoản khác đã đặt nó ở đó): tệp không được đọc. Hãy mở lại.</translation>
     </message>
 </context>
 <context>
@@ -5633,6 +5708,10 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <source>extTemp.</source>
         <translation>Nhiệt ngoài</translation>
     </message>
+    <message>
+        <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
+        <translation>Chương trình kết thúc. Đường dẫn từ xa là thiết lập filePathUA trong %1 (đặt modeRemoteFilePathUA=0 ở đó sẽ dùng thư mục người dùng riêng của tài khoản này thay thế).</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5952,6 +6031,10 @@ Cấu hình thiết bị ghi với tên này?</translation>
     <message>
         <source>a link, a folder or a special file has its name</source>
         <translation>một liên kết, thư mục hoặc tệp đặc biệt mang tên của nó</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while the files were written</source>
+        <translation>thư mục đã bị di chuyển hoặc thay thế trong khi ghi các tệp</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -60,6 +61,20 @@ bool MainWindow::UserAdminLogin()
 {
     CUserAdmin* ua = mainApp->userAdmin;
     hide();
+    if (!ua->folderRefused.isEmpty()) {
+        // Nothing was read or written there: the way out is in the refusal, and where the
+        // Remote path is set, for a person who cannot log in to change it.
+        QMessageBox box(QMessageBox::Critical, appinfo::title(),
+                        ua->folderRefused + QLatin1Char('\n') +
+                            tr("The program ends. The Remote path is the setting filePathUA in %1 "
+                               "(modeRemoteFilePathUA=0 there takes this account's own user folder instead).")
+                                .arg(QDir::toNativeSeparators(CFile::NativeSettingsPath())),
+                        QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        endProgram(QStringLiteral("the user folder %1 is refused (said in a box)").arg(ua->userFolder), 1);
+        return false;
+    }
     if (!ua->unreadableFile.isEmpty()) {
         // The way out is said: the program cannot restore a backup while nobody can log in.
         QMessageBox box(QMessageBox::Critical, appinfo::title(),
@@ -109,8 +124,14 @@ bool MainWindow::UserAdminLogin()
         }
         ua->creationPending = false;
         if (!ua->CreateUA(kAdmin)) {
-            QMessageBox::critical(nullptr, appinfo::title(),
-                                  tr("The users file %1 cannot be written. The program ends.").arg(ua->usersFilePath));
+            // The door's reason, with its way out (whose lock stands there, whom to ask).
+            const QString why = SaveFailureText::reason(ua->usersFilePath);
+            QMessageBox box(QMessageBox::Critical, appinfo::title(),
+                            tr("The users file %1 cannot be written. The program ends.").arg(ua->usersFilePath) +
+                                (why.isEmpty() ? QString() : QLatin1Char('\n') + why),
+                            QMessageBox::Ok);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
             endProgram(QStringLiteral("the users file %1 cannot be written (said in a box)").arg(ua->usersFilePath), 1);
             return false;
         }

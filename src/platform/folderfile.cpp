@@ -115,10 +115,7 @@ bool FolderFile::holdsWhatWasSeen(const NameLook& look) const
 bool FolderFile::keptByItsOwner(const struct stat& file) const
 {
     struct stat folder {};
-    // As the system rules a sticky folder: a file's owner, the folder's owner and root
-    // may replace or remove it, no one else.
-    return file.st_uid != ::geteuid() && ::geteuid() != 0 && ::fstat(m_dir.get(), &folder) == 0
-        && (folder.st_mode & S_ISVTX) != 0 && folder.st_uid != ::geteuid();
+    return ::fstat(m_dir.get(), &folder) == 0 && DoorSteps::keptByItsOwner(file, folder);
 }
 
 bool FolderFile::lookAtName(QString* error, mode_t* existing)

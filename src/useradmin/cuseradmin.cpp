@@ -31,6 +31,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace {
@@ -59,7 +60,7 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
         userFolder = LocalFolder();
     usersFilePath = userFolder + "/" + QStringLiteral(".ua.bin");
     // The "Remote path" folder is written by the accounts of the site's group: there its
-    // stores may be any of theirs.
+    // stores may be any of theirs, and only theirs (GroupTrust).
     SharedFolders::setShared(userFolder, remote);
     const DoorSteps::Reach reach = remote ? DoorSteps::Reach::OwnerAndGroup : DoorSteps::Reach::Owner;
     // No save the user picks may land on the users file or the audit trail.
@@ -68,18 +69,34 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     AuditSpool::make();
     ProtectedFolders::set(QStringLiteral("spool"), SpoolFolder::path());
 
-    if (!QDir(userFolder).exists()) {
-        // A folder that cannot be made the user's own (another account's in its place, a
-        // link) keeps no users file nor audit trail: said at the login, before anything
-        // is typed that could not be stored there.
-        QString why;
-        if (!PrivateFolder::make(userFolder, reach, &why))
-            qWarning("%s", qPrintable(why));
 #ifdef Q_OS_WIN
-        // The folder's path is one argument, whatever blanks it holds.
+    const bool made = !QDir(userFolder).exists();
+#endif
+    {
+        // Made where missing and judged where found, by one rule: a folder that cannot be
+        // the user's own (another account's in its place, a link), or a shared one that
+        // accounts outside its group can write, keeps no users file nor audit trail. Said
+        // at the login, before anything is typed that could not be stored there; a "Remote
+        // path" refused so is not worked in at all (nothing read there, nothing written).
+        QString why;
+        if (!PrivateFolder::make(userFolder, reach, &why)) {
+            const int code = errno;
+            qWarning("%s", qPrintable(why));
+            // Accounts outside its group can write it (or it is another account's that
+            // could not be judged so): refused whole. A share that is away, a link in its
+            // place, are said by the stores' doors as before.
+            if (remote && code == EPERM) {
+                folderRefused = why;
+                UpdateTimeOut();
+                return;
+            }
+        }
+    }
+#ifdef Q_OS_WIN
+    // The folder's path is one argument, whatever blanks it holds.
+    if (made)
         QProcess::startDetached(QStringLiteral("attrib"), {QStringLiteral("+H"), QDir::toNativeSeparators(userFolder)});
 #endif
-    }
 
     // The folder read now is the one written until the next start: an empty folder left
     // at its path (a share unmounted, the folder renamed away) is away, not this one, and

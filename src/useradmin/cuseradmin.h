@@ -185,6 +185,10 @@ public:
     // Why: the refusal naming it where it is no plain file of its own (a link, a FIFO,
     // another account's file), else what of its bytes or accounts it was refused for.
     QString unreadableWhy;
+    // Set when the "Remote path" folder is refused (accounts outside its group can write
+    // it, a link or no folder stands there): why, with the way out. Nothing was read or
+    // written there, and the program ends with a message saying so.
+    QString folderRefused;
     // Set when a shared user folder has no users file yet: it is created only once
     // the user agrees.
     bool creationPending = false;

@@ -11,6 +11,7 @@
 #include "loginorigin.h"
 #include "otheraccounts.h"
 #include "refusedwrites.h"
+#include "siteaccounts.h"
 #include "settingstruct.h"
 
 #include <QElapsedTimer>
@@ -172,6 +173,14 @@ class TestLoginProcesses : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // The accounts of the site's group, as the system knows them.
+        if (::geteuid() == 0) {
+            const QString why = testkit::siteAccounts();
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+        }
+    }
     void init()
     {
         Clock::pin(kNow);

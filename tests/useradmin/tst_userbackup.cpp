@@ -1,5 +1,6 @@
 #include "brelvanatest.h"
 #include "killedchild.h"
+#include "kitusers.h"
 #include "cfile.h"
 #include "clock.h"
 #include "cmainapp.h"
@@ -13,6 +14,7 @@
 #include "namehistory.h"
 #include "passwordhash.h"
 #include "refusedwrites.h"
+#include "restorenote.h"
 #include "storefile.h"
 #include "storeset.h"
 #include "plantedfiles.h"
@@ -24,6 +26,7 @@
 #include "startfolders.h"
 
 #include <QCryptographicHash>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QDeadlineTimer>
@@ -238,6 +241,39 @@ private slots:
         QDir().mkpath(backupFolder());
     }
     void cleanup() { Clock::unpin(); }
+
+    // A restore's note naming "." or ".." (the user folder itself, or the folder above it)
+    // names no restore's private folder: the start says nothing of a restore that never
+    // ran. One naming a restore's folder that is gone says its files stayed.
+    void aRestoreNoteNamingNoRestoresFolderIsNotSaid_data()
+    {
+        QTest::addColumn<QString>("staging");
+        QTest::addColumn<bool>("said");
+        QTest::newRow(".") << "." << false;
+        QTest::newRow("..") << ".." << false;
+        QTest::newRow("a restore's folder, gone") << ".restore.brelvana-draft.Ab12Cd" << true;
+    }
+    void aRestoreNoteNamingNoRestoresFolderIsNotSaid()
+    {
+        QFETCH(QString, staging);
+        QFETCH(bool, said);
+        QVERIFY(testkit::layOutUsers());
+        // As a restore keeps it: its mark, the user folder, the private folder, the source.
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << quint32(0x52534e31) << userFolder() << staging << QString("/media/stick/backup");
+        QVERIFY(StoreFile::replace(RestoreNote::pathFor(userFolder()), bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+                                   StoreFile::LoginFailures));
+        {
+            CUserAdmin store;
+            QVERIFY(store.FlushAudit());
+        }
+        const QByteArray day = read(userFolder() + "/" + kToday);
+        QCOMPARE(day.contains("Restore from /media/stick/backup: the program ended after its files were put in place"),
+                 said);
+        QVERIFY(QFileInfo(userFolder()).isDir() && QFileInfo(userFolder() + "/.ua.bin").exists());
+    }
 
     void roundTripRecreatesTheDottedNames()
     {
