@@ -181,6 +181,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     LoadHomePage();
     windowFit.SetUpWindowFit();
     windowFit.ResizeWithinScreen();
+    // What an ended process kept in recovery copies goes where its end would have put it.
+    const QStringList recovered = RecoverLeftCopies();
+    if (!recovered.isEmpty()) {
+        const QString found = recovered.join(QLatin1Char('\n'));
+        startNotice = startNotice.isEmpty() ? found : startNotice + QLatin1Char('\n') + found;
+    }
     ShowStartNotice();
     // A first run finds whatever was asked while the window was built and the user logged in.
     DeferredWork::Arm(m_timer);
