@@ -5711,6 +5711,80 @@ Configure the logger with this name?</source>
     <message>
         <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
         <translation>程式將結束。遠端路徑是 %1 中的設定 filePathUA（在該處設定 modeRemoteFilePathUA=0 則改用此帳戶自己的使用者資料夾）。</translation>
+        <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
+        <translation>為 %1 輸入的註解無法保存在任何檔案中：關閉會將其捨棄。仍要關閉嗎？</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file until the recording is saved: a recovery copy keeps them meanwhile.</source>
+        <translation>%1 的標註在記錄儲存之前不在任何檔案中：在此期間由復原副本保存。</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file, and the rights of your account do not allow saving them.</source>
+        <translation>%1 的標註不在任何檔案中，而您的帳戶權限不允許儲存它們。</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: a recovery copy keeps them, and the next start puts them in a file.</source>
+        <translation>%1 的標註不在任何檔案中且無法儲存：由復原副本保存，下次啟動時會將其存入檔案。</translation>
+    </message>
+    <message>
+        <source>What was added to %1 is in no file, and its recovery copy could not be written.</source>
+        <translation>加入 %1 的內容不在任何檔案中，且無法寫入其復原副本。</translation>
+    </message>
+    <message>
+        <source>When the program ended at %1, it could show nobody what it did: %2</source>
+        <translation>程式於 %1 結束時，無法向任何人顯示它所做的事：%2</translation>
+    </message>
+    <message>
+        <source>A recovery copy of what was added to %1 in the session of %2 was found: the rights of that account do not allow saving it, so it was dropped.</source>
+        <translation>找到在 %2 的工作階段中加入 %1 的內容的復原副本：該帳戶的權限不允許儲存，因此已捨棄。</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2, and no file could be named for it: it stays in %3.</source>
+        <translation>復原副本保存了在 %2 的工作階段中加入 %1 的內容，但無法為其指定檔案：它保留在 %3 中。</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2: it could not be put in %3, and stays in %4 for the next start.</source>
+        <translation>復原副本保存了在 %2 的工作階段中加入 %1 的內容：無法將其存入 %3，它保留在 %4 中等待下次啟動。</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment and the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>復原副本保存了在 %2 的工作階段（%3）中加入 %1 的註解與標註：它們現在位於 %4 中。</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment typed for %1 in the session of %2 (%3): it is in %4 now.</source>
+        <translation>復原副本保存了在 %2 的工作階段（%3）中為 %1 輸入的註解：它現在位於 %4 中。</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>復原副本保存了在 %2 的工作階段（%3）中加入 %1 的標註：它們現在位於 %4 中。</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is kept in a recovery copy: %2</source>
+        <translation>先前加入 %1 的內容保存在復原副本中：%2</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is shown again: %2 holds it.</source>
+        <translation>先前加入 %1 的內容已再次顯示：%2 保存著它。</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is in %2: open it to see it.</source>
+        <translation>先前加入 %1 的內容位於 %2 中：開啟該檔案即可查看。</translation>
+    </message>
+    <message>
+        <source>A graph of several recordings keeps no annotations: nothing was added. Show one recording alone to annotate it.</source>
+        <translation>多筆記錄的圖表不保存標註：未加入任何內容。請單獨顯示一筆記錄以加上標註。</translation>
+    </message>
+    <message>
+        <source>The recording of %1 cannot keep annotations (only multi-sensor LCD recordings keep them): nothing was added.</source>
+        <translation>%1 的記錄無法保存標註（只有多感測器 LCD 記錄能保存）：未加入任何內容。</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow saving, and an annotation is kept only in the recording&apos;s file: nothing was added.</source>
+        <translation>已拒絕：您的帳戶權限不允許儲存，而標註只保存在記錄的檔案中：未加入任何內容。</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
+        <translation>%1 的記錄已下載並加入清單：在您完成目前的輸入後就會顯示。</translation>
     </message>
 </context>
 <context>

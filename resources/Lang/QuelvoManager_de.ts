@@ -5712,6 +5712,80 @@ Logger mit diesem Namen konfigurieren?</translation>
     <message>
         <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
         <translation>Das Programm wird beendet. Der entfernte Pfad ist die Einstellung filePathUA in %1 (modeRemoteFilePathUA=0 dort nimmt stattdessen den eigenen Benutzerordner dieses Kontos).</translation>
+        <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
+        <translation>Der für %1 eingegebene Kommentar kann in keiner Datei gespeichert werden: Beim Schließen wird er verworfen. Trotzdem schließen?</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file until the recording is saved: a recovery copy keeps them meanwhile.</source>
+        <translation>Die Anmerkungen von %1 stehen in keiner Datei, bis die Aufzeichnung gespeichert wird: Bis dahin bewahrt eine Wiederherstellungskopie sie auf.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file, and the rights of your account do not allow saving them.</source>
+        <translation>Die Anmerkungen von %1 stehen in keiner Datei, und die Rechte Ihres Kontos erlauben nicht, sie zu speichern.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: a recovery copy keeps them, and the next start puts them in a file.</source>
+        <translation>Die Anmerkungen von %1 standen in keiner Datei und konnten nicht gespeichert werden: Eine Wiederherstellungskopie bewahrt sie auf, und der nächste Start schreibt sie in eine Datei.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 is in no file, and its recovery copy could not be written.</source>
+        <translation>Was zu %1 hinzugefügt wurde, steht in keiner Datei, und seine Wiederherstellungskopie konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>When the program ended at %1, it could show nobody what it did: %2</source>
+        <translation>Als das Programm um %1 endete, konnte es niemandem zeigen, was es tat: %2</translation>
+    </message>
+    <message>
+        <source>A recovery copy of what was added to %1 in the session of %2 was found: the rights of that account do not allow saving it, so it was dropped.</source>
+        <translation>Eine Wiederherstellungskopie dessen, was in der Sitzung von %2 zu %1 hinzugefügt wurde, wurde gefunden: Die Rechte dieses Kontos erlauben nicht, sie zu speichern, daher wurde sie verworfen.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2, and no file could be named for it: it stays in %3.</source>
+        <translation>Eine Wiederherstellungskopie bewahrt auf, was in der Sitzung von %2 zu %1 hinzugefügt wurde, und es konnte keine Datei dafür benannt werden: Sie bleibt in %3.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2: it could not be put in %3, and stays in %4 for the next start.</source>
+        <translation>Eine Wiederherstellungskopie bewahrt auf, was in der Sitzung von %2 zu %1 hinzugefügt wurde: Es konnte nicht in %3 geschrieben werden und bleibt für den nächsten Start in %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment and the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Eine Wiederherstellungskopie hat den Kommentar und die Anmerkungen aufbewahrt, die in der Sitzung von %2 (%3) zu %1 hinzugefügt wurden: Sie stehen jetzt in %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment typed for %1 in the session of %2 (%3): it is in %4 now.</source>
+        <translation>Eine Wiederherstellungskopie hat den Kommentar aufbewahrt, der in der Sitzung von %2 (%3) für %1 eingegeben wurde: Er steht jetzt in %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Eine Wiederherstellungskopie hat die Anmerkungen aufbewahrt, die in der Sitzung von %2 (%3) zu %1 hinzugefügt wurden: Sie stehen jetzt in %4.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is kept in a recovery copy: %2</source>
+        <translation>Was früher zu %1 hinzugefügt wurde, bewahrt eine Wiederherstellungskopie auf: %2</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is shown again: %2 holds it.</source>
+        <translation>Was früher zu %1 hinzugefügt wurde, wird wieder angezeigt: %2 enthält es.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is in %2: open it to see it.</source>
+        <translation>Was früher zu %1 hinzugefügt wurde, steht in %2: Öffnen Sie die Datei, um es zu sehen.</translation>
+    </message>
+    <message>
+        <source>A graph of several recordings keeps no annotations: nothing was added. Show one recording alone to annotate it.</source>
+        <translation>Ein Diagramm mehrerer Aufzeichnungen bewahrt keine Anmerkungen auf: Es wurde nichts hinzugefügt. Zeigen Sie eine Aufzeichnung allein an, um sie zu kommentieren.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 cannot keep annotations (only multi-sensor LCD recordings keep them): nothing was added.</source>
+        <translation>Die Aufzeichnung von %1 kann keine Anmerkungen aufbewahren (nur Aufzeichnungen von Mehrsensor-LCD-Loggern können das): Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow saving, and an annotation is kept only in the recording&apos;s file: nothing was added.</source>
+        <translation>Abgelehnt: Die Rechte Ihres Kontos erlauben kein Speichern, und eine Anmerkung wird nur in der Datei der Aufzeichnung aufbewahrt: Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
+        <translation>Die Aufzeichnung von %1 wurde heruntergeladen und der Liste hinzugefügt: Sie wird angezeigt, sobald Sie Ihre Eingabe beendet haben.</translation>
     </message>
 </context>
 <context>

@@ -5712,6 +5712,80 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
         <translation>Programmet afsluttes. Fjernstien er indstillingen filePathUA i %1 (modeRemoteFilePathUA=0 der bruger i stedet denne kontos egen brugermappe).</translation>
+        <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
+        <translation>Kommentaren skrevet til %1 kan ikke gemmes i nogen fil: lukning kasserer den. Luk alligevel?</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file until the recording is saved: a recovery copy keeps them meanwhile.</source>
+        <translation>Noterne til %1 er ikke i nogen fil, før registreringen gemmes: en gendannelseskopi opbevarer dem imens.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file, and the rights of your account do not allow saving them.</source>
+        <translation>Noterne til %1 er ikke i nogen fil, og din kontos rettigheder tillader ikke at gemme dem.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: a recovery copy keeps them, and the next start puts them in a file.</source>
+        <translation>Noterne til %1 var ikke i nogen fil og kunne ikke gemmes: en gendannelseskopi opbevarer dem, og næste start lægger dem i en fil.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 is in no file, and its recovery copy could not be written.</source>
+        <translation>Det, der blev tilføjet %1, er ikke i nogen fil, og dets gendannelseskopi kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>When the program ended at %1, it could show nobody what it did: %2</source>
+        <translation>Da programmet sluttede %1, kunne det ikke vise nogen, hvad det gjorde: %2</translation>
+    </message>
+    <message>
+        <source>A recovery copy of what was added to %1 in the session of %2 was found: the rights of that account do not allow saving it, so it was dropped.</source>
+        <translation>En gendannelseskopi af det, der blev tilføjet %1 i %2s session, blev fundet: den kontos rettigheder tillader ikke at gemme den, så den blev kasseret.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2, and no file could be named for it: it stays in %3.</source>
+        <translation>En gendannelseskopi opbevarer det, der blev tilføjet %1 i %2s session, og der kunne ikke navngives nogen fil til det: den bliver i %3.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2: it could not be put in %3, and stays in %4 for the next start.</source>
+        <translation>En gendannelseskopi opbevarer det, der blev tilføjet %1 i %2s session: det kunne ikke lægges i %3 og bliver i %4 til næste start.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment and the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>En gendannelseskopi opbevarede kommentaren og noterne tilføjet %1 i %2s session (%3): de er nu i %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment typed for %1 in the session of %2 (%3): it is in %4 now.</source>
+        <translation>En gendannelseskopi opbevarede kommentaren skrevet til %1 i %2s session (%3): den er nu i %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>En gendannelseskopi opbevarede noterne tilføjet %1 i %2s session (%3): de er nu i %4.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is kept in a recovery copy: %2</source>
+        <translation>Det, der tidligere blev tilføjet %1, opbevares i en gendannelseskopi: %2</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is shown again: %2 holds it.</source>
+        <translation>Det, der tidligere blev tilføjet %1, vises igen: %2 indeholder det.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is in %2: open it to see it.</source>
+        <translation>Det, der tidligere blev tilføjet %1, er i %2: åbn den for at se det.</translation>
+    </message>
+    <message>
+        <source>A graph of several recordings keeps no annotations: nothing was added. Show one recording alone to annotate it.</source>
+        <translation>En graf med flere registreringer gemmer ingen noter: intet blev tilføjet. Vis én registrering alene for at tilføje noter til den.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 cannot keep annotations (only multi-sensor LCD recordings keep them): nothing was added.</source>
+        <translation>Registreringen af %1 kan ikke gemme noter (kun registreringer fra LCD-loggere med flere sensorer kan): intet blev tilføjet.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow saving, and an annotation is kept only in the recording&apos;s file: nothing was added.</source>
+        <translation>Afvist: din kontos rettigheder tillader ikke at gemme, og en note opbevares kun i registreringens fil: intet blev tilføjet.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
+        <translation>Registreringen af %1 blev hentet og føjet til listen: den vises, så snart du har afsluttet det, du skriver.</translation>
     </message>
 </context>
 <context>

@@ -5712,6 +5712,80 @@ Configure the logger with this name?</source>
     <message>
         <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
         <translation>El programa termina. La ruta remota es el ajuste filePathUA de %1 (modeRemoteFilePathUA=0 allí usa en su lugar la carpeta de usuarios propia de esta cuenta).</translation>
+        <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
+        <translation>El comentario escrito para %1 no se puede guardar en ningún archivo: al cerrar se descarta. ¿Cerrar de todos modos?</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file until the recording is saved: a recovery copy keeps them meanwhile.</source>
+        <translation>Las anotaciones de %1 no están en ningún archivo hasta que se guarde la grabación: mientras tanto las conserva una copia de recuperación.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file, and the rights of your account do not allow saving them.</source>
+        <translation>Las anotaciones de %1 no están en ningún archivo, y los derechos de su cuenta no permiten guardarlas.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: a recovery copy keeps them, and the next start puts them in a file.</source>
+        <translation>Las anotaciones de %1 no estaban en ningún archivo y no se pudieron guardar: una copia de recuperación las conserva, y el próximo inicio las pone en un archivo.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 is in no file, and its recovery copy could not be written.</source>
+        <translation>Lo añadido a %1 no está en ningún archivo, y no se pudo escribir su copia de recuperación.</translation>
+    </message>
+    <message>
+        <source>When the program ended at %1, it could show nobody what it did: %2</source>
+        <translation>Cuando el programa terminó a las %1, no pudo mostrar a nadie lo que hizo: %2</translation>
+    </message>
+    <message>
+        <source>A recovery copy of what was added to %1 in the session of %2 was found: the rights of that account do not allow saving it, so it was dropped.</source>
+        <translation>Se encontró una copia de recuperación de lo añadido a %1 en la sesión de %2: los derechos de esa cuenta no permiten guardarla, así que se descartó.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2, and no file could be named for it: it stays in %3.</source>
+        <translation>Una copia de recuperación conserva lo añadido a %1 en la sesión de %2, y no se pudo nombrar ningún archivo para ello: queda en %3.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2: it could not be put in %3, and stays in %4 for the next start.</source>
+        <translation>Una copia de recuperación conserva lo añadido a %1 en la sesión de %2: no se pudo poner en %3, y queda en %4 para el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment and the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Una copia de recuperación conservó el comentario y las anotaciones añadidos a %1 en la sesión de %2 (%3): ahora están en %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment typed for %1 in the session of %2 (%3): it is in %4 now.</source>
+        <translation>Una copia de recuperación conservó el comentario escrito para %1 en la sesión de %2 (%3): ahora está en %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Una copia de recuperación conservó las anotaciones añadidas a %1 en la sesión de %2 (%3): ahora están en %4.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is kept in a recovery copy: %2</source>
+        <translation>Lo añadido antes a %1 se conserva en una copia de recuperación: %2</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is shown again: %2 holds it.</source>
+        <translation>Lo añadido antes a %1 se muestra de nuevo: %2 lo contiene.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is in %2: open it to see it.</source>
+        <translation>Lo añadido antes a %1 está en %2: ábralo para verlo.</translation>
+    </message>
+    <message>
+        <source>A graph of several recordings keeps no annotations: nothing was added. Show one recording alone to annotate it.</source>
+        <translation>Un gráfico de varias grabaciones no conserva anotaciones: no se añadió nada. Muestre una sola grabación para anotarla.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 cannot keep annotations (only multi-sensor LCD recordings keep them): nothing was added.</source>
+        <translation>La grabación de %1 no puede conservar anotaciones (solo las grabaciones LCD multisensor las conservan): no se añadió nada.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow saving, and an annotation is kept only in the recording&apos;s file: nothing was added.</source>
+        <translation>Rechazado: los derechos de su cuenta no permiten guardar, y una anotación solo se conserva en el archivo de la grabación: no se añadió nada.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
+        <translation>La grabación de %1 se descargó y se añadió a la lista: se mostrará en cuanto termine lo que está escribiendo.</translation>
     </message>
 </context>
 <context>

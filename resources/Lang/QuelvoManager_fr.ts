@@ -5712,6 +5712,80 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <message>
         <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
         <translation>Le programme s&apos;arrête. Le chemin distant est le réglage filePathUA de %1 (modeRemoteFilePathUA=0 y prend à la place le dossier utilisateur propre à ce compte).</translation>
+        <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
+        <translation>Le commentaire saisi pour %1 ne peut être gardé dans aucun fichier : fermer l&apos;abandonne. Fermer quand même ?</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file until the recording is saved: a recovery copy keeps them meanwhile.</source>
+        <translation>Les annotations de %1 ne sont dans aucun fichier tant que l&apos;enregistrement n&apos;est pas sauvegardé : une copie de récupération les garde en attendant.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file, and the rights of your account do not allow saving them.</source>
+        <translation>Les annotations de %1 ne sont dans aucun fichier, et les droits de votre compte ne permettent pas de les sauvegarder.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: a recovery copy keeps them, and the next start puts them in a file.</source>
+        <translation>Les annotations de %1 n&apos;étaient dans aucun fichier et n&apos;ont pas pu être sauvegardées : une copie de récupération les garde, et le prochain démarrage les met dans un fichier.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 is in no file, and its recovery copy could not be written.</source>
+        <translation>Ce qui a été ajouté à %1 n&apos;est dans aucun fichier, et sa copie de récupération n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>When the program ended at %1, it could show nobody what it did: %2</source>
+        <translation>Quand le programme s&apos;est arrêté à %1, il n&apos;a pu montrer à personne ce qu&apos;il a fait : %2</translation>
+    </message>
+    <message>
+        <source>A recovery copy of what was added to %1 in the session of %2 was found: the rights of that account do not allow saving it, so it was dropped.</source>
+        <translation>Une copie de récupération de ce qui a été ajouté à %1 pendant la session de %2 a été trouvée : les droits de ce compte ne permettent pas de la sauvegarder, elle a donc été abandonnée.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2, and no file could be named for it: it stays in %3.</source>
+        <translation>Une copie de récupération garde ce qui a été ajouté à %1 pendant la session de %2, et aucun fichier n&apos;a pu être nommé pour cela : elle reste dans %3.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2: it could not be put in %3, and stays in %4 for the next start.</source>
+        <translation>Une copie de récupération garde ce qui a été ajouté à %1 pendant la session de %2 : cela n&apos;a pas pu être mis dans %3, et reste dans %4 pour le prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment and the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Une copie de récupération a gardé le commentaire et les annotations ajoutés à %1 pendant la session de %2 (%3) : ils sont maintenant dans %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment typed for %1 in the session of %2 (%3): it is in %4 now.</source>
+        <translation>Une copie de récupération a gardé le commentaire saisi pour %1 pendant la session de %2 (%3) : il est maintenant dans %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Une copie de récupération a gardé les annotations ajoutées à %1 pendant la session de %2 (%3) : elles sont maintenant dans %4.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is kept in a recovery copy: %2</source>
+        <translation>Ce qui a été ajouté à %1 auparavant est gardé dans une copie de récupération : %2</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is shown again: %2 holds it.</source>
+        <translation>Ce qui a été ajouté à %1 auparavant est de nouveau affiché : %2 le contient.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is in %2: open it to see it.</source>
+        <translation>Ce qui a été ajouté à %1 auparavant est dans %2 : ouvrez-le pour le voir.</translation>
+    </message>
+    <message>
+        <source>A graph of several recordings keeps no annotations: nothing was added. Show one recording alone to annotate it.</source>
+        <translation>Un graphique de plusieurs enregistrements ne garde pas d&apos;annotations : rien n&apos;a été ajouté. Affichez un seul enregistrement pour l&apos;annoter.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 cannot keep annotations (only multi-sensor LCD recordings keep them): nothing was added.</source>
+        <translation>L&apos;enregistrement de %1 ne peut pas garder d&apos;annotations (seuls les enregistrements LCD multicapteurs les gardent) : rien n&apos;a été ajouté.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow saving, and an annotation is kept only in the recording&apos;s file: nothing was added.</source>
+        <translation>Refusé : les droits de votre compte ne permettent pas de sauvegarder, et une annotation n&apos;est gardée que dans le fichier de l&apos;enregistrement : rien n&apos;a été ajouté.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
+        <translation>L&apos;enregistrement de %1 a été téléchargé et ajouté à la liste : il s&apos;affiche dès que vous avez terminé ce que vous saisissez.</translation>
     </message>
 </context>
 <context>

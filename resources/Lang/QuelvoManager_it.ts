@@ -5712,6 +5712,80 @@ Configurare il logger con questo nome?</translation>
     <message>
         <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
         <translation>Il programma termina. Il percorso remoto è l&apos;impostazione filePathUA in %1 (modeRemoteFilePathUA=0 lì usa invece la cartella utenti propria di questo account).</translation>
+        <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
+        <translation>Il commento digitato per %1 non può essere conservato in alcun file: chiudendo viene scartato. Chiudere comunque?</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file until the recording is saved: a recovery copy keeps them meanwhile.</source>
+        <translation>Le annotazioni di %1 non sono in alcun file finché la registrazione non viene salvata: nel frattempo le conserva una copia di recupero.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file, and the rights of your account do not allow saving them.</source>
+        <translation>Le annotazioni di %1 non sono in alcun file, e i diritti del suo account non consentono di salvarle.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: a recovery copy keeps them, and the next start puts them in a file.</source>
+        <translation>Le annotazioni di %1 non erano in alcun file e non è stato possibile salvarle: una copia di recupero le conserva, e il prossimo avvio le mette in un file.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 is in no file, and its recovery copy could not be written.</source>
+        <translation>Quanto aggiunto a %1 non è in alcun file, e non è stato possibile scriverne la copia di recupero.</translation>
+    </message>
+    <message>
+        <source>When the program ended at %1, it could show nobody what it did: %2</source>
+        <translation>Quando il programma è terminato alle %1, non ha potuto mostrare a nessuno ciò che ha fatto: %2</translation>
+    </message>
+    <message>
+        <source>A recovery copy of what was added to %1 in the session of %2 was found: the rights of that account do not allow saving it, so it was dropped.</source>
+        <translation>È stata trovata una copia di recupero di quanto aggiunto a %1 nella sessione di %2: i diritti di quell&apos;account non consentono di salvarla, quindi è stata scartata.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2, and no file could be named for it: it stays in %3.</source>
+        <translation>Una copia di recupero conserva quanto aggiunto a %1 nella sessione di %2, e non è stato possibile indicare un file per esso: resta in %3.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2: it could not be put in %3, and stays in %4 for the next start.</source>
+        <translation>Una copia di recupero conserva quanto aggiunto a %1 nella sessione di %2: non è stato possibile metterlo in %3, e resta in %4 per il prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment and the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Una copia di recupero ha conservato il commento e le annotazioni aggiunti a %1 nella sessione di %2 (%3): ora sono in %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment typed for %1 in the session of %2 (%3): it is in %4 now.</source>
+        <translation>Una copia di recupero ha conservato il commento digitato per %1 nella sessione di %2 (%3): ora è in %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Una copia di recupero ha conservato le annotazioni aggiunte a %1 nella sessione di %2 (%3): ora sono in %4.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is kept in a recovery copy: %2</source>
+        <translation>Quanto aggiunto in precedenza a %1 è conservato in una copia di recupero: %2</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is shown again: %2 holds it.</source>
+        <translation>Quanto aggiunto in precedenza a %1 è di nuovo visualizzato: %2 lo contiene.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is in %2: open it to see it.</source>
+        <translation>Quanto aggiunto in precedenza a %1 è in %2: lo apra per vederlo.</translation>
+    </message>
+    <message>
+        <source>A graph of several recordings keeps no annotations: nothing was added. Show one recording alone to annotate it.</source>
+        <translation>Un grafico di più registrazioni non conserva annotazioni: non è stato aggiunto nulla. Mostri una sola registrazione per annotarla.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 cannot keep annotations (only multi-sensor LCD recordings keep them): nothing was added.</source>
+        <translation>La registrazione di %1 non può conservare annotazioni (solo le registrazioni LCD multisensore le conservano): non è stato aggiunto nulla.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow saving, and an annotation is kept only in the recording&apos;s file: nothing was added.</source>
+        <translation>Rifiutato: i diritti del suo account non consentono di salvare, e un&apos;annotazione è conservata solo nel file della registrazione: non è stato aggiunto nulla.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
+        <translation>La registrazione di %1 è stata scaricata e aggiunta all&apos;elenco: viene mostrata appena avrà terminato ciò che sta digitando.</translation>
     </message>
 </context>
 <context>

@@ -5711,6 +5711,80 @@ Configure the logger with this name?</source>
     <message>
         <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
         <translation>プログラムを終了します。リモートパスは %1 の設定 filePathUA です（そこで modeRemoteFilePathUA=0 にすると、代わりにこのアカウント自身のユーザーフォルダーを使います）。</translation>
+        <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
+        <translation>%1 に入力したコメントはどのファイルにも保存できません。閉じると破棄されます。それでも閉じますか?</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file until the recording is saved: a recovery copy keeps them meanwhile.</source>
+        <translation>%1 の注記は記録が保存されるまでどのファイルにもありません。それまでは復旧用コピーが保持します。</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file, and the rights of your account do not allow saving them.</source>
+        <translation>%1 の注記はどのファイルにもなく、お使いのアカウントの権限では保存できません。</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: a recovery copy keeps them, and the next start puts them in a file.</source>
+        <translation>%1 の注記はどのファイルにもなく、保存できませんでした。復旧用コピーが保持しており、次回の起動時にファイルに書き込まれます。</translation>
+    </message>
+    <message>
+        <source>What was added to %1 is in no file, and its recovery copy could not be written.</source>
+        <translation>%1 に追加した内容はどのファイルにもなく、その復旧用コピーを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>When the program ended at %1, it could show nobody what it did: %2</source>
+        <translation>プログラムが %1 に終了したとき、行った処理を誰にも表示できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>A recovery copy of what was added to %1 in the session of %2 was found: the rights of that account do not allow saving it, so it was dropped.</source>
+        <translation>%2 のセッションで %1 に追加した内容の復旧用コピーが見つかりました。そのアカウントの権限では保存できないため、破棄されました。</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2, and no file could be named for it: it stays in %3.</source>
+        <translation>%2 のセッションで %1 に追加した内容は復旧用コピーが保持していますが、保存先のファイル名を決められませんでした。%3 に残ります。</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2: it could not be put in %3, and stays in %4 for the next start.</source>
+        <translation>%2 のセッションで %1 に追加した内容は復旧用コピーが保持しています。%3 に書き込めなかったため、次回の起動まで %4 に残ります。</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment and the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>%2 のセッション (%3) で %1 に追加したコメントと注記は復旧用コピーが保持していました。現在は %4 にあります。</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment typed for %1 in the session of %2 (%3): it is in %4 now.</source>
+        <translation>%2 のセッション (%3) で %1 に入力したコメントは復旧用コピーが保持していました。現在は %4 にあります。</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>%2 のセッション (%3) で %1 に追加した注記は復旧用コピーが保持していました。現在は %4 にあります。</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is kept in a recovery copy: %2</source>
+        <translation>以前 %1 に追加した内容は復旧用コピーに保持されています: %2</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is shown again: %2 holds it.</source>
+        <translation>以前 %1 に追加した内容を再び表示しています。%2 に保存されています。</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is in %2: open it to see it.</source>
+        <translation>以前 %1 に追加した内容は %2 にあります。表示するにはそのファイルを開いてください。</translation>
+    </message>
+    <message>
+        <source>A graph of several recordings keeps no annotations: nothing was added. Show one recording alone to annotate it.</source>
+        <translation>複数の記録のグラフには注記を保持できません。何も追加されませんでした。注記を付けるには記録を 1 つだけ表示してください。</translation>
+    </message>
+    <message>
+        <source>The recording of %1 cannot keep annotations (only multi-sensor LCD recordings keep them): nothing was added.</source>
+        <translation>%1 の記録には注記を保持できません (保持できるのはマルチセンサー LCD の記録のみです)。何も追加されませんでした。</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow saving, and an annotation is kept only in the recording&apos;s file: nothing was added.</source>
+        <translation>拒否されました: お使いのアカウントの権限では保存できず、注記は記録のファイルにのみ保持されます。何も追加されませんでした。</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
+        <translation>%1 の記録をダウンロードし、一覧に追加しました。入力を終えると表示されます。</translation>
     </message>
 </context>
 <context>

@@ -5712,6 +5712,80 @@ De logger met deze naam configureren?</translation>
     <message>
         <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
         <translation>Het programma stopt. Het externe pad is de instelling filePathUA in %1 (modeRemoteFilePathUA=0 daar neemt in plaats daarvan de eigen gebruikersmap van dit account).</translation>
+        <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
+        <translation>Het voor %1 getypte commentaar kan in geen enkel bestand worden bewaard: sluiten verwerpt het. Toch sluiten?</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file until the recording is saved: a recovery copy keeps them meanwhile.</source>
+        <translation>De aantekeningen van %1 staan in geen enkel bestand totdat de registratie is opgeslagen: tot dan bewaart een herstelkopie ze.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file, and the rights of your account do not allow saving them.</source>
+        <translation>De aantekeningen van %1 staan in geen enkel bestand, en de rechten van uw account staan niet toe ze op te slaan.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: a recovery copy keeps them, and the next start puts them in a file.</source>
+        <translation>De aantekeningen van %1 stonden in geen enkel bestand en konden niet worden opgeslagen: een herstelkopie bewaart ze, en de volgende start zet ze in een bestand.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 is in no file, and its recovery copy could not be written.</source>
+        <translation>Wat aan %1 is toegevoegd staat in geen enkel bestand, en de herstelkopie ervan kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>When the program ended at %1, it could show nobody what it did: %2</source>
+        <translation>Toen het programma om %1 eindigde, kon het niemand tonen wat het deed: %2</translation>
+    </message>
+    <message>
+        <source>A recovery copy of what was added to %1 in the session of %2 was found: the rights of that account do not allow saving it, so it was dropped.</source>
+        <translation>Er is een herstelkopie gevonden van wat in de sessie van %2 aan %1 is toegevoegd: de rechten van dat account staan niet toe die op te slaan, dus is ze verworpen.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2, and no file could be named for it: it stays in %3.</source>
+        <translation>Een herstelkopie bewaart wat in de sessie van %2 aan %1 is toegevoegd, en er kon geen bestand voor worden benoemd: ze blijft in %3.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2: it could not be put in %3, and stays in %4 for the next start.</source>
+        <translation>Een herstelkopie bewaart wat in de sessie van %2 aan %1 is toegevoegd: het kon niet in %3 worden gezet, en blijft in %4 voor de volgende start.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment and the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Een herstelkopie bewaarde het commentaar en de aantekeningen die in de sessie van %2 (%3) aan %1 zijn toegevoegd: ze staan nu in %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment typed for %1 in the session of %2 (%3): it is in %4 now.</source>
+        <translation>Een herstelkopie bewaarde het commentaar dat in de sessie van %2 (%3) voor %1 is getypt: het staat nu in %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Een herstelkopie bewaarde de aantekeningen die in de sessie van %2 (%3) aan %1 zijn toegevoegd: ze staan nu in %4.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is kept in a recovery copy: %2</source>
+        <translation>Wat eerder aan %1 is toegevoegd, wordt bewaard in een herstelkopie: %2</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is shown again: %2 holds it.</source>
+        <translation>Wat eerder aan %1 is toegevoegd, wordt weer getoond: %2 bevat het.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is in %2: open it to see it.</source>
+        <translation>Wat eerder aan %1 is toegevoegd, staat in %2: open het om het te zien.</translation>
+    </message>
+    <message>
+        <source>A graph of several recordings keeps no annotations: nothing was added. Show one recording alone to annotate it.</source>
+        <translation>Een grafiek van meerdere registraties bewaart geen aantekeningen: er is niets toegevoegd. Toon één registratie alleen om er aantekeningen bij te maken.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 cannot keep annotations (only multi-sensor LCD recordings keep them): nothing was added.</source>
+        <translation>De registratie van %1 kan geen aantekeningen bewaren (alleen registraties van LCD-loggers met meerdere sensoren kunnen dat): er is niets toegevoegd.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow saving, and an annotation is kept only in the recording&apos;s file: nothing was added.</source>
+        <translation>Geweigerd: de rechten van uw account staan opslaan niet toe, en een aantekening wordt alleen in het bestand van de registratie bewaard: er is niets toegevoegd.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
+        <translation>De registratie van %1 is gedownload en aan de lijst toegevoegd: ze wordt getoond zodra u klaar bent met typen.</translation>
     </message>
 </context>
 <context>

@@ -5713,6 +5713,80 @@ Skonfigurować rejestrator z tą nazwą?</translation>
     <message>
         <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
         <translation>Program kończy pracę. Ścieżka zdalna to ustawienie filePathUA w %1 (modeRemoteFilePathUA=0 tam używa zamiast niej własnego folderu użytkowników tego konta).</translation>
+        <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
+        <translation>Komentarza wpisanego dla %1 nie można zachować w żadnym pliku: zamknięcie go odrzuci. Zamknąć mimo to?</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file until the recording is saved: a recovery copy keeps them meanwhile.</source>
+        <translation>Adnotacje %1 nie są w żadnym pliku, dopóki zapis nie zostanie zapisany: do tego czasu przechowuje je kopia odzyskiwania.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file, and the rights of your account do not allow saving them.</source>
+        <translation>Adnotacje %1 nie są w żadnym pliku, a uprawnienia Twojego konta nie pozwalają ich zapisać.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: a recovery copy keeps them, and the next start puts them in a file.</source>
+        <translation>Adnotacje %1 nie były w żadnym pliku i nie udało się ich zapisać: przechowuje je kopia odzyskiwania, a następne uruchomienie zapisze je w pliku.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 is in no file, and its recovery copy could not be written.</source>
+        <translation>To, co dodano do %1, nie jest w żadnym pliku, a jego kopii odzyskiwania nie udało się zapisać.</translation>
+    </message>
+    <message>
+        <source>When the program ended at %1, it could show nobody what it did: %2</source>
+        <translation>Gdy program zakończył działanie o %1, nie mógł nikomu pokazać, co zrobił: %2</translation>
+    </message>
+    <message>
+        <source>A recovery copy of what was added to %1 in the session of %2 was found: the rights of that account do not allow saving it, so it was dropped.</source>
+        <translation>Znaleziono kopię odzyskiwania tego, co dodano do %1 w sesji %2: uprawnienia tego konta nie pozwalają jej zapisać, więc została odrzucona.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2, and no file could be named for it: it stays in %3.</source>
+        <translation>Kopia odzyskiwania przechowuje to, co dodano do %1 w sesji %2, i nie udało się wskazać dla tego pliku: pozostaje w %3.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2: it could not be put in %3, and stays in %4 for the next start.</source>
+        <translation>Kopia odzyskiwania przechowuje to, co dodano do %1 w sesji %2: nie udało się tego umieścić w %3 i pozostaje w %4 do następnego uruchomienia.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment and the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Kopia odzyskiwania przechowała komentarz i adnotacje dodane do %1 w sesji %2 (%3): teraz są w %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment typed for %1 in the session of %2 (%3): it is in %4 now.</source>
+        <translation>Kopia odzyskiwania przechowała komentarz wpisany dla %1 w sesji %2 (%3): teraz jest w %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Kopia odzyskiwania przechowała adnotacje dodane do %1 w sesji %2 (%3): teraz są w %4.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is kept in a recovery copy: %2</source>
+        <translation>To, co wcześniej dodano do %1, jest przechowywane w kopii odzyskiwania: %2</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is shown again: %2 holds it.</source>
+        <translation>To, co wcześniej dodano do %1, jest znów wyświetlane: zawiera to %2.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is in %2: open it to see it.</source>
+        <translation>To, co wcześniej dodano do %1, jest w %2: otwórz go, aby to zobaczyć.</translation>
+    </message>
+    <message>
+        <source>A graph of several recordings keeps no annotations: nothing was added. Show one recording alone to annotate it.</source>
+        <translation>Wykres kilku zapisów nie przechowuje adnotacji: nic nie dodano. Wyświetl jeden zapis osobno, aby dodać do niego adnotację.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 cannot keep annotations (only multi-sensor LCD recordings keep them): nothing was added.</source>
+        <translation>Zapis %1 nie może przechowywać adnotacji (mogą to tylko zapisy wieloczujnikowych rejestratorów LCD): nic nie dodano.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow saving, and an annotation is kept only in the recording&apos;s file: nothing was added.</source>
+        <translation>Odmowa: uprawnienia Twojego konta nie pozwalają na zapisywanie, a adnotacja jest przechowywana tylko w pliku zapisu: nic nie dodano.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
+        <translation>Zapis %1 został pobrany i dodany do listy: zostanie wyświetlony, gdy skończysz to, co wpisujesz.</translation>
     </message>
 </context>
 <context>

@@ -5712,6 +5712,80 @@ Configurar o registador com este nome?</translation>
     <message>
         <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
         <translation>O programa termina. O caminho remoto é a definição filePathUA em %1 (modeRemoteFilePathUA=0 ali usa em vez disso a pasta de utilizadores própria desta conta).</translation>
+        <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
+        <translation>O comentário escrito para %1 não pode ser guardado em nenhum ficheiro: fechar descarta-o. Fechar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file until the recording is saved: a recovery copy keeps them meanwhile.</source>
+        <translation>As anotações de %1 não estão em nenhum ficheiro até o registo ser guardado: entretanto, uma cópia de recuperação guarda-as.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file, and the rights of your account do not allow saving them.</source>
+        <translation>As anotações de %1 não estão em nenhum ficheiro, e os direitos da sua conta não permitem guardá-las.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: a recovery copy keeps them, and the next start puts them in a file.</source>
+        <translation>As anotações de %1 não estavam em nenhum ficheiro e não puderam ser guardadas: uma cópia de recuperação guarda-as, e o próximo arranque coloca-as num ficheiro.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 is in no file, and its recovery copy could not be written.</source>
+        <translation>O que foi adicionado a %1 não está em nenhum ficheiro, e a sua cópia de recuperação não pôde ser escrita.</translation>
+    </message>
+    <message>
+        <source>When the program ended at %1, it could show nobody what it did: %2</source>
+        <translation>Quando o programa terminou às %1, não pôde mostrar a ninguém o que fez: %2</translation>
+    </message>
+    <message>
+        <source>A recovery copy of what was added to %1 in the session of %2 was found: the rights of that account do not allow saving it, so it was dropped.</source>
+        <translation>Foi encontrada uma cópia de recuperação do que foi adicionado a %1 na sessão de %2: os direitos dessa conta não permitem guardá-la, por isso foi descartada.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2, and no file could be named for it: it stays in %3.</source>
+        <translation>Uma cópia de recuperação guarda o que foi adicionado a %1 na sessão de %2, e não foi possível nomear um ficheiro para isso: fica em %3.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2: it could not be put in %3, and stays in %4 for the next start.</source>
+        <translation>Uma cópia de recuperação guarda o que foi adicionado a %1 na sessão de %2: não pôde ser colocado em %3, e fica em %4 para o próximo arranque.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment and the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Uma cópia de recuperação guardou o comentário e as anotações adicionados a %1 na sessão de %2 (%3): estão agora em %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment typed for %1 in the session of %2 (%3): it is in %4 now.</source>
+        <translation>Uma cópia de recuperação guardou o comentário escrito para %1 na sessão de %2 (%3): está agora em %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Uma cópia de recuperação guardou as anotações adicionadas a %1 na sessão de %2 (%3): estão agora em %4.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is kept in a recovery copy: %2</source>
+        <translation>O que foi adicionado antes a %1 está guardado numa cópia de recuperação: %2</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is shown again: %2 holds it.</source>
+        <translation>O que foi adicionado antes a %1 é mostrado de novo: %2 contém-no.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is in %2: open it to see it.</source>
+        <translation>O que foi adicionado antes a %1 está em %2: abra-o para o ver.</translation>
+    </message>
+    <message>
+        <source>A graph of several recordings keeps no annotations: nothing was added. Show one recording alone to annotate it.</source>
+        <translation>Um gráfico de vários registos não guarda anotações: nada foi adicionado. Mostre um só registo para o anotar.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 cannot keep annotations (only multi-sensor LCD recordings keep them): nothing was added.</source>
+        <translation>O registo de %1 não pode guardar anotações (só os registos LCD multissensor as guardam): nada foi adicionado.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow saving, and an annotation is kept only in the recording&apos;s file: nothing was added.</source>
+        <translation>Recusado: os direitos da sua conta não permitem guardar, e uma anotação só é guardada no ficheiro do registo: nada foi adicionado.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
+        <translation>O registo de %1 foi transferido e adicionado à lista: é mostrado assim que terminar o que está a escrever.</translation>
     </message>
 </context>
 <context>

@@ -5711,6 +5711,80 @@ Cấu hình thiết bị ghi với tên này?</translation>
     <message>
         <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
         <translation>Chương trình kết thúc. Đường dẫn từ xa là thiết lập filePathUA trong %1 (đặt modeRemoteFilePathUA=0 ở đó sẽ dùng thư mục người dùng riêng của tài khoản này thay thế).</translation>
+        <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
+        <translation>Ghi chú đã nhập cho %1 không thể lưu trong tệp nào: đóng sẽ bỏ nó. Vẫn đóng?</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file until the recording is saved: a recovery copy keeps them meanwhile.</source>
+        <translation>Các chú thích của %1 chưa nằm trong tệp nào cho đến khi bản ghi được lưu: trong lúc đó, một bản sao khôi phục giữ chúng.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file, and the rights of your account do not allow saving them.</source>
+        <translation>Các chú thích của %1 không nằm trong tệp nào, và quyền của tài khoản của bạn không cho phép lưu chúng.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: a recovery copy keeps them, and the next start puts them in a file.</source>
+        <translation>Các chú thích của %1 không nằm trong tệp nào và không thể lưu: một bản sao khôi phục giữ chúng, và lần khởi động sau sẽ đưa chúng vào một tệp.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 is in no file, and its recovery copy could not be written.</source>
+        <translation>Nội dung đã thêm vào %1 không nằm trong tệp nào, và không thể ghi bản sao khôi phục của nó.</translation>
+    </message>
+    <message>
+        <source>When the program ended at %1, it could show nobody what it did: %2</source>
+        <translation>Khi chương trình kết thúc lúc %1, nó không thể cho ai thấy những gì nó đã làm: %2</translation>
+    </message>
+    <message>
+        <source>A recovery copy of what was added to %1 in the session of %2 was found: the rights of that account do not allow saving it, so it was dropped.</source>
+        <translation>Đã tìm thấy bản sao khôi phục của nội dung đã thêm vào %1 trong phiên của %2: quyền của tài khoản đó không cho phép lưu nó, nên nó đã bị bỏ.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2, and no file could be named for it: it stays in %3.</source>
+        <translation>Một bản sao khôi phục giữ nội dung đã thêm vào %1 trong phiên của %2, và không thể đặt tên tệp cho nó: nó vẫn ở %3.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2: it could not be put in %3, and stays in %4 for the next start.</source>
+        <translation>Một bản sao khôi phục giữ nội dung đã thêm vào %1 trong phiên của %2: không thể đưa vào %3, và nó vẫn ở %4 chờ lần khởi động sau.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment and the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Một bản sao khôi phục đã giữ ghi chú và các chú thích đã thêm vào %1 trong phiên của %2 (%3): giờ chúng nằm trong %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment typed for %1 in the session of %2 (%3): it is in %4 now.</source>
+        <translation>Một bản sao khôi phục đã giữ ghi chú đã nhập cho %1 trong phiên của %2 (%3): giờ nó nằm trong %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Một bản sao khôi phục đã giữ các chú thích đã thêm vào %1 trong phiên của %2 (%3): giờ chúng nằm trong %4.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is kept in a recovery copy: %2</source>
+        <translation>Nội dung đã thêm vào %1 trước đó được giữ trong một bản sao khôi phục: %2</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is shown again: %2 holds it.</source>
+        <translation>Nội dung đã thêm vào %1 trước đó được hiển thị lại: %2 chứa nó.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is in %2: open it to see it.</source>
+        <translation>Nội dung đã thêm vào %1 trước đó nằm trong %2: hãy mở tệp đó để xem.</translation>
+    </message>
+    <message>
+        <source>A graph of several recordings keeps no annotations: nothing was added. Show one recording alone to annotate it.</source>
+        <translation>Biểu đồ của nhiều bản ghi không giữ chú thích: không có gì được thêm. Hãy hiển thị riêng một bản ghi để chú thích nó.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 cannot keep annotations (only multi-sensor LCD recordings keep them): nothing was added.</source>
+        <translation>Bản ghi của %1 không thể giữ chú thích (chỉ bản ghi LCD nhiều cảm biến mới giữ được): không có gì được thêm.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow saving, and an annotation is kept only in the recording&apos;s file: nothing was added.</source>
+        <translation>Bị từ chối: quyền của tài khoản của bạn không cho phép lưu, và chú thích chỉ được giữ trong tệp của bản ghi: không có gì được thêm.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
+        <translation>Bản ghi của %1 đã được tải xuống và thêm vào danh sách: nó sẽ được hiển thị khi bạn nhập xong.</translation>
     </message>
 </context>
 <context>

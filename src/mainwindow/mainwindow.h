@@ -4,6 +4,7 @@
 #include "deferredwork.h"
 #include "namedrecordingfile.h"
 #include "passwordhold.h"
+#include "recoverycopy.h"
 #include "recordingref.h"
 #include "screenfit.h"
 #include "windowfit.h"
@@ -23,6 +24,8 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QTimer;
 class QProgressBar;
@@ -873,15 +876,39 @@ private:
     // The automatic save's name of an open recording, in the folder its own save would
     // take; empty without one.
     QString AutoSavePathOf(const loggerStruct& rec);
+    // A Shift-click may add an annotation: the recording shown keeps annotations (a
+    // multi-sensor LCD recording shown alone) and the account may save them; else the
+    // status bar says why and nothing is added.
+    bool AnnotationAllowed();
     // The annotation edit in progress on the graph ends as Return ends it, with its text as
     // it stands, and the annotations go into the current recording (not yet its file).
     // Whether the recording's annotations changed.
     bool TakeAnnotationEdit();
-    // The view leaves the recording shown for another one (a download finishing): what was
-    // being typed on it (an annotation, a comment) is taken as it stands and kept in its file.
-    void KeepWhatIsTyped();
+    // Whether the person is typing on the graph: an annotation has the keys, or the
+    // comment line is open.
+    bool Typing() const;
+    // Close this file and Close All end the edit in progress as the other ways out do:
+    // the annotation being typed is taken into its recording and written where it has a
+    // file, the comment typed goes into the files of the recordings it was typed for (a
+    // question first where it would be dropped). False when the person kept it open.
+    bool TakeEditBeforeClose();
+    // Downloads that finished while the person typed: in the list, shown once the
+    // typing has ended.
+    QList<RecordingRef> m_arrivedWhileTyping;
+    // The view moves to a downloaded recording: current, the automatic tab, the live
+    // line, the refresh, adjust and automatic saving.
+    void ShowDownloaded(int index);
+    // A recording downloaded again: the annotations a file of its trip at the automatic
+    // save's name holds are shown with it, or the status bar says where they are (there,
+    // or in a recovery copy a start could not place); quiet: nothing said (the automatic
+    // save that carried them over said it).
+    void ShowEarlierAdditions(int index, bool quiet = false);
     // The recordings selected, by identity.
     QList<RecordingRef> SelectedRefs() const;
+    // The selected recordings whose comment the text typed in the comment line changes.
+    QList<RecordingRef> CommentTypedFor() const;
+    // A recording of a file of the computer, which takes its comment (not a logger's).
+    static bool OnTheComputer(const loggerStruct& rec);
     // The selection a comment being typed is for: a refresh of it keeps the typed text.
     QList<RecordingRef> m_commentFor;
     // The comment typed in the add-text field and not confirmed with Done, taken as it
@@ -889,6 +916,46 @@ private:
     QStringList TakePendingComment();
     // Set while the one end runs: a second end of the same session finds nothing to do.
     bool m_endRunning = false;
+    // Set once the program's end has run (after the event loop, or where the display was lost).
+    bool m_programEnded = false;
+
+    // ---- recovery copies (mainwindowkept.cpp) ----
+    // What a recording holds now of the person's, the edit in progress with its text as
+    // typed; *comment: a comment to keep (in a file of the computer), *annotations:
+    // annotations to keep.
+    NamedRecordingFile::Additions AdditionsAsTheyStand(const loggerStruct& rec, bool* comment, bool* annotations) const;
+    // The recovery copy of each open recording as what it holds requires: written where
+    // something added is in no file, removed where a file holds it all. filesChanged: the
+    // files may hold now what they did not (a save), else only recordings whose additions
+    // changed are looked at.
+    void KeepRecoveryCopies(bool filesChanged = false);
+    void KeepRecoveryCopy(loggerStruct& rec, bool filesChanged);
+    // The copy of a recording: removed (the person dropped what it kept, or a file holds it).
+    void DropRecoveryCopy(const RecordingRef& ref);
+    // Whether the copy of a recording is on disk.
+    bool RecoveryCopyKept(const RecordingRef& ref) const;
+    struct KeptCopy
+    {
+        RecordingRef ref;
+        RecoveryCopy copy;
+        // What the recording held when last looked at: looked at again only once it changed.
+        NamedRecordingFile::Additions standing, ended;
+        bool comment = false, annotations = false;
+        bool looked = false;
+        // What the record says the copy keeps of what was ended (not what is being typed).
+        NamedRecordingFile::Additions recorded;
+        // The copy could not be written: said once until it can.
+        bool failureSaid = false;
+    };
+    std::vector<std::unique_ptr<KeptCopy>> m_keptCopies;
+    // The files may hold now what the copies keep: each is looked at again.
+    RequestFlag m_keptCopiesRequest;
+    // The copies ended processes left, each put where the automatic save or the logout
+    // would have put it (or said where it stays); what was said.
+    QStringList RecoverLeftCopies();
+    QString RecoverLeftCopy(RecoveryCopy::Left& left, bool* done);
+    // An end nobody could read (the display gone, a signal): what it said, for the next start.
+    void KeepEndNote(const QStringList& said);
     // Closing the recording at index loses no annotation the user was not asked about.
     bool CloseDropsNothingUnasked(int index);
     // The same for Close All, one question naming every recording it would drop some of.

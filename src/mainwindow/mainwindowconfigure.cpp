@@ -188,6 +188,8 @@ bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved, QString* no
     loggerStruct& rec = mainApp->loggerList[index];
     if (!rec.flagConnected)
         return true;
+    // The file saved may hold what a recovery copy keeps: looked at once the act is over.
+    m_keptCopiesRequest = true;
     bool ok = true;
     QString path, refusal;
     NamedRecordingFile::Plan plan;

@@ -221,7 +221,12 @@ QString MainWindow::BuiltName(const loggerStruct& rec, const SaveNameParts& part
     return name;
 }
 
-void MainWindow::on_m_actionSave_triggered() { SaveCurrentRecording(); }
+void MainWindow::on_m_actionSave_triggered()
+{
+    SaveCurrentRecording();
+    // What the file holds now needs no recovery copy.
+    KeepRecoveryCopies(true);
+}
 
 QString MainWindow::SaveCurrentRecording()
 {

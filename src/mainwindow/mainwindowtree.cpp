@@ -680,10 +680,22 @@ void MainWindow::on_m_actionCloseCurrentFile_triggered()
 {
     if (mainApp->currentLogger < 0 || !Allowed(UserAdminFlagViewer, QStringLiteral("Close")))
         return;
-    // Asked first where it would drop annotations; the right asked again after the answer.
-    const int index = mainApp->currentLogger;
-    if (!CloseDropsNothingUnasked(index) || !Allowed(UserAdminFlagViewer, QStringLiteral("Close")))
+    // The edit in progress is taken first, as every way out takes it; then asked where the
+    // close would drop annotations, and the right asked again after the answers.
+    const RecordingRef ref = Recordings::at(mainApp->loggerList, mainApp->currentLogger);
+    if (!TakeEditBeforeClose())
         return;
+    int index = Recordings::indexOf(mainApp->loggerList, ref);
+    if (index < 0 || !CloseDropsNothingUnasked(index) || !Allowed(UserAdminFlagViewer, QStringLiteral("Close")))
+        return;
+    index = Recordings::indexOf(mainApp->loggerList, ref);
+    if (index < 0)
+        return;
+    // A drop the person chose is on the record.
+    loggerStruct& rec = mainApp->loggerList[index];
+    if (AnnotationsInNoFile(rec))
+        AddStrInAuditTrail(QStringLiteral("Annotations dropped: ") + CMainApp::AuditSafe(rec.strSerial));
+    DropRecoveryCopy(ref);
     CloseRecording(index);
 }
 
@@ -691,10 +703,16 @@ void MainWindow::on_m_actionCloseAllFiles_triggered()
 {
     if (!Allowed(UserAdminFlagViewer, QStringLiteral("Close All")))
         return;
-    // Asked first where it would drop annotations, as a close of one; the right asked
-    // again after the answer.
-    if (!CloseAllDropsNothingUnasked() || !Allowed(UserAdminFlagViewer, QStringLiteral("Close All")))
+    // The edit in progress is taken first; then asked where it would drop annotations, as a
+    // close of one; the right asked again after the answers.
+    if (!TakeEditBeforeClose() || !CloseAllDropsNothingUnasked() ||
+        !Allowed(UserAdminFlagViewer, QStringLiteral("Close All")))
         return;
+    for (loggerStruct& rec : mainApp->loggerList) {
+        if (AnnotationsInNoFile(rec))
+            AddStrInAuditTrail(QStringLiteral("Annotations dropped: ") + CMainApp::AuditSafe(rec.strSerial));
+        DropRecoveryCopy(Recordings::refOf(rec));
+    }
     CloseAllRecordings();
 }
 

@@ -133,6 +133,8 @@ void MainWindow::UpdateUAControls()
         ui->m_lineEditUserAdminUserName->setEnabled(r->userName == kNewUser
                                                     || (r->userName != kAdmin && ua->UserNameBreaks(r->userName)));
         ui->m_lineEditUserAdminUserName->setText(r->userName);
+        if (r->userName == kNewUser)
+            ui->m_lineEditUserAdminUserName->selectAll();
         ui->m_lineEditUserAdminFirstName->setText(r->firstName);
         ui->m_lineEditUserAdminLastName->setText(r->lastName);
         const quint16 flags = quint16(r->flags);
@@ -351,6 +353,8 @@ void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
     const int holder = ua->SearchForUserName(typed);
     // A name given anew to mend one that breaks a rule may read as the name it mends.
     const bool self = holder == ui->m_listWidgetUserAdminList->currentRow() && r->userName != kNewUser;
+    // The refusal's box takes the keys from the field for a moment: that is no leaving of it.
+    const QSignalBlocker stay(ui->m_lineEditUserAdminUserName);
     if (holder != -1 && !self) {
         ui->m_lineEditUserAdminUserName->clear();
         const QString held = holder < ua->activeUsers.size() ? ua->activeUsers.at(holder).userName
@@ -606,6 +610,9 @@ void MainWindow::on_m_pushButtonUserAdminNew_clicked()
         return;
     }
     AddStrInAuditTrail(QStringLiteral("Add new user"));
+    // The placeholder name is selected: what is typed replaces it.
+    ui->m_lineEditUserAdminUserName->setFocus(Qt::OtherFocusReason);
+    ui->m_lineEditUserAdminUserName->selectAll();
 }
 
 void MainWindow::on_m_pushButtonUserAdminRemove_clicked()

@@ -1060,6 +1060,46 @@ private slots:
         QCOMPARE(added.count(" - User: "), 1);
         QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
     }
+
+    // The new user's form: its placeholder name is selected, so that what is typed
+    // replaces it, and its rows stay where they are while it is filled (a right that hides
+    // the expiry row moves nothing below it).
+    void newUserFormTypedOverAndItsRowsStay()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window, 30000));
+        ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
+        MessageBoxDriver boxes;
+        ui->m_pushButtonUserAdminNew->click();
+        QLineEdit* name = ui->m_lineEditUserAdminUserName;
+        QTRY_VERIFY(name->hasFocus());
+        QCOMPARE(name->selectedText(), QString("New User"));
+        QList<QWidget*> below = {ui->m_spinBoxUserAdminPassDuration, ui->m_checkBoxUserAdminAccessAdmin,
+                                 ui->m_checkBoxUserAdminAccessViewer, ui->m_radioButtonUserAdminActiveYes};
+        auto places = [&below] {
+            QList<QPoint> at;
+            for (QWidget* w : below)
+                at << w->mapTo(w->window(), QPoint(0, 0));
+            return at;
+        };
+        // A new record is an administrator's, whose account does not expire.
+        const QList<QPoint> first = places();
+        QVERIFY(ui->m_dateTimeEditUserAdminPassExp->isHidden());
+        QTest::keyClicks(name, "viewer1");
+        QCOMPARE(name->text(), QString("viewer1"));
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_COMPARE(ui->m_listWidgetUserAdminList->currentItem()->text(), QString("viewer1"));
+        // The viewer right takes the administrator's away: the expiry row shows.
+        ui->m_checkBoxUserAdminAccessViewer->click();
+        QTRY_VERIFY(ui->m_dateTimeEditUserAdminPassExp->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(places(), first);
+        ui->m_checkBoxUserAdminAccessAdmin->click();
+        QTRY_VERIFY(ui->m_dateTimeEditUserAdminPassExp->isHidden());
+        QCoreApplication::processEvents();
+        QCOMPARE(places(), first);
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
+    }
 };
 
 BRELVANA_TEST(TestUserTab)

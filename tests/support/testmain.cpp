@@ -44,11 +44,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot create a temporary folder\n");
         return 2;
     }
-    testkit::g_root = tmp.path();
-    testkit::isolateEnvironment(tmp.path());
+    // A test's child that plays a run of the program before the test's next start shares
+    // its parent's folder (testkit::kSharedRootVariable).
+    const QString shared = qEnvironmentVariable(testkit::kSharedRootVariable);
+    testkit::g_root = shared.isEmpty() ? tmp.path() : shared;
+    testkit::isolateEnvironment(testkit::g_root);
 
     QApplication app(argc, argv);
-    testkit::isolateSettingsPaths(tmp.path());
+    testkit::isolateSettingsPaths(testkit::g_root);
     // Every main window a test builds logs in as the administrator.
     testkit::LoginDriver loginDriver;
     testkit::useKitHashCost();
