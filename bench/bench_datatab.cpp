@@ -70,6 +70,7 @@
 #include "logindriver.h"
 #include "loggervolume.h"
 #include "mainwindow.h"
+#include "recordedtrip.h"
 #include "recordingdrivers.h"
 #include "ui_mainwindow.h"
 
@@ -856,10 +857,15 @@ int measureSaveRounds(const QString& model, int rounds)
         next = (next + 1) % kOpen;
         select(w, next);
         QApplication::processEvents();
+        // The earlier save, untimed.
         action->trigger();
         loggerStruct& log = w->mainApp->loggerList[w->mainApp->selectedLoggers.value(0)];
+        // The bytes the program writes: the recording with its header as recorded.
         QByteArray bytes;
-        RecordingDrivers::with(log, [&](auto& d) { bytes = d.RecordingFileBytes(); });
+        {
+            const RecordedTrip recorded(&log);
+            RecordingDrivers::with(log, [&](auto& d) { bytes = d.RecordingFileBytes(); });
+        }
         if (buffer.size < size_t(bytes.size())) {
             buffer.data.reset(new char[size_t(bytes.size())]);
             buffer.size = size_t(bytes.size());
