@@ -146,7 +146,13 @@ public:
     // Reads the live line of the current recording's logger through its driver.
     void ReadCmd();
     void AddStrInAuditTrail(const QString& message);
-    void UpdateControls();
+    // The window's controls for the current recording: the tree, the status box, the
+    // actions and rights, and the driver's fill of the Configure tab (with the graph
+    // tab's reassessment window and comment, the calibration and production tabs'
+    // fields of the logger). atSelection: a selection made it current, and the driver's
+    // fill waits until one of its tabs is shown or read (ShowCurrentIn) when none of
+    // them is in front.
+    void UpdateControls(bool atSelection = false);
     void RefreshCurrentPlot();
     // Full redraw of the graph for the recordings of list (its first is looked at).
     void RefreshPlot(QList<int>* list, bool replot);
@@ -263,6 +269,40 @@ public:
     void ShowSelection();
     void MarkSelectionInTree();
     void TreeSelectionChanged();
+    // ---- the current recording and the views that show it ----
+    // The one step that makes a selection current for every reader: mainApp's
+    // selectedLoggers, currentLogger (-1: none; else one of selected), currentChannel
+    // and selectedTripIndex as given; the status box, the actions and rights and the
+    // Data tab follow at once, and of the graph and the Configure tab whichever is in
+    // front. The other is filled from the current recording when it is next shown or
+    // read (ShowCurrentIn), so that no view shows or writes one recording's values into
+    // another. The tree's marks are the caller's (the tree's own selection change comes
+    // here; MarkSelectionInTree marks one made elsewhere).
+    void MakeCurrent(const QList<int>& selected, int current, int channel = -1);
+    // The views a selection may leave behind another tab.
+    enum class View { Configure, Graph };
+    // The one step before a view is shown or read for the current recording (its tab
+    // brought to front, the Configure tab's write-back, Configure, a save, a report's
+    // graph range, the graph's picture): the view filled from the current recording
+    // where it holds another; nothing where it holds it already.
+    void ShowCurrentIn(View view);
+    // Whether the view holds the current recording (with none current: whatever it holds).
+    bool ShowsCurrent(View view) const;
+    // Whether a selection fills the view now: one of the tabs it fills is in front, or
+    // something beside its tab reads it at each change (an annotation being edited, the
+    // calibration report, the production stress graph).
+    bool FilledAtSelection(View view) const;
+    // The graph tab shows fields of the driver's fill: its reassessment window or its
+    // comment field.
+    bool GraphTabShowsFill() const;
+    // The driver's fill of the Configure tab (and of the fields it sets on the graph,
+    // calibration and production tabs) for rec (null: the tab emptied); part of
+    // UpdateControls.
+    void FillConfigureTab(loggerStruct* rec);
+    // The recording the driver's fill of the Configure tab was made for last (null: none).
+    RecordingRef m_configureShows;
+    // A selection left the graph behind another tab: it holds an earlier selection.
+    bool m_graphBehind = false;
     // In trip mode the rows below the recording at index are its trips.
     bool TripRows(int index) const;
     // The trip whose row is selected below the recording at index, else -1.
@@ -656,7 +696,9 @@ private:
     void StopOptionClicked(QCheckBox* box, QCheckBox* other);
     void SetGraphRange2PDF(int channel);
     // The slots that write into an image do nothing while the form is being filled.
-    bool ConfTabIdle() const { return m_updating || !mainApp; }
+    // So do they while it holds another recording than the current one (left behind
+    // another tab at a selection): nothing of it goes into the current recording.
+    bool ConfTabIdle() const { return m_updating || !mainApp || !ShowsCurrent(View::Configure); }
 
 private slots:
     // ---- saving and exporting ----

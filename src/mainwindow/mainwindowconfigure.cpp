@@ -282,6 +282,8 @@ bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved, QString* no
 
 bool MainWindow::ConfigureLogger(bool removeTemplate)
 {
+    // The configuration sent is the current recording's, as its tab holds it.
+    ShowCurrentIn(View::Configure);
     loggerStruct* rec = CurrentRecording();
     if (!rec || m_configuring)
         return false;

@@ -34,6 +34,7 @@ bool hasOwnImage(int type)
 
 void MainWindow::PopulateLogger()
 {
+    ShowCurrentIn(View::Configure);
     loggerStruct* rec = CurrentRecording();
     if (!rec)
         return;
@@ -269,6 +270,7 @@ void MainWindow::SetGraphHumRange2PDF()
 
 void MainWindow::SetGraphRange2PDF(int channel)
 {
+    ShowCurrentIn(View::Graph);
     loggerStruct* rec = CurrentLcdMu();
     if (!rec || !m_plot)
         return;

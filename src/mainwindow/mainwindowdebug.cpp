@@ -111,6 +111,10 @@ void MainWindow::on_m_pushButtonDebugCreatePDF_clicked()
     // A file left by an earlier run must not pass for this one.
     FolderFile::remove(path);
     CPdf pdf(mainApp);
+    ShowCurrentIn(View::Configure);
+    rec = CurrentRecording();
+    if (!rec)
+        return;
     const bool known = RecordingDrivers::with(*rec, [&](auto& d) {
         d.PopulateLogFromControls(ui, rec->flagConnected);
         using D = std::decay_t<decltype(d)>;

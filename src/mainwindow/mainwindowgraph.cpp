@@ -126,6 +126,7 @@ CPlot* MainWindow::NewMainPlot()
 void MainWindow::RefreshCurrentPlot()
 {
     if (mainApp->currentLogger == -1) {
+        m_graphBehind = false;
         WipePlot(true);
         if (ui->m_checkBoxProdStressTestEnable->isChecked())
             WipeProdPlot();
@@ -148,6 +149,7 @@ void MainWindow::RedrawKeepingKeys(const std::function<void()>& draw)
     const CPlot::KeyedAnnotation keyed = m_annotationEditing && m_plot ? m_plot->Keyed() : CPlot::KeyedAnnotation();
     const RecordingRef shown = m_plotShows;
     draw();
+    m_graphBehind = false;
     const QList<int>& selected = mainApp->selectedLoggers;
     const int index = selected.size() == 1 ? selected.first() : -1;
     m_plotShows = m_plot && index >= 0 && index < mainApp->loggerList.size() &&
@@ -194,7 +196,10 @@ void MainWindow::RefreshPlot(QList<int>* list, bool replot)
 
 bool MainWindow::SavePlotJpg(const QString& path)
 {
-    if (mainApp->loggerList.isEmpty() || !m_plot)
+    if (mainApp->loggerList.isEmpty())
+        return false;
+    ShowCurrentIn(View::Graph);
+    if (!m_plot)
         return false;
     return m_plot->SaveJpg(ui->m_widgetGraph, path);
 }
@@ -377,6 +382,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 
 QMenu* MainWindow::GraphContextMenu()
 {
+    ShowCurrentIn(View::Graph);
     if (!HasCurrentRecording() || !m_plot)
         return nullptr;
     const loggerStruct& rec = mainApp->loggerList.at(mainApp->currentLogger);

@@ -65,6 +65,11 @@ loggerStruct* MainWindow::SavableRecording()
 
 void MainWindow::TakeFormIntoImage(loggerStruct* rec)
 {
+    // The tab holds the current recording's values once filled for it; it is taken into
+    // that recording only.
+    ShowCurrentIn(View::Configure);
+    if (rec != CurrentRecording())
+        return;
     const int connected = int(rec->flagConnected);
     switch (rec->loggerType) {
     case LoggerTypeV7Mu: rec->m_v7Mu->PopulateLogFromControls(ui, connected); break;

@@ -140,7 +140,7 @@ void MainWindow::Timer()
     RefreshVisibleStatistics();
     if (m_cursorResetRequest && !ui->m_graph->underMouse()) {
         m_cursorResetRequest = false;
-        if (mainApp->currentLogger != -1 && m_plot)
+        if (mainApp->currentLogger != -1 && m_plot && !m_graphBehind)
             m_plot->UpdateCursor(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggerList, &mainApp->selectedLoggers,
                                  &mainApp->setting);
     }
@@ -215,7 +215,8 @@ void MainWindow::ShowDownloaded(int index)
 
 void MainWindow::RefreshVisibleStatistics()
 {
-    if (!m_plot || !m_plot->viewChanged)
+    // A graph left behind holds an earlier selection's view: its figures are not the current one's.
+    if (!m_plot || !m_plot->viewChanged || m_graphBehind)
         return;
     m_plot->viewChanged = false;
     const int index = mainApp->currentLogger;
@@ -258,7 +259,8 @@ void MainWindow::ServeAnnotationRequests()
 bool MainWindow::CommitAnnotations(bool write)
 {
     const int index = mainApp->currentLogger;
-    if (!m_plot || index < 0 || index >= mainApp->loggerList.size())
+    // A graph left behind another tab holds an earlier selection's annotations.
+    if (!m_plot || m_graphBehind || index < 0 || index >= mainApp->loggerList.size())
         return false;
     // The graph holds a recording's annotations only while it shows that recording alone.
     if (mainApp->selectedLoggers != QList<int>{index})

@@ -178,7 +178,7 @@ void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime& 
     on_m_pushButtonConfMax_clicked();
     // The maximum-duration action may have refreshed the list's record: look it up again.
     rec = CurrentRecording();
-    if (!rec)
+    if (!rec || !ShowsCurrent(View::Configure))
         return;
     if (rec->m_v7Mu)
         rec->m_v7Mu->PopulateLogFromControls(ui, connected);

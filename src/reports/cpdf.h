@@ -515,6 +515,13 @@ private:
     // Draws the cells read, in the open text object, column by column (rows line
     // apart), then leaves the page's pen as last: as after the last cell read.
     void ShowBoxCells(int line, const CellPen& last);
+    // HPDF_Page_ShowTextNextLine of a cell's bytes (not empty) as libharu does it, the
+    // font's widths by byte given (WidthsOf): what it writes appended to pending, to be
+    // written into the page (FlushNextLines) before anything else is drawn on it. False,
+    // nothing done, where the page's font or state asks for libharu itself.
+    bool ShowNextLine(const char* bytes, const HPDF_UINT* units, std::string* pending);
+    void FlushNextLines(std::string* pending);
+    std::string boxNextLines;
     std::vector<BoxCell> boxCells;
     std::string boxCellBytes;
     std::vector<BoxText> boxCellTexts;

@@ -262,7 +262,11 @@ bool CSettings::VisibleGraphRange(int* first, int* yMin, int* last, int* yMax, Q
 {
     // The main graph object's view of the recording, looked up again: the poll may
     // have closed it since the dialog opened.
-    if (!m_mainWindow || !m_mainWindow->m_plot || !m_mainWindow->mainApp)
+    if (!m_mainWindow || !m_mainWindow->mainApp)
+        return false;
+    // A graph a selection left behind another tab is filled for the current recording first.
+    m_mainWindow->ShowCurrentIn(MainWindow::View::Graph);
+    if (!m_mainWindow->m_plot)
         return false;
     loggerStruct* rec = Recordings::find(m_mainWindow->mainApp->loggerList, m_recording);
     if (!rec || rec->interval == 0 || rec->xData.isEmpty() || rec->xData.first().isEmpty())
