@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPasswordDigestor>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <memory>
@@ -521,9 +522,10 @@ private slots:
         QCOMPARE(read(usersFile()), bytes);
     }
 
-    // The start's rule is the file's own, whatever the time: a file whose only
-    // administrator has expired is read as it stands, no rule said broken, and the login
-    // refuses that account as every expired one; the others still log in.
+    // A start takes a users file only where an administrator can log in with it now: a
+    // file whose only administrator has expired is refused, the why naming the account,
+    // and kept as it is. The login says an expired or inactive account as such to whoever
+    // types its password, and on the record; a wrong password says nothing of it.
     void theOnlyAdministratorExpiredAtStart()
     {
         Record admin = user("admin", "Adm1nOld", 0xC001, "0");
@@ -532,12 +534,71 @@ private slots:
         QDir().mkpath(userFolder());
         QVERIFY(write(usersFile(), bytes));
         CUserAdmin store;
-        QVERIFY2(store.unreadableFile.isEmpty(), qPrintable(store.unreadableWhy));
-        QCOMPARE(store.BreaksText(), QString());
-        QCOMPARE(store.activeUsers.size(), 2);
-        QCOMPARE(store.CheckUserAdminAccess("admin", "Adm1nOld"), -1);
-        QVERIFY(store.CheckUserAdminAccess("bob", "Bob99pass") >= 0);
+        QCOMPARE(store.unreadableFile, usersFile());
+        QCOMPARE(store.unreadableWhy, QString("It is refused: no administrator can log in with it (the administrator "
+                                              "admin expired at 14:05 10/12/2026)."));
+        QVERIFY(store.activeUsers.isEmpty());
         QCOMPARE(read(usersFile()), bytes);
+    }
+    void anExpiredOrInactiveAccountIsSaidAtTheLogin()
+    {
+        Record bob = user("bob", "Bob99pass", 0x8002, "1");
+        bob.expiry = kNow.addSecs(-60);
+        QDir().mkpath(userFolder());
+        QVERIFY(write(usersFile(), file({user("admin", "Adm1nOld", 0xC001, "0"), bob, user("idle", "Idle99x", 0x0002, "2")})));
+        CUserAdmin store;
+        QVERIFY(store.unreadableFile.isEmpty());
+        bool checked = false;
+        QString why, barred;
+        QCOMPARE(store.TryLogin("bob", "Bob99pass", &checked, &why, &barred), -1);
+        QVERIFY(checked);
+        QCOMPARE(barred, QString("The account bob expired at 14:04 10/12/2026. An administrator can change that on the "
+                                 "User / Admin tab."));
+        QCOMPARE(store.TryLogin("idle", "Idle99x", &checked, &why, &barred), -1);
+        QCOMPARE(barred, QString("The account idle is inactive. An administrator can change that on the User / Admin "
+                                 "tab."));
+        QCOMPARE(store.TryLogin("bob", "Wrong99x", &checked, &why, &barred), -1);
+        QCOMPARE(barred, QString());
+        const QString audit = store.ReadAudit(kNow.date());
+        QVERIFY2(audit.contains(QRegularExpression("Login refused: bob \\(.*\\): the account expired at 14:04 10/12/2026\n")),
+                 qPrintable(audit));
+        QVERIFY(audit.contains(QRegularExpression("Login refused: idle \\(.*\\): the account is inactive\n")));
+        QVERIFY(audit.contains(QRegularExpression("Login failed: bob \\(.*\\)\n")));
+    }
+
+    // At one desk (one OS account and computer) a person and whoever guessed there share
+    // a name's count: a success there clears only a count that reached no wait (the
+    // person's own typing), so that a guesser gains no attempts without a wait from it.
+    void aSuccessClearsOnlyACountThatReachedNoWait_data()
+    {
+        QTest::addColumn<int>("failures");  // before the success
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("two typing errors") << 2 << true;
+        QTest::newRow("three guesses, a wait reached") << 3 << false;
+    }
+    void aSuccessClearsOnlyACountThatReachedNoWait()
+    {
+        QFETCH(int, failures);
+        QFETCH(bool, cleared);
+        QDir().mkpath(userFolder());
+        QVERIFY(write(usersFile(), file({user("admin", "Adm1nOld", 0xC001, "0"), user("bob", "Bob99pass", 0x8002, "1")})));
+        CUserAdmin store;
+        QDateTime now = kNow;
+        bool checked = false;
+        for (int i = 0; i < failures; ++i) {
+            QCOMPARE(store.TryLogin("bob", "Wrong99x", &checked), -1);
+            QVERIFY(checked);
+        }
+        // The person's right password, once any wait is over.
+        const QDateTime wait = store.NextLoginAt("bob");
+        if (wait.isValid())
+            Clock::pin(now = wait);
+        QVERIFY(store.TryLogin("bob", "Bob99pass", &checked) >= 0);
+        QVERIFY(checked);
+        // The next guess, at once.
+        QCOMPARE(store.TryLogin("bob", "Wrong99x", &checked), -1);
+        QCOMPARE(checked, cleared);
+        Clock::pin(kNow);
     }
 
     // A user name or full name once given is never given to another account, in this
@@ -591,6 +652,10 @@ private slots:
         CUserAdmin after;
         QCOMPARE(after.GivenBefore({"b\u043Eb"}, "eve"), QString("bob"));
         QCOMPARE(after.GivenBefore({"bob brown"}, "eve"), QString("bob"));
+        // The user name of an account removed for good is nobody's: a new account of that
+        // user name is another person, refused it as every other account is.
+        QCOMPARE(after.GivenBefore({"bob"}, "bob"), QString("bob"));
+        QCOMPARE(after.GivenBefore({"Bob Brown"}, "bob"), QString());
         QCOMPARE(after.activeUsers.size() + after.disabledUsers.size(), 2);
     }
 
