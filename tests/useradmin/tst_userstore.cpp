@@ -12,6 +12,7 @@
 #include "loginfailures.h"
 #include "namefold.h"
 #include "passwordhash.h"
+#include "refusedwrites.h"
 #include "savefailure.h"
 #include "settingstruct.h"
 #include "usersfixture.h"
@@ -564,6 +565,74 @@ private slots:
                  qPrintable(audit));
         QVERIFY(audit.contains(QRegularExpression("Login refused: idle \\(.*\\): the account is inactive\n")));
         QVERIFY(audit.contains(QRegularExpression("Login failed: bob \\(.*\\)\n")));
+    }
+
+    // A users file made at the start where there is none: beside an audit trail or a
+    // history of names an earlier one left, the entry says so (every account of that file
+    // is gone, its given-up names kept); in a folder of its own first start, nothing.
+    void aUsersFileMadeBesideATrailIsOnTheRecord_data()
+    {
+        QTest::addColumn<bool>("trail");
+        QTest::addColumn<bool>("history");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a first start") << false << false << QString();
+        QTest::newRow("beside an audit trail") << true << false << " made anew with the built-in administrator alone: "
+                                                                   "there was none, beside an audit trail of 1 days";
+        QTest::newRow("beside a trail and a history of names")
+            << true << true
+            << " made anew with the built-in administrator alone: there was none, beside an audit trail of 1 days and "
+               "a history of 1 names given up, kept in it";
+    }
+    void aUsersFileMadeBesideATrailIsOnTheRecord()
+    {
+        QFETCH(bool, trail);
+        QFETCH(bool, history);
+        QFETCH(QString, said);
+        QDir(userFolder()).removeRecursively();
+        QVERIFY(QDir().mkpath(userFolder()));
+        QFile::setPermissions(userFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString day = userFolder() + "/.QuelvoManagerAudit-261209.txt";
+        if (trail)
+            QVERIFY(write(day, "09/12/26 10:00:00 - User: F L\nLogin\n\n"));
+        if (history)
+            QVERIFY(write(userFolder() + "/.ua-names.bin",
+                          file({Record{"", "Carol Jones", "carol", "", "", "", QDateTime(), QDate(), 0x2000}})));
+        CUserAdmin store;
+        QCOMPARE(store.activeUsers.size(), 1);
+        QCOMPARE(store.formerNames.size(), history ? 1 : 0);
+        const QString audit = store.ReadAudit(kNow.date());
+        if (said.isEmpty()) {
+            QCOMPARE(audit, QString());
+            return;
+        }
+        QCOMPARE(audit, "10/12/26 14:05:09 - User: \nUsers file " + usersFile() + said + "\n\n");
+    }
+
+    // A user folder that takes no users file (write-protected): the built-in
+    // administrator's login says so, never "wrong password", and so does the record.
+    void aFolderThatTakesNoUsersFileIsSaidAtTheLogin()
+    {
+        QDir(userFolder()).removeRecursively();
+        QVERIFY(QDir().mkpath(userFolder()));
+        QFile::setPermissions(userFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString noMounts = testkit::privateMounts();
+        if (!noMounts.isEmpty())
+            QSKIP(qPrintable(noMounts));
+        testkit::ReadOnlyFolders readOnly;
+        QString why;
+        if (!readOnly.protect(userFolder(), &why))
+            QSKIP(qPrintable(why));
+        CUserAdmin store;
+        QVERIFY(store.activeUsers.isEmpty());
+        QVERIFY(!QFile::exists(usersFile()));
+        bool checked = false;
+        QString barred;
+        QCOMPARE(store.TryLogin("admin", "", &checked, nullptr, &barred), -1);
+        QVERIFY(checked);
+        QVERIFY2(barred.startsWith("There is no users file " + usersFile() + ", and it cannot be made there: nobody can "
+                                   "log in until it can."),
+                 qPrintable(barred));
+        QVERIFY2(barred.contains("write-protected"), qPrintable(barred));
     }
 
     // At one desk (one OS account and computer) a person and whoever guessed there share
