@@ -142,6 +142,8 @@ void MainWindow::SayUsersFileRefused()
                            "the built-in administrator alone (an empty password), and says so in the audit trail."),
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    // The commands can be copied from it.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
     endProgram(QStringLiteral("the users file %1 cannot be read (said in a box)").arg(ua->unreadableFile), 1);
 }
