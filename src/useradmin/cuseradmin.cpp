@@ -41,6 +41,15 @@ const QString kNewUser = QStringLiteral("New User");
 
 bool isActive(qint16 flags) { return flags < 0; }
 
+// Records as a read of the file gives them: the built-in administrator with its right.
+QList<userAdminStruct> AsReadBack(QList<userAdminStruct> records)
+{
+    for (userAdminStruct& r : records)
+        if (r.userName == kAdmin)
+            r.flags = qint16(quint16(r.flags) | UserAdminFlagAdmin);
+    return records;
+}
+
 // The program's own stores in a user folder (and what was kept of them): the only files
 // there whose modes it sets.
 const QRegularExpression& storeNames()
@@ -614,9 +623,11 @@ bool CUserAdmin::CheckStore(const QString& path, StoreRound* round)
     }
     if (fault.isEmpty() && !rules.administrator())
         fault = tr("no active user has the administrator's right");
-    // Nobody is left without an administrator who could mend their accounts.
+    // Nobody is left without an administrator who could mend their accounts, weighed as
+    // the file will be read back: the built-in administrator holds the right whatever its
+    // record says (the tab keeps its box ticked on its own).
     if (fault.isEmpty())
-        fault = AdministrationFault(round->disk.active, round->active);
+        fault = AdministrationFault(AsReadBack(round->disk.active), AsReadBack(round->active));
     // The reader counts the records in 16 bits: a file past them would be read as another.
     const int records = RecordCount(UsersFileContent{round->active, round->disabled, round->former, round->disk.nameless});
     if (fault.isEmpty() && records > kMaxRecords)

@@ -541,7 +541,9 @@ private:
     enum class Attempt { Go, Waits, Undecided };
     QDateTime NextAttemptAt(const QString& key);
     Attempt CountAttempt(const QString& key, const QString& refusedEntry, QString* why);
-    void ClearAttempts(const QString& key);
+    // keepWaited: a count that reached a wait stays (a login name, which anyone at the desk
+    // may type); a prompt's count is the logged-in user's own and goes whole.
+    void ClearAttempts(const QString& key, bool keepWaited);
     // Under the lock that decides, right after the counts are read: notes the refusals
     // held meanwhile and makes the entries of those no program wrote; whether the counts
     // changed. The entries are written after the lock (WriteAfterLock).

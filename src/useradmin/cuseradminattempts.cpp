@@ -342,16 +342,16 @@ CUserAdmin::Attempt CUserAdmin::CountAttempt(const QString& key, const QString& 
     return attempt;
 }
 
-void CUserAdmin::ClearAttempts(const QString& key)
+void CUserAdmin::ClearAttempts(const QString& key, bool keepWaited)
 {
     {
         FailuresLock lock(loginFailures, StoreLock::kPersonWaitMs);
         loginFailures.Load();
-        // A success clears the failures of a person's own typing (the attempt itself was
-        // counted before its check): those that reached a wait may be another's at the same
-        // desk (one OS account and computer), and stay until they fall quiet, so that a
+        // A login's success clears the failures of a person's own typing (the attempt itself
+        // was counted before its check): those that reached a wait may be another's at the
+        // same desk (one OS account and computer), and stay until they fall quiet, so that a
         // success there hands a guesser no attempts without a wait.
-        if (LoginFailures::DelaySeconds(loginFailures.OfKey(key).failures - 1) > 0) {
+        if (keepWaited && LoginFailures::DelaySeconds(loginFailures.OfKey(key).failures - 1) > 0) {
             if (lock.decides())
                 SaveLoginFailures(SettleHeldRefusals());
         } else {
@@ -394,7 +394,7 @@ int CUserAdmin::TryLogin(const QString& name, const QString& password, bool* che
     usersFileNotMade = false;
     const int index = CheckUserAdminAccess(name, password);
     if (index != -1) {
-        ClearAttempts(key);
+        ClearAttempts(key, true);
         return index;
     }
     if (usersFileNotMade) {
@@ -449,4 +449,4 @@ bool CUserAdmin::BeginPromptAttempt(const QString& prompt, QString* why)
                         why) == Attempt::Go;
 }
 
-void CUserAdmin::PromptSucceeded(const QString& prompt) { ClearAttempts(PromptKey(prompt)); }
+void CUserAdmin::PromptSucceeded(const QString& prompt) { ClearAttempts(PromptKey(prompt), false); }

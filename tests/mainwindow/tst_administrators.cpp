@@ -170,6 +170,9 @@ private slots:
         QTest::newRow("a Persian name with its zero-width non-joiner")
             << QList<Record>{admin(), account("zahra", persian, "Ahmadi", 0x8002, "1")} << QByteArray() << kNow
             << QString() << QStringList();
+        QTest::newRow("a Devanagari conjunct with its zero-width joiner")
+            << QList<Record>{admin(), account("ksha", QString::fromUtf8("\u0915\u094d\u200d\u0937a"), "Rao", 0x8002, "1")}
+            << QByteArray() << kNow << QString() << QStringList();
         const QString latin = QString::fromUtf8("Ali\u200cce");
         QTest::newRow("a zero-width non-joiner between Latin letters")
             << QList<Record>{admin(), account("alice", latin, "Smith", 0x8002, "1")} << QByteArray() << kNow << QString()
@@ -180,6 +183,11 @@ private slots:
             << QList<Record>{admin(), account("anna", hyphen, "Berg", 0x8002, "1")} << QByteArray() << kNow << QString()
             << QStringList{QString::fromUtf8("the name An\u27e8U+00AD\u27e9na Berg of the user anna holds a character "
                                              "that does not show (U+00AD)")};
+        const QString mark = QString::fromUtf8("\u200eLee");
+        QTest::newRow("a left-to-right mark")
+            << QList<Record>{admin(), account("lee", mark, "Chan", 0x8002, "1")} << QByteArray() << kNow << QString()
+            << QStringList{"the name " + CUserAdmin::AuditSafe(mark + " Chan") +
+                           " of the user lee holds a character that does not show (U+200E)"};
         QTest::newRow("two full names alike")
             << QList<Record>{admin(), account("jsmith", "John", "Smith", 0x8002, "1"),
                              account("jsmithadm", "John", "Smith", 0x8001, "2")}
