@@ -2762,30 +2762,6 @@ is wrong: %2sec.</source>
         <translation>前一個密碼已更換</translation>
     </message>
     <message>
-        <source>first name</source>
-        <translation>名字</translation>
-    </message>
-    <message>
-        <source>last name</source>
-        <translation>姓氏</translation>
-    </message>
-    <message>
-        <source>employee number</source>
-        <translation>員工編號</translation>
-    </message>
-    <message>
-        <source>account expiry</source>
-        <translation>帳戶到期</translation>
-    </message>
-    <message>
-        <source>password renewal</source>
-        <translation>密碼更新</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>%1 已變更</translation>
-    </message>
-    <message>
         <source>account changed: %1 (%2)</source>
         <translation>帳戶變更：%1（%2）</translation>
     </message>
@@ -3013,6 +2989,94 @@ is wrong: %2sec.</source>
         <source>%1 written with the users file: %2 given-up names</source>
         <translation>%1 已與使用者檔案一同寫入：%2 個已放棄的名稱</translation>
     </message>
+    <message>
+        <source>%1 holds accounts that break the rules of this version, said to the administrator at each login: %2</source>
+        <translation>%1 含有違反此版本規則的帳戶，每次管理員登入時都會告知：%2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>另外 %1 個</translation>
+    </message>
+    <message>
+        <source>An administrator can change that on the User / Admin tab.</source>
+        <translation>管理員可在「使用者 / 管理」分頁更改此設定。</translation>
+    </message>
+    <message>
+        <source>No administrator can log in with the users file now: end the program; its next start says how to put a backup&apos;s users file in place.</source>
+        <translation>目前沒有管理員能以此使用者檔案登入：請結束程式；下次啟動時會說明如何放回備份的使用者檔案。</translation>
+    </message>
+    <message>
+        <source>The account %1 expired at %2.</source>
+        <translation>帳戶 %1 已於 %2 到期。</translation>
+    </message>
+    <message>
+        <source>The account %1 is inactive.</source>
+        <translation>帳戶 %1 未啟用。</translation>
+    </message>
+    <message>
+        <source>account expiry %1 -&gt; %2</source>
+        <translation>帳戶到期 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>employee number %1 -&gt; %2</source>
+        <translation>員工編號 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>first name %1 -&gt; %2</source>
+        <translation>名字 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>its names kept given up: %1</source>
+        <translation>其名稱保留為已放棄：%1</translation>
+    </message>
+    <message>
+        <source>last name %1 -&gt; %2</source>
+        <translation>姓氏 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no active administrator would be left</source>
+        <translation>將不再有任何啟用中的管理員</translation>
+    </message>
+    <message>
+        <source>no administrator can log in with it (%1)</source>
+        <translation>沒有管理員能以其登入（%1）</translation>
+    </message>
+    <message>
+        <source>no administrator could log in after %1, while the user %2 can until %3</source>
+        <translation>%1 之後將沒有管理員能登入，而使用者 %2 可登入至 %3</translation>
+    </message>
+    <message>
+        <source>password renewal %1 -&gt; %2</source>
+        <translation>密碼更新 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 expired at %2</source>
+        <translation>管理員 %1 已於 %2 到期</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no account expiry</source>
+        <translation>管理員 %1 沒有帳戶到期時間</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no password the login can check</source>
+        <translation>管理員 %1 沒有登入可核對的密碼</translation>
+    </message>
+    <message>
+        <source>the administrator %1 is inactive</source>
+        <translation>管理員 %1 未啟用</translation>
+    </message>
+    <message>
+        <source>the users file would hold %1 records, more than the %2 it can hold</source>
+        <translation>使用者檔案將有 %1 筆記錄，超過其可容納的 %2 筆</translation>
+    </message>
+    <message>
+        <source>unlocked by %1 -&gt; %2</source>
+        <translation>解鎖者 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>There is no users file %1, and it cannot be made there: nobody can log in until it can.</source>
+        <translation>沒有使用者檔案 %1，也無法在那裡建立：在能建立之前，沒有人能登入。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3086,6 +3150,10 @@ There is no old password yet: type the new one two times.</source>
     <message>
         <source>Next attempt possible in %1 s.</source>
         <translation>%1 秒後可再次嘗試。</translation>
+    </message>
+    <message>
+        <source>Your attempt is checked then.</source>
+        <translation>屆時會核對您的嘗試。</translation>
     </message>
 </context>
 <context>
@@ -5293,10 +5361,6 @@ There is no old password yet: type the new one two times.</source>
         <translation>重新啓動</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
-        <translation>無法讀取用戶文件 %1。文件保持不變，程式結束。</translation>
-    </message>
-    <message>
         <source>There is no users file %1.
 Create it with the built-in administrator?</source>
         <translation>沒有用戶文件 %1。
@@ -5475,10 +5539,6 @@ Restart the Application...</source>
 請重新啟動應用程式...</translation>
     </message>
     <message>
-        <source>No active administrator would be left: the change is not stored.</source>
-        <translation>將不再有任何有效的管理員：此變更未儲存。</translation>
-    </message>
-    <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>圖表的曲線和背景均為黑色：圖表顏色已恢復為預設值。其他設定保持不變。</translation>
     </message>
@@ -5637,10 +5697,6 @@ Configure the logger with this name?</source>
         <translation>未儲存：%1</translation>
     </message>
     <message>
-        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
-        <translation>若要重新啟動，請手動還原備份：將使用者資料夾某個備份資料夾中的檔案「ua.bin」複製到 %1，取代此檔案（請將此檔案另存他處，供檢查之用）。</translation>
-    </message>
-    <message>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>使用者檔案含有違反此版本規則的帳戶（由較舊版本儲存）。這些帳戶仍可照常使用。請在「使用者 / 管理員」分頁中修正：改用其他名稱，或移除該帳戶；保留或給予違反規則名稱的變更將不會被儲存。</translation>
     </message>
@@ -5785,6 +5841,24 @@ Configure the logger with this name?</source>
     <message>
         <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
         <translation>%1 的記錄已下載並加入清單：在您完成目前的輸入後就會顯示。</translation>
+        <source>%1: the change is not stored.</source>
+        <translation>%1：變更未儲存。</translation>
+    </message>
+    <message>
+        <source>backup folder</source>
+        <translation>備份資料夾</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not taken. It is left as it is and the program ends.</source>
+        <translation>不採用使用者檔案 %1。它保持原樣，程式結束。</translation>
+    </message>
+    <message>
+        <source>To start again, put the users file of a backup in its place by hand: move this file aside (keep it for whoever looks into it) and copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, for example:</source>
+        <translation>若要再次啟動，請手動放回備份的使用者檔案：將此檔案移到一旁（保留給調查者），並將使用者資料夾某個備份資料夾中的檔案「ua.bin」複製到 %1，例如：</translation>
+    </message>
+    <message>
+        <source>Without a backup, move the file aside alone: the next start makes a users file with the built-in administrator alone (an empty password), and says so in the audit trail.</source>
+        <translation>若沒有備份，只需將檔案移到一旁：下次啟動會建立只含內建管理員（空密碼）的使用者檔案，並在稽核軌跡中註明。</translation>
     </message>
 </context>
 <context>

@@ -2763,30 +2763,6 @@ weichen ab: %2 s.</translation>
         <translation>vorheriges Passwort ersetzt</translation>
     </message>
     <message>
-        <source>first name</source>
-        <translation>Vorname</translation>
-    </message>
-    <message>
-        <source>last name</source>
-        <translation>Nachname</translation>
-    </message>
-    <message>
-        <source>employee number</source>
-        <translation>Personalnummer</translation>
-    </message>
-    <message>
-        <source>account expiry</source>
-        <translation>Kontoablauf</translation>
-    </message>
-    <message>
-        <source>password renewal</source>
-        <translation>Passworterneuerung</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>%1 geändert</translation>
-    </message>
-    <message>
         <source>account changed: %1 (%2)</source>
         <translation>Konto geändert: %1 (%2)</translation>
     </message>
@@ -3014,6 +2990,94 @@ weichen ab: %2 s.</translation>
         <source>%1 written with the users file: %2 given-up names</source>
         <translation>%1 mit der Benutzerdatei geschrieben: %2 aufgegebene Namen</translation>
     </message>
+    <message>
+        <source>%1 holds accounts that break the rules of this version, said to the administrator at each login: %2</source>
+        <translation>%1 enthält Konten, die gegen die Regeln dieser Version verstoßen; dem Administrator bei jeder Anmeldung mitgeteilt: %2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 weitere</translation>
+    </message>
+    <message>
+        <source>An administrator can change that on the User / Admin tab.</source>
+        <translation>Ein Administrator kann das auf der Registerkarte Benutzer / Admin ändern.</translation>
+    </message>
+    <message>
+        <source>No administrator can log in with the users file now: end the program; its next start says how to put a backup&apos;s users file in place.</source>
+        <translation>Mit der Benutzerdatei kann sich jetzt kein Administrator anmelden: Beenden Sie das Programm; sein nächster Start sagt, wie die Benutzerdatei einer Sicherung an ihre Stelle kommt.</translation>
+    </message>
+    <message>
+        <source>The account %1 expired at %2.</source>
+        <translation>Das Konto %1 ist um %2 abgelaufen.</translation>
+    </message>
+    <message>
+        <source>The account %1 is inactive.</source>
+        <translation>Das Konto %1 ist inaktiv.</translation>
+    </message>
+    <message>
+        <source>account expiry %1 -&gt; %2</source>
+        <translation>Kontoablauf %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>employee number %1 -&gt; %2</source>
+        <translation>Personalnummer %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>first name %1 -&gt; %2</source>
+        <translation>Vorname %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>its names kept given up: %1</source>
+        <translation>seine Namen bleiben aufgegeben: %1</translation>
+    </message>
+    <message>
+        <source>last name %1 -&gt; %2</source>
+        <translation>Nachname %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no active administrator would be left</source>
+        <translation>es bliebe kein aktiver Administrator</translation>
+    </message>
+    <message>
+        <source>no administrator can log in with it (%1)</source>
+        <translation>kein Administrator kann sich damit anmelden (%1)</translation>
+    </message>
+    <message>
+        <source>no administrator could log in after %1, while the user %2 can until %3</source>
+        <translation>nach %1 könnte sich kein Administrator mehr anmelden, während der Benutzer %2 es bis %3 kann</translation>
+    </message>
+    <message>
+        <source>password renewal %1 -&gt; %2</source>
+        <translation>Passworterneuerung %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 expired at %2</source>
+        <translation>der Administrator %1 ist um %2 abgelaufen</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no account expiry</source>
+        <translation>der Administrator %1 hat keinen Kontoablauf</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no password the login can check</source>
+        <translation>der Administrator %1 hat kein Passwort, das die Anmeldung prüfen kann</translation>
+    </message>
+    <message>
+        <source>the administrator %1 is inactive</source>
+        <translation>der Administrator %1 ist inaktiv</translation>
+    </message>
+    <message>
+        <source>the users file would hold %1 records, more than the %2 it can hold</source>
+        <translation>die Benutzerdatei hätte %1 Einträge, mehr als die %2, die sie fassen kann</translation>
+    </message>
+    <message>
+        <source>unlocked by %1 -&gt; %2</source>
+        <translation>entsperrt durch %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>There is no users file %1, and it cannot be made there: nobody can log in until it can.</source>
+        <translation>Es gibt keine Benutzerdatei %1, und sie kann dort nicht angelegt werden: Niemand kann sich anmelden, bis das möglich ist.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3087,6 +3151,10 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
     <message>
         <source>Next attempt possible in %1 s.</source>
         <translation>Nächster Versuch möglich in %1 s.</translation>
+    </message>
+    <message>
+        <source>Your attempt is checked then.</source>
+        <translation>Ihr Versuch wird dann geprüft.</translation>
     </message>
 </context>
 <context>
@@ -5294,10 +5362,6 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
         <translation>Neu starten</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
-        <translation>Die Benutzerdatei %1 kann nicht gelesen werden. Sie bleibt unverändert, und das Programm wird beendet.</translation>
-    </message>
-    <message>
         <source>There is no users file %1.
 Create it with the built-in administrator?</source>
         <translation>Es gibt keine Benutzerdatei %1.
@@ -5476,10 +5540,6 @@ Restart the Application...</source>
 Bitte das Programm neu starten...</translation>
     </message>
     <message>
-        <source>No active administrator would be left: the change is not stored.</source>
-        <translation>Es bliebe kein aktiver Administrator: Die Änderung wird nicht gespeichert.</translation>
-    </message>
-    <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>Kurve und Hintergrund der Grafik waren beide schwarz: Die Grafikfarben wurden auf ihre Standardwerte zurückgesetzt. Die übrigen Einstellungen bleiben unverändert.</translation>
     </message>
@@ -5638,10 +5698,6 @@ Logger mit diesem Namen konfigurieren?</translation>
         <translation>Nicht gespeichert: %1</translation>
     </message>
     <message>
-        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
-        <translation>Um wieder zu starten, stellen Sie eine Sicherung von Hand wieder her: Kopieren Sie die Datei &quot;ua.bin&quot; eines Sicherungsordners des Benutzerordners nach %1, anstelle dieser Datei (bewahren Sie diese für eine Prüfung an anderer Stelle auf).</translation>
-    </message>
-    <message>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>Die Benutzerdatei enthält Konten, die gegen Regeln dieser Version verstoßen (eine ältere Version hat sie gespeichert). Sie funktionieren wie bisher. Beheben Sie dies im Reiter Benutzer / Admin: Geben Sie einen anderen Namen oder entfernen Sie das Konto; eine Änderung, die einen regelwidrigen Namen behält oder vergibt, wird nicht gespeichert.</translation>
     </message>
@@ -5786,6 +5842,24 @@ Logger mit diesem Namen konfigurieren?</translation>
     <message>
         <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
         <translation>Die Aufzeichnung von %1 wurde heruntergeladen und der Liste hinzugefügt: Sie wird angezeigt, sobald Sie Ihre Eingabe beendet haben.</translation>
+        <source>%1: the change is not stored.</source>
+        <translation>%1: Die Änderung wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>backup folder</source>
+        <translation>Sicherungsordner</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not taken. It is left as it is and the program ends.</source>
+        <translation>Die Benutzerdatei %1 wird nicht übernommen. Sie bleibt, wie sie ist, und das Programm endet.</translation>
+    </message>
+    <message>
+        <source>To start again, put the users file of a backup in its place by hand: move this file aside (keep it for whoever looks into it) and copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, for example:</source>
+        <translation>Für einen neuen Start setzen Sie die Benutzerdatei einer Sicherung von Hand an ihre Stelle: Verschieben Sie diese Datei zur Seite (bewahren Sie sie für eine Untersuchung auf) und kopieren Sie die Datei &quot;ua.bin&quot; eines Sicherungsordners des Benutzerordners nach %1, zum Beispiel:</translation>
+    </message>
+    <message>
+        <source>Without a backup, move the file aside alone: the next start makes a users file with the built-in administrator alone (an empty password), and says so in the audit trail.</source>
+        <translation>Ohne Sicherung verschieben Sie nur die Datei zur Seite: Der nächste Start legt eine Benutzerdatei nur mit dem eingebauten Administrator (leeres Passwort) an und vermerkt das im Audit-Trail.</translation>
     </message>
 </context>
 <context>

@@ -2763,30 +2763,6 @@ er forkert: %2 s.</translation>
         <translation>tidligere adgangskode udskiftet</translation>
     </message>
     <message>
-        <source>first name</source>
-        <translation>fornavn</translation>
-    </message>
-    <message>
-        <source>last name</source>
-        <translation>efternavn</translation>
-    </message>
-    <message>
-        <source>employee number</source>
-        <translation>medarbejdernummer</translation>
-    </message>
-    <message>
-        <source>account expiry</source>
-        <translation>kontoudløb</translation>
-    </message>
-    <message>
-        <source>password renewal</source>
-        <translation>fornyelse af adgangskode</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>%1 ændret</translation>
-    </message>
-    <message>
         <source>account changed: %1 (%2)</source>
         <translation>konto ændret: %1 (%2)</translation>
     </message>
@@ -3014,6 +2990,94 @@ er forkert: %2 s.</translation>
         <source>%1 written with the users file: %2 given-up names</source>
         <translation>%1 skrevet med brugerfilen: %2 opgivne navne</translation>
     </message>
+    <message>
+        <source>%1 holds accounts that break the rules of this version, said to the administrator at each login: %2</source>
+        <translation>%1 indeholder konti, der bryder denne versions regler, oplyst for administratoren ved hvert login: %2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 mere</translation>
+    </message>
+    <message>
+        <source>An administrator can change that on the User / Admin tab.</source>
+        <translation>En administrator kan ændre det på fanen Bruger / Admin.</translation>
+    </message>
+    <message>
+        <source>No administrator can log in with the users file now: end the program; its next start says how to put a backup&apos;s users file in place.</source>
+        <translation>Ingen administrator kan nu logge ind med brugerfilen: afslut programmet; dets næste start fortæller, hvordan en sikkerhedskopis brugerfil sættes på plads.</translation>
+    </message>
+    <message>
+        <source>The account %1 expired at %2.</source>
+        <translation>Kontoen %1 udløb %2.</translation>
+    </message>
+    <message>
+        <source>The account %1 is inactive.</source>
+        <translation>Kontoen %1 er inaktiv.</translation>
+    </message>
+    <message>
+        <source>account expiry %1 -&gt; %2</source>
+        <translation>kontoudløb %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>employee number %1 -&gt; %2</source>
+        <translation>medarbejdernummer %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>first name %1 -&gt; %2</source>
+        <translation>fornavn %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>its names kept given up: %1</source>
+        <translation>dets navne beholdes som opgivet: %1</translation>
+    </message>
+    <message>
+        <source>last name %1 -&gt; %2</source>
+        <translation>efternavn %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no active administrator would be left</source>
+        <translation>der ville ikke være nogen aktiv administrator tilbage</translation>
+    </message>
+    <message>
+        <source>no administrator can log in with it (%1)</source>
+        <translation>ingen administrator kan logge ind med den (%1)</translation>
+    </message>
+    <message>
+        <source>no administrator could log in after %1, while the user %2 can until %3</source>
+        <translation>ingen administrator kunne logge ind efter %1, mens brugeren %2 kan indtil %3</translation>
+    </message>
+    <message>
+        <source>password renewal %1 -&gt; %2</source>
+        <translation>fornyelse af adgangskode %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 expired at %2</source>
+        <translation>administratoren %1 udløb %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no account expiry</source>
+        <translation>administratoren %1 har intet kontoudløb</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no password the login can check</source>
+        <translation>administratoren %1 har ingen adgangskode, som login kan kontrollere</translation>
+    </message>
+    <message>
+        <source>the administrator %1 is inactive</source>
+        <translation>administratoren %1 er inaktiv</translation>
+    </message>
+    <message>
+        <source>the users file would hold %1 records, more than the %2 it can hold</source>
+        <translation>brugerfilen ville indeholde %1 poster, flere end de %2, den kan rumme</translation>
+    </message>
+    <message>
+        <source>unlocked by %1 -&gt; %2</source>
+        <translation>låses op af %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>There is no users file %1, and it cannot be made there: nobody can log in until it can.</source>
+        <translation>Der er ingen brugerfil %1, og den kan ikke oprettes der: ingen kan logge ind, før det er muligt.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3087,6 +3151,10 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
     <message>
         <source>Next attempt possible in %1 s.</source>
         <translation>Næste forsøg er muligt om %1 s.</translation>
+    </message>
+    <message>
+        <source>Your attempt is checked then.</source>
+        <translation>Dit forsøg kontrolleres da.</translation>
     </message>
 </context>
 <context>
@@ -5294,10 +5362,6 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
         <translation>Genstart</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
-        <translation>Brugerfilen %1 kan ikke læses. Den efterlades som den er, og programmet afsluttes.</translation>
-    </message>
-    <message>
         <source>There is no users file %1.
 Create it with the built-in administrator?</source>
         <translation>Der findes ingen brugerfil %1.
@@ -5476,10 +5540,6 @@ Restart the Application...</source>
 Genstart programmet...</translation>
     </message>
     <message>
-        <source>No active administrator would be left: the change is not stored.</source>
-        <translation>Der ville ikke være nogen aktiv administrator tilbage: ændringen gemmes ikke.</translation>
-    </message>
-    <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>Grafens kurve og baggrund var begge sorte: grafens farver er sat tilbage til standardværdierne. De øvrige indstillinger er uændrede.</translation>
     </message>
@@ -5638,10 +5698,6 @@ Konfigurer loggeren med dette navn?</translation>
         <translation>Ikke gemt: %1</translation>
     </message>
     <message>
-        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
-        <translation>For at starte igen skal du gendanne en sikkerhedskopi manuelt: kopiér filen &quot;ua.bin&quot; fra en sikkerhedskopimappe af brugermappen til %1 i stedet for denne fil (gem denne et andet sted til den, der skal undersøge den).</translation>
-    </message>
-    <message>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>Brugerfilen indeholder konti, der bryder reglerne i denne version (en ældre version gemte dem). De virker som før. Ret dem på fanen Bruger / administrator: giv et andet navn, eller fjern kontoen; en ændring, der beholder eller giver et navn, som bryder en regel, gemmes ikke.</translation>
     </message>
@@ -5786,6 +5842,24 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
         <translation>Registreringen af %1 blev hentet og føjet til listen: den vises, så snart du har afsluttet det, du skriver.</translation>
+        <source>%1: the change is not stored.</source>
+        <translation>%1: ændringen gemmes ikke.</translation>
+    </message>
+    <message>
+        <source>backup folder</source>
+        <translation>sikkerhedskopimappe</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not taken. It is left as it is and the program ends.</source>
+        <translation>Brugerfilen %1 tages ikke i brug. Den efterlades som den er, og programmet afsluttes.</translation>
+    </message>
+    <message>
+        <source>To start again, put the users file of a backup in its place by hand: move this file aside (keep it for whoever looks into it) and copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, for example:</source>
+        <translation>For at starte igen skal en sikkerhedskopis brugerfil sættes på plads manuelt: flyt denne fil til side (gem den til den, der undersøger sagen), og kopiér filen &quot;ua.bin&quot; fra en sikkerhedskopimappe af brugermappen til %1, for eksempel:</translation>
+    </message>
+    <message>
+        <source>Without a backup, move the file aside alone: the next start makes a users file with the built-in administrator alone (an empty password), and says so in the audit trail.</source>
+        <translation>Uden sikkerhedskopi flyttes kun filen til side: næste start laver en brugerfil med kun den indbyggede administrator (tom adgangskode) og skriver det i revisionssporet.</translation>
     </message>
 </context>
 <context>

@@ -2763,30 +2763,6 @@ es errónea: %2 s.</translation>
         <translation>contraseña anterior sustituida</translation>
     </message>
     <message>
-        <source>first name</source>
-        <translation>nombre</translation>
-    </message>
-    <message>
-        <source>last name</source>
-        <translation>apellido</translation>
-    </message>
-    <message>
-        <source>employee number</source>
-        <translation>número de empleado</translation>
-    </message>
-    <message>
-        <source>account expiry</source>
-        <translation>caducidad de la cuenta</translation>
-    </message>
-    <message>
-        <source>password renewal</source>
-        <translation>renovación de la contraseña</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>%1 cambiado</translation>
-    </message>
-    <message>
         <source>account changed: %1 (%2)</source>
         <translation>cuenta cambiada: %1 (%2)</translation>
     </message>
@@ -3014,6 +2990,94 @@ es errónea: %2 s.</translation>
         <source>%1 written with the users file: %2 given-up names</source>
         <translation>%1 escrito con el archivo de usuarios: %2 nombres abandonados</translation>
     </message>
+    <message>
+        <source>%1 holds accounts that break the rules of this version, said to the administrator at each login: %2</source>
+        <translation>%1 contiene cuentas que infringen las reglas de esta versión, indicadas al administrador en cada inicio de sesión: %2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 más</translation>
+    </message>
+    <message>
+        <source>An administrator can change that on the User / Admin tab.</source>
+        <translation>Un administrador puede cambiarlo en la pestaña Usuario / Admin.</translation>
+    </message>
+    <message>
+        <source>No administrator can log in with the users file now: end the program; its next start says how to put a backup&apos;s users file in place.</source>
+        <translation>Ningún administrador puede iniciar sesión ahora con el archivo de usuarios: cierre el programa; su próximo inicio indica cómo poner en su lugar el archivo de usuarios de una copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>The account %1 expired at %2.</source>
+        <translation>La cuenta %1 caducó a las %2.</translation>
+    </message>
+    <message>
+        <source>The account %1 is inactive.</source>
+        <translation>La cuenta %1 está inactiva.</translation>
+    </message>
+    <message>
+        <source>account expiry %1 -&gt; %2</source>
+        <translation>caducidad de la cuenta %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>employee number %1 -&gt; %2</source>
+        <translation>número de empleado %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>first name %1 -&gt; %2</source>
+        <translation>nombre %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>its names kept given up: %1</source>
+        <translation>sus nombres se conservan como cedidos: %1</translation>
+    </message>
+    <message>
+        <source>last name %1 -&gt; %2</source>
+        <translation>apellido %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no active administrator would be left</source>
+        <translation>no quedaría ningún administrador activo</translation>
+    </message>
+    <message>
+        <source>no administrator can log in with it (%1)</source>
+        <translation>ningún administrador puede iniciar sesión con él (%1)</translation>
+    </message>
+    <message>
+        <source>no administrator could log in after %1, while the user %2 can until %3</source>
+        <translation>ningún administrador podría iniciar sesión después de %1, mientras que el usuario %2 puede hasta %3</translation>
+    </message>
+    <message>
+        <source>password renewal %1 -&gt; %2</source>
+        <translation>renovación de la contraseña %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 expired at %2</source>
+        <translation>el administrador %1 caducó a las %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no account expiry</source>
+        <translation>el administrador %1 no tiene caducidad de cuenta</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no password the login can check</source>
+        <translation>el administrador %1 no tiene una contraseña que el inicio de sesión pueda comprobar</translation>
+    </message>
+    <message>
+        <source>the administrator %1 is inactive</source>
+        <translation>el administrador %1 está inactivo</translation>
+    </message>
+    <message>
+        <source>the users file would hold %1 records, more than the %2 it can hold</source>
+        <translation>el archivo de usuarios tendría %1 registros, más de los %2 que puede contener</translation>
+    </message>
+    <message>
+        <source>unlocked by %1 -&gt; %2</source>
+        <translation>desbloqueo por %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>There is no users file %1, and it cannot be made there: nobody can log in until it can.</source>
+        <translation>No hay archivo de usuarios %1 y no se puede crear allí: nadie puede iniciar sesión hasta que se pueda.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3087,6 +3151,10 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
     <message>
         <source>Next attempt possible in %1 s.</source>
         <translation>Próximo intento posible en %1 s.</translation>
+    </message>
+    <message>
+        <source>Your attempt is checked then.</source>
+        <translation>Su intento se comprobará entonces.</translation>
     </message>
 </context>
 <context>
@@ -5294,10 +5362,6 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
-        <translation>No se puede leer el archivo de usuarios %1. Se deja como está y el programa termina.</translation>
-    </message>
-    <message>
         <source>There is no users file %1.
 Create it with the built-in administrator?</source>
         <translation>No existe el archivo de usuarios %1.
@@ -5476,10 +5540,6 @@ Restart the Application...</source>
 Reinicie la aplicación...</translation>
     </message>
     <message>
-        <source>No active administrator would be left: the change is not stored.</source>
-        <translation>No quedaría ningún administrador activo: el cambio no se guarda.</translation>
-    </message>
-    <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>La curva y el fondo del gráfico eran ambos negros: los colores del gráfico se han restablecido a sus valores predeterminados. Los demás ajustes no cambian.</translation>
     </message>
@@ -5638,10 +5698,6 @@ Configure the logger with this name?</source>
         <translation>No guardado: %1</translation>
     </message>
     <message>
-        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
-        <translation>Para volver a iniciar, restaure una copia de seguridad a mano: copie el archivo &quot;ua.bin&quot; de una carpeta de copia de seguridad de la carpeta de usuarios en %1, en lugar de este archivo (guarde este en otro lugar para quien lo examine).</translation>
-    </message>
-    <message>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>El archivo de usuarios contiene cuentas que infringen las reglas de esta versión (las guardó una versión anterior). Funcionan como antes. Corríjalas en la pestaña Usuario / administrador: dé otro nombre o elimine la cuenta; un cambio que conserve o dé un nombre que infrinja una regla no se guarda.</translation>
     </message>
@@ -5786,6 +5842,24 @@ Configure the logger with this name?</source>
     <message>
         <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
         <translation>La grabación de %1 se descargó y se añadió a la lista: se mostrará en cuanto termine lo que está escribiendo.</translation>
+        <source>%1: the change is not stored.</source>
+        <translation>%1: el cambio no se guarda.</translation>
+    </message>
+    <message>
+        <source>backup folder</source>
+        <translation>carpeta de copia de seguridad</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not taken. It is left as it is and the program ends.</source>
+        <translation>No se toma el archivo de usuarios %1. Se deja como está y el programa termina.</translation>
+    </message>
+    <message>
+        <source>To start again, put the users file of a backup in its place by hand: move this file aside (keep it for whoever looks into it) and copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, for example:</source>
+        <translation>Para volver a empezar, ponga a mano en su lugar el archivo de usuarios de una copia de seguridad: aparte este archivo (consérvelo para quien lo examine) y copie el archivo &quot;ua.bin&quot; de una carpeta de copia de seguridad de la carpeta de usuarios en %1, por ejemplo:</translation>
+    </message>
+    <message>
+        <source>Without a backup, move the file aside alone: the next start makes a users file with the built-in administrator alone (an empty password), and says so in the audit trail.</source>
+        <translation>Sin copia de seguridad, aparte solo el archivo: el próximo inicio crea un archivo de usuarios solo con el administrador integrado (contraseña vacía) y lo indica en la pista de auditoría.</translation>
     </message>
 </context>
 <context>

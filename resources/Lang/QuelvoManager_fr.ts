@@ -2763,30 +2763,6 @@ erronées : %2 s.</translation>
         <translation>mot de passe précédent remplacé</translation>
     </message>
     <message>
-        <source>first name</source>
-        <translation>prénom</translation>
-    </message>
-    <message>
-        <source>last name</source>
-        <translation>nom</translation>
-    </message>
-    <message>
-        <source>employee number</source>
-        <translation>numéro d&apos;employé</translation>
-    </message>
-    <message>
-        <source>account expiry</source>
-        <translation>expiration du compte</translation>
-    </message>
-    <message>
-        <source>password renewal</source>
-        <translation>renouvellement du mot de passe</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>%1 modifié</translation>
-    </message>
-    <message>
         <source>account changed: %1 (%2)</source>
         <translation>compte modifié : %1 (%2)</translation>
     </message>
@@ -3014,6 +2990,94 @@ erronées : %2 s.</translation>
         <source>%1 written with the users file: %2 given-up names</source>
         <translation>%1 écrit avec le fichier des utilisateurs : %2 noms abandonnés</translation>
     </message>
+    <message>
+        <source>%1 holds accounts that break the rules of this version, said to the administrator at each login: %2</source>
+        <translation>%1 contient des comptes qui enfreignent les règles de cette version, signalés à l&apos;administrateur à chaque connexion : %2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 de plus</translation>
+    </message>
+    <message>
+        <source>An administrator can change that on the User / Admin tab.</source>
+        <translation>Un administrateur peut le modifier dans l&apos;onglet Utilisateur / Admin.</translation>
+    </message>
+    <message>
+        <source>No administrator can log in with the users file now: end the program; its next start says how to put a backup&apos;s users file in place.</source>
+        <translation>Aucun administrateur ne peut se connecter avec le fichier des utilisateurs : quittez le programme ; son prochain démarrage indique comment remettre en place le fichier des utilisateurs d&apos;une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>The account %1 expired at %2.</source>
+        <translation>Le compte %1 a expiré à %2.</translation>
+    </message>
+    <message>
+        <source>The account %1 is inactive.</source>
+        <translation>Le compte %1 est inactif.</translation>
+    </message>
+    <message>
+        <source>account expiry %1 -&gt; %2</source>
+        <translation>expiration du compte %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>employee number %1 -&gt; %2</source>
+        <translation>numéro d&apos;employé %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>first name %1 -&gt; %2</source>
+        <translation>prénom %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>its names kept given up: %1</source>
+        <translation>ses noms restent abandonnés : %1</translation>
+    </message>
+    <message>
+        <source>last name %1 -&gt; %2</source>
+        <translation>nom %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no active administrator would be left</source>
+        <translation>il ne resterait aucun administrateur actif</translation>
+    </message>
+    <message>
+        <source>no administrator can log in with it (%1)</source>
+        <translation>aucun administrateur ne peut s&apos;y connecter (%1)</translation>
+    </message>
+    <message>
+        <source>no administrator could log in after %1, while the user %2 can until %3</source>
+        <translation>aucun administrateur ne pourrait se connecter après %1, alors que l&apos;utilisateur %2 le peut jusqu&apos;à %3</translation>
+    </message>
+    <message>
+        <source>password renewal %1 -&gt; %2</source>
+        <translation>renouvellement du mot de passe %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 expired at %2</source>
+        <translation>l&apos;administrateur %1 a expiré à %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no account expiry</source>
+        <translation>l&apos;administrateur %1 n&apos;a pas d&apos;expiration de compte</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no password the login can check</source>
+        <translation>l&apos;administrateur %1 n&apos;a pas de mot de passe que la connexion puisse vérifier</translation>
+    </message>
+    <message>
+        <source>the administrator %1 is inactive</source>
+        <translation>l&apos;administrateur %1 est inactif</translation>
+    </message>
+    <message>
+        <source>the users file would hold %1 records, more than the %2 it can hold</source>
+        <translation>le fichier des utilisateurs contiendrait %1 enregistrements, plus que les %2 qu&apos;il peut contenir</translation>
+    </message>
+    <message>
+        <source>unlocked by %1 -&gt; %2</source>
+        <translation>déverrouillage par %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>There is no users file %1, and it cannot be made there: nobody can log in until it can.</source>
+        <translation>Il n&apos;y a pas de fichier des utilisateurs %1, et il ne peut pas y être créé : personne ne peut se connecter tant que ce n&apos;est pas possible.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3087,6 +3151,10 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
     <message>
         <source>Next attempt possible in %1 s.</source>
         <translation>Prochaine tentative possible dans %1 s.</translation>
+    </message>
+    <message>
+        <source>Your attempt is checked then.</source>
+        <translation>Votre tentative sera alors vérifiée.</translation>
     </message>
 </context>
 <context>
@@ -5294,10 +5362,6 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
         <translation>Redémarrer</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
-        <translation>Le fichier des utilisateurs %1 ne peut pas être lu. Il est laissé tel quel et le programme s&apos;arrête.</translation>
-    </message>
-    <message>
         <source>There is no users file %1.
 Create it with the built-in administrator?</source>
         <translation>Il n&apos;y a pas de fichier des utilisateurs %1.
@@ -5488,10 +5552,6 @@ Restart the Application...</source>
 Redémarrez l&apos;application...</translation>
     </message>
     <message>
-        <source>No active administrator would be left: the change is not stored.</source>
-        <translation>Il ne resterait aucun administrateur actif : la modification n&apos;est pas enregistrée.</translation>
-    </message>
-    <message>
         <source>The certificate&apos;s template places texts over one another: %1</source>
         <translation>Le modèle du certificat place des textes les uns sur les autres : %1</translation>
     </message>
@@ -5638,10 +5698,6 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <translation>Non enregistré : %1</translation>
     </message>
     <message>
-        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
-        <translation>Pour redémarrer, restaurez une sauvegarde à la main : copiez le fichier &quot;ua.bin&quot; d&apos;un dossier de sauvegarde du dossier des utilisateurs vers %1, à la place de ce fichier (gardez celui-ci ailleurs pour qui l&apos;examinera).</translation>
-    </message>
-    <message>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>Le fichier des utilisateurs contient des comptes qui enfreignent les règles de cette version (une version antérieure les a enregistrés). Ils fonctionnent comme avant. Corrigez-les dans l&apos;onglet Utilisateur / admin : donnez un autre nom ou supprimez le compte ; une modification qui garde ou donne un nom enfreignant une règle n&apos;est pas enregistrée.</translation>
     </message>
@@ -5786,6 +5842,24 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <message>
         <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
         <translation>L&apos;enregistrement de %1 a été téléchargé et ajouté à la liste : il s&apos;affiche dès que vous avez terminé ce que vous saisissez.</translation>
+        <source>%1: the change is not stored.</source>
+        <translation>%1 : la modification n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>backup folder</source>
+        <translation>dossier de sauvegarde</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not taken. It is left as it is and the program ends.</source>
+        <translation>Le fichier des utilisateurs %1 n&apos;est pas pris. Il est laissé tel quel et le programme se termine.</translation>
+    </message>
+    <message>
+        <source>To start again, put the users file of a backup in its place by hand: move this file aside (keep it for whoever looks into it) and copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, for example:</source>
+        <translation>Pour redémarrer, remettez à la main le fichier des utilisateurs d&apos;une sauvegarde à sa place : mettez ce fichier de côté (gardez-le pour qui l&apos;examinera) et copiez le fichier &quot;ua.bin&quot; d&apos;un dossier de sauvegarde du dossier des utilisateurs vers %1, par exemple :</translation>
+    </message>
+    <message>
+        <source>Without a backup, move the file aside alone: the next start makes a users file with the built-in administrator alone (an empty password), and says so in the audit trail.</source>
+        <translation>Sans sauvegarde, mettez seulement le fichier de côté : le prochain démarrage crée un fichier des utilisateurs avec le seul administrateur intégré (mot de passe vide) et l&apos;indique dans la piste d&apos;audit.</translation>
     </message>
 </context>
 <context>

@@ -2763,30 +2763,6 @@ errate: %2 s.</translation>
         <translation>password precedente sostituita</translation>
     </message>
     <message>
-        <source>first name</source>
-        <translation>nome</translation>
-    </message>
-    <message>
-        <source>last name</source>
-        <translation>cognome</translation>
-    </message>
-    <message>
-        <source>employee number</source>
-        <translation>numero di matricola</translation>
-    </message>
-    <message>
-        <source>account expiry</source>
-        <translation>scadenza dell&apos;account</translation>
-    </message>
-    <message>
-        <source>password renewal</source>
-        <translation>rinnovo della password</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>%1 modificato</translation>
-    </message>
-    <message>
         <source>account changed: %1 (%2)</source>
         <translation>account modificato: %1 (%2)</translation>
     </message>
@@ -3014,6 +2990,94 @@ errate: %2 s.</translation>
         <source>%1 written with the users file: %2 given-up names</source>
         <translation>%1 scritto con il file utenti: %2 nomi abbandonati</translation>
     </message>
+    <message>
+        <source>%1 holds accounts that break the rules of this version, said to the administrator at each login: %2</source>
+        <translation>%1 contiene account che violano le regole di questa versione, segnalati all&apos;amministratore a ogni accesso: %2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>altri %1</translation>
+    </message>
+    <message>
+        <source>An administrator can change that on the User / Admin tab.</source>
+        <translation>Un amministratore può modificarlo nella scheda Utente / Admin.</translation>
+    </message>
+    <message>
+        <source>No administrator can log in with the users file now: end the program; its next start says how to put a backup&apos;s users file in place.</source>
+        <translation>Nessun amministratore può ora accedere con il file degli utenti: chiudere il programma; al prossimo avvio dirà come rimettere al suo posto il file degli utenti di un backup.</translation>
+    </message>
+    <message>
+        <source>The account %1 expired at %2.</source>
+        <translation>L&apos;account %1 è scaduto alle %2.</translation>
+    </message>
+    <message>
+        <source>The account %1 is inactive.</source>
+        <translation>L&apos;account %1 non è attivo.</translation>
+    </message>
+    <message>
+        <source>account expiry %1 -&gt; %2</source>
+        <translation>scadenza dell&apos;account %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>employee number %1 -&gt; %2</source>
+        <translation>numero dipendente %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>first name %1 -&gt; %2</source>
+        <translation>nome %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>its names kept given up: %1</source>
+        <translation>i suoi nomi restano ceduti: %1</translation>
+    </message>
+    <message>
+        <source>last name %1 -&gt; %2</source>
+        <translation>cognome %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no active administrator would be left</source>
+        <translation>non resterebbe alcun amministratore attivo</translation>
+    </message>
+    <message>
+        <source>no administrator can log in with it (%1)</source>
+        <translation>nessun amministratore può accedere con esso (%1)</translation>
+    </message>
+    <message>
+        <source>no administrator could log in after %1, while the user %2 can until %3</source>
+        <translation>nessun amministratore potrebbe accedere dopo %1, mentre l&apos;utente %2 può farlo fino a %3</translation>
+    </message>
+    <message>
+        <source>password renewal %1 -&gt; %2</source>
+        <translation>rinnovo della password %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 expired at %2</source>
+        <translation>l&apos;amministratore %1 è scaduto alle %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no account expiry</source>
+        <translation>l&apos;amministratore %1 non ha una scadenza dell&apos;account</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no password the login can check</source>
+        <translation>l&apos;amministratore %1 non ha una password che l&apos;accesso possa verificare</translation>
+    </message>
+    <message>
+        <source>the administrator %1 is inactive</source>
+        <translation>l&apos;amministratore %1 non è attivo</translation>
+    </message>
+    <message>
+        <source>the users file would hold %1 records, more than the %2 it can hold</source>
+        <translation>il file degli utenti conterrebbe %1 record, più dei %2 che può contenere</translation>
+    </message>
+    <message>
+        <source>unlocked by %1 -&gt; %2</source>
+        <translation>sblocco da %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>There is no users file %1, and it cannot be made there: nobody can log in until it can.</source>
+        <translation>Non c&apos;è un file degli utenti %1 e non è possibile crearlo lì: nessuno può accedere finché non sarà possibile.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3087,6 +3151,10 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
     <message>
         <source>Next attempt possible in %1 s.</source>
         <translation>Prossimo tentativo possibile tra %1 s.</translation>
+    </message>
+    <message>
+        <source>Your attempt is checked then.</source>
+        <translation>Il tentativo verrà verificato allora.</translation>
     </message>
 </context>
 <context>
@@ -5294,10 +5362,6 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
         <translation>Riavvia</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
-        <translation>Impossibile leggere il file utenti %1. Viene lasciato com&apos;è e il programma termina.</translation>
-    </message>
-    <message>
         <source>There is no users file %1.
 Create it with the built-in administrator?</source>
         <translation>Il file utenti %1 non esiste.
@@ -5476,10 +5540,6 @@ Restart the Application...</source>
 Riavvii l&apos;applicazione...</translation>
     </message>
     <message>
-        <source>No active administrator would be left: the change is not stored.</source>
-        <translation>Non resterebbe alcun amministratore attivo: la modifica non viene salvata.</translation>
-    </message>
-    <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>La curva e lo sfondo del grafico erano entrambi neri: i colori del grafico sono stati riportati ai valori predefiniti. Le altre impostazioni sono invariate.</translation>
     </message>
@@ -5638,10 +5698,6 @@ Configurare il logger con questo nome?</translation>
         <translation>Non salvato: %1</translation>
     </message>
     <message>
-        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
-        <translation>Per ripartire, ripristinare un backup a mano: copiare il file &quot;ua.bin&quot; di una cartella di backup della cartella utenti in %1, al posto di questo file (conservare questo altrove per chi lo esaminerà).</translation>
-    </message>
-    <message>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>Il file utenti contiene account che violano le regole di questa versione (li ha memorizzati una versione precedente). Funzionano come prima. Correggerli nella scheda Utente / amministratore: dare un altro nome o rimuovere l&apos;account; una modifica che mantiene o assegna un nome che viola una regola non viene memorizzata.</translation>
     </message>
@@ -5786,6 +5842,24 @@ Configurare il logger con questo nome?</translation>
     <message>
         <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
         <translation>La registrazione di %1 è stata scaricata e aggiunta all&apos;elenco: viene mostrata appena avrà terminato ciò che sta digitando.</translation>
+        <source>%1: the change is not stored.</source>
+        <translation>%1: la modifica non viene salvata.</translation>
+    </message>
+    <message>
+        <source>backup folder</source>
+        <translation>cartella di backup</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not taken. It is left as it is and the program ends.</source>
+        <translation>Il file degli utenti %1 non viene accettato. Resta com&apos;è e il programma termina.</translation>
+    </message>
+    <message>
+        <source>To start again, put the users file of a backup in its place by hand: move this file aside (keep it for whoever looks into it) and copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, for example:</source>
+        <translation>Per ripartire, rimettere a mano al suo posto il file degli utenti di un backup: spostare questo file da parte (conservarlo per chi lo esaminerà) e copiare il file &quot;ua.bin&quot; di una cartella di backup della cartella utenti in %1, per esempio:</translation>
+    </message>
+    <message>
+        <source>Without a backup, move the file aside alone: the next start makes a users file with the built-in administrator alone (an empty password), and says so in the audit trail.</source>
+        <translation>Senza backup, spostare solo il file da parte: il prossimo avvio crea un file degli utenti con il solo amministratore predefinito (password vuota) e lo annota nella traccia di audit.</translation>
     </message>
 </context>
 <context>

@@ -2762,30 +2762,6 @@ is wrong: %2sec.</source>
         <translation>前のパスワード置換</translation>
     </message>
     <message>
-        <source>first name</source>
-        <translation>名</translation>
-    </message>
-    <message>
-        <source>last name</source>
-        <translation>姓</translation>
-    </message>
-    <message>
-        <source>employee number</source>
-        <translation>社員番号</translation>
-    </message>
-    <message>
-        <source>account expiry</source>
-        <translation>アカウント有効期限</translation>
-    </message>
-    <message>
-        <source>password renewal</source>
-        <translation>パスワード更新</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>%1 変更</translation>
-    </message>
-    <message>
         <source>account changed: %1 (%2)</source>
         <translation>アカウント変更：%1（%2）</translation>
     </message>
@@ -3013,6 +2989,94 @@ is wrong: %2sec.</source>
         <source>%1 written with the users file: %2 given-up names</source>
         <translation>%1 をユーザーファイルとともに書き込みました: 手放された名前 %2 件</translation>
     </message>
+    <message>
+        <source>%1 holds accounts that break the rules of this version, said to the administrator at each login: %2</source>
+        <translation>%1 にはこのバージョンの規則に反するアカウントがあり、管理者のログインのたびに伝えられます: %2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>ほか %1 件</translation>
+    </message>
+    <message>
+        <source>An administrator can change that on the User / Admin tab.</source>
+        <translation>管理者は「ユーザー / 管理」タブでこれを変更できます。</translation>
+    </message>
+    <message>
+        <source>No administrator can log in with the users file now: end the program; its next start says how to put a backup&apos;s users file in place.</source>
+        <translation>現在、このユーザーファイルでログインできる管理者はいません。プログラムを終了してください。次回の起動時に、バックアップのユーザーファイルを戻す方法が表示されます。</translation>
+    </message>
+    <message>
+        <source>The account %1 expired at %2.</source>
+        <translation>アカウント %1 は %2 に期限切れになりました。</translation>
+    </message>
+    <message>
+        <source>The account %1 is inactive.</source>
+        <translation>アカウント %1 は無効です。</translation>
+    </message>
+    <message>
+        <source>account expiry %1 -&gt; %2</source>
+        <translation>アカウント期限 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>employee number %1 -&gt; %2</source>
+        <translation>社員番号 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>first name %1 -&gt; %2</source>
+        <translation>名 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>its names kept given up: %1</source>
+        <translation>その名前は放棄済みとして保持: %1</translation>
+    </message>
+    <message>
+        <source>last name %1 -&gt; %2</source>
+        <translation>姓 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no active administrator would be left</source>
+        <translation>有効な管理者が一人もいなくなります</translation>
+    </message>
+    <message>
+        <source>no administrator can log in with it (%1)</source>
+        <translation>これでログインできる管理者がいません（%1）</translation>
+    </message>
+    <message>
+        <source>no administrator could log in after %1, while the user %2 can until %3</source>
+        <translation>%1 以降ログインできる管理者がいなくなりますが、ユーザー %2 は %3 までログインできます</translation>
+    </message>
+    <message>
+        <source>password renewal %1 -&gt; %2</source>
+        <translation>パスワード更新 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 expired at %2</source>
+        <translation>管理者 %1 は %2 に期限切れ</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no account expiry</source>
+        <translation>管理者 %1 にはアカウント期限がありません</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no password the login can check</source>
+        <translation>管理者 %1 にはログインで確認できるパスワードがありません</translation>
+    </message>
+    <message>
+        <source>the administrator %1 is inactive</source>
+        <translation>管理者 %1 は無効です</translation>
+    </message>
+    <message>
+        <source>the users file would hold %1 records, more than the %2 it can hold</source>
+        <translation>ユーザーファイルのレコードが %1 件になり、保持できる %2 件を超えます</translation>
+    </message>
+    <message>
+        <source>unlocked by %1 -&gt; %2</source>
+        <translation>ロック解除 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>There is no users file %1, and it cannot be made there: nobody can log in until it can.</source>
+        <translation>ユーザーファイル %1 がなく、そこに作成することもできません。作成できるまで誰もログインできません。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3086,6 +3150,10 @@ There is no old password yet: type the new one two times.</source>
     <message>
         <source>Next attempt possible in %1 s.</source>
         <translation>%1 秒後に再試行できます。</translation>
+    </message>
+    <message>
+        <source>Your attempt is checked then.</source>
+        <translation>その時点で入力内容を確認します。</translation>
     </message>
 </context>
 <context>
@@ -5293,10 +5361,6 @@ There is no old password yet: type the new one two times.</source>
         <translation>再起動</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
-        <translation>ユーザーファイル %1 を読み込めません。ファイルはそのままにして、プログラムを終了します。</translation>
-    </message>
-    <message>
         <source>There is no users file %1.
 Create it with the built-in administrator?</source>
         <translation>ユーザーファイル %1 がありません。
@@ -5475,10 +5539,6 @@ Restart the Application...</source>
 アプリケーションを再起動してください...</translation>
     </message>
     <message>
-        <source>No active administrator would be left: the change is not stored.</source>
-        <translation>有効な管理者がいなくなるため、この変更は保存されません。</translation>
-    </message>
-    <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>グラフの曲線と背景がどちらも黒でした。グラフの色を既定値に戻しました。その他の設定は変更されていません。</translation>
     </message>
@@ -5637,10 +5697,6 @@ Configure the logger with this name?</source>
         <translation>保存されていません：%1</translation>
     </message>
     <message>
-        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
-        <translation>再び起動するには、バックアップを手動で復元してください: ユーザーフォルダーのバックアップフォルダーにあるファイル「ua.bin」を、このファイルの代わりに %1 へコピーします（このファイルは調査する人のために別の場所に保管してください）。</translation>
-    </message>
-    <message>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>ユーザーファイルに、このバージョンの規則に反するアカウントがあります（古いバージョンが保存したものです）。これまでどおり使用できます。「ユーザー / 管理者」タブで修正してください: 別の名前を付けるか、アカウントを削除します。規則に反する名前を保持または付与する変更は保存されません。</translation>
     </message>
@@ -5785,6 +5841,24 @@ Configure the logger with this name?</source>
     <message>
         <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
         <translation>%1 の記録をダウンロードし、一覧に追加しました。入力を終えると表示されます。</translation>
+        <source>%1: the change is not stored.</source>
+        <translation>%1: 変更は保存されません。</translation>
+    </message>
+    <message>
+        <source>backup folder</source>
+        <translation>バックアップフォルダー</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not taken. It is left as it is and the program ends.</source>
+        <translation>ユーザーファイル %1 は使用しません。そのまま残し、プログラムを終了します。</translation>
+    </message>
+    <message>
+        <source>To start again, put the users file of a backup in its place by hand: move this file aside (keep it for whoever looks into it) and copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, for example:</source>
+        <translation>再び起動するには、バックアップのユーザーファイルを手作業で戻してください。このファイルを別の場所に移し（調べる人のために残してください）、ユーザーフォルダーのバックアップフォルダーにあるファイル「ua.bin」を %1 にコピーします。例:</translation>
+    </message>
+    <message>
+        <source>Without a backup, move the file aside alone: the next start makes a users file with the built-in administrator alone (an empty password), and says so in the audit trail.</source>
+        <translation>バックアップがない場合は、ファイルを移すだけにしてください。次回の起動で組み込み管理者だけ（空のパスワード）のユーザーファイルが作成され、監査証跡に記録されます。</translation>
     </message>
 </context>
 <context>

@@ -2763,30 +2763,6 @@ is onjuist: %2 s.</translation>
         <translation>vorig wachtwoord vervangen</translation>
     </message>
     <message>
-        <source>first name</source>
-        <translation>voornaam</translation>
-    </message>
-    <message>
-        <source>last name</source>
-        <translation>achternaam</translation>
-    </message>
-    <message>
-        <source>employee number</source>
-        <translation>personeelsnummer</translation>
-    </message>
-    <message>
-        <source>account expiry</source>
-        <translation>verloop van het account</translation>
-    </message>
-    <message>
-        <source>password renewal</source>
-        <translation>vernieuwing van het wachtwoord</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>%1 gewijzigd</translation>
-    </message>
-    <message>
         <source>account changed: %1 (%2)</source>
         <translation>account gewijzigd: %1 (%2)</translation>
     </message>
@@ -3014,6 +2990,94 @@ is onjuist: %2 s.</translation>
         <source>%1 written with the users file: %2 given-up names</source>
         <translation>%1 geschreven met het gebruikersbestand: %2 opgegeven namen</translation>
     </message>
+    <message>
+        <source>%1 holds accounts that break the rules of this version, said to the administrator at each login: %2</source>
+        <translation>%1 bevat accounts die de regels van deze versie overtreden, bij elke aanmelding aan de beheerder gemeld: %2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 meer</translation>
+    </message>
+    <message>
+        <source>An administrator can change that on the User / Admin tab.</source>
+        <translation>Een beheerder kan dat wijzigen op het tabblad Gebruiker / Beheer.</translation>
+    </message>
+    <message>
+        <source>No administrator can log in with the users file now: end the program; its next start says how to put a backup&apos;s users file in place.</source>
+        <translation>Met het gebruikersbestand kan nu geen beheerder zich aanmelden: sluit het programma; bij de volgende start staat erbij hoe het gebruikersbestand van een back-up terug te zetten.</translation>
+    </message>
+    <message>
+        <source>The account %1 expired at %2.</source>
+        <translation>Het account %1 is verlopen op %2.</translation>
+    </message>
+    <message>
+        <source>The account %1 is inactive.</source>
+        <translation>Het account %1 is inactief.</translation>
+    </message>
+    <message>
+        <source>account expiry %1 -&gt; %2</source>
+        <translation>accountverloop %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>employee number %1 -&gt; %2</source>
+        <translation>personeelsnummer %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>first name %1 -&gt; %2</source>
+        <translation>voornaam %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>its names kept given up: %1</source>
+        <translation>zijn namen blijven opgegeven: %1</translation>
+    </message>
+    <message>
+        <source>last name %1 -&gt; %2</source>
+        <translation>achternaam %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no active administrator would be left</source>
+        <translation>er zou geen actieve beheerder overblijven</translation>
+    </message>
+    <message>
+        <source>no administrator can log in with it (%1)</source>
+        <translation>geen beheerder kan zich ermee aanmelden (%1)</translation>
+    </message>
+    <message>
+        <source>no administrator could log in after %1, while the user %2 can until %3</source>
+        <translation>na %1 zou geen beheerder zich kunnen aanmelden, terwijl de gebruiker %2 dat kan tot %3</translation>
+    </message>
+    <message>
+        <source>password renewal %1 -&gt; %2</source>
+        <translation>wachtwoordvernieuwing %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 expired at %2</source>
+        <translation>de beheerder %1 is verlopen op %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no account expiry</source>
+        <translation>de beheerder %1 heeft geen accountverloop</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no password the login can check</source>
+        <translation>de beheerder %1 heeft geen wachtwoord dat de aanmelding kan controleren</translation>
+    </message>
+    <message>
+        <source>the administrator %1 is inactive</source>
+        <translation>de beheerder %1 is inactief</translation>
+    </message>
+    <message>
+        <source>the users file would hold %1 records, more than the %2 it can hold</source>
+        <translation>het gebruikersbestand zou %1 records bevatten, meer dan de %2 die het kan bevatten</translation>
+    </message>
+    <message>
+        <source>unlocked by %1 -&gt; %2</source>
+        <translation>ontgrendeld door %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>There is no users file %1, and it cannot be made there: nobody can log in until it can.</source>
+        <translation>Er is geen gebruikersbestand %1 en het kan daar niet worden gemaakt: niemand kan zich aanmelden tot dat kan.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3087,6 +3151,10 @@ Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
     <message>
         <source>Next attempt possible in %1 s.</source>
         <translation>Volgende poging mogelijk over %1 s.</translation>
+    </message>
+    <message>
+        <source>Your attempt is checked then.</source>
+        <translation>Uw poging wordt dan gecontroleerd.</translation>
     </message>
 </context>
 <context>
@@ -5294,10 +5362,6 @@ Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
         <translation>Herstarten</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
-        <translation>Het gebruikersbestand %1 kan niet worden gelezen. Het blijft ongewijzigd en het programma wordt afgesloten.</translation>
-    </message>
-    <message>
         <source>There is no users file %1.
 Create it with the built-in administrator?</source>
         <translation>Er is geen gebruikersbestand %1.
@@ -5476,10 +5540,6 @@ Restart the Application...</source>
 Start de toepassing opnieuw...</translation>
     </message>
     <message>
-        <source>No active administrator would be left: the change is not stored.</source>
-        <translation>Er zou geen actieve beheerder overblijven: de wijziging wordt niet opgeslagen.</translation>
-    </message>
-    <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>De curve en de achtergrond van de grafiek waren beide zwart: de kleuren van de grafiek zijn teruggezet naar hun standaardwaarden. De overige instellingen zijn ongewijzigd.</translation>
     </message>
@@ -5638,10 +5698,6 @@ De logger met deze naam configureren?</translation>
         <translation>Niet opgeslagen: %1</translation>
     </message>
     <message>
-        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
-        <translation>Om opnieuw te starten, herstel een back-up met de hand: kopieer het bestand &quot;ua.bin&quot; van een back-upmap van de gebruikersmap naar %1, in plaats van dit bestand (bewaar dit elders voor wie het onderzoekt).</translation>
-    </message>
-    <message>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>Het gebruikersbestand bevat accounts die regels van deze versie overtreden (een oudere versie heeft ze opgeslagen). Ze werken zoals voorheen. Herstel ze op het tabblad Gebruiker / beheerder: geef een andere naam of verwijder het account; een wijziging die een naam behoudt of geeft die een regel overtreedt, wordt niet opgeslagen.</translation>
     </message>
@@ -5786,6 +5842,24 @@ De logger met deze naam configureren?</translation>
     <message>
         <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
         <translation>De registratie van %1 is gedownload en aan de lijst toegevoegd: ze wordt getoond zodra u klaar bent met typen.</translation>
+        <source>%1: the change is not stored.</source>
+        <translation>%1: de wijziging wordt niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>backup folder</source>
+        <translation>back-upmap</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not taken. It is left as it is and the program ends.</source>
+        <translation>Het gebruikersbestand %1 wordt niet aangenomen. Het blijft zoals het is en het programma stopt.</translation>
+    </message>
+    <message>
+        <source>To start again, put the users file of a backup in its place by hand: move this file aside (keep it for whoever looks into it) and copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, for example:</source>
+        <translation>Om opnieuw te starten zet u het gebruikersbestand van een back-up met de hand op zijn plaats: zet dit bestand opzij (bewaar het voor wie het onderzoekt) en kopieer het bestand &quot;ua.bin&quot; van een back-upmap van de gebruikersmap naar %1, bijvoorbeeld:</translation>
+    </message>
+    <message>
+        <source>Without a backup, move the file aside alone: the next start makes a users file with the built-in administrator alone (an empty password), and says so in the audit trail.</source>
+        <translation>Zonder back-up zet u alleen het bestand opzij: de volgende start maakt een gebruikersbestand met alleen de ingebouwde beheerder (leeg wachtwoord) en vermeldt dat in het audittrail.</translation>
     </message>
 </context>
 <context>

@@ -2764,30 +2764,6 @@ są błędne: %2 s.</translation>
         <translation>poprzednie hasło zastąpione</translation>
     </message>
     <message>
-        <source>first name</source>
-        <translation>imię</translation>
-    </message>
-    <message>
-        <source>last name</source>
-        <translation>nazwisko</translation>
-    </message>
-    <message>
-        <source>employee number</source>
-        <translation>numer pracownika</translation>
-    </message>
-    <message>
-        <source>account expiry</source>
-        <translation>wygaśnięcie konta</translation>
-    </message>
-    <message>
-        <source>password renewal</source>
-        <translation>odnowienie hasła</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>zmieniono: %1</translation>
-    </message>
-    <message>
         <source>account changed: %1 (%2)</source>
         <translation>zmieniono konto: %1 (%2)</translation>
     </message>
@@ -3015,6 +2991,94 @@ są błędne: %2 s.</translation>
         <source>%1 written with the users file: %2 given-up names</source>
         <translation>%1 zapisany razem z plikiem użytkowników: %2 porzuconych nazw</translation>
     </message>
+    <message>
+        <source>%1 holds accounts that break the rules of this version, said to the administrator at each login: %2</source>
+        <translation>%1 zawiera konta naruszające zasady tej wersji, zgłaszane administratorowi przy każdym logowaniu: %2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>jeszcze %1</translation>
+    </message>
+    <message>
+        <source>An administrator can change that on the User / Admin tab.</source>
+        <translation>Administrator może to zmienić na karcie Użytkownik / Admin.</translation>
+    </message>
+    <message>
+        <source>No administrator can log in with the users file now: end the program; its next start says how to put a backup&apos;s users file in place.</source>
+        <translation>Żaden administrator nie może się teraz zalogować z tym plikiem użytkowników: zakończ program; przy następnym uruchomieniu podana zostanie droga przywrócenia pliku użytkowników z kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>The account %1 expired at %2.</source>
+        <translation>Konto %1 wygasło o %2.</translation>
+    </message>
+    <message>
+        <source>The account %1 is inactive.</source>
+        <translation>Konto %1 jest nieaktywne.</translation>
+    </message>
+    <message>
+        <source>account expiry %1 -&gt; %2</source>
+        <translation>wygaśnięcie konta %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>employee number %1 -&gt; %2</source>
+        <translation>numer pracownika %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>first name %1 -&gt; %2</source>
+        <translation>imię %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>its names kept given up: %1</source>
+        <translation>jego nazwy pozostają zwolnione: %1</translation>
+    </message>
+    <message>
+        <source>last name %1 -&gt; %2</source>
+        <translation>nazwisko %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no active administrator would be left</source>
+        <translation>nie pozostałby żaden aktywny administrator</translation>
+    </message>
+    <message>
+        <source>no administrator can log in with it (%1)</source>
+        <translation>żaden administrator nie może się nim zalogować (%1)</translation>
+    </message>
+    <message>
+        <source>no administrator could log in after %1, while the user %2 can until %3</source>
+        <translation>po %1 żaden administrator nie mógłby się zalogować, a użytkownik %2 może do %3</translation>
+    </message>
+    <message>
+        <source>password renewal %1 -&gt; %2</source>
+        <translation>odnowienie hasła %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 expired at %2</source>
+        <translation>administrator %1 wygasł o %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no account expiry</source>
+        <translation>administrator %1 nie ma daty wygaśnięcia konta</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no password the login can check</source>
+        <translation>administrator %1 nie ma hasła, które logowanie może sprawdzić</translation>
+    </message>
+    <message>
+        <source>the administrator %1 is inactive</source>
+        <translation>administrator %1 jest nieaktywny</translation>
+    </message>
+    <message>
+        <source>the users file would hold %1 records, more than the %2 it can hold</source>
+        <translation>plik użytkowników zawierałby %1 rekordów, więcej niż %2, które może pomieścić</translation>
+    </message>
+    <message>
+        <source>unlocked by %1 -&gt; %2</source>
+        <translation>odblokowanie przez %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>There is no users file %1, and it cannot be made there: nobody can log in until it can.</source>
+        <translation>Brak pliku użytkowników %1 i nie można go tam utworzyć: nikt nie może się zalogować, dopóki nie będzie to możliwe.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3088,6 +3152,10 @@ Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
     <message>
         <source>Next attempt possible in %1 s.</source>
         <translation>Następna próba możliwa za %1 s.</translation>
+    </message>
+    <message>
+        <source>Your attempt is checked then.</source>
+        <translation>Twoja próba zostanie wtedy sprawdzona.</translation>
     </message>
 </context>
 <context>
@@ -5295,10 +5363,6 @@ Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
         <translation>Uruchom ponownie</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
-        <translation>Nie można odczytać pliku użytkowników %1. Pozostaje bez zmian, a program kończy działanie.</translation>
-    </message>
-    <message>
         <source>There is no users file %1.
 Create it with the built-in administrator?</source>
         <translation>Brak pliku użytkowników %1.
@@ -5477,10 +5541,6 @@ Restart the Application...</source>
 Uruchom program ponownie...</translation>
     </message>
     <message>
-        <source>No active administrator would be left: the change is not stored.</source>
-        <translation>Nie zostałby żaden aktywny administrator: zmiana nie zostaje zapisana.</translation>
-    </message>
-    <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>Krzywa i tło wykresu były czarne: kolory wykresu przywrócono do wartości domyślnych. Pozostałe ustawienia nie uległy zmianie.</translation>
     </message>
@@ -5639,10 +5699,6 @@ Skonfigurować rejestrator z tą nazwą?</translation>
         <translation>Nie zapisano: %1</translation>
     </message>
     <message>
-        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
-        <translation>Aby uruchomić ponownie, przywróć kopię zapasową ręcznie: skopiuj plik &quot;ua.bin&quot; z folderu kopii zapasowej folderu użytkowników do %1 w miejsce tego pliku (ten zachowaj w innym miejscu dla osoby, która go zbada).</translation>
-    </message>
-    <message>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>Plik użytkowników zawiera konta naruszające zasady tej wersji (zapisała je starsza wersja). Działają jak dotąd. Popraw je na karcie Użytkownik / administrator: nadaj inną nazwę albo usuń konto; zmiana, która zachowuje lub nadaje nazwę naruszającą zasadę, nie zostanie zapisana.</translation>
     </message>
@@ -5787,6 +5843,24 @@ Skonfigurować rejestrator z tą nazwą?</translation>
     <message>
         <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
         <translation>Zapis %1 został pobrany i dodany do listy: zostanie wyświetlony, gdy skończysz to, co wpisujesz.</translation>
+        <source>%1: the change is not stored.</source>
+        <translation>%1: zmiana nie zostaje zapisana.</translation>
+    </message>
+    <message>
+        <source>backup folder</source>
+        <translation>folder kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not taken. It is left as it is and the program ends.</source>
+        <translation>Plik użytkowników %1 nie zostaje przyjęty. Pozostaje bez zmian, a program kończy działanie.</translation>
+    </message>
+    <message>
+        <source>To start again, put the users file of a backup in its place by hand: move this file aside (keep it for whoever looks into it) and copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, for example:</source>
+        <translation>Aby uruchomić ponownie, umieść ręcznie na jego miejscu plik użytkowników z kopii zapasowej: odsuń ten plik (zachowaj go dla osoby, która go zbada) i skopiuj plik &quot;ua.bin&quot; z folderu kopii zapasowej folderu użytkowników do %1, na przykład:</translation>
+    </message>
+    <message>
+        <source>Without a backup, move the file aside alone: the next start makes a users file with the built-in administrator alone (an empty password), and says so in the audit trail.</source>
+        <translation>Bez kopii zapasowej odsuń tylko plik: następne uruchomienie utworzy plik użytkowników z samym wbudowanym administratorem (puste hasło) i zapisze to w dzienniku audytu.</translation>
     </message>
 </context>
 <context>

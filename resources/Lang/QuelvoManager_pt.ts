@@ -2763,30 +2763,6 @@ está errada: %2 s.</translation>
         <translation>senha anterior substituída</translation>
     </message>
     <message>
-        <source>first name</source>
-        <translation>nome</translation>
-    </message>
-    <message>
-        <source>last name</source>
-        <translation>sobrenome</translation>
-    </message>
-    <message>
-        <source>employee number</source>
-        <translation>número do funcionário</translation>
-    </message>
-    <message>
-        <source>account expiry</source>
-        <translation>expiração da conta</translation>
-    </message>
-    <message>
-        <source>password renewal</source>
-        <translation>renovação da senha</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>%1 alterado</translation>
-    </message>
-    <message>
         <source>account changed: %1 (%2)</source>
         <translation>conta alterada: %1 (%2)</translation>
     </message>
@@ -3014,6 +2990,94 @@ está errada: %2 s.</translation>
         <source>%1 written with the users file: %2 given-up names</source>
         <translation>%1 escrito com o ficheiro de utilizadores: %2 nomes abandonados</translation>
     </message>
+    <message>
+        <source>%1 holds accounts that break the rules of this version, said to the administrator at each login: %2</source>
+        <translation>%1 contém contas que violam as regras desta versão, indicadas ao administrador em cada início de sessão: %2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>mais %1</translation>
+    </message>
+    <message>
+        <source>An administrator can change that on the User / Admin tab.</source>
+        <translation>Um administrador pode alterar isso no separador Utilizador / Admin.</translation>
+    </message>
+    <message>
+        <source>No administrator can log in with the users file now: end the program; its next start says how to put a backup&apos;s users file in place.</source>
+        <translation>Nenhum administrador pode agora iniciar sessão com o ficheiro de utilizadores: termine o programa; o próximo arranque indica como repor o ficheiro de utilizadores de uma cópia de segurança.</translation>
+    </message>
+    <message>
+        <source>The account %1 expired at %2.</source>
+        <translation>A conta %1 expirou às %2.</translation>
+    </message>
+    <message>
+        <source>The account %1 is inactive.</source>
+        <translation>A conta %1 está inativa.</translation>
+    </message>
+    <message>
+        <source>account expiry %1 -&gt; %2</source>
+        <translation>expiração da conta %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>employee number %1 -&gt; %2</source>
+        <translation>número de funcionário %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>first name %1 -&gt; %2</source>
+        <translation>nome próprio %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>its names kept given up: %1</source>
+        <translation>os seus nomes ficam como cedidos: %1</translation>
+    </message>
+    <message>
+        <source>last name %1 -&gt; %2</source>
+        <translation>apelido %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no active administrator would be left</source>
+        <translation>não ficaria nenhum administrador ativo</translation>
+    </message>
+    <message>
+        <source>no administrator can log in with it (%1)</source>
+        <translation>nenhum administrador pode iniciar sessão com ele (%1)</translation>
+    </message>
+    <message>
+        <source>no administrator could log in after %1, while the user %2 can until %3</source>
+        <translation>nenhum administrador poderia iniciar sessão após %1, enquanto o utilizador %2 pode até %3</translation>
+    </message>
+    <message>
+        <source>password renewal %1 -&gt; %2</source>
+        <translation>renovação da palavra-passe %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 expired at %2</source>
+        <translation>o administrador %1 expirou às %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no account expiry</source>
+        <translation>o administrador %1 não tem expiração de conta</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no password the login can check</source>
+        <translation>o administrador %1 não tem uma palavra-passe que o início de sessão possa verificar</translation>
+    </message>
+    <message>
+        <source>the administrator %1 is inactive</source>
+        <translation>o administrador %1 está inativo</translation>
+    </message>
+    <message>
+        <source>the users file would hold %1 records, more than the %2 it can hold</source>
+        <translation>o ficheiro de utilizadores teria %1 registos, mais do que os %2 que pode conter</translation>
+    </message>
+    <message>
+        <source>unlocked by %1 -&gt; %2</source>
+        <translation>desbloqueio por %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>There is no users file %1, and it cannot be made there: nobody can log in until it can.</source>
+        <translation>Não existe o ficheiro de utilizadores %1, e não pode ser criado aí: ninguém pode iniciar sessão até ser possível.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3087,6 +3151,10 @@ Ainda não existe palavra-passe antiga: escreva a nova duas vezes.</translation>
     <message>
         <source>Next attempt possible in %1 s.</source>
         <translation>Próxima tentativa possível dentro de %1 s.</translation>
+    </message>
+    <message>
+        <source>Your attempt is checked then.</source>
+        <translation>A sua tentativa é verificada nessa altura.</translation>
     </message>
 </context>
 <context>
@@ -5294,10 +5362,6 @@ Ainda não existe palavra-passe antiga: escreva a nova duas vezes.</translation>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
-        <translation>Não é possível ler o ficheiro de utilizadores %1. Fica como está e o programa termina.</translation>
-    </message>
-    <message>
         <source>There is no users file %1.
 Create it with the built-in administrator?</source>
         <translation>O ficheiro de utilizadores %1 não existe.
@@ -5476,10 +5540,6 @@ Restart the Application...</source>
 Reinicie a aplicação...</translation>
     </message>
     <message>
-        <source>No active administrator would be left: the change is not stored.</source>
-        <translation>Não restaria nenhum administrador ativo: a alteração não é guardada.</translation>
-    </message>
-    <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>A curva e o fundo do gráfico eram ambos pretos: as cores do gráfico foram repostas nos valores predefinidos. As restantes definições não foram alteradas.</translation>
     </message>
@@ -5638,10 +5698,6 @@ Configurar o registador com este nome?</translation>
         <translation>Não guardado: %1</translation>
     </message>
     <message>
-        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
-        <translation>Para iniciar de novo, restaure uma cópia de segurança à mão: copie o ficheiro &quot;ua.bin&quot; de uma pasta de cópia de segurança da pasta de utilizadores para %1, em vez deste ficheiro (guarde este noutro local para quem o examinar).</translation>
-    </message>
-    <message>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>O ficheiro de utilizadores contém contas que violam as regras desta versão (foi uma versão anterior que as guardou). Funcionam como antes. Corrija-as no separador Utilizador / administrador: dê outro nome ou remova a conta; uma alteração que mantenha ou dê um nome que viole uma regra não é guardada.</translation>
     </message>
@@ -5786,6 +5842,24 @@ Configurar o registador com este nome?</translation>
     <message>
         <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
         <translation>O registo de %1 foi transferido e adicionado à lista: é mostrado assim que terminar o que está a escrever.</translation>
+        <source>%1: the change is not stored.</source>
+        <translation>%1: a alteração não é guardada.</translation>
+    </message>
+    <message>
+        <source>backup folder</source>
+        <translation>pasta de cópia de segurança</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not taken. It is left as it is and the program ends.</source>
+        <translation>O ficheiro de utilizadores %1 não é aceite. Fica como está e o programa termina.</translation>
+    </message>
+    <message>
+        <source>To start again, put the users file of a backup in its place by hand: move this file aside (keep it for whoever looks into it) and copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, for example:</source>
+        <translation>Para voltar a arrancar, reponha à mão o ficheiro de utilizadores de uma cópia de segurança: ponha este ficheiro de parte (guarde-o para quem o examinar) e copie o ficheiro &quot;ua.bin&quot; de uma pasta de cópia de segurança da pasta de utilizadores para %1, por exemplo:</translation>
+    </message>
+    <message>
+        <source>Without a backup, move the file aside alone: the next start makes a users file with the built-in administrator alone (an empty password), and says so in the audit trail.</source>
+        <translation>Sem cópia de segurança, ponha apenas o ficheiro de parte: o próximo arranque cria um ficheiro de utilizadores só com o administrador incorporado (palavra-passe vazia) e regista-o no registo de auditoria.</translation>
     </message>
 </context>
 <context>

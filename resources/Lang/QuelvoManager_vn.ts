@@ -2762,30 +2762,6 @@ bị sai: %2 giây.</translation>
         <translation>đã thay mật khẩu trước</translation>
     </message>
     <message>
-        <source>first name</source>
-        <translation>tên</translation>
-    </message>
-    <message>
-        <source>last name</source>
-        <translation>họ</translation>
-    </message>
-    <message>
-        <source>employee number</source>
-        <translation>mã nhân viên</translation>
-    </message>
-    <message>
-        <source>account expiry</source>
-        <translation>hết hạn tài khoản</translation>
-    </message>
-    <message>
-        <source>password renewal</source>
-        <translation>gia hạn mật khẩu</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>đã đổi %1</translation>
-    </message>
-    <message>
         <source>account changed: %1 (%2)</source>
         <translation>đã đổi tài khoản: %1 (%2)</translation>
     </message>
@@ -3013,6 +2989,94 @@ bị sai: %2 giây.</translation>
         <source>%1 written with the users file: %2 given-up names</source>
         <translation>%1 được ghi cùng tệp người dùng: %2 tên đã bỏ</translation>
     </message>
+    <message>
+        <source>%1 holds accounts that break the rules of this version, said to the administrator at each login: %2</source>
+        <translation>%1 có tài khoản vi phạm quy tắc của phiên bản này, được báo cho quản trị viên mỗi lần đăng nhập: %2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>thêm %1</translation>
+    </message>
+    <message>
+        <source>An administrator can change that on the User / Admin tab.</source>
+        <translation>Quản trị viên có thể thay đổi điều đó trên thẻ Người dùng / Quản trị.</translation>
+    </message>
+    <message>
+        <source>No administrator can log in with the users file now: end the program; its next start says how to put a backup&apos;s users file in place.</source>
+        <translation>Hiện không quản trị viên nào đăng nhập được với tệp người dùng: hãy thoát chương trình; lần khởi động sau sẽ cho biết cách đặt tệp người dùng của bản sao lưu vào chỗ cũ.</translation>
+    </message>
+    <message>
+        <source>The account %1 expired at %2.</source>
+        <translation>Tài khoản %1 đã hết hạn lúc %2.</translation>
+    </message>
+    <message>
+        <source>The account %1 is inactive.</source>
+        <translation>Tài khoản %1 không hoạt động.</translation>
+    </message>
+    <message>
+        <source>account expiry %1 -&gt; %2</source>
+        <translation>hạn tài khoản %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>employee number %1 -&gt; %2</source>
+        <translation>mã nhân viên %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>first name %1 -&gt; %2</source>
+        <translation>tên %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>its names kept given up: %1</source>
+        <translation>các tên của nó được giữ là đã bỏ: %1</translation>
+    </message>
+    <message>
+        <source>last name %1 -&gt; %2</source>
+        <translation>họ %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no active administrator would be left</source>
+        <translation>sẽ không còn quản trị viên nào đang hoạt động</translation>
+    </message>
+    <message>
+        <source>no administrator can log in with it (%1)</source>
+        <translation>không quản trị viên nào đăng nhập được với nó (%1)</translation>
+    </message>
+    <message>
+        <source>no administrator could log in after %1, while the user %2 can until %3</source>
+        <translation>sau %1 sẽ không quản trị viên nào đăng nhập được, trong khi người dùng %2 đăng nhập được đến %3</translation>
+    </message>
+    <message>
+        <source>password renewal %1 -&gt; %2</source>
+        <translation>gia hạn mật khẩu %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 expired at %2</source>
+        <translation>quản trị viên %1 đã hết hạn lúc %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no account expiry</source>
+        <translation>quản trị viên %1 không có hạn tài khoản</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no password the login can check</source>
+        <translation>quản trị viên %1 không có mật khẩu mà đăng nhập kiểm tra được</translation>
+    </message>
+    <message>
+        <source>the administrator %1 is inactive</source>
+        <translation>quản trị viên %1 không hoạt động</translation>
+    </message>
+    <message>
+        <source>the users file would hold %1 records, more than the %2 it can hold</source>
+        <translation>tệp người dùng sẽ có %1 bản ghi, nhiều hơn %2 bản ghi nó chứa được</translation>
+    </message>
+    <message>
+        <source>unlocked by %1 -&gt; %2</source>
+        <translation>mở khóa bởi %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>There is no users file %1, and it cannot be made there: nobody can log in until it can.</source>
+        <translation>Không có tệp người dùng %1 và không thể tạo nó ở đó: không ai đăng nhập được cho đến khi tạo được.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3086,6 +3150,10 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
     <message>
         <source>Next attempt possible in %1 s.</source>
         <translation>Có thể thử lại sau %1 giây.</translation>
+    </message>
+    <message>
+        <source>Your attempt is checked then.</source>
+        <translation>Lần thử của bạn sẽ được kiểm tra khi đó.</translation>
     </message>
 </context>
 <context>
@@ -5293,10 +5361,6 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
         <translation>Khởi động lại</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
-        <translation>Không đọc được tệp người dùng %1. Tệp được giữ nguyên và chương trình kết thúc.</translation>
-    </message>
-    <message>
         <source>There is no users file %1.
 Create it with the built-in administrator?</source>
         <translation>Không có tệp người dùng %1.
@@ -5475,10 +5539,6 @@ Restart the Application...</source>
 Hãy khởi động lại ứng dụng...</translation>
     </message>
     <message>
-        <source>No active administrator would be left: the change is not stored.</source>
-        <translation>Sẽ không còn quản trị viên nào đang hoạt động: thay đổi không được lưu.</translation>
-    </message>
-    <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>Đường cong và nền của biểu đồ đều màu đen: màu của biểu đồ đã được đặt lại về mặc định. Các cài đặt khác không thay đổi.</translation>
     </message>
@@ -5637,10 +5697,6 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <translation>Chưa lưu: %1</translation>
     </message>
     <message>
-        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
-        <translation>Để khởi động lại, hãy khôi phục bản sao lưu bằng tay: chép tệp &quot;ua.bin&quot; của một thư mục sao lưu của thư mục người dùng vào %1, thay cho tệp này (giữ tệp này ở nơi khác cho người cần kiểm tra).</translation>
-    </message>
-    <message>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>Tệp người dùng chứa các tài khoản vi phạm quy tắc của phiên bản này (do một phiên bản cũ lưu). Chúng vẫn hoạt động như trước. Hãy sửa chúng trên thẻ Người dùng / quản trị: đặt tên khác hoặc xóa tài khoản; thay đổi nào giữ hoặc đặt một tên vi phạm quy tắc sẽ không được lưu.</translation>
     </message>
@@ -5785,6 +5841,24 @@ Cấu hình thiết bị ghi với tên này?</translation>
     <message>
         <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
         <translation>Bản ghi của %1 đã được tải xuống và thêm vào danh sách: nó sẽ được hiển thị khi bạn nhập xong.</translation>
+        <source>%1: the change is not stored.</source>
+        <translation>%1: thay đổi không được lưu.</translation>
+    </message>
+    <message>
+        <source>backup folder</source>
+        <translation>thư mục sao lưu</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not taken. It is left as it is and the program ends.</source>
+        <translation>Tệp người dùng %1 không được dùng. Tệp được giữ nguyên và chương trình kết thúc.</translation>
+    </message>
+    <message>
+        <source>To start again, put the users file of a backup in its place by hand: move this file aside (keep it for whoever looks into it) and copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, for example:</source>
+        <translation>Để khởi động lại, hãy tự tay đặt tệp người dùng của một bản sao lưu vào chỗ của nó: chuyển tệp này sang một bên (giữ lại cho người điều tra) và chép tệp &quot;ua.bin&quot; của một thư mục sao lưu của thư mục người dùng tới %1, ví dụ:</translation>
+    </message>
+    <message>
+        <source>Without a backup, move the file aside alone: the next start makes a users file with the built-in administrator alone (an empty password), and says so in the audit trail.</source>
+        <translation>Nếu không có bản sao lưu, chỉ cần chuyển tệp sang một bên: lần khởi động sau tạo tệp người dùng chỉ có quản trị viên dựng sẵn (mật khẩu trống) và ghi điều đó vào nhật ký kiểm tra.</translation>
     </message>
 </context>
 <context>

@@ -198,8 +198,10 @@ public:
     void UpdateUAControls();
     // Stores the tab's controls into the selected user and writes the users file.
     bool PopulateSelectedUA();
-    // True when the active user at row may take these flags; a change that would leave
-    // no active administrator is refused with a message and the controls show the record.
+    // True when the active user at row may take these flags (and this expiry); a change
+    // that would leave no administrator who can log in, or one who can for a shorter time
+    // than before while another account still could, is refused with a message and the
+    // controls show the record.
     bool AdministratorKept(int row, qint16 flags, const QDateTime& expiry = QDateTime());
     // Whether a name the record would be given with these names reads as one of
     // another user's: said, naming that user.
@@ -1025,6 +1027,12 @@ private:
     bool RefusedDuringLoggerWrite();
     // The renewal at login; false when it was cancelled.
     bool RenewPassword(int index);
+    // The steps of the login: the box of a users file the start refused (the way out
+    // said, the program ends); the attempts until one is taken (-1: the box was closed,
+    // the program ends; *keptAtLogin, what the status bar says after); the session begun.
+    void SayUsersFileRefused();
+    int LoginAttempts(QString* keptAtLogin);
+    void EnterSession(int index, const QString& keptAtLogin);
     // At an administrator's login: the accounts that break the rules, said in a box and
     // on the record.
     void SayAccountBreaks();
@@ -1037,6 +1045,8 @@ private:
     // A password field left: stored once both are typed alike.
     void PasswordEdited();
     void AccessBoxClicked(QCheckBox* box, bool checked, const QString& level);
+    // The "Active ?" choice clicked: stores that state (a click on the one checked keeps it).
+    void ActiveChosen(bool active);
     // Set while UpdateUAControls fills the user tab: its handlers store nothing.
     bool m_uaRefreshing = false;
     bool m_messageTrimming = false;

@@ -64,8 +64,11 @@ AccountRules::AccountRules(const QList<userAdminStruct>& active, const QList<use
         if (records[i].first == records[i - 1].first)
             m_named[records[i].second].second = true;
     std::sort(m_activeNames.begin(), m_activeNames.end(), keyBefore);
-    for (const userAdminStruct& f : former)
-        m_former.push_back(Named{f.lastName, f.firstName, NameFold::readAs(f.firstName), false});
+    for (const userAdminStruct& f : former) {
+        const NameFold::Reading reading = NameFold::readAs(f.firstName);
+        m_former.push_back(Named{f.lastName, f.firstName, reading, false,
+                                 NameFold::alike(reading, NameFold::readAs(f.lastName))});
+    }
     for (const auto& maps : {std::make_pair(&m_named, std::make_pair(&m_written, &m_small)),
                              std::make_pair(&m_former, std::make_pair(&m_formerWritten, &m_formerSmall))}) {
         const std::vector<Named>& names = *maps.first;
@@ -118,7 +121,8 @@ int AccountRules::notOf(const Map& map, const QString& key, const QString& user,
     });
     if (it == map.end() || it->hash != hash || it->key != key)
         return -1;
-    const int found = names[size_t(it->first)].user != user ? it->first : it->second;
+    const Named& first = names[size_t(it->first)];
+    const int found = first.user != user || first.nobodys ? it->first : it->second;
     return before >= 0 && found >= before ? -1 : found;
 }
 

@@ -66,6 +66,9 @@ private:
         QString user, name;
         NameFold::Reading reading;
         bool second = false;  // the user name of a second record under one name
+        // A user name given up (removed for good, or renamed away): no account of that
+        // user name is the one that had it, so none takes it back.
+        bool nobodys = false;
     };
     // A reading as a key of a map, with the name it reads for; the first name of its key
     // and the first one of another user than that one (-1 for none), kept at the first

@@ -54,6 +54,25 @@ QString momentFault(const char* moment, const userAdminStruct& r, int place)
     return QString();
 }
 
+// A local date and time that the clock skips (the hour a change to summer time leaves
+// out; a file written in another zone holds such times) names the instant it reads as by
+// the offset in force before the change: 02:30 where 02:00 becomes 03:00 is 03:30. Qt
+// reads it as no time at all, which would expire the account at once. Invalid where the
+// bytes hold no date and time.
+QDateTime momentInGap(const char* moment)
+{
+    const auto* u = reinterpret_cast<const uchar*>(moment);
+    const qint64 day = qFromBigEndian<qint64>(u);
+    const quint32 ms = qFromBigEndian<quint32>(u + 8);
+    const QDate date = day == kNoDay ? QDate() : QDate::fromJulianDay(day);
+    if (!date.isValid() || ms >= kDayMs)
+        return QDateTime();
+    const qint64 asUtc = QDateTime(date, QTime::fromMSecsSinceStartOfDay(int(ms)), Qt::UTC).toMSecsSinceEpoch();
+    // A day earlier the offset before the change is in force (changes are months apart).
+    const int before = QDateTime::fromMSecsSinceEpoch(asUtc - qint64(kDayMs), Qt::LocalTime).offsetFromUtc();
+    return QDateTime::fromMSecsSinceEpoch(asUtc - qint64(before) * 1000, Qt::LocalTime);
+}
+
 void writeMoment(QDataStream& out, const QDateTime& t)
 {
     // Every expiry is kept in local time: written as its date and time there, never
@@ -141,6 +160,11 @@ bool CUserAdmin::ParseUsersFile(const QByteArray& bytes, UsersFileContent* conte
         in >> r.accountExpiry >> r.passwordRenewal >> r.flags;
         if (in.status() != QDataStream::Ok)
             return refuse(tr("it ends before its last record"));
+        if (!r.accountExpiry.isValid()) {
+            const QDateTime gap = momentInGap(bytes.constData() + at);
+            if (gap.isValid())
+                r.accountExpiry = gap;
+        }
         if (r.userName == kNewUser)
             return refuse(tr("%1 bears the name of a record not named yet, which this program never writes")
                               .arg(whose(r, place)));
