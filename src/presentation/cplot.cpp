@@ -8,7 +8,9 @@
 #include "numbertext.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -45,10 +47,13 @@ int levelWidth(const settingStruct* s, int level)
     }
 }
 
-// Alarm word of the image's second channel block.
+// Alarm word of the image's second channel block, the light block's where the second
+// series is light.
 quint16 secondAlarmWord(const loggerStruct* r)
 {
     const QByteArray image = plotimage::Image(r);
+    if (plotimage::SecondIsLight(r))
+        return plotimage::U16(image, 642);
     if (r->loggerType == LoggerTypeV7LcdMu)
         return plotimage::U16(image, 562);
     if (r->loggerType == LoggerTypeV7Mu)
@@ -278,7 +283,7 @@ void CPlot::DrawAlarm(loggerStruct* r, QCustomPlot* plot, settingStruct* setting
             alarmLines2[level] = line;
             line->setPen(QPen(QBrush(levelColor(settings, level), Qt::SolidPattern), width * 1.5, Qt::DotLine,
                               Qt::SquareCap, Qt::BevelJoin));
-            const double y = r->channel[2].threshold[level];
+            const double y = plotimage::SecondIsLight(r) ? r->lightChannel.threshold[level] : r->channel[2].threshold[level];
             line->start->setCoords(x0, y);
             line->end->setCoords(x1, y);
         }
@@ -429,14 +434,18 @@ void CPlot::RecalculateStatistics(loggerStruct* r, QCustomPlot* plot, settingStr
     }
     if (r->yData.size() >= 2) {
         const bool temperature = secondIsTemperature(r);
-        const double seedMax = temperature ? C2F(r->rangeLowHum) : r->rangeLowHum;
-        const double seedMin = temperature ? C2F(r->rangeHighHum) : r->rangeHighHum;
+        // Light has no range of its own to start from: every lux value counts.
+        const bool light = plotimage::SecondIsLight(r);
+        const double seedMax = light ? std::numeric_limits<double>::lowest() : temperature ? C2F(r->rangeLowHum) : r->rangeLowHum;
+        const double seedMin = light ? std::numeric_limits<double>::max() : temperature ? C2F(r->rangeHighHum) : r->rangeHighHum;
         const QList<double>& y = r->yData.at(1);
         const Walk w = walk(y, 1, seedMax, seedMin, -1e300, nullptr);
         if (w.count > 0) {
             const plotimage::SecondStatistics second = plotimage::SecondChannel(r);
-            *second.maximum = temperature ? toCelsius(w.maximum) : w.maximum;
-            *second.minimum = temperature ? toCelsius(w.minimum) : w.minimum;
+            if (second.maximum)
+                *second.maximum = temperature ? toCelsius(w.maximum) : w.maximum;
+            if (second.minimum)
+                *second.minimum = temperature ? toCelsius(w.minimum) : w.minimum;
             *second.indexMax = w.indexMax;
             *second.indexMin = w.indexMin;
             *second.average = w.sum / w.count;

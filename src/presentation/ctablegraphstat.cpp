@@ -93,13 +93,17 @@ void fitWidth(QTableWidget* table)
     table->setFixedHeight(table->property(kRowsHeight).toInt() + bar);
 }
 
-// Eight columns whatever the channels, as high as the rows need up to a limit.
-void writeFrame(QTableWidget* table, const CTable& t, bool ambient, int rows, const QFont& font)
+// Eight columns whatever the channels, as high as the rows need up to a limit; the
+// second channel's titles name ambient temperature, light or humidity.
+enum class SecondTitles { Humidity, Ambient, Light };
+void writeFrame(QTableWidget* table, const CTable& t, SecondTitles second, int rows, const QFont& font)
 {
     QStringList header{QStringLiteral("#"), QObject::tr("Max.T.") + t.unitTemp, QObject::tr("Min.T.") + t.unitTemp,
                        QObject::tr("Avg.T.") + t.unitTemp, QObject::tr("MKT") + t.unitTemp};
-    if (ambient)
+    if (second == SecondTitles::Ambient)
         header << QObject::tr("Max.T.") + t.unitTemp << QObject::tr("Min.T.") + t.unitTemp << QObject::tr("Avg.T.") + t.unitTemp;
+    else if (second == SecondTitles::Light)
+        header << QObject::tr("Max.L.") + t.unitLight << QObject::tr("Min.L.") + t.unitLight << QObject::tr("Avg.L.") + t.unitLight;
     else
         header << QObject::tr("Max.H.") + t.unitHum << QObject::tr("Min.H.") + t.unitHum << QObject::tr("Avg.H.") + t.unitHum;
     table->clearContents();
@@ -330,7 +334,11 @@ void CTable::FillGraphTableStat(QTableWidget* table, QList<int>* selection)
 
     const loggerStruct* last = Recording(known ? selection->last() : selection->first());
     const QFont font = cellFont();
-    writeFrame(table, *this, last && AmbientCase(*last), n, font);
+    const SecondTitles titles = !last                        ? SecondTitles::Humidity
+                                : AmbientCase(*last)           ? SecondTitles::Ambient
+                                : plotimage::SecondIsLight(last) ? SecondTitles::Light
+                                                               : SecondTitles::Humidity;
+    writeFrame(table, *this, titles, n, font);
     spot1.serialHot.clear();
     spot1.serialCold.clear();
     spot2.serialHot.clear();
