@@ -113,6 +113,10 @@ void writeFrame(QTableWidget* table, const CTable& t, SecondTitles second, int r
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table->setRowCount(rows);
     table->setFont(font);
+    // The headers' own: a header polished before the table had its font would keep the
+    // style's (the table first shown after the program started, not at its start).
+    table->horizontalHeader()->setFont(font);
+    table->verticalHeader()->setFont(font);
     table->verticalHeader()->setDefaultSectionSize(18);
     table->setHorizontalHeaderLabels(header);
     const int height = qMin(table->verticalHeader()->length() + table->horizontalHeader()->height(), 126) + 2;
