@@ -200,6 +200,54 @@ private slots:
         QCOMPARE(f.cell(0, 7), QString("397.25"));
     }
 
+    // A humidity recording beside the light one: the titles name the last one's second
+    // channel, the other keeps its unit in its cells and takes no part in the red and
+    // blue marks, which no humidity earns against lux nor lux against humidity.
+    void statisticsTableMixed_data()
+    {
+        QTest::addColumn<bool>("lightLast");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("humidityRow");  // Max., Min. and Avg. of the second channel
+        QTest::addColumn<QStringList>("lightRow");
+        QTest::newRow("light last") << true << "Max.L.Lux" << QStringList{"47.00%", "44.00%", "45.50%"}
+                                    << QStringList{"1234.00", "10.00", "397.25"};
+        QTest::newRow("humidity last") << false << "Max.H.%" << QStringList{"47.00", "44.00", "45.50"}
+                                       << QStringList{"1234.00Lux", "10.00Lux", "397.25Lux"};
+    }
+    void statisticsTableMixed()
+    {
+        QFETCH(bool, lightLast);
+        QFETCH(QString, title);
+        QFETCH(QStringList, humidityRow);
+        QFETCH(QStringList, lightRow);
+        TableFixture f;
+        f.app.setting.showStatisticsTable = true;
+        LoggerVolume::Params h = TableFixture::recording("v7LcdMuH", {20, 21, 22, 23}, kTen, "H1");
+        h.humidities = {45, 47, 44, 46};
+        QCOMPARE(f.add(lightLast ? h : lightRecording()), 0);
+        QCOMPARE(f.add(lightLast ? lightRecording() : h), 1);
+        QList<int> selection{0, 1};
+        f.app.table->FillGraphTableStat(&f.table, &selection);
+        QCOMPARE(f.header().value(5), title);
+        const int humidity = lightLast ? 0 : 1;
+        const int light = 1 - humidity;
+        QStringList cells[2];
+        for (int c = 5; c <= 7; ++c) {
+            cells[0] << f.cell(humidity, c);
+            cells[1] << f.cell(light, c);
+        }
+        QCOMPARE(cells[0], humidityRow);
+        QCOMPARE(cells[1], lightRow);
+        // Red behind the titled kind's maximum, blue behind its minimum, nowhere else.
+        const int titled = lightLast ? light : humidity;
+        for (int r = 0; r < 2; ++r) {
+            QCOMPARE(f.table.item(r, 5)->data(Qt::BackgroundRole).isValid(), r == titled);
+            QCOMPARE(f.table.item(r, 6)->data(Qt::BackgroundRole).isValid(), r == titled);
+        }
+        QCOMPARE(f.table.item(titled, 5)->background().color(), QColor(Qt::red));
+        QCOMPARE(f.table.item(titled, 6)->background().color(), QColor(Qt::blue));
+    }
+
     // The report's light curve stays inside its plot (92 up to 404) whatever the lux:
     // one sample a column or many, above the 240 lux of the scale or not.
     void reportCurve_data()
