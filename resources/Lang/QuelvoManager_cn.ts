@@ -6001,6 +6001,18 @@ Configure the logger with this name?</source>
         <source>Avg.H.</source>
         <translation>平均濕度</translation>
     </message>
+    <message>
+        <source>Max.L.</source>
+        <translation>最大光照</translation>
+    </message>
+    <message>
+        <source>Min.L.</source>
+        <translation>最小光照</translation>
+    </message>
+    <message>
+        <source>Avg.L.</source>
+        <translation>平均光照</translation>
+    </message>
 </context>
 <context>
     <name>SaveFailureText</name>

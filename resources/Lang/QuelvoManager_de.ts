@@ -6002,6 +6002,18 @@ Logger mit diesem Namen konfigurieren?</translation>
         <source>Avg.H.</source>
         <translation>Mitt.F.</translation>
     </message>
+    <message>
+        <source>Max.L.</source>
+        <translation>Max.L.</translation>
+    </message>
+    <message>
+        <source>Min.L.</source>
+        <translation>Min.L.</translation>
+    </message>
+    <message>
+        <source>Avg.L.</source>
+        <translation>Mitt.L.</translation>
+    </message>
 </context>
 <context>
     <name>SaveFailureText</name>

@@ -5927,6 +5927,18 @@ Konfigurer loggeren med dette navn?</translation>
         <translation>Gns.F.</translation>
     </message>
     <message>
+        <source>Max.L.</source>
+        <translation>Maks.L.</translation>
+    </message>
+    <message>
+        <source>Min.L.</source>
+        <translation>Min.L.</translation>
+    </message>
+    <message>
+        <source>Avg.L.</source>
+        <translation>Gns.L.</translation>
+    </message>
+    <message>
         <source>Total Records:</source>
         <translation>Antal målinger:</translation>
     </message>

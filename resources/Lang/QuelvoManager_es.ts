@@ -5927,6 +5927,18 @@ Configure the logger with this name?</source>
         <translation>H.med.</translation>
     </message>
     <message>
+        <source>Max.L.</source>
+        <translation>L.máx.</translation>
+    </message>
+    <message>
+        <source>Min.L.</source>
+        <translation>L.mín.</translation>
+    </message>
+    <message>
+        <source>Avg.L.</source>
+        <translation>L.med.</translation>
+    </message>
+    <message>
         <source>Total Records:</source>
         <translation>Total registros:</translation>
     </message>

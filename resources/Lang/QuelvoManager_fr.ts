@@ -5927,6 +5927,18 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <translation>H.moy.</translation>
     </message>
     <message>
+        <source>Max.L.</source>
+        <translation>L.max.</translation>
+    </message>
+    <message>
+        <source>Min.L.</source>
+        <translation>L.min.</translation>
+    </message>
+    <message>
+        <source>Avg.L.</source>
+        <translation>L.moy.</translation>
+    </message>
+    <message>
         <source>Total Records:</source>
         <translation>Nombre de mesures :</translation>
     </message>

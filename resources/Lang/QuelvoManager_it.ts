@@ -5927,6 +5927,18 @@ Configurare il logger con questo nome?</translation>
         <translation>U.med.</translation>
     </message>
     <message>
+        <source>Max.L.</source>
+        <translation>L.max</translation>
+    </message>
+    <message>
+        <source>Min.L.</source>
+        <translation>L.min</translation>
+    </message>
+    <message>
+        <source>Avg.L.</source>
+        <translation>L.med.</translation>
+    </message>
+    <message>
         <source>Total Records:</source>
         <translation>N. registrazioni:</translation>
     </message>

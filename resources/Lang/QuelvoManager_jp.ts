@@ -6001,6 +6001,18 @@ Configure the logger with this name?</source>
         <source>Avg.H.</source>
         <translation>平均湿度</translation>
     </message>
+    <message>
+        <source>Max.L.</source>
+        <translation>最大照度</translation>
+    </message>
+    <message>
+        <source>Min.L.</source>
+        <translation>最小照度</translation>
+    </message>
+    <message>
+        <source>Avg.L.</source>
+        <translation>平均照度</translation>
+    </message>
 </context>
 <context>
     <name>SaveFailureText</name>

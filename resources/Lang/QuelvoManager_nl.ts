@@ -5927,6 +5927,18 @@ De logger met deze naam configureren?</translation>
         <translation>Gem.V.</translation>
     </message>
     <message>
+        <source>Max.L.</source>
+        <translation>Max.L.</translation>
+    </message>
+    <message>
+        <source>Min.L.</source>
+        <translation>Min.L.</translation>
+    </message>
+    <message>
+        <source>Avg.L.</source>
+        <translation>Gem.L.</translation>
+    </message>
+    <message>
         <source>Total Records:</source>
         <translation>Totaal metingen:</translation>
     </message>

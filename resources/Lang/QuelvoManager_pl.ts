@@ -5928,6 +5928,18 @@ Skonfigurować rejestrator z tą nazwą?</translation>
         <translation>Śr.W.</translation>
     </message>
     <message>
+        <source>Max.L.</source>
+        <translation>Maks.Ś.</translation>
+    </message>
+    <message>
+        <source>Min.L.</source>
+        <translation>Min.Ś.</translation>
+    </message>
+    <message>
+        <source>Avg.L.</source>
+        <translation>Śr.Ś.</translation>
+    </message>
+    <message>
         <source>Total Records:</source>
         <translation>Liczba pomiarów:</translation>
     </message>

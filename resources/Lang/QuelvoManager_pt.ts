@@ -5927,6 +5927,18 @@ Configurar o registador com este nome?</translation>
         <translation>H.méd.</translation>
     </message>
     <message>
+        <source>Max.L.</source>
+        <translation>L.máx.</translation>
+    </message>
+    <message>
+        <source>Min.L.</source>
+        <translation>L.mín.</translation>
+    </message>
+    <message>
+        <source>Avg.L.</source>
+        <translation>L.méd.</translation>
+    </message>
+    <message>
         <source>Total Records:</source>
         <translation>Total registos:</translation>
     </message>

@@ -5926,6 +5926,18 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <translation>Ẩm TB</translation>
     </message>
     <message>
+        <source>Max.L.</source>
+        <translation>Sáng max</translation>
+    </message>
+    <message>
+        <source>Min.L.</source>
+        <translation>Sáng min</translation>
+    </message>
+    <message>
+        <source>Avg.L.</source>
+        <translation>Sáng TB</translation>
+    </message>
+    <message>
         <source>Total Records:</source>
         <translation>Tổng số bản ghi:</translation>
     </message>

@@ -541,15 +541,12 @@ void CSettings::SetLogPdfDefault()
 
 int CSettings::TimeZoneCode(const QTimeZone& zone, const QDateTime& moment)
 {
-    const int offset = zone.offsetFromUtc(moment);
-    int h = offset / 3600;
     const bool daylight = zone.hasDaylightTime() && zone.isDaylightTime(moment);
-    if (daylight)
-        h -= 1;
+    // The standard offset, whatever the summer shift: Lord Howe's is half an hour.
+    const int offset = daylight ? zone.standardTimeOffset(moment) : zone.offsetFromUtc(moment);
+    const int h = offset / 3600;
     const int rest = offset - h * 3600;
-    int q = (rest / 900) & 3;
-    if (rest - 3600 >= 0 && rest - 3600 < 900)
-        q = 0;
+    const int q = (rest / 900) & 3;
     int code = (std::abs(h) << 4) | q;
     if (daylight)
         code |= 8;
