@@ -13,6 +13,7 @@
 #include "cuseradmin.h"
 #include "desktopopen.h"
 #include "cv7mu.h"
+#include "loggertype.h"
 #include "recordedtrip.h"
 #include "savefailuretext.h"
 #include "scratchfile.h"

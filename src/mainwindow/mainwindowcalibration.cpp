@@ -13,6 +13,7 @@
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "formsnapshot.h"
+#include "loggertype.h"
 #include "recordedtrip.h"
 #include "typednumber.h"
 #include "ui_mainwindow.h"

@@ -5,7 +5,7 @@
 #include "calimage.h"
 #include "clock.h"
 #include "ckpod.h"
-#include "cfile.h"
+#include "loggertype.h"
 #include "clcdmenu.h"
 #include "loggercommands.h"
 #include "loggerfiles.h"

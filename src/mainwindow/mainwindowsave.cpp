@@ -3,7 +3,7 @@
 #include "mainwindow.h"
 
 #include "appinfo.h"
-#include "cfile.h"
+#include "loggertype.h"
 #include "clock.h"
 #include "ckpod.h"
 #include "cmainapp.h"

@@ -3,7 +3,6 @@
 #include "mainwindow.h"
 
 #include "appinfo.h"
-#include "cfile.h"
 #include "ckpod.h"
 #include "cmainapp.h"
 #include "cplot.h"
@@ -15,6 +14,7 @@
 #include "freedmemory.h"
 #include "imagetext.h"
 #include "loggerstate.h"
+#include "loggertype.h"
 #include "loggerwritescope.h"
 #include "nestedevents.h"
 #include "recordedtrip.h"

@@ -6,11 +6,11 @@
 // and annotations it holds now; no write is refused (what is written holds every sample
 // of the file); the trip shown stays shown. The input: 8 bytes of edits (a row and an edit each), then the
 // file.
-#include "cfile.h"
 #include "cmainapp.h"
 #include "cv7lcdmu.h"
 #include "fuzzkit.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 #include "namedrecordingfile.h"
 #include "recordedtrip.h"
 #include "roundtrip.h"

@@ -1,10 +1,10 @@
 #include "ckpod.h"
 
-#include "cfile.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "imagetext.h"
 #include "loggerclock.h"
+#include "loggertype.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
 #include "cv7lcd.h"
 
-#include "cfile.h"
 #include "cmainapp.h"
 #include "imagetext.h"
 #include "loggerclock.h"
 #include "loggerfiles.h"
+#include "loggertype.h"
 #include "volumelimits.h"
 
 #include <cstring>

@@ -1,9 +1,9 @@
 #include "cv7mu.h"
 
-#include "cfile.h"
 #include "cmainapp.h"
 #include "imagetext.h"
 #include "loggerclock.h"
+#include "loggertype.h"
 
 #include <cstring>
 
