@@ -207,3 +207,23 @@ bool CMainApp::GetSystemNetworkInterface()
 }
 
 QString CMainApp::AuditSafe(const QString& text) { return CUserAdmin::AuditSafe(text); }
+DriverSettings CMainApp::driverSettings() const
+{
+    DriverSettings s;
+    s.modeCelsius = setting.modeCelsius;
+    s.mktActivationEvergy = setting.mktActivationEvergy;
+    s.timeZone = setting.timeZone;
+    s.language = setting.language;
+    s.csvSeparator = CFile::CsvSeparator(setting.csvSepIndex);
+    s.decimalMark = QLatin1Char(setting.csvDecIndex == 1 ? ',' : '.');
+    s.startButtonDelay = setting.startButtonDelay;
+    s.flagRawData = setting.flagRawData;
+    s.flagForceLcdOn = setting.flagForceLcdOn;
+    s.loggerStatus = setting.loggerStatus;
+    return s;
+}
+
+QString CMainApp::LoggedUserShortName() const
+{
+    return userAdmin ? userAdmin->LoggedUserShortName() : QString();
+}
