@@ -206,7 +206,6 @@ bool CMainApp::GetSystemNetworkInterface()
     return false;
 }
 
-QString CMainApp::AuditSafe(const QString& text) { return CUserAdmin::AuditSafe(text); }
 DriverSettings CMainApp::driverSettings() const
 {
     DriverSettings s;

@@ -149,9 +149,6 @@ public:
                          WrittenFile::Kind kind = WrittenFile::Named);
     // The memory image of a recording's driver as bytes; empty without a driver.
     static QByteArray RecordingImage(const loggerStruct& rec);
-    // A text as the audit trail holds it (CUserAdmin::AuditSafe); every entry passes
-    // through it anyway.
-    static QString AuditSafe(const QString& text);
 
     // ---- what the drivers read of the settings and the session ----
     DriverSettings driverSettings() const override;
