@@ -36,6 +36,7 @@ public:
         Picked,  // the file the user picked (OutputFile)
     };
     using NameHolds = ::NameHolds;
+    // The door of the kind (writtenfilekinds.cpp, above both doors).
     // mode: the new file's permissions; none keeps those of the user's own file replaced
     // (new files, and files of another account replaced, get the usual ones).
     static std::unique_ptr<WrittenFile> of(Kind kind, const QString& path, QFileDevice::Permissions mode = {},
