@@ -9,17 +9,9 @@
 
 bool WrittenFile::changedMeanwhile(const QString& path) { return SaveFailure::changed(path); }
 
-namespace {
-WrittenFile::PlaceWatch& watchHeld()
-{
-    static WrittenFile::PlaceWatch watch;
-    return watch;
-}
-}  // namespace
+void WrittenFile::setPlaceWatch(const PlaceWatch& watch) { PlaceWatch::installed() = watch; }
 
-void WrittenFile::setPlaceWatch(const PlaceWatch& watch) { watchHeld() = watch; }
-
-const WrittenFile::PlaceWatch& WrittenFile::placeWatch() { return watchHeld(); }
+const WrittenFile::PlaceWatch& WrittenFile::placeWatch() { return PlaceWatch::installed(); }
 
 QString WrittenFile::notAFile(const QString& path)
 {
