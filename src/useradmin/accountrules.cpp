@@ -62,7 +62,7 @@ AccountRules::AccountRules(const QList<userAdminStruct>& active, const QList<use
                      [](const std::pair<QString, size_t>& a, const std::pair<QString, size_t>& b) { return a.first < b.first; });
     for (size_t i = 1; i < records.size(); ++i)
         if (records[i].first == records[i - 1].first)
-            m_named[records[i].second].second = true;
+            m_named[records[i].second].secondRecord = true;
     std::sort(m_activeNames.begin(), m_activeNames.end(), keyBefore);
     for (const userAdminStruct& f : former)
         m_former.push_back(Named{f.lastName, f.firstName, NameFold::readAs(f.firstName), false});
@@ -144,7 +144,7 @@ QList<AccountRules::Break> AccountRules::breaks(const QList<Nameless>& nameless)
     }
     for (size_t i = 0; i < m_named.size(); ++i) {
         const Named& mine = m_named[i];
-        if (mine.second) {
+        if (mine.secondRecord) {
             Break b;
             b.kind = Break::SecondRecord;
             b.user = mine.user;

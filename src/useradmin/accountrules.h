@@ -65,7 +65,7 @@ private:
     struct Named {
         QString user, name;
         NameFold::Reading reading;
-        bool second = false;  // the user name of a second record under one name
+        bool secondRecord = false;  // the user name of a second record under one name
     };
     // A reading as a key of a map, with the name it reads for; the first name of its key
     // and the first one of another user than that one (-1 for none), kept at the first
