@@ -141,7 +141,7 @@ CMainApp::CMainApp(QObject* parent) : QObject(parent)
     else if (setting.language == 0)
         InitChineseCodes();
 
-    userAdmin = new CUserAdmin(this);
+    userAdmin = new CUserAdmin(this, &setting);
     // Every write of a record is held on the record from now on; what a kill cut
     // before its entry is put on the record first.
     RecordDoor::install(userAdmin);

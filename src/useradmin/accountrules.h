@@ -29,8 +29,6 @@ public:
         uint code = 0;        // the character that does not show
         bool active = false;  // SecondRecord: an active account holds the user name
         int record = 0;       // Nameless: the record's place in the file, from 1
-        // What it breaks, as a part of a sentence.
-        QString text() const;
         bool operator==(const Break& o) const;
         bool operator!=(const Break& o) const { return !(*this == o); }
     };

@@ -2,14 +2,13 @@
 
 #include "appinfo.h"
 #include "clock.h"
-#include "cmainapp.h"
-#include "mainwindow.h"
 #include "namehistory.h"
 #include "namefold.h"
 #include "passwordhash.h"
 #include "privatefolder.h"
 #include "protectedfolders.h"
 #include "savefailure.h"
+#include "settingstruct.h"
 #include "spoolfolder.h"
 #include "storefile.h"
 #include "storeset.h"
@@ -50,11 +49,11 @@ const QRegularExpression& storeNames()
 }
 }  // namespace
 
-CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<CMainApp*>(parent))
+CUserAdmin::CUserAdmin(QObject* parent, const settingStruct* setting) : QObject(parent), m_setting(setting)
 {
     const bool remote = SharedFolder();
     if (remote)
-        userFolder = mainApp->setting.filePathUA;
+        userFolder = m_setting->filePathUA;
     else
         userFolder = LocalFolder();
     usersFilePath = userFolder + "/" + QStringLiteral(".ua.bin");
@@ -183,7 +182,7 @@ void CUserAdmin::KeepNameHistory()
     QList<userAdminStruct> history;
     UsersFileContent content;
     QByteArray bytes;
-    if (!NameHistory::read(NameHistory::pathBeside(usersFilePath), &history)
+    if (!ReadNameHistory(NameHistory::pathBeside(usersFilePath), &history)
         || !StoreFile::read(usersFilePath, StoreFile::UsersFile, &bytes) || !ParseUsersFile(bytes, &content))
         return;
     if (NameHistory::same(history, formerNames) && NameHistory::same(content.former, formerNames))
@@ -198,7 +197,7 @@ void CUserAdmin::KeepNameHistory()
     SaveUA(usersFilePath);
 }
 
-bool CUserAdmin::SharedFolder() const { return mainApp && mainApp->setting.modeRemoteFilePathUA != 0; }
+bool CUserAdmin::SharedFolder() const { return m_setting && m_setting->modeRemoteFilePathUA != 0; }
 
 QString CUserAdmin::LocalFolder() { return QDir::homePath() + QStringLiteral("/.QuelvoManagerUA"); }
 
@@ -322,7 +321,7 @@ bool CUserAdmin::ReadStore(const QString& path, UsersFileContent* content, QStri
     // with its accounts alone) are the file's again. A history that cannot be read adds
     // nothing: the file's own is kept, and written beside it again at the next change.
     QList<userAdminStruct> kept;
-    if (!NameHistory::read(NameHistory::pathBeside(path), &kept))
+    if (!ReadNameHistory(NameHistory::pathBeside(path), &kept))
         kept.clear();
     if (historyLost)
         *historyLost = NameHistory::missingFrom(content->former, kept);
@@ -348,7 +347,7 @@ bool CUserAdmin::TakeFile(const QString& path, QString* why, int* historyLost)
     for (const AccountRules::Break& b : broken)
         if (!StartTakes(b)) {
             if (why)
-                *why = b.text();
+                *why = BreakText(b);
             return false;
         }
     TakeStored(content);
@@ -453,7 +452,7 @@ bool CUserAdmin::SaveUA(const QString& path)
     // With the history kept beside it: an older version may have dropped the file's.
     const QString historyPath = NameHistory::pathBeside(path);
     QList<userAdminStruct> history;
-    const bool historyRead = NameHistory::read(historyPath, &history);
+    const bool historyRead = ReadNameHistory(historyPath, &history);
     disk.former = NameHistory::merged(disk.former, history);
     const QList<userAdminStruct>& diskActive = disk.active;
     const QList<userAdminStruct>& diskDisabled = disk.disabled;
@@ -540,7 +539,7 @@ bool CUserAdmin::SaveUA(const QString& path)
     QList<userAdminStruct> namedActive, namedDisabled;
     for (const QList<userAdminStruct>* list : {&diskActive, &diskDisabled})
         for (const userAdminStruct& r : *list)
-            if (!isPlaceholder(r) && (!shown.contains(r.userName) || ReadNames(shown.value(r.userName)) != ReadNames(r)))
+            if (!isPlaceholder(r) && (!shown.contains(r.userName) || shown.value(r.userName).readNames() != r.readNames()))
                 (list == &diskActive ? namedActive : namedDisabled).append(r);
     for (auto it = given.cbegin(); it != given.cend(); ++it) {
         const QString holder = ReadsAsUser(it.value(), it.key(), namedActive, namedDisabled);
@@ -560,7 +559,7 @@ bool CUserAdmin::SaveUA(const QString& path)
     for (auto it = given.cbegin(); it != given.cend() && fault.isEmpty(); ++it) {
         const QList<AccountRules::Break> broken = rules.breaksOf(it.key(), it.value());
         if (!broken.isEmpty())
-            fault = broken.first().text();
+            fault = BreakText(broken.first());
     }
     if (fault.isEmpty() && !rules.administrator())
         fault = tr("no active user has the administrator's right");
@@ -574,7 +573,7 @@ bool CUserAdmin::SaveUA(const QString& path)
     // The history beside first, under the users file's lock (every write of it is made
     // under that lock): a users file never holds names its history beside does not.
     if (!historyRead || !NameHistory::same(former, history)) {
-        if (!StoreFile::replace(historyPath, NameHistory::bytes(former), UsersFileMode(), StoreFile::UsersFile)) {
+        if (!StoreFile::replace(historyPath, NameHistoryBytes(former), UsersFileMode(), StoreFile::UsersFile)) {
             const SaveFailure::Cause cause = SaveFailure::of(historyPath);
             SaveFailure::note(path, 0,
                               tr("The history of names %1 cannot be written: %2")
@@ -620,7 +619,7 @@ QList<userAdminStruct> CUserAdmin::FormerNamesAfter(const QStringList& changed,
     QSet<QString> heldNames;
     for (const QList<userAdminStruct>* list : {&active, &disabled})
         for (const userAdminStruct& r : *list) {
-            const QStringList names = ReadNames(r);
+            const QStringList names = r.readNames();
             held.insert(r.userName, names);
             for (const QString& name : names)
                 heldNames.insert(name);
@@ -656,7 +655,7 @@ QList<userAdminStruct> CUserAdmin::FormerNamesAfter(const QStringList& changed,
         const userAdminStruct& was = shown.value(user);
         QStringList names{was.userName};
         if (!was.firstName.isEmpty() && !was.lastName.isEmpty())
-            names = ReadNames(was);
+            names = was.readNames();
         for (const QString& name : qAsConst(names)) {
             if (heldNames.contains(name) || kept.contains({name, user}) || holders.heldByAnother(name, user))
                 continue;
@@ -719,18 +718,10 @@ int CUserAdmin::SearchForUserName(const QString& name) const
     return -1;
 }
 
-QStringList CUserAdmin::ReadNames(const userAdminStruct& r)
-{
-    QStringList names{r.userName};
-    if (!r.firstName.isEmpty() || !r.lastName.isEmpty())
-        names.append(r.firstName + QLatin1Char(' ') + r.lastName);
-    return names;
-}
-
 QStringList CUserAdmin::GivenNames(const userAdminStruct& now, const userAdminStruct& was)
 {
-    QStringList names = ReadNames(now);
-    for (const QString& name : ReadNames(was))
+    QStringList names = now.readNames();
+    for (const QString& name : was.readNames())
         names.removeAll(name);
     return names;
 }
@@ -806,16 +797,10 @@ bool CUserAdmin::HasAnAdministrator(const QList<userAdminStruct>& active)
 
 void CUserAdmin::FillEmployeeComboBox(int index, QComboBox* combo)
 {
-    MainWindow* window = mainApp ? mainApp->mainWindow : nullptr;
-    const bool updating = window ? window->m_updating : false;
-    if (window)
-        window->m_updating = true;
     for (int i = 0; i < 99; ++i)
         combo->addItem(QString::number(i));
     const int number = index >= 0 && index < activeUsers.size() ? activeUsers.at(index).employeeNumber.toInt() : -1;
     combo->setCurrentIndex(number >= 0 && number < 99 ? number : -1);
-    if (window)
-        window->m_updating = updating;
 }
 
 int CUserAdmin::CheckUserAdminAccess(const QString& name, const QString& password)
