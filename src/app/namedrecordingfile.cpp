@@ -9,6 +9,7 @@
 #include "cv7mu.h"
 #include "foldertree.h"
 #include "inputfile.h"
+#include "loggertype.h"
 #include "reassessmentfields.h"
 #include "recordedtrip.h"
 #include "recordingdrivers.h"

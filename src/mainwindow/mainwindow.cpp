@@ -17,6 +17,7 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "loggertype.h"
 #include "recordedtrip.h"
 #include "recordingdrivers.h"
 #include "settingschange.h"

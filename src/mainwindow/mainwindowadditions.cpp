@@ -25,7 +25,7 @@ using Additions = NamedRecordingFile::Additions;
 using Annotation = Additions::Annotation;
 
 namespace {
-QString quoted(const QString& text) { return QLatin1Char('"') + CMainApp::AuditSafe(text) + QLatin1Char('"'); }
+QString quoted(const QString& text) { return QLatin1Char('"') + CUserAdmin::AuditSafe(text) + QLatin1Char('"'); }
 
 QList<Annotation> annotationsOf(const Cv7LcdMu& d)
 {
@@ -146,12 +146,12 @@ bool MainWindow::WriteAdditions(loggerStruct* rec, const QString& path, WrittenF
         if (written)
             *written = path;
         if (logged)
-            AddStrInAuditTrail(what + QStringLiteral(" refused: ") + CMainApp::AuditSafe(path) +
+            AddStrInAuditTrail(what + QStringLiteral(" refused: ") + CUserAdmin::AuditSafe(path) +
                                QStringLiteral(": the file is read-only"));
         return false;
     }
     // Held on the record with what the recording holds now, before the file is placed.
-    RecordDoor::Act act(what + QStringLiteral(": ") + CMainApp::AuditSafe(path) + QStringLiteral(": ") +
+    RecordDoor::Act act(what + QStringLiteral(": ") + CUserAdmin::AuditSafe(path) + QStringLiteral(": ") +
                         changes(before, NamedRecordingFile::additionsOf(*rec)));
     // The file keeps the header as recorded, whatever the configuration tab holds now, and
     // the whole recording, whatever trip of it is shown.
@@ -174,7 +174,7 @@ bool MainWindow::WriteAdditions(loggerStruct* rec, const QString& path, WrittenF
     if (!ok) {
         act.quiet();
         if (logged)
-            AddStrInAuditTrail(what + QStringLiteral(" failed: ") + CMainApp::AuditSafe(plan.path));
+            AddStrInAuditTrail(what + QStringLiteral(" failed: ") + CUserAdmin::AuditSafe(plan.path));
         return false;
     }
     if (plan.how == NamedRecordingFile::How::Saved)
@@ -182,7 +182,7 @@ bool MainWindow::WriteAdditions(loggerStruct* rec, const QString& path, WrittenF
     if (plan.path != path)
         before = Additions();
     NamedRecordingFile::additionsAt(mainApp, plan.path, &after);
-    act.setEntry(what + QStringLiteral(": ") + CMainApp::AuditSafe(plan.path) + QStringLiteral(": ") +
+    act.setEntry(what + QStringLiteral(": ") + CUserAdmin::AuditSafe(plan.path) + QStringLiteral(": ") +
                  changes(before, after));
     act.commit();
     ShowMessage(NamedRecordingFile::savedMessage(plan, false), 0, NamedRecordingFile::savedMessage(plan, true));
@@ -333,7 +333,7 @@ QString MainWindow::KeepAnnotationsOf(int index)
         if (RecoveryCopyKept(ref)) {
             if (mainApp->userAdmin->loggedUser != -1)
                 AddStrInAuditTrail(QStringLiteral("Annotations not saved, kept in a recovery copy: ") +
-                                   CMainApp::AuditSafe(rec.strSerial));
+                                   CUserAdmin::AuditSafe(rec.strSerial));
             const QString said = (tr("The annotations of %1 were in no file and could not be saved: a recovery copy "
                                      "keeps them, and the next start puts them in a file.")
                                       .arg(rec.strSerial) +
@@ -344,7 +344,7 @@ QString MainWindow::KeepAnnotationsOf(int index)
         }
     }
     if (mainApp->userAdmin->loggedUser != -1)
-        AddStrInAuditTrail(QStringLiteral("Annotations dropped: ") + CMainApp::AuditSafe(rec.strSerial));
+        AddStrInAuditTrail(QStringLiteral("Annotations dropped: ") + CUserAdmin::AuditSafe(rec.strSerial));
     const QString said =
         (tr("The annotations of %1 were in no file and could not be saved: they are dropped.").arg(rec.strSerial) +
          QLatin1Char(' ') + why)

@@ -5,7 +5,6 @@
 #include "mainwindow.h"
 
 #include "appinfo.h"
-#include "cfile.h"
 #include "ckpod.h"
 #include "cmainapp.h"
 #include "configimage.h"
@@ -14,6 +13,7 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "loggertype.h"
 #include "ui_mainwindow.h"
 
 #include <QCoreApplication>

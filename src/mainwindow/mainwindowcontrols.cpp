@@ -5,7 +5,7 @@
 
 #include "ccalreport.h"
 #include "changedtext.h"
-#include "cfile.h"
+#include "loggertype.h"
 #include "cchamber.h"
 #include "ckpod.h"
 #include "cmainapp.h"

@@ -13,6 +13,7 @@
 #include "recordingdrivers.h"
 #include "ui_mainwindow.h"
 #include "folderfile.h"
+#include "loggertype.h"
 
 #include <QDir>
 #include <QFile>

@@ -140,7 +140,7 @@ QStringList MainWindow::TakePendingComment()
                         .trimmed();
             continue;
         }
-        AddStrInAuditTrail(QStringLiteral("Comment dropped: ") + CMainApp::AuditSafe(serial));
+        AddStrInAuditTrail(QStringLiteral("Comment dropped: ") + CUserAdmin::AuditSafe(serial));
         said << tr("The comment typed for %1 is dropped.").arg(serial) + QLatin1Char(' ') +
                     (maySave ? tr("The recording is in no file on the computer.")
                              : tr("Refused: the rights of your account do not allow this."));

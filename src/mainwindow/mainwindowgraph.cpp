@@ -14,6 +14,7 @@
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "drawwhenshown.h"
+#include "loggertype.h"
 #include "loggervolumes.h"
 #include "recordedtrip.h"
 #include "recordingdrivers.h"

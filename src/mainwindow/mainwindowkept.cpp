@@ -307,8 +307,8 @@ void MainWindow::KeepRecoveryCopy(loggerStruct& rec, bool filesChanged)
     if (!changes.isEmpty()) {
         act = std::make_unique<RecordDoor::Act>(what.join(QStringLiteral(" and ")) +
                                                 QStringLiteral(" kept in a recovery copy: ") +
-                                                CMainApp::AuditSafe(copyPath) + QStringLiteral(": ") +
-                                                CMainApp::AuditSafe(rec.strSerial) + QStringLiteral(": ") +
+                                                CUserAdmin::AuditSafe(copyPath) + QStringLiteral(": ") +
+                                                CUserAdmin::AuditSafe(rec.strSerial) + QStringLiteral(": ") +
                                                 changes.join(QStringLiteral("; ")));
         act->holdReplaced(kept->copy.plannedPath());
     }
@@ -338,7 +338,7 @@ void MainWindow::KeepRecoveryCopy(loggerStruct& rec, bool filesChanged)
                 0);
     if (!changes.isEmpty())
         AddStrInAuditTrail(what.join(QStringLiteral(" and ")) + QStringLiteral(" not kept in a recovery copy: ") +
-                           CMainApp::AuditSafe(rec.strSerial));
+                           CUserAdmin::AuditSafe(rec.strSerial));
 }
 
 void MainWindow::KeepEndNote(const QStringList& said)
@@ -392,10 +392,10 @@ QString MainWindow::RecoverLeftCopy(RecoveryCopy::Left& left, bool* done)
                           : c.comment                ? QStringLiteral("Comment")
                                                      : QStringLiteral("Annotations");
     const QString from = QStringLiteral(" (kept ") + when.toString(Qt::ISODate) + QStringLiteral(" in the session of ") +
-                         CMainApp::AuditSafe(c.who) + QLatin1Char(')');
+                         CUserAdmin::AuditSafe(c.who) + QLatin1Char(')');
     if (!maySave) {
         *done = true;
-        AddStrInAuditTrail(kinds + QStringLiteral(" dropped: ") + CMainApp::AuditSafe(c.serial) + from +
+        AddStrInAuditTrail(kinds + QStringLiteral(" dropped: ") + CUserAdmin::AuditSafe(c.serial) + from +
                            QStringLiteral(": the rights of its user do not allow saving"));
         return tr("A recovery copy of what was added to %1 in the session of %2 was found: the rights of that account "
                   "do not allow saving it, so it was dropped.")
@@ -426,7 +426,7 @@ QString MainWindow::RecoverLeftCopy(RecoveryCopy::Left& left, bool* done)
     }
     if (!ok) {
         act.quiet();
-        AddStrInAuditTrail(kinds + QStringLiteral(" recovery failed: ") + CMainApp::AuditSafe(c.path) + from);
+        AddStrInAuditTrail(kinds + QStringLiteral(" recovery failed: ") + CUserAdmin::AuditSafe(c.path) + from);
         return (tr("A recovery copy keeps what was added to %1 in the session of %2: it could not be put in %3, and "
                    "stays in %4 for the next start.")
                     .arg(c.serial, c.user, QDir::toNativeSeparators(c.path), copy) +
@@ -445,7 +445,7 @@ QString MainWindow::RecoverLeftCopy(RecoveryCopy::Left& left, bool* done)
         if (!added.isEmpty())
             changes << added;
     }
-    act.setEntry(kinds + QStringLiteral(" recovered: ") + CMainApp::AuditSafe(written) + QStringLiteral(": ") +
+    act.setEntry(kinds + QStringLiteral(" recovered: ") + CUserAdmin::AuditSafe(written) + QStringLiteral(": ") +
                  changes.join(QStringLiteral("; ")) + from);
     act.commit();
     *done = true;

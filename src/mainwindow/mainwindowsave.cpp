@@ -3,7 +3,7 @@
 #include "mainwindow.h"
 
 #include "appinfo.h"
-#include "cfile.h"
+#include "loggertype.h"
 #include "clock.h"
 #include "ckpod.h"
 #include "cmainapp.h"
@@ -131,7 +131,7 @@ void MainWindow::ReportSaved(const QString& path, const NamedRecordingFile::Plan
 QString MainWindow::SavedEntry(const QString& path, const NamedRecordingFile::Additions& before,
                                const NamedRecordingFile::Additions& after, bool replaced)
 {
-    QString entry = QStringLiteral("Save file: ") + CMainApp::AuditSafe(path);
+    QString entry = QStringLiteral("Save file: ") + CUserAdmin::AuditSafe(path);
     if (replaced)
         entry += QStringLiteral(": replaced the recording file there");
     if (before.comment != after.comment)
@@ -296,7 +296,7 @@ bool MainWindow::SaveAs(const QString& name)
     if (rec->loggerType != LoggerTypeKPod || kind == Report)
         TakeFormIntoImage(rec);
     // The very file the user picked in the dialog; the act names what it replaced there.
-    RecordDoor::Act act(QStringLiteral("Save file: ") + CMainApp::AuditSafe(name) +
+    RecordDoor::Act act(QStringLiteral("Save file: ") + CUserAdmin::AuditSafe(name) +
                         (QFileInfo::exists(name) ? QStringLiteral(": replaced the file there") : QString()));
     bool ok = false;
     QStringList leftOut;

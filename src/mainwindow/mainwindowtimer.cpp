@@ -2,7 +2,7 @@
 #include "mainwindow.h"
 
 #include "appinfo.h"
-#include "cfile.h"
+#include "loggertype.h"
 #include "citaliantimezone.h"
 #include "ckpod.h"
 #include "cmainapp.h"

@@ -3,7 +3,7 @@
 // the rounding of the alarm delays to the interval.
 #include "mainwindow.h"
 
-#include "cfile.h"
+#include "loggertype.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "configimage.h"

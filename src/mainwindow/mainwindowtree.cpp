@@ -3,7 +3,6 @@
 #include "mainwindow.h"
 
 #include "appinfo.h"
-#include "cfile.h"
 #include "ckpod.h"
 #include "cmainapp.h"
 #include "cplot.h"
@@ -16,6 +15,7 @@
 #include "freedmemory.h"
 #include "imagetext.h"
 #include "loggerstate.h"
+#include "loggertype.h"
 #include "loggerwritescope.h"
 #include "nestedevents.h"
 #include "recordedtrip.h"
@@ -769,7 +769,7 @@ void MainWindow::on_m_actionCloseCurrentFile_triggered()
     // A drop the person chose is on the record.
     loggerStruct& rec = mainApp->loggerList[index];
     if (AnnotationsInNoFile(rec))
-        AddStrInAuditTrail(QStringLiteral("Annotations dropped: ") + CMainApp::AuditSafe(rec.strSerial));
+        AddStrInAuditTrail(QStringLiteral("Annotations dropped: ") + CUserAdmin::AuditSafe(rec.strSerial));
     DropRecoveryCopy(ref);
     CloseRecording(index);
 }
@@ -785,7 +785,7 @@ void MainWindow::on_m_actionCloseAllFiles_triggered()
         return;
     for (loggerStruct& rec : mainApp->loggerList) {
         if (AnnotationsInNoFile(rec))
-            AddStrInAuditTrail(QStringLiteral("Annotations dropped: ") + CMainApp::AuditSafe(rec.strSerial));
+            AddStrInAuditTrail(QStringLiteral("Annotations dropped: ") + CUserAdmin::AuditSafe(rec.strSerial));
         DropRecoveryCopy(Recordings::refOf(rec));
     }
     CloseAllRecordings();

@@ -236,7 +236,7 @@ bool FolderFile::commit(QString* error)
     // The watch holds what the placing promises before the name points at the draft.
     const PlaceWatch& watch = placeWatch();
     QString why;
-    if (closed && watch.before && !watch.before(m_path, m_written, &why)) {
+    if (closed && !watch.allows(m_path, m_written, &why)) {
         discard();
         return refuse(why, error);
     }
@@ -247,8 +247,8 @@ bool FolderFile::commit(QString* error)
         && (m_holds.holds == NameHolds::Nothing
                 ? DoorSteps::moveToFreeName(dir, m_draft.constData(), dir, m_name.constData())
                 : DoorSteps::rename(dir, m_draft.constData(), dir, m_name.constData(), 0) == 0);
-    if (closed && watch.after)
-        watch.after(m_path, placed);
+    if (closed)
+        watch.tell(m_path, placed);
     if (!placed) {
         const int code = errno;
         // Another account's file put under the name since it was looked at, which a

@@ -5,7 +5,6 @@
 #include "grouptrust.h"
 #include "pathwalk.h"
 #include "storepaths.h"
-#include "storefile.h"
 #include "startfolders.h"
 
 #include <QCoreApplication>
@@ -154,8 +153,6 @@ bool make(const QString& folder, DoorSteps::Reach reach, QString* why)
     noteRefusal(folder, QString());
     return true;
 }
-
-bool setFileMode(const QString& path, DoorSteps::Reach reach) { return StoreFile::setMode(path, fileMode(reach)); }
 
 bool narrow(const QString& folder, DoorSteps::Reach reach, const QRegularExpression& stores)
 {

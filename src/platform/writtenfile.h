@@ -1,6 +1,7 @@
 #pragma once
 #include "fileidentity.h"
 #include "pathwalk.h"
+#include "watch.h"
 
 #include <QByteArray>
 #include <QFileDevice>
@@ -36,6 +37,7 @@ public:
         Picked,  // the file the user picked (OutputFile)
     };
     using NameHolds = ::NameHolds;
+    // The door of the kind (writtenfilekinds.cpp, above both doors).
     // mode: the new file's permissions; none keeps those of the user's own file replaced
     // (new files, and files of another account replaced, get the usual ones).
     static std::unique_ptr<WrittenFile> of(Kind kind, const QString& path, QFileDevice::Permissions mode = {},
@@ -55,11 +57,7 @@ public:
     // Told of every file a door of this kind puts in place, so that one place keeps a
     // promise for every save: before the rename, with the draft as written (false: nothing
     // is placed, the save fails with *why), and after it, whether it was placed.
-    struct PlaceWatch
-    {
-        std::function<bool(const QString& path, const FileIdentity& draft, QString* why)> before;
-        std::function<void(const QString& path, bool placed)> after;
-    };
+    using PlaceWatch = Watch<FileIdentity>;
     static void setPlaceWatch(const PlaceWatch& watch);
     static const PlaceWatch& placeWatch();
 

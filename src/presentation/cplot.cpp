@@ -1,9 +1,9 @@
 #include "cplot.h"
 
-#include "cfile.h"
 #include "cmkt.h"
 #include "cplotimage.h"
 #include "drawwhenshown.h"
+#include "loggertype.h"
 #include "meanfigures.h"
 #include "numbertext.h"
 

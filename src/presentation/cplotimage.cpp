@@ -1,10 +1,10 @@
 #include "cplotimage.h"
 
-#include "cfile.h"
 #include "ckpod.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "loggertype.h"
 
 namespace plotimage {
 

@@ -1,11 +1,11 @@
 // The alarm section: limit, delays and time out of limits of the four alarm
 // levels, per recording and channel, as the loggers left them in their images.
-#include "cfile.h"
 #include "cmainapp.h"
 #include "cpdf.h"
 #include "ctable.h"
 #include "imagefields.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 #include "settingstruct.h"
 
 #include <QTableWidget>

@@ -1,12 +1,12 @@
 // The statistics table beside the graph: extremes, average and MKT of each selected
 // recording, with the hottest maximum and the coldest minimum marked.
-#include "cfile.h"
 #include "cmainapp.h"
 #include "cpdf.h"
 #include "cplotimage.h"
 #include "ctable.h"
 #include "imagefields.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 #include "meanfigures.h"
 #include "numbertext.h"
 #include "recordedtrip.h"

@@ -1,12 +1,12 @@
 // The configuration section: one row per configuration property of the selected
 // recordings, read from their memory images.
-#include "cfile.h"
 #include "cmainapp.h"
 #include "cpdf.h"
 #include "ctable.h"
 #include "cv7lcdmu.h"
 #include "imagefields.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 #include "recordedtrip.h"
 #include "sectionimages.h"
 

@@ -485,9 +485,8 @@ private:
     static bool FitPenSize(CellPen* pen, double wide, double room);
     // The width PageTextWidth would give with the pen's font and size.
     double PenTextWidth(const CellPen& pen, const QString& text) const;
-    // The width HPDF_Page_TextWidth would give bytes with the pen's font and size.
-    static double PenBytesWidth(const CellPen& pen, const QByteArray& bytes);
-    // The same of a width in the font's units.
+    // The width HPDF_Page_TextWidth would give, with the pen's size, of a width in the
+    // font's units.
     static double PenUnitsWidth(const CellPen& pen, HPDF_UINT units);
     // A cell's width in its single-byte font's units: the sum of its letters' widths
     // (libharu adds them so), each letter's asked of the font once a document.

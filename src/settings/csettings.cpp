@@ -2,7 +2,7 @@
 #include "recordingref.h"
 
 #include "appinfo.h"
-#include "cfile.h"
+#include "loggertype.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "cplot.h"

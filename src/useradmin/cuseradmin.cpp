@@ -3,14 +3,13 @@
 #include "appinfo.h"
 #include "clock.h"
 #include "doorsteps.h"
-#include "cmainapp.h"
-#include "mainwindow.h"
 #include "namehistory.h"
 #include "namefold.h"
 #include "passwordhash.h"
 #include "privatefolder.h"
 #include "protectedfolders.h"
 #include "savefailure.h"
+#include "settingstruct.h"
 #include "spoolfolder.h"
 #include "storefile.h"
 #include "storeset.h"
@@ -62,11 +61,11 @@ const QRegularExpression& storeNames()
 }
 }  // namespace
 
-CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<CMainApp*>(parent))
+CUserAdmin::CUserAdmin(QObject* parent, const settingStruct* setting) : QObject(parent), m_setting(setting)
 {
     const bool remote = SharedFolder();
     if (remote)
-        userFolder = mainApp->setting.filePathUA;
+        userFolder = m_setting->filePathUA;
     else
         userFolder = LocalFolder();
     usersFilePath = userFolder + "/" + QStringLiteral(".ua.bin");
@@ -213,7 +212,7 @@ void CUserAdmin::KeepNameHistory()
     QList<userAdminStruct> history;
     UsersFileContent content;
     QByteArray bytes;
-    if (!NameHistory::read(NameHistory::pathBeside(usersFilePath), &history)
+    if (!ReadNameHistory(NameHistory::pathBeside(usersFilePath), &history)
         || !StoreFile::read(usersFilePath, StoreFile::UsersFile, &bytes) || !ParseUsersFile(bytes, &content))
         return;
     if (NameHistory::same(history, formerNames) && NameHistory::same(content.former, formerNames))
@@ -228,7 +227,7 @@ void CUserAdmin::KeepNameHistory()
     SaveUA(usersFilePath);
 }
 
-bool CUserAdmin::SharedFolder() const { return mainApp && mainApp->setting.modeRemoteFilePathUA != 0; }
+bool CUserAdmin::SharedFolder() const { return m_setting && m_setting->modeRemoteFilePathUA != 0; }
 
 QString CUserAdmin::LocalFolder() { return QDir::homePath() + QStringLiteral("/.QuelvoManagerUA"); }
 
@@ -352,7 +351,7 @@ bool CUserAdmin::ReadStore(const QString& path, UsersFileContent* content, QStri
     // with its accounts alone) are the file's again. A history that cannot be read adds
     // nothing: the file's own is kept, and written beside it again at the next change.
     QList<userAdminStruct> kept;
-    if (!NameHistory::read(NameHistory::pathBeside(path), &kept))
+    if (!ReadNameHistory(NameHistory::pathBeside(path), &kept))
         kept.clear();
     if (historyLost)
         *historyLost = NameHistory::missingFrom(content->former, kept);
@@ -378,7 +377,7 @@ bool CUserAdmin::TakeFile(const QString& path, QString* why, int* historyLost, b
     for (const AccountRules::Break& b : broken)
         if (!StartTakes(b)) {
             if (why)
-                *why = b.text();
+                *why = BreakText(b);
             return false;
         }
     // A start takes a file only where an administrator can log in with it: otherwise
@@ -512,7 +511,7 @@ bool CUserAdmin::ReadForStore(const QString& path, StoreRound* round)
     }
     // With the history kept beside it: an older version may have dropped the file's.
     round->historyPath = NameHistory::pathBeside(path);
-    round->historyRead = NameHistory::read(round->historyPath, &round->history);
+    round->historyRead = ReadNameHistory(round->historyPath, &round->history);
     round->disk.former = NameHistory::merged(round->disk.former, round->history);
     return true;
 }
@@ -617,7 +616,7 @@ bool CUserAdmin::CheckStore(const QString& path, StoreRound* round)
     for (const QList<userAdminStruct>* list : {&round->disk.active, &round->disk.disabled})
         for (const userAdminStruct& r : *list)
             if (!isPlaceholder(r) && (!round->shown.contains(r.userName)
-                                      || ReadNames(round->shown.value(r.userName)) != ReadNames(r)))
+                                      || round->shown.value(r.userName).readNames() != r.readNames()))
                 (list == &round->disk.active ? namedActive : namedDisabled).append(r);
     for (auto it = round->given.cbegin(); it != round->given.cend(); ++it) {
         const QString holder = ReadsAsUser(it.value(), it.key(), namedActive, namedDisabled);
@@ -636,7 +635,7 @@ bool CUserAdmin::CheckStore(const QString& path, StoreRound* round)
     for (auto it = round->given.cbegin(); it != round->given.cend() && fault.isEmpty(); ++it) {
         const QList<AccountRules::Break> broken = rules.breaksOf(it.key(), it.value());
         if (!broken.isEmpty())
-            fault = broken.first().text();
+            fault = BreakText(broken.first());
     }
     if (fault.isEmpty() && !rules.administrator())
         fault = tr("no active user has the administrator's right");
@@ -671,7 +670,7 @@ bool CUserAdmin::WriteStore(const QString& path, const StoreRound& round, const 
     // The history beside first, under the users file's lock (every write of it is made
     // under that lock): a users file never holds names its history beside does not.
     if (!round.historyRead || !NameHistory::same(round.former, round.history)) {
-        if (!StoreFile::replace(round.historyPath, NameHistory::bytes(round.former), UsersFileMode(),
+        if (!StoreFile::replace(round.historyPath, NameHistoryBytes(round.former), UsersFileMode(),
                                 StoreFile::UsersFile)) {
             const SaveFailure::Cause cause = SaveFailure::of(round.historyPath);
             SaveFailure::note(path, 0,
@@ -721,7 +720,7 @@ QList<userAdminStruct> CUserAdmin::FormerNamesAfter(const QStringList& changed,
     QSet<QString> heldNames;
     for (const QList<userAdminStruct>* list : {&active, &disabled})
         for (const userAdminStruct& r : *list) {
-            const QStringList names = ReadNames(r);
+            const QStringList names = r.readNames();
             held.insert(r.userName, names);
             for (const QString& name : names)
                 heldNames.insert(name);
@@ -757,7 +756,7 @@ QList<userAdminStruct> CUserAdmin::FormerNamesAfter(const QStringList& changed,
         const userAdminStruct& was = shown.value(user);
         QStringList names{was.userName};
         if (!was.firstName.isEmpty() && !was.lastName.isEmpty())
-            names = ReadNames(was);
+            names = was.readNames();
         for (const QString& name : qAsConst(names)) {
             if (heldNames.contains(name) || kept.contains({name, user}) || holders.heldByAnother(name, user))
                 continue;
@@ -780,7 +779,7 @@ bool CUserAdmin::CreateUsersFile(QString* entry)
             days += day.match(QFile::decodeName(name)).hasMatch() ? 1 : 0;
     }
     QList<userAdminStruct> history;
-    if (!NameHistory::read(NameHistory::pathBeside(usersFilePath), &history))
+    if (!ReadNameHistory(NameHistory::pathBeside(usersFilePath), &history))
         history.clear();
     if (!CreateUA(kAdmin))
         return false;
@@ -853,18 +852,10 @@ int CUserAdmin::SearchForUserName(const QString& name) const
     return -1;
 }
 
-QStringList CUserAdmin::ReadNames(const userAdminStruct& r)
-{
-    QStringList names{r.userName};
-    if (!r.firstName.isEmpty() || !r.lastName.isEmpty())
-        names.append(r.firstName + QLatin1Char(' ') + r.lastName);
-    return names;
-}
-
 QStringList CUserAdmin::GivenNames(const userAdminStruct& now, const userAdminStruct& was)
 {
-    QStringList names = ReadNames(now);
-    for (const QString& name : ReadNames(was))
+    QStringList names = now.readNames();
+    for (const QString& name : was.readNames())
         names.removeAll(name);
     return names;
 }
@@ -1024,16 +1015,10 @@ int CUserAdmin::RecordCount(const UsersFileContent& content)
 
 void CUserAdmin::FillEmployeeComboBox(int index, QComboBox* combo)
 {
-    MainWindow* window = mainApp ? mainApp->mainWindow : nullptr;
-    const bool updating = window ? window->m_updating : false;
-    if (window)
-        window->m_updating = true;
     for (int i = 0; i < 99; ++i)
         combo->addItem(QString::number(i));
     const int number = index >= 0 && index < activeUsers.size() ? activeUsers.at(index).employeeNumber.toInt() : -1;
     combo->setCurrentIndex(number >= 0 && number < 99 ? number : -1);
-    if (window)
-        window->m_updating = updating;
 }
 
 int CUserAdmin::CheckUserAdminAccess(const QString& name, const QString& password)

@@ -1,5 +1,6 @@
 #pragma once
 #include "accountrules.h"
+#include "useraccount.h"
 #include "auditspool.h"
 #include "deferredwork.h"
 #include "heldrefusal.h"
@@ -19,55 +20,18 @@
 #include <QString>
 #include <functional>
 
-class CMainApp;
 class HeldRefusals;
 class QComboBox;
-
-// One user of the store and of the users file, fields in file order. The two
-// password fields hold salted hashes (see passwordhash.h), never clear text.
-struct userAdminStruct {
-    QString userName;
-    QString firstName;
-    QString lastName;
-    QString password;
-    QString previousPassword;
-    QString employeeNumber;
-    QDateTime accountExpiry;
-    QDate passwordRenewal;
-    qint16 flags = 0;
-};
-
-// A record with no user name that holds more than a name given up (a password, rights):
-// no account, nothing any reader of the file takes as one. Kept as it is, where it is
-// read, and written back.
-struct NamelessRecord {
-    int place = 0;  // its place among the records of the file it was read from, from 1
-    userAdminStruct record;
-};
-
-// What a users file holds: its accounts, the names given up before (FormerName) and
-// records with no user name that hold more.
-struct UsersFileContent {
-    QList<userAdminStruct> active, disabled, former;
-    QList<NamelessRecord> nameless;
-};
-
-enum UserAdminFlag : quint16 {
-    UserAdminFlagAdmin = 0x0001,
-    UserAdminFlagViewer = 0x0002,
-    UserAdminFlagDownload = 0x0004,
-    UserAdminFlagConfigure = 0x0008,
-    UserAdminFlagDisabled = 0x2000,
-    UserAdminFlagUnlockByAdmin = 0x4000,
-    UserAdminFlagActive = 0x8000,
-};
+struct settingStruct;
 
 // User store: user folder, users file, login state, rights and the daily audit trail.
 class CUserAdmin : public QObject
 {
     Q_OBJECT
 public:
-    explicit CUserAdmin(QObject* parent = nullptr);
+    // The user folder is the shared one of setting where it says so (read as it is at
+    // each use: setting outlives the store); without setting, this account's own.
+    explicit CUserAdmin(QObject* parent = nullptr, const settingStruct* setting = nullptr);
     ~CUserAdmin() override;
 
     // ---- users file ----
@@ -120,6 +84,12 @@ public:
                               QString* why = nullptr, QList<userAdminStruct>* former = nullptr);
     static bool ParseUsersFile(const QByteArray& bytes, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled,
                                QString* why = nullptr, QList<userAdminStruct>* former = nullptr);
+    // The history of names beside the users file (namehistory.h), in the users file's
+    // layout: the names it holds, a missing file holding none. False, with *why, where it
+    // cannot be read or holds anything but names given up.
+    static bool ReadNameHistory(const QString& path, QList<userAdminStruct>* former, QString* why = nullptr);
+    static bool ParseNameHistory(const QByteArray& bytes, QList<userAdminStruct>* former, QString* why = nullptr);
+    static QByteArray NameHistoryBytes(const QList<userAdminStruct>& former);
     // The rules every users file obeys (AccountRules), whoever wrote it: the first one the
     // accounts break, said; empty when they obey. A restore takes no file that breaks one.
     // Whether that administrator can log in now is the restore's question, not the file's:
@@ -127,6 +97,8 @@ public:
     static QString AccountsFault(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled,
                                  const QList<userAdminStruct>& former);
     static QString AccountsFault(const UsersFileContent& content);
+    // What a broken rule breaks, as a part of a sentence.
+    static QString BreakText(const AccountRules::Break& broken);
     // The rules the nameless records of a file break.
     static QList<AccountRules::Nameless> NamelessOf(const QList<NamelessRecord>& nameless);
     // Whether a start takes a file whose accounts break this rule: the rules an older
@@ -163,9 +135,6 @@ public:
     int SearchForUserName(const QString& name) const;
     // The index of the user named exactly name (a record found again by its name).
     int IndexOfUserName(const QString& name) const;
-    // The names a person reads for a user: the user name (the list, the title, the
-    // trail's lines about the user) and the full name where there is one (who acted).
-    static QStringList ReadNames(const userAdminStruct& r);
     // The names of now that was did not have: the ones a change gives.
     static QStringList GivenNames(const userAdminStruct& now, const userAdminStruct& was);
     // The user name of the first user of the lists, other than the one named self,
@@ -197,6 +166,8 @@ public:
     // The records a users file of this content holds, and the most its 16-bit count reads.
     static int RecordCount(const UsersFileContent& content);
     static constexpr int kMaxRecords = 65535;
+    // The numbers into combo, the user's at index chosen; its caller keeps the combo's
+    // signal from taking the filling as a change.
     void FillEmployeeComboBox(int index, QComboBox* combo);
     // Whether the file on disk still holds clear-text passwords from an older version;
     // the first login rewrites it.
@@ -397,7 +368,6 @@ public:
     // give, in *stayed, the entry that says their files stayed.
     int SweepRestores(QStringList* stayed);
 
-    CMainApp* mainApp;
     QList<userAdminStruct> activeUsers;
     QList<userAdminStruct> disabledUsers;
     // The names given before and given up, as the users file and the history beside it
@@ -427,6 +397,7 @@ signals:
     void AuditHeldChanged(int count);
 
 private:
+    const settingStruct* m_setting = nullptr;
     // The records as the users file held them when last read or written.
     QList<userAdminStruct> storedActive;
     QList<userAdminStruct> storedDisabled;

@@ -277,7 +277,7 @@ bool checkUsersCopy(RestoreRun& run)
             run.historyCopy = copy;
             QString fault;
             QList<userAdminStruct> names;
-            if (!NameHistory::parse(copy.bytes, &names, &fault))
+            if (!CUserAdmin::ParseNameHistory(copy.bytes, &names, &fault))
                 return run.refuse(CUserAdmin::tr("%1 is refused as a history of names, %2: nothing was restored.")
                                       .arg(path, fault));
             run.newFormer = NameHistory::merged(run.newFormer, names);
@@ -678,7 +678,7 @@ bool readHistory(RestoreRun& run, const QString& target)
         return unreadable(run, store);
     run.historyMissing = store.missing;
     // One that cannot be parsed adds nothing: it is written anew.
-    if (store.missing || !NameHistory::parse(bytes, &run.replacedHistory))
+    if (store.missing || !CUserAdmin::ParseNameHistory(bytes, &run.replacedHistory))
         run.replacedHistory.clear();
     return true;
 }
@@ -706,7 +706,7 @@ bool planStores(RestoreRun& run)
         return true;
     const QString& storeName = NameHistory::fileName();
     run.record.items << plainItem(CUserAdmin::tr("%1 written with the users file: %2 given-up names").arg(storeName).arg(run.history.size()));
-    run.stores->add(storeName, NameHistory::bytes(run.history));
+    run.stores->add(storeName, CUserAdmin::NameHistoryBytes(run.history));
     run.record.put << storeName;
     return true;
 }

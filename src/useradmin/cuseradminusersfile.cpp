@@ -215,6 +215,38 @@ QByteArray CUserAdmin::UsersFileBytes(const QList<userAdminStruct>& active, cons
     return bytes;
 }
 
+bool CUserAdmin::ParseNameHistory(const QByteArray& bytes, QList<userAdminStruct>* former, QString* why)
+{
+    UsersFileContent content;
+    if (!ParseUsersFile(bytes, &content, why))
+        return false;
+    if (!content.active.isEmpty() || !content.disabled.isEmpty() || !content.nameless.isEmpty()) {
+        if (why)
+            *why = tr("it holds records of accounts, not names given up alone");
+        return false;
+    }
+    *former = content.former;
+    return true;
+}
+
+bool CUserAdmin::ReadNameHistory(const QString& path, QList<userAdminStruct>* former, QString* why)
+{
+    QByteArray bytes;
+    bool missing = false;
+    QString error;
+    former->clear();
+    if (!StoreFile::read(path, StoreFile::UsersFile, &bytes, &error, &missing)) {
+        if (missing)
+            return true;
+        if (why)
+            *why = StoreFile::refusal(path, error);
+        return false;
+    }
+    return ParseNameHistory(bytes, former, why);
+}
+
+QByteArray CUserAdmin::NameHistoryBytes(const QList<userAdminStruct>& former) { return UsersFileBytes({}, {}, former); }
+
 QList<AccountRules::Nameless> CUserAdmin::NamelessOf(const QList<NamelessRecord>& nameless)
 {
     QList<AccountRules::Nameless> out;
@@ -230,14 +262,37 @@ QString CUserAdmin::AccountsFault(const QList<userAdminStruct>& active, const QL
                                   const QList<userAdminStruct>& former)
 {
     const QList<AccountRules::Break> broken = AccountRules(active, disabled, former).breaks();
-    return broken.isEmpty() ? QString() : broken.first().text();
+    return broken.isEmpty() ? QString() : BreakText(broken.first());
 }
 
 QString CUserAdmin::AccountsFault(const UsersFileContent& content)
 {
     const QList<AccountRules::Break> broken =
         AccountRules(content.active, content.disabled, content.former).breaks(NamelessOf(content.nameless));
-    return broken.isEmpty() ? QString() : broken.first().text();
+    return broken.isEmpty() ? QString() : BreakText(broken.first());
+}
+
+QString CUserAdmin::BreakText(const AccountRules::Break& b)
+{
+    using Break = AccountRules::Break;
+    switch (b.kind) {
+    case Break::SecondRecord:
+        return tr("the user name %1 is held by two accounts").arg(AuditSafe(b.user));
+    case Break::HiddenCharacter:
+        return tr("the name %1 of the user %2 holds a character that does not show (%3)")
+            .arg(AuditSafe(b.name), AuditSafe(b.user), NameFold::code(b.code));
+    case Break::ReadsAs:
+        return tr("the name %1 of the user %2 reads as the name %3 of the user %4")
+            .arg(AuditSafe(b.name), AuditSafe(b.user), AuditSafe(b.otherName), AuditSafe(b.other));
+    case Break::GivenBefore:
+        return tr("the name %1 of the user %2 was given to the user %3 before")
+            .arg(AuditSafe(b.name), AuditSafe(b.user), AuditSafe(b.other));
+    case Break::NoAdministrator:
+        return tr("no active user has the administrator's right");
+    case Break::Nameless:
+        return tr("record %1 of the file has no user name yet holds %2").arg(b.record).arg(b.name);
+    }
+    return QString();
 }
 
 bool CUserAdmin::StartTakes(const AccountRules::Break& broken)
@@ -297,7 +352,7 @@ QString CUserAdmin::BreaksText(int maxLines) const
             lines << tr("and %1 more").arg(accountBreaks.size() - maxLines);
             break;
         }
-        lines << b.text();
+        lines << BreakText(b);
     }
     return lines.join(QLatin1Char('\n'));
 }

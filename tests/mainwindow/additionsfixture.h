@@ -343,6 +343,19 @@ protected:
         d.FillData(rec, false);
         return true;
     }
+    // The download's recording file and a copy of it, both opened: the copy's path, or
+    // none where they did not open.
+    QString openWithACopy()
+    {
+        const QString copy = homeFile("copy.vtd");
+        if (!QFile::copy(vtd(), copy))
+            return QString();
+        window->LoadFile({vtd(), copy});
+        if (app->loggerList.size() != 2)
+            return QString();
+        window->Timer();
+        return copy;
+    }
     bool loginAgain()
     {
         app->userAdmin->logoutRequest = true;

@@ -592,11 +592,8 @@ private slots:
         QVERIFY(plugIn(6));
         QVERIFY(annotate("Door open"));
         QVERIFY(unplug());
-        const QString copy = homeFile("copy.vtd");
-        QVERIFY(QFile::copy(vtd(), copy));
-        window->LoadFile({vtd(), copy});
-        QCOMPARE(app->loggerList.size(), 2);
-        window->Timer();
+        const QString copy = openWithACopy();
+        QVERIFY(!copy.isEmpty());
         QTreeWidget* tree = ui->m_treeWidgetLogger;
         tree->clearSelection();
         tree->topLevelItem(0)->setSelected(true);
@@ -851,6 +848,80 @@ private slots:
         const QString beside = homeFile(files.first());
         QCOMPARE(annotationsIn(beside), QStringList({"a", "b"}));
         QVERIFY2(audit().contains("Annotations: " + beside + ": added \"a\"; added \"b\"\n"), qPrintable(audit()));
+    }
+
+    // The end keeps the annotations no file holds of every open recording, the last one too.
+    void endKeepsTheAnnotationsOfEveryRecording()
+    {
+        app->setting.automtion = 0x02;
+        QVERIFY(plugIn(6));
+        QVERIFY(unplug());
+        const QString copy = openWithACopy();
+        QVERIFY(!copy.isEmpty());
+        // Annotations neither file holds, one on each recording.
+        QMap<QString, QString> added;
+        for (loggerStruct& rec : app->loggerList) {
+            Cv7LcdMu* d = rec.m_v7LcdMu;
+            QVERIFY(d && !rec.xData.value(0).isEmpty());
+            d->annotationText = QStringList{QString(rec.strPath == copy ? "Lid shut" : "Door open")};
+            d->annotationX = {rec.xData[0].first()};
+            d->annotationY = {5.0};
+            d->annotationCount = 1;
+            added[rec.strPath] = d->annotationText.first();
+        }
+        QCOMPARE(added.size(), 2);
+        // Both shown at once: the graph holds the annotations of neither.
+        app->selectedLoggers = {0, 1};
+        window->RefreshPlot(&app->selectedLoggers, true);
+        window->Timer();
+        const QStringList said = window->EndKeepingAdditions();
+        QCOMPARE(said.size(), 2);
+        for (auto it = added.cbegin(); it != added.cend(); ++it)
+            QCOMPARE(annotationsIn(it.key()), QStringList{it.value()});
+    }
+
+    // A comment typed is taken at the end only where it changes the recording's, and the
+    // recording keeps the comment its file holds when the file does not take the new one.
+    void commentTakenAtTheEnd_data()
+    {
+        QTest::addColumn<QString>("before");    // the comment the file holds
+        QTest::addColumn<bool>("readOnly");     // the file made read-only
+        QTest::addColumn<QString>("said");      // what the end says; empty: nothing
+        QTest::newRow("a comment the file cannot take") << "" << true << "could not be written";
+        QTest::newRow("the comment as the file holds it") << "Checked by QA" << false << "";
+    }
+    void commentTakenAtTheEnd()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, said);
+        app->setting.automtion = 0x02;
+        QVERIFY(plugIn(6));
+        QVERIFY(unplug());
+        QVERIFY(open(vtd()));
+        window->Timer();
+        if (!before.isEmpty()) {
+            comment(before);
+            QCOMPARE(commentIn(vtd()), before);
+        }
+        if (readOnly)
+            QVERIFY(QFile::setPermissions(vtd(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QByteArray bytes = bytesOf(vtd());
+        auditMark = 0;
+        auditMark = audit().size();
+        window->AddEditText2Graph();
+        ui->m_lineEditAddEditText2Graph->setText("Checked by QA");
+        const QStringList lines = window->EndKeepingAdditions();
+        if (said.isEmpty()) {
+            QVERIFY2(lines.isEmpty(), qPrintable(lines.join('|')));
+            QVERIFY2(!audit().contains("Comment"), qPrintable(audit()));
+        } else {
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines.first().startsWith("The comment typed for " + kSerial + " " + said + " to " + vtd() + "."),
+                     qPrintable(lines.first()));
+        }
+        QCOMPARE(bytesOf(vtd()), bytes);
+        QCOMPARE(app->loggerList.at(0).m_v7LcdMu->comment, before);
     }
 };
 

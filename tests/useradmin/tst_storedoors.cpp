@@ -443,7 +443,7 @@ private slots:
             QCOMPARE(ua->TryLogin("admin", "Wrong1a"), -1);
             QCOMPARE(contentsOf(other), before);
             // Said again at each start, and still nothing changed.
-            CUserAdmin again(&app);
+            CUserAdmin again(&app, &app.setting);
             QCOMPARE(again.unreadableWhy, StoreFolder::linkedFolder(again.usersFilePath));
             QCOMPARE(contentsOf(other), before);
             return;
@@ -454,7 +454,7 @@ private slots:
         QVERIFY(ua->CreateUA("admin"));
         QVERIFY(app.file->SaveSetting(&app.setting));
         QVERIFY(ua->AddMessageInAuditTrail("Login"));
-        CUserAdmin again(&app);
+        CUserAdmin again(&app, &app.setting);
         auto after = contentsOf(other);
         QCOMPARE(after.value(".").second, 02770);
         QCOMPARE(after.value("report.pdf"), before.value("report.pdf"));

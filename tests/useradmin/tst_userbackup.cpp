@@ -1847,7 +1847,7 @@ private slots:
         UsersFileContent content;
         QVERIFY(CUserAdmin::ParseUsersFile(read(usersFile), &content));
         QList<userAdminStruct> beside;
-        QVERIFY(NameHistory::read(history, &beside));
+        QVERIFY(CUserAdmin::ReadNameHistory(history, &beside));
         QVERIFY(NameHistory::same(content.former, beside));
         QCOMPARE(NameHistory::missingFrom(content.former, store.formerNames), 0);
         // A new account cannot take the name.

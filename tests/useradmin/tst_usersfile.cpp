@@ -66,7 +66,7 @@ QStringList texts(const QList<AccountRules::Break>& breaks)
 {
     QStringList out;
     for (const AccountRules::Break& b : breaks)
-        out << b.text();
+        out << CUserAdmin::BreakText(b);
     return out;
 }
 
@@ -349,7 +349,7 @@ private slots:
             QVERIFY(QFile::exists(historyFile()));
         }
         QList<userAdminStruct> kept;
-        QVERIFY(NameHistory::read(historyFile(), &kept));
+        QVERIFY(CUserAdmin::ReadNameHistory(historyFile(), &kept));
         QCOMPARE(kept.size(), 1);
         QCOMPARE(kept.first().firstName, QString("Carol Jones"));
         // The older writer: the accounts, not the history.

@@ -1,6 +1,5 @@
 #include "cv7lcdmu.h"
 
-#include "cmainapp.h"
 #include "cpdfgraphscale.h"
 
 #include <QDebug>
@@ -18,12 +17,13 @@ quint32 Cv7LcdMu::SetPdfFileNameAndSize(const QString& path)
 
 CPdfFieldLocator Cv7LcdMu::pdfLocator() const
 {
-    const CMainApp* app = qobject_cast<const CMainApp*>(parent());
+    const DriverHost* app = host;
     if (!app)
         return CPdfFieldLocator("Cv7LcdMu", 3);
     // In Japanese the template carries the English labels (WinAnsi fonts).
-    const char* context = app->setting.language == 9 ? nullptr : "Cv7LcdMu";
-    return CPdfFieldLocator(context, app->setting.language,
+    const int language = app->driverSettings().language;
+    const char* context = language == 9 ? nullptr : "Cv7LcdMu";
+    return CPdfFieldLocator(context, language,
                             [app](const QString& label) { return app->GetChineseStringCodes(label); });
 }
 
