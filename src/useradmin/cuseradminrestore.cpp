@@ -255,7 +255,7 @@ QString startRefusal(const UsersFileContent& content)
     const AccountRules rules(content.active, content.disabled, content.former);
     for (const AccountRules::Break& b : rules.breaks(CUserAdmin::NamelessOf(content.nameless)))
         if (!CUserAdmin::StartTakes(b))
-            return b.text();
+            return CUserAdmin::BreakText(b);
     return QString();
 }
 
@@ -472,7 +472,7 @@ bool planUsersFile(RestoreRun& run, const ReplacedStore& store)
     if (!broken.isEmpty()) {
         QStringList texts;
         for (const AccountRules::Break& b : broken)
-            texts << b.text();
+            texts << CUserAdmin::BreakText(b);
         run.record.items << listItem(CUserAdmin::tr("%1 holds accounts that break the rules of this version, said to "
                                                     "the administrator at each login: %2")
                                          .arg(storeName),
