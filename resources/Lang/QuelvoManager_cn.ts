@@ -5767,6 +5767,8 @@ Configure the logger with this name?</source>
     <message>
         <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
         <translation>程式將結束。遠端路徑是 %1 中的設定 filePathUA（在該處設定 modeRemoteFilePathUA=0 則改用此帳戶自己的使用者資料夾）。</translation>
+    </message>
+    <message>
         <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
         <translation>為 %1 輸入的註解無法保存在任何檔案中：關閉會將其捨棄。仍要關閉嗎？</translation>
     </message>
@@ -5841,6 +5843,8 @@ Configure the logger with this name?</source>
     <message>
         <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
         <translation>%1 的記錄已下載並加入清單：在您完成目前的輸入後就會顯示。</translation>
+    </message>
+    <message>
         <source>%1: the change is not stored.</source>
         <translation>%1：變更未儲存。</translation>
     </message>

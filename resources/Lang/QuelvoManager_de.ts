@@ -5768,6 +5768,8 @@ Logger mit diesem Namen konfigurieren?</translation>
     <message>
         <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
         <translation>Das Programm wird beendet. Der entfernte Pfad ist die Einstellung filePathUA in %1 (modeRemoteFilePathUA=0 dort nimmt stattdessen den eigenen Benutzerordner dieses Kontos).</translation>
+    </message>
+    <message>
         <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
         <translation>Der für %1 eingegebene Kommentar kann in keiner Datei gespeichert werden: Beim Schließen wird er verworfen. Trotzdem schließen?</translation>
     </message>
@@ -5842,6 +5844,8 @@ Logger mit diesem Namen konfigurieren?</translation>
     <message>
         <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
         <translation>Die Aufzeichnung von %1 wurde heruntergeladen und der Liste hinzugefügt: Sie wird angezeigt, sobald Sie Ihre Eingabe beendet haben.</translation>
+    </message>
+    <message>
         <source>%1: the change is not stored.</source>
         <translation>%1: Die Änderung wird nicht gespeichert.</translation>
     </message>

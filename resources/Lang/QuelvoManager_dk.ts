@@ -5768,6 +5768,8 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
         <translation>Programmet afsluttes. Fjernstien er indstillingen filePathUA i %1 (modeRemoteFilePathUA=0 der bruger i stedet denne kontos egen brugermappe).</translation>
+    </message>
+    <message>
         <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
         <translation>Kommentaren skrevet til %1 kan ikke gemmes i nogen fil: lukning kasserer den. Luk alligevel?</translation>
     </message>
@@ -5842,6 +5844,8 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
         <translation>Registreringen af %1 blev hentet og føjet til listen: den vises, så snart du har afsluttet det, du skriver.</translation>
+    </message>
+    <message>
         <source>%1: the change is not stored.</source>
         <translation>%1: ændringen gemmes ikke.</translation>
     </message>

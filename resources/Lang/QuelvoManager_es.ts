@@ -5768,6 +5768,8 @@ Configure the logger with this name?</source>
     <message>
         <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
         <translation>El programa termina. La ruta remota es el ajuste filePathUA de %1 (modeRemoteFilePathUA=0 allí usa en su lugar la carpeta de usuarios propia de esta cuenta).</translation>
+    </message>
+    <message>
         <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
         <translation>El comentario escrito para %1 no se puede guardar en ningún archivo: al cerrar se descarta. ¿Cerrar de todos modos?</translation>
     </message>
@@ -5842,6 +5844,8 @@ Configure the logger with this name?</source>
     <message>
         <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
         <translation>La grabación de %1 se descargó y se añadió a la lista: se mostrará en cuanto termine lo que está escribiendo.</translation>
+    </message>
+    <message>
         <source>%1: the change is not stored.</source>
         <translation>%1: el cambio no se guarda.</translation>
     </message>

@@ -5768,6 +5768,8 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <message>
         <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
         <translation>Le programme s&apos;arrête. Le chemin distant est le réglage filePathUA de %1 (modeRemoteFilePathUA=0 y prend à la place le dossier utilisateur propre à ce compte).</translation>
+    </message>
+    <message>
         <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
         <translation>Le commentaire saisi pour %1 ne peut être gardé dans aucun fichier : fermer l&apos;abandonne. Fermer quand même ?</translation>
     </message>
@@ -5842,6 +5844,8 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <message>
         <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
         <translation>L&apos;enregistrement de %1 a été téléchargé et ajouté à la liste : il s&apos;affiche dès que vous avez terminé ce que vous saisissez.</translation>
+    </message>
+    <message>
         <source>%1: the change is not stored.</source>
         <translation>%1 : la modification n&apos;est pas enregistrée.</translation>
     </message>

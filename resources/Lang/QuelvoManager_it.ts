@@ -5768,6 +5768,8 @@ Configurare il logger con questo nome?</translation>
     <message>
         <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
         <translation>Il programma termina. Il percorso remoto è l&apos;impostazione filePathUA in %1 (modeRemoteFilePathUA=0 lì usa invece la cartella utenti propria di questo account).</translation>
+    </message>
+    <message>
         <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
         <translation>Il commento digitato per %1 non può essere conservato in alcun file: chiudendo viene scartato. Chiudere comunque?</translation>
     </message>
@@ -5842,6 +5844,8 @@ Configurare il logger con questo nome?</translation>
     <message>
         <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
         <translation>La registrazione di %1 è stata scaricata e aggiunta all&apos;elenco: viene mostrata appena avrà terminato ciò che sta digitando.</translation>
+    </message>
+    <message>
         <source>%1: the change is not stored.</source>
         <translation>%1: la modifica non viene salvata.</translation>
     </message>

@@ -5767,6 +5767,8 @@ Configure the logger with this name?</source>
     <message>
         <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
         <translation>プログラムを終了します。リモートパスは %1 の設定 filePathUA です（そこで modeRemoteFilePathUA=0 にすると、代わりにこのアカウント自身のユーザーフォルダーを使います）。</translation>
+    </message>
+    <message>
         <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
         <translation>%1 に入力したコメントはどのファイルにも保存できません。閉じると破棄されます。それでも閉じますか?</translation>
     </message>
@@ -5841,6 +5843,8 @@ Configure the logger with this name?</source>
     <message>
         <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
         <translation>%1 の記録をダウンロードし、一覧に追加しました。入力を終えると表示されます。</translation>
+    </message>
+    <message>
         <source>%1: the change is not stored.</source>
         <translation>%1: 変更は保存されません。</translation>
     </message>

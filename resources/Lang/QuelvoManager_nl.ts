@@ -5768,6 +5768,8 @@ De logger met deze naam configureren?</translation>
     <message>
         <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
         <translation>Het programma stopt. Het externe pad is de instelling filePathUA in %1 (modeRemoteFilePathUA=0 daar neemt in plaats daarvan de eigen gebruikersmap van dit account).</translation>
+    </message>
+    <message>
         <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
         <translation>Het voor %1 getypte commentaar kan in geen enkel bestand worden bewaard: sluiten verwerpt het. Toch sluiten?</translation>
     </message>
@@ -5842,6 +5844,8 @@ De logger met deze naam configureren?</translation>
     <message>
         <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
         <translation>De registratie van %1 is gedownload en aan de lijst toegevoegd: ze wordt getoond zodra u klaar bent met typen.</translation>
+    </message>
+    <message>
         <source>%1: the change is not stored.</source>
         <translation>%1: de wijziging wordt niet opgeslagen.</translation>
     </message>

@@ -5769,6 +5769,8 @@ Skonfigurować rejestrator z tą nazwą?</translation>
     <message>
         <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
         <translation>Program kończy pracę. Ścieżka zdalna to ustawienie filePathUA w %1 (modeRemoteFilePathUA=0 tam używa zamiast niej własnego folderu użytkowników tego konta).</translation>
+    </message>
+    <message>
         <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
         <translation>Komentarza wpisanego dla %1 nie można zachować w żadnym pliku: zamknięcie go odrzuci. Zamknąć mimo to?</translation>
     </message>
@@ -5843,6 +5845,8 @@ Skonfigurować rejestrator z tą nazwą?</translation>
     <message>
         <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
         <translation>Zapis %1 został pobrany i dodany do listy: zostanie wyświetlony, gdy skończysz to, co wpisujesz.</translation>
+    </message>
+    <message>
         <source>%1: the change is not stored.</source>
         <translation>%1: zmiana nie zostaje zapisana.</translation>
     </message>

@@ -5768,6 +5768,8 @@ Configurar o registador com este nome?</translation>
     <message>
         <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
         <translation>O programa termina. O caminho remoto é a definição filePathUA em %1 (modeRemoteFilePathUA=0 ali usa em vez disso a pasta de utilizadores própria desta conta).</translation>
+    </message>
+    <message>
         <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
         <translation>O comentário escrito para %1 não pode ser guardado em nenhum ficheiro: fechar descarta-o. Fechar mesmo assim?</translation>
     </message>
@@ -5842,6 +5844,8 @@ Configurar o registador com este nome?</translation>
     <message>
         <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
         <translation>O registo de %1 foi transferido e adicionado à lista: é mostrado assim que terminar o que está a escrever.</translation>
+    </message>
+    <message>
         <source>%1: the change is not stored.</source>
         <translation>%1: a alteração não é guardada.</translation>
     </message>

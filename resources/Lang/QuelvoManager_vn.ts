@@ -5767,6 +5767,8 @@ Cấu hình thiết bị ghi với tên này?</translation>
     <message>
         <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
         <translation>Chương trình kết thúc. Đường dẫn từ xa là thiết lập filePathUA trong %1 (đặt modeRemoteFilePathUA=0 ở đó sẽ dùng thư mục người dùng riêng của tài khoản này thay thế).</translation>
+    </message>
+    <message>
         <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
         <translation>Ghi chú đã nhập cho %1 không thể lưu trong tệp nào: đóng sẽ bỏ nó. Vẫn đóng?</translation>
     </message>
@@ -5841,6 +5843,8 @@ Cấu hình thiết bị ghi với tên này?</translation>
     <message>
         <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
         <translation>Bản ghi của %1 đã được tải xuống và thêm vào danh sách: nó sẽ được hiển thị khi bạn nhập xong.</translation>
+    </message>
+    <message>
         <source>%1: the change is not stored.</source>
         <translation>%1: thay đổi không được lưu.</translation>
     </message>

@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace {
@@ -322,7 +323,9 @@ bool MainWindow::NameReadsAsAnother(const userAdminStruct& r, const QString& use
 {
     // A person reads a user by user name and by full name (namefold.h): a name given
     // that reads as one of another user's, also a removed one's, would make two people
-    // one. Only the names given now are weighed.
+    // one. Only the names given now are weighed. The box takes the focus from the field,
+    // whose editingFinished must not ask a second time.
+    const QScopedValueRollback<bool> asking(m_uaRefreshing, true);
     userAdminStruct changed = r;
     changed.userName = userName;
     changed.firstName = firstName;

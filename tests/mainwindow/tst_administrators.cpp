@@ -555,7 +555,7 @@ private slots:
             QCOMPARE(boxes.texts, QStringList());
             ui->m_lineEditUserAdminFirstName->setText(names.at(i + 1));
             emit ui->m_lineEditUserAdminFirstName->editingFinished();
-            QTRY_COMPARE(boxes.texts.size(), 1);
+            QTRY_VERIFY2(boxes.texts.size() == 1, qPrintable(boxes.texts.join(" || ")));
             QCOMPARE(boxes.texts.first(), "The name " + names.at(i + 1) + " " + names.at(i + 2) +
                                               " reads as that of the user carol: the change is not stored.");
             CUserAdmin stored;

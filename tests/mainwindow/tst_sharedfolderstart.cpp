@@ -270,7 +270,7 @@ private slots:
             QVERIFY2(result.contains("logged in: no\n"), qPrintable(result));
             const QString box = outcome == "folder refused"
                 ? "box: The user folder " + shared + " can be written by accounts outside its group "
-                : "box: The users file " + shared + "/.ua.bin cannot be read.";
+                : "box: The users file " + shared + "/.ua.bin is not taken.";
             QVERIFY2(result.contains(box), qPrintable(result));
             QVERIFY2(result.contains(who), qPrintable(result));
             // The way out: the command that closes it, or another Remote path.
