@@ -1,4 +1,5 @@
 #pragma once
+#include "bytedigest.h"
 #include "fileidentity.h"
 #include "pathwalk.h"
 
@@ -52,12 +53,25 @@ public:
     // longer held what the saver saw there.
     static bool changedMeanwhile(const QString& path);
 
+    // A file about to take its name: the draft as written, synced, and what it holds.
+    struct Placing
+    {
+        QString path;         // the name it takes
+        QByteArray draft;     // the draft's name beside it (the program's mark: DoorSteps::draftName)
+        FileIdentity file;    // the draft
+        qint64 size = 0;      // its bytes
+        QByteArray digest;    // their SHA-256 (ByteDigest)
+        // What the name holds now, read only when asked (a record of what a save
+        // replaces): its size and digest, or nothing there, or something unread.
+        std::function<ByteDigest::There(qint64* size, QByteArray* digest)> there;
+    };
     // Told of every file a door of this kind puts in place, so that one place keeps a
-    // promise for every save: before the rename, with the draft as written (false: nothing
-    // is placed, the save fails with *why), and after it, whether it was placed.
+    // promise for every save: before the rename, with the draft as written and synced
+    // (false: nothing is placed, the save fails with *why), and once the name is the
+    // file's on the disk (its folder synced), whether it was placed.
     struct PlaceWatch
     {
-        std::function<bool(const QString& path, const FileIdentity& draft, QString* why)> before;
+        std::function<bool(const Placing& placing, QString* why)> before;
         std::function<void(const QString& path, bool placed)> after;
     };
     static void setPlaceWatch(const PlaceWatch& watch);
