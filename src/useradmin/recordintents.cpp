@@ -185,8 +185,7 @@ void RecordIntents::settle(RecordTrail& trail, bool settleAway, RecordJournal::S
         record.who = intent.who;
         record.when = intent.when;
         record.message = intent.entry;
-        QStringList changed, unchanged, other, paths;
-        int away = 0;
+        QStringList changed, unchanged, other, paths, away;
         for (const Intent::Target& t : qAsConst(intent.targets)) {
             if (!paths.contains(t.path))
                 paths << t.path;
@@ -194,12 +193,14 @@ void RecordIntents::settle(RecordTrail& trail, bool settleAway, RecordJournal::S
             case Holds::Change: changed << t.path; break;
             case Holds::Before: unchanged << t.path; break;
             case Holds::Other: other << t.path; break;
-            case Holds::Away: ++away; break;
+            case Holds::Away: away << t.path; break;
             }
         }
         if (record.message.isEmpty())
             record.message = QStringLiteral("Save file: ") + paths.join(QStringLiteral("; "));
-        const RecordJournal::Verdict verdict = away > 0           ? RecordJournal::Verdict::Away
+        if (!away.isEmpty())
+            other = away;
+        const RecordJournal::Verdict verdict = !away.isEmpty()    ? RecordJournal::Verdict::Away
                                              : !other.isEmpty()   ? RecordJournal::Verdict::Unknown
                                              : unchanged.isEmpty() ? RecordJournal::Verdict::Done
                                              : changed.isEmpty()   ? RecordJournal::Verdict::Cut

@@ -615,7 +615,8 @@ bool RecordJournal::append(const JournalRecord& record, Held* held, bool sync)
 RecordJournal::Verdict RecordJournal::judge(const JournalRecord& record, QStringList* changed, QStringList* unchanged,
                                             QStringList* other)
 {
-    int done = 0, before = 0, away = 0, others = 0;
+    int done = 0, before = 0, others = 0;
+    QStringList away;
     for (const JournalRecord::File& f : record.files) {
         switch (lookAt(f)) {
         case Holds::Change:
@@ -631,12 +632,15 @@ RecordJournal::Verdict RecordJournal::judge(const JournalRecord& record, QString
             *other << f.path;
             break;
         case Holds::Away:
-            ++away;
+            away << f.path;
             break;
         }
     }
-    if (away > 0)
+    // Those that could not be looked at are named: the others are not known then.
+    if (!away.isEmpty()) {
+        *other = away;
         return Verdict::Away;
+    }
     if (others > 0)
         return Verdict::Unknown;
     return before == 0 ? Verdict::Done : done == 0 ? Verdict::Cut : Verdict::Partly;
@@ -666,8 +670,11 @@ QString RecordJournal::outcome(const JournalRecord& record, Verdict verdict, con
                (unchanged.isEmpty() ? QString() : QStringLiteral("; not changed: ") + unchanged.join(sep)) +
                QStringLiteral(": ") + record.message;
     case Verdict::Away:
-        return cut + QStringLiteral(", its files could not be looked at (changed: ") + changed.join(sep) +
-               QStringLiteral("; not changed: ") + unchanged.join(sep) + QStringLiteral("): ") + record.message;
+        return cut + QStringLiteral(", not known whether it was done: ") + other.join(sep) +
+               QStringLiteral(" could not be looked at") +
+               (changed.isEmpty() ? QString() : QStringLiteral("; changed: ") + changed.join(sep)) +
+               (unchanged.isEmpty() ? QString() : QStringLiteral("; not changed: ") + unchanged.join(sep)) +
+               QStringLiteral(": ") + record.message;
     }
     return record.message;
 }

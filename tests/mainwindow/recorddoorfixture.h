@@ -84,11 +84,11 @@ protected:
         Clock::unpin();
     }
 
-    // The window of a start (the loggers laid out stay plugged in): quiet, the home
-    // folder and the user as every test has them.
-    void startWindow()
+    // The window of a start at a time (the loggers laid out stay plugged in): quiet, the
+    // home folder and the user as every test has them.
+    void startWindow(const QDateTime& at = recorddoor::kNow)
     {
-        Clock::pin(recorddoor::kNow);
+        Clock::pin(at);
         openWindow();
         quietWindow(window);
         settingStruct& s = app->setting;

@@ -267,6 +267,62 @@ private slots:
         QCOMPARE(entries().filter(entry).size(), 1);
     }
 
+    // A logger write killed between its two files, its logger unplugged: starts leave the
+    // act to the logger's return, whose download completes it; a start a day later says
+    // it without the logger, as not known, naming the files it could not look at.
+    void actOfAnAbsentLoggerWaitsForItsReturnOrADay_data()
+    {
+        QTest::addColumn<bool>("back");
+        QTest::newRow("the logger plugged in again") << true;
+        QTest::newRow("the logger away for a day") << false;
+    }
+    void actOfAnAbsentLoggerWaitsForItsReturnOrADay()
+    {
+        QFETCH(bool, back);
+        if (qEnvironmentVariableIsSet(kRole))
+            return childAct(qEnvironmentVariable(kRole));
+        prepare("configure");
+        const QString volumeData = app->loggerList.at(0).m_v7LcdMu->loggerFilePath;
+        const QString volume = QFileInfo(volumeData).path();
+        const QString pdf = volume + "/" + pdfOf(volumeData);
+        closeWindow();
+        bool crashed = false;
+        const QByteArray out = runChild("TestRecordJournal", "configure",
+                                        QString("actOfAnAbsentLoggerWaitsForItsReturnOrADay:%1").arg(QTest::currentDataTag()),
+                                        {{"LD_PRELOAD", BRELVANA_RENAME_KILL}, {"BRELVANA_DOOR_KILL_WRITE", pdf}}, &crashed);
+        QVERIFY2(crashed, out.constData());
+        const QString away = testkit::root() + "/unplugged";
+        QVERIFY(QDir().rename(volume, away));
+        // Its files away: nothing said, the act kept.
+        startWindow();
+        const QString entry = entryOf("configure");
+        QCOMPARE(entries().filter(entry), QStringList());
+        QVERIFY(!journalBytes().isEmpty());
+        const QString cutAt = "Cut by the end of the program at 2025-06-03T10:20:30, ";
+        if (back) {
+            QVERIFY(QDir().rename(away, volume));
+            QVERIFY(takeDownloads(1));
+            const QStringList said = entries().filter(entry);
+            QVERIFY2(said.size() == 1 && said.first().startsWith(cutAt + "partly done (changed: " + pdf)
+                         && said.first().contains("not changed: " + volumeData),
+                     qPrintable(entries().join("\n")));
+        } else {
+            closeWindow();
+            startWindow(kNow.addDays(1).addSecs(60));
+            auditMark = 0;
+            const QStringList said = entries().filter(entry);
+            // The file it had not begun to write is known unchanged without a look.
+            QVERIFY2(said.size() == 1
+                         && said.first().startsWith(cutAt + "not known whether it was done: " + pdf
+                                                    + " could not be looked at; not changed: " + volumeData + ": " + entry),
+                     qPrintable(entries().join("\n")));
+            QVERIFY2(status().contains("Changes of records cut by the end of the program before their entries were "
+                                       "written: 1."),
+                     qPrintable(status()));
+        }
+        QCOMPARE(journalBytes(), QByteArray());
+    }
+
     // A container gives the program the same PID at every start: an act killed there is
     // completed by the next start there all the same.
     void samePidAtTheNextStart()
