@@ -6068,10 +6068,6 @@ Configure the logger with this name?</source>
         <translation>%1 未更改：其稽核軌跡條目無法先儲存到磁碟。</translation>
     </message>
     <message>
-        <source>it is not a plain file</source>
-        <translation>它不是普通檔案</translation>
-    </message>
-    <message>
         <source>it belongs to another account (%1)</source>
         <translation>它屬於另一個帳戶（%1）</translation>
     </message>

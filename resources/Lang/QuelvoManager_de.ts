@@ -6069,10 +6069,6 @@ Logger mit diesem Namen konfigurieren?</translation>
         <translation>%1 wurde nicht geändert: sein Eintrag im Audit-Trail konnte nicht zuerst auf der Festplatte gehalten werden.</translation>
     </message>
     <message>
-        <source>it is not a plain file</source>
-        <translation>sie ist keine gewöhnliche Datei</translation>
-    </message>
-    <message>
         <source>it belongs to another account (%1)</source>
         <translation>sie gehört einem anderen Konto (%1)</translation>
     </message>

@@ -6069,10 +6069,6 @@ Konfigurer loggeren med dette navn?</translation>
         <translation>%1 blev ikke ændret: dens post i revisionssporet kunne ikke først gemmes på disken.</translation>
     </message>
     <message>
-        <source>it is not a plain file</source>
-        <translation>den er ikke en almindelig fil</translation>
-    </message>
-    <message>
         <source>it belongs to another account (%1)</source>
         <translation>den tilhører en anden konto (%1)</translation>
     </message>

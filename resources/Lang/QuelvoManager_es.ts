@@ -6069,10 +6069,6 @@ Configure the logger with this name?</source>
         <translation>%1 no se modificó: su entrada en el registro de auditoría no pudo guardarse antes en el disco.</translation>
     </message>
     <message>
-        <source>it is not a plain file</source>
-        <translation>no es un archivo normal</translation>
-    </message>
-    <message>
         <source>it belongs to another account (%1)</source>
         <translation>pertenece a otra cuenta (%1)</translation>
     </message>

@@ -6069,10 +6069,6 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <translation>%1 n'a pas été modifié : son entrée dans la piste d'audit n'a pas pu être conservée d'abord sur le disque.</translation>
     </message>
     <message>
-        <source>it is not a plain file</source>
-        <translation>ce n'est pas un fichier ordinaire</translation>
-    </message>
-    <message>
         <source>it belongs to another account (%1)</source>
         <translation>il appartient à un autre compte (%1)</translation>
     </message>

@@ -6069,10 +6069,6 @@ Configurare il logger con questo nome?</translation>
         <translation>%1 non è stato modificato: la sua voce nell'audit trail non ha potuto essere conservata prima sul disco.</translation>
     </message>
     <message>
-        <source>it is not a plain file</source>
-        <translation>non è un file ordinario</translation>
-    </message>
-    <message>
         <source>it belongs to another account (%1)</source>
         <translation>appartiene a un altro account (%1)</translation>
     </message>

@@ -6068,10 +6068,6 @@ Configure the logger with this name?</source>
         <translation>%1 は変更されませんでした：監査証跡の項目を先にディスクに保持できませんでした。</translation>
     </message>
     <message>
-        <source>it is not a plain file</source>
-        <translation>通常のファイルではありません</translation>
-    </message>
-    <message>
         <source>it belongs to another account (%1)</source>
         <translation>別のアカウント（%1）のものです</translation>
     </message>

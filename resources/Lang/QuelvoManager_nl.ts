@@ -6069,10 +6069,6 @@ De logger met deze naam configureren?</translation>
         <translation>%1 is niet gewijzigd: de regel in het audittrail kon niet eerst op schijf worden bewaard.</translation>
     </message>
     <message>
-        <source>it is not a plain file</source>
-        <translation>het is geen gewoon bestand</translation>
-    </message>
-    <message>
         <source>it belongs to another account (%1)</source>
         <translation>het hoort bij een ander account (%1)</translation>
     </message>

@@ -6070,10 +6070,6 @@ Skonfigurować rejestrator z tą nazwą?</translation>
         <translation>Nie zmieniono %1: jego wpisu w ścieżce audytu nie udało się najpierw zachować na dysku.</translation>
     </message>
     <message>
-        <source>it is not a plain file</source>
-        <translation>nie jest zwykłym plikiem</translation>
-    </message>
-    <message>
         <source>it belongs to another account (%1)</source>
         <translation>należy do innego konta (%1)</translation>
     </message>

@@ -6069,10 +6069,6 @@ Configurar o registador com este nome?</translation>
         <translation>%1 não foi alterado: a sua entrada na trilha de auditoria não pôde ser guardada primeiro no disco.</translation>
     </message>
     <message>
-        <source>it is not a plain file</source>
-        <translation>não é um ficheiro comum</translation>
-    </message>
-    <message>
         <source>it belongs to another account (%1)</source>
         <translation>pertence a outra conta (%1)</translation>
     </message>

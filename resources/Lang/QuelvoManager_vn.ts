@@ -6068,10 +6068,6 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <translation>%1 không được thay đổi: không thể lưu trước mục nhật ký kiểm tra của nó lên đĩa.</translation>
     </message>
     <message>
-        <source>it is not a plain file</source>
-        <translation>đó không phải là tệp thông thường</translation>
-    </message>
-    <message>
         <source>it belongs to another account (%1)</source>
         <translation>tệp thuộc về tài khoản khác (%1)</translation>
     </message>

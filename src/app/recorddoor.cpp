@@ -141,7 +141,13 @@ void RecordDoor::uninstall(RecordTrail* trail)
     endOwn();
     // What waits goes to the next start: its records are let go with the process.
     retry();
+    const bool allWritten = s.waiting.empty();
     s.waiting.clear();
+    // A clean end leaves no record of an act whose entry is written: the days are synced
+    // and the journal emptied (where no other window's act runs), so that a day removed
+    // or restored later is never given an old act's entry again.
+    if (allWritten && s.open.isEmpty())
+        RecordJournal::settle(*trail);
     s.trail = nullptr;
     WrittenFile::setPlaceWatch(WrittenFile::PlaceWatch());
     StoreFile::setReplaceWatch(StoreFile::ReplaceWatch());
@@ -175,12 +181,12 @@ QString RecordDoor::besideKept(const QString& path, QString* kept, QString* why)
     QString reason;
     struct stat st {};
     auto taken = [&st](const QString& name) { return ::lstat(QFile::encodeName(name).constData(), &st) == 0; };
-    if (!taken(path))
+    // Anything but a plain file there (a link, a pipe, a folder) is the door's to refuse
+    // and say: nothing is written through it, nor beside it.
+    if (!taken(path) || !S_ISREG(st.st_mode))
         return path;
     // The program's own name: its file is replaced (on the record), unless it cannot be.
-    if (!S_ISREG(st.st_mode))
-        reason = tr("it is not a plain file");
-    else if (st.st_uid != ::geteuid())
+    if (st.st_uid != ::geteuid())
         reason = tr("it belongs to another account (%1)").arg(AccountName::of(st.st_uid));
     else if (!(st.st_mode & S_IWUSR))
         // Its owner's choice, whoever the program runs as.

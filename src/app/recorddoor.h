@@ -127,9 +127,10 @@ public:
     static int waiting();
 
     // Where a report or export named here goes: path, whose file (if any) the act
-    // replaces and says so, unless the file there cannot be replaced (read-only, another
-    // account's, not a plain file): then a free name beside it (a number before the
-    // extension), the file there named in *kept and why in *why.
+    // replaces and says so, unless the plain file there cannot be replaced (read-only,
+    // another account's): then a free name beside it (a number before the extension),
+    // the file there named in *kept and why in *why. Anything but a plain file at path is
+    // the door's to refuse and say.
     static QString besideKept(const QString& path, QString* kept, QString* why = nullptr);
     // The entry of a file saved at path, beside the file kept (empty: none), replacing a
     // file there where replaces.

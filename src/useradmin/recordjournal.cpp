@@ -745,7 +745,6 @@ RecordJournal::Settled RecordJournal::settle(RecordTrail& trail, bool settleAway
         QString text;  // empty for the rest of an entry begun
         QString day;   // where the rest of an entry begun goes
         QList<JournalRecord::File> files;
-        bool cut = false;
     };
     QList<Outcome> outcomes;
     QList<QByteArray> waiting;
@@ -771,7 +770,7 @@ RecordJournal::Settled RecordJournal::settle(RecordTrail& trail, bool settleAway
             continue;
         if (missing.size() < record.entries.size()) {
             // Its entry's first parts were written: the rest follow as made.
-            outcomes.append({missing, QString(), record.day, {}, false});
+            outcomes.append({missing, QString(), record.day, {}});
             continue;
         }
         QStringList changed, unchanged, other;
@@ -782,7 +781,7 @@ RecordJournal::Settled RecordJournal::settle(RecordTrail& trail, bool settleAway
             continue;
         }
         const QString text = outcome(record, verdict, changed, unchanged, other);
-        outcomes.append({entriesOf(trail, now, record.who, text), text, QString(), record.files, verdict != Verdict::Done});
+        outcomes.append({entriesOf(trail, now, record.who, text), text, QString(), record.files});
     }
     // A damaged record: kept aside once, under a name of its bytes, and said then.
     for (const Damaged& d : qAsConst(damaged)) {
@@ -809,7 +808,7 @@ RecordJournal::Settled RecordJournal::settle(RecordTrail& trail, bool settleAway
         const QString text = QStringLiteral("Record journal: a damaged record of ") + QString::number(d.length) +
                              QStringLiteral(" bytes was kept aside in ") + asidePath +
                              QStringLiteral("; the act it held is not known");
-        outcomes.append({entriesOf(trail, now, trail.actor(), text), QString(), QString(), {}, false});
+        outcomes.append({entriesOf(trail, now, trail.actor(), text), QString(), QString(), {}});
     }
 
     // Written together, synced once; where the trail keeps none of them, every act waits.
@@ -831,11 +830,11 @@ RecordJournal::Settled RecordJournal::settle(RecordTrail& trail, bool settleAway
             for (const Outcome& o : qAsConst(outcomes)) {
                 if (!o.text.isEmpty())
                     out.said << o.text;
-                // The draft a cut placing left beside its file goes.
-                if (o.cut)
-                    for (const JournalRecord::File& f : o.files)
-                        if (f.kind == JournalRecord::File::Placed && !f.draft.isEmpty())
-                            LeftDrafts::removeDraft(PathWalk::split(f.path).folder, f.draft);
+                // The act is over: a draft its placing left beside its file (cut before the
+                // rename, whatever the name holds now) goes; a placed one is gone already.
+                for (const JournalRecord::File& f : o.files)
+                    if (f.kind == JournalRecord::File::Placed && !f.draft.isEmpty())
+                        LeftDrafts::removeDraft(PathWalk::split(f.path).folder, f.draft);
             }
         } else {
             left = true;

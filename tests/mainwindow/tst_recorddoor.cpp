@@ -152,7 +152,9 @@ private slots:
     // save of one run, the program's own file is replaced, not piled beside.
     void namedExportReplacesItsName_data()
     {
-        QTest::addColumn<QString>("there");    // what the name holds: a file, a read-only file, another account's, a link
+        // A link, a pipe or a folder at the name is refused by the door, and said
+        // (TestProtectedTargets, TestDestinationEntries).
+        QTest::addColumn<QString>("there");    // what the name holds: a file, a read-only file, another account's
         QTest::addColumn<QString>("written");  // the file written
         QTest::addColumn<QString>("entry");    // its entry, "%1" for the home folder
         QTest::addColumn<QString>("said");     // the status bar, "%1" for the home folder
@@ -170,10 +172,6 @@ private slots:
             << "Save file: %1/A0000001_20250603_102030_2.txt (beside %1/" + name + ", kept as it was)"
             << "Saved: %1/A0000001_20250603_102030_2.txt (%1/" + name + " could not be replaced: it belongs to "
                "another account";
-        QTest::newRow("a link")
-            << "link" << "A0000001_20250603_102030_2.txt"
-            << "Save file: %1/A0000001_20250603_102030_2.txt (beside %1/" + name + ", kept as it was)"
-            << "Saved: %1/A0000001_20250603_102030_2.txt (%1/" + name + " could not be replaced: it is not a plain file)";
     }
     void namedExportReplacesItsName()
     {
@@ -191,9 +189,6 @@ private slots:
             startWindow();
             QVERIFY(plugIn({"A0000001"}));
             ui->m_actionSaveTextFile->setEnabled(true);
-        } else if (there == "link") {
-            QVERIFY(writeFile(home + "/elsewhere.txt", "kept\n"));
-            QVERIFY(QFile::link(home + "/elsewhere.txt", at));
         } else {
             QVERIFY(writeFile(at, "signed by QA\n"));
             if (there == "read-only")
@@ -201,7 +196,7 @@ private slots:
             if (there == "other")
                 QCOMPARE(::chown(QFile::encodeName(at).constData(), testkit::kOtherUid, testkit::kOtherUid), 0);
         }
-        const QByteArray before = there == "link" ? readFile(home + "/elsewhere.txt") : readFile(at);
+        const QByteArray before = readFile(at);
         mark();
         MessageBoxDriver boxes(QMessageBox::Ok);
         ui->m_actionSaveTextFile->trigger();
@@ -212,9 +207,8 @@ private slots:
         const QByteArray now = readFile(home + "/" + written);
         QVERIFY(now.contains("A0000001"));
         if (written != QFileInfo(at).fileName()) {
-            // Kept as it was, and the link never followed.
-            QCOMPARE(there == "link" ? readFile(home + "/elsewhere.txt") : readFile(at), before);
-            QVERIFY(QFileInfo(at).isSymLink() == (there == "link"));
+            // Kept as it was.
+            QCOMPARE(readFile(at), before);
         }
         // None piles up: the same export again replaces its own file.
         mark();

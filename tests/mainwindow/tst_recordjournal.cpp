@@ -10,6 +10,7 @@
 #include "storefile.h"
 
 #include <QDataStream>
+#include <QDirIterator>
 #include <QScopeGuard>
 #include <csignal>
 #include <sys/file.h>
@@ -261,6 +262,16 @@ private slots:
                                        "written: 1."),
                      qPrintable(status()));
         QCOMPARE(journalBytes(), QByteArray());
+        // No draft of the act's file left by the kill stays past the start that settled it
+        // (a file placed by a door, whose record names its draft; a store's is not named).
+        if (!targetOf(act).isEmpty() && act != "settings" && act != "calibration") {
+            QStringList drafts;
+            QDirIterator it(testkit::root(), {".*" + targetOf(act) + ".brelvana-draft.*"}, QDir::Files | QDir::Hidden,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                drafts << it.next();
+            QVERIFY2(drafts.isEmpty(), qPrintable(drafts.join("\n")));
+        }
         // Said once: a second start finds nothing more to say of it.
         closeWindow();
         startWindow();
@@ -422,17 +433,21 @@ private slots:
     void damagedRecordIsSaidOnceAndKeptAside()
     {
         QFETCH(QString, damage);
-        // Two exports recorded and never placed, as two killed windows left them.
+        // Two exports recorded and never placed, as two killed windows left them (after
+        // this window's clean end, which settles what it finds).
+        const QString userFolder = app->userAdmin->userFolder;
+        const QString dayPath = app->userAdmin->AuditFilePath(kNow.date());
+        closeWindow();
         QStringList paths;
         for (int i = 0; i < 2; ++i) {
             JournalRecord r;
             r.act = QByteArray(16, char('a' + i));
-            r.folder = app->userAdmin->userFolder;
+            r.folder = userFolder;
             r.who = "Administrator";
             r.when = kNow.toMSecsSinceEpoch();
             paths << home + QString("/cut%1.txt").arg(i);
             r.message = "Save file: " + paths.last();
-            r.day = app->userAdmin->AuditFilePath(kNow.date());
+            r.day = dayPath;
             r.entries = AuditEntry::makeParts(kNow, r.who, r.message, 1 << 20);
             JournalRecord::File f;
             f.path = paths.last();
@@ -455,7 +470,6 @@ private slots:
         // A record torn by a power cut is the journal's last; the others stand before a whole one.
         QVERIFY(writeFile(RecordJournal::path(), damage == "torn" ? bytes.mid(second) + first : first + bytes.mid(second)));
 
-        closeWindow();
         startWindow();
         // The whole record settled, the damaged one said and kept aside, nothing garbled.
         QVERIFY2(entries().filter("Save file: ") == QStringList{kCut + "Save file: " + paths.at(1)},
