@@ -6,6 +6,7 @@
 #include "clock.h"
 #include "cuseradmin.h"
 #include "doorsteps.h"
+#include "inputfile.h"
 #include "spoolfolder.h"
 #include "uncachedfile.h"
 
@@ -100,14 +101,11 @@ Holds lookAt(const Intent::Target& t)
             return Holds::Before;
         if (st.st_size - t.offset < t.size)
             return Holds::Other;
+        // Read through the door of a file the program reads back, within its bound.
         QByteArray bytes;
-        const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
+        if (!InputFile::read(t.path, InputFile::ProductionLog, kVolumeBound, &bytes) || bytes.size() - t.offset < t.size)
             return Holds::Other;
-        const Descriptor::Held held(fd);
-        if (!Descriptor::readAt(fd, t.offset, t.size, &bytes))
-            return Holds::Other;
-        return ByteDigest::of(bytes) == t.digest ? Holds::Change : Holds::Before;
+        return ByteDigest::of(bytes.constData() + t.offset, t.size) == t.digest ? Holds::Change : Holds::Before;
     }
     }
     return Holds::Other;
