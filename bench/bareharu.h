@@ -108,8 +108,9 @@ inline void line(HPDF_Page page, HPDF_Font font, int size, int x, int y, const c
 // Lean: as the program draws a box, the title and every cell in one text object, the
 // leading set once, each cell column moved to once and drawn down as next-line
 // strings. Heavy: each string in a text object of its own, its font set and moved to
-// from the page's origin. text(row, cell, buffer) gives a cell of the part's row-th
-// row, written into buffer (64 bytes) or not. durable: saved as saveDurably saves.
+// from the page's origin. text(part, row, cell, buffer) gives a cell of the part's
+// row-th row (part: its index in parts), written into buffer (64 bytes) or not.
+// durable: saved as saveDurably saves.
 template <typename Text>
 bool WriteBareHaruParts(const QByteArray& path, const std::vector<BarePart>& parts, Text&& text, bool lean,
                         bool durable = false)
@@ -120,7 +121,8 @@ bool WriteBareHaruParts(const QByteArray& path, const std::vector<BarePart>& par
     const HPDF_Font bold = HPDF_GetFont(doc, "Courier-Bold", "WinAnsiEncoding");
     const char* const title = " #    Elapsed         Time      T\xB0""C";
     char buffer[64];
-    for (const BarePart& part : parts) {
+    for (size_t partIndex = 0; partIndex < parts.size(); ++partIndex) {
+        const BarePart& part = parts[partIndex];
         const BareTable& t = part.table;
         const int perPage = part.pages ? (part.strings + part.pages - 1) / part.pages : 0;
         int left = part.strings;
@@ -154,7 +156,7 @@ bool WriteBareHaruParts(const QByteArray& path, const std::vector<BarePart>& par
                 for (int c = 0, cx = x + 4; c < t.cells(); cx += t.widths[size_t(c)], ++c) {
                     const int rows = n / t.cells() + (c < n % t.cells());
                     for (int r = 0; r < rows; ++r) {
-                        const char* shown = text(row0 + r, c, buffer);
+                        const char* shown = text(int(partIndex), row0 + r, c, buffer);
                         if (!lean) {
                             line(page, font, kLine, cx, y - kLine * r, shown, false);
                         } else if (r == 0) {
@@ -186,7 +188,7 @@ bool WriteBareHaru(const QByteArray& path, const std::vector<BarePart>& parts, c
                    bool lean = true, bool durable = false)
 {
     return WriteBareHaruParts(
-        path, parts, [&cells](int, int c, char*) { return cells[size_t(c) % N]; }, lean, durable);
+        path, parts, [&cells](int, int, int c, char*) { return cells[size_t(c) % N]; }, lean, durable);
 }
 
 // The cells of the lean loop written from a recording's numbers as the report prints
@@ -267,5 +269,23 @@ bool WriteBareReport(const QByteArray& path, const std::vector<BarePart>& parts,
         return WriteBareHaru(path, parts, cells, lean, durable);
     BareCells made = BareCellsOf(log);
     return WriteBareHaruParts(
-        path, parts, [&made](int row, int cell, char* buffer) { return made.text(row, cell, buffer); }, true, durable);
+        path, parts, [&made](int, int row, int cell, char* buffer) { return made.text(row, cell, buffer); }, true,
+        durable);
+}
+
+// The lean loop with each part's cells written from its own recording's numbers (part k
+// from logs[k]), as a report of several recordings prints them.
+inline bool WriteBareReportOf(const QByteArray& path, const std::vector<BarePart>& parts,
+                              const std::vector<const loggerStruct*>& logs, bool durable)
+{
+    std::vector<BareCells> made;
+    made.reserve(logs.size());
+    for (const loggerStruct* log : logs)
+        made.push_back(BareCellsOf(*log));
+    return WriteBareHaruParts(
+        path, parts,
+        [&made](int part, int row, int cell, char* buffer) {
+            return made[size_t(part) % made.size()].text(row, cell, buffer);
+        },
+        true, durable);
 }

@@ -14,9 +14,9 @@
 // PipelineFirstRun: the same with a new engine for every run (nothing read before).
 #include "calibrationrun.h"
 #include "ccalreport.h"
-#include "cfile.h"
 #include "cv7lcdmu.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 #include "settingstruct.h"
 
 #include <QApplication>

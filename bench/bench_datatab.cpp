@@ -8,6 +8,9 @@
 //     xvfb-run) with it, as the installed program runs; the first line says which
 //   build/bench_datatab --rounds <model> [rounds]   interleaved with the bare and the
 //     lazy table
+//   build/bench_datatab --save-rounds <model> [rounds]   File > Save over an earlier
+//     save of the recording, interleaved with the lean write of the same bytes, durable
+//     and recorded
 //   build/bench_datatab --export-rounds <model> [rounds [day entries]] [users]
 //     the TXT export interleaved
 //     with the lean loop (below), plain, written as the program's door writes, and
@@ -67,6 +70,7 @@
 #include "logindriver.h"
 #include "loggervolume.h"
 #include "mainwindow.h"
+#include "recordedtrip.h"
 #include "recordingdrivers.h"
 #include "ui_mainwindow.h"
 
@@ -88,6 +92,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #if defined(__GLIBC__)
@@ -469,6 +475,14 @@ template <typename F> Cost timed(F&& work)
     return c;
 }
 
+// The click to a new build, timed, in a function of its own so that a profiler can
+// take it alone: valgrind --tool=callgrind --collect-atstart=no
+// --toggle-collect='*clickToNewBuild*' build/bench_datatab --rounds v7LcdMuH 3
+[[gnu::noinline]] Cost clickToNewBuild(const std::function<void()>& click)
+{
+    return timed(click);
+}
+
 // The bare table of the rounds.
 class Bare
 {
@@ -587,7 +601,7 @@ int measureRounds(const QString& model, int rounds)
         baselines(&tenTab);
         advance();
         const int second = next;
-        tenClick.program.push_back(timed([&] {
+        tenClick.program.push_back(clickToNewBuild([&] {
             select(w, second);
             SettleEvents();
         }));
@@ -658,8 +672,8 @@ int measureRounds(const QString& model, int rounds)
     return 0;
 }
 
-// The newest TXT file under the home folder but the audit trail's: the export the
-// program wrote last.
+// The newest TXT file (or file of pattern) under the home folder but the audit trail's:
+// the export the program wrote last.
 QString lastExport(const QString& pattern = QStringLiteral("*.txt"))
 {
     QString newest;
@@ -818,6 +832,90 @@ int measureExportRounds(const QString& model, int rounds, int dayEntries, bool u
     return 0;
 }
 
+// The newest recording file under the home folder: the one the program saved last.
+QString lastSaved() { return lastExport(QStringLiteral("*.vtd")); }
+
+// File > Save of a recording over its earlier save (the same name, the file there of
+// the same samples: compared, then replaced), against the lean write of the same bytes,
+// durable (a draft, fdatasync, renamed over the name, the folder synced) and recorded
+// as the record door records an act (its record appended to a journal and synced before
+// the rename, the audit line after, unsynced), interleaved so that all meet the same load: per round another recording is
+// selected (the graph tab in front), saved once untimed, then each timed. Wall and
+// process CPU time (all threads).
+int measureSaveRounds(const QString& model, int rounds)
+{
+    MainWindow* w = window(model);
+    w->ui->m_tabWidget->setCurrentWidget(w->ui->m_graph);
+    QApplication::processEvents();
+    QAction* action = w->ui->m_actionSave;
+    const QString leanPath = g_root->filePath(QStringLiteral("lean.vtd"));
+    LeanBuffer buffer;
+    LeanRecord record;
+    record.journal = g_root->filePath(QStringLiteral("journal"));
+    record.audit = g_root->filePath(QStringLiteral("audit-day.txt"));
+    record.entry = "18/12/26 00:32:58 - User: admin\nSave file: " + QFile::encodeName(leanPath) + "\n\n";
+    record.record = QByteArray(120, 'r') + record.entry + QFile::encodeName(leanPath) + QByteArray(64, 'd');
+    std::vector<Cost> save, durable, recorded;
+    int next = 0;
+    bool same = true;
+    const double loadBefore = loadAverage();
+    for (int round = -1; round < rounds; ++round) {
+        if (round == 0) {
+            save.clear();
+            durable.clear();
+            recorded.clear();
+        }
+        startAuditDay(w);
+        QFile::remove(record.journal);
+        next = (next + 1) % kOpen;
+        select(w, next);
+        QApplication::processEvents();
+        // The earlier save, untimed.
+        action->trigger();
+        loggerStruct& log = w->mainApp->loggerList[w->mainApp->selectedLoggers.value(0)];
+        // The bytes the program writes: the recording with its header as recorded.
+        QByteArray bytes;
+        {
+            const RecordedTrip recorded(&log);
+            RecordingDrivers::with(log, [&](auto& d) { bytes = d.RecordingFileBytes(); });
+        }
+        if (buffer.size < size_t(bytes.size())) {
+            buffer.data.reset(new char[size_t(bytes.size())]);
+            buffer.size = size_t(bytes.size());
+        }
+        std::memcpy(buffer.data.get(), bytes.constData(), size_t(bytes.size()));
+        buffer.used = size_t(bytes.size());
+        save.push_back(timed([&] { action->trigger(); }));
+        durable.push_back(timed([&] { leanWrite(leanPath, buffer, LeanWay::Durable); }));
+        recorded.push_back(timed([&] { leanWrite(leanPath, buffer, LeanWay::Journal, &record); }));
+        QFile saved(lastSaved());
+        same = same && saved.open(QIODevice::ReadOnly) && saved.readAll() == bytes;
+    }
+    std::printf("the lean loop's bytes %s the file the program saved (%d bytes)\n", same ? "equal" : "DIFFER FROM",
+                int(buffer.used));
+    std::printf("%s: %d rounds, graph tab in front, load average %.1f -> %.1f\n", qPrintable(model), rounds,
+                loadBefore, loadAverage());
+    std::printf("%-22s %24s %20s %20s\n", "", "wall / cpu ms (median)", "to durable w / c", "to recorded w / c");
+    const double dw = median(pick(durable, false)), dc = median(pick(durable, true));
+    const double rw = median(pick(recorded, false)), rc = median(pick(recorded, true));
+    for (const auto& row : {std::make_pair("save over a save", &save), std::make_pair("lean write, durable", &durable),
+                            std::make_pair("lean write, recorded", &recorded)}) {
+        const double pw = median(pick(*row.second, false)), pc = median(pick(*row.second, true));
+        std::vector<double> rd, rdc, rr, rrc;
+        for (size_t i = 0; i < row.second->size(); ++i) {
+            rd.push_back((*row.second)[i].wall / durable[i].wall);
+            rdc.push_back((*row.second)[i].cpu / durable[i].cpu);
+            rr.push_back((*row.second)[i].wall / recorded[i].wall);
+            rrc.push_back((*row.second)[i].cpu / recorded[i].cpu);
+        }
+        std::printf("%-22s %11.2f / %9.2f %9.2f / %8.2f %9.2f / %8.2f   (median of round ratios, to durable: %.2f / "
+                    "%.2f, to recorded: %.2f / %.2f)\n",
+                    row.first, pw, pc, pw / dw, pc / dc, pw / rw, pc / rc, median(rd), median(rdc), median(rr),
+                    median(rrc));
+    }
+    return 0;
+}
+
 long statusKb(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -940,6 +1038,12 @@ int main(int argc, char** argv)
         return measureMemory(QString::fromLocal8Bit(argv[2]));
     if ((argc == 3 || argc == 4) && QByteArray(argv[1]) == "--rounds") {
         const int result = measureRounds(QString::fromLocal8Bit(argv[2]), argc == 4 ? atoi(argv[3]) : 20);
+        g_window->ui->m_actionCloseAllFiles->trigger();
+        delete g_window;
+        return result;
+    }
+    if ((argc == 3 || argc == 4) && QByteArray(argv[1]) == "--save-rounds") {
+        const int result = measureSaveRounds(QString::fromLocal8Bit(argv[2]), argc == 4 ? atoi(argv[3]) : 20);
         g_window->ui->m_actionCloseAllFiles->trigger();
         delete g_window;
         return result;

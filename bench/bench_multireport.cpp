@@ -8,17 +8,21 @@
 // BareHaru/lean: libharu alone writing as many Letter landscape pages with as many
 // text strings, each recording's data pages laid out and drawn as the report's are (a
 // box's cells in one text object, each cell column drawn down as next-line strings),
-// the report's other pages' strings added to the first recording's (the lean loop the
+// the report's other pages' strings added to the first recording's, every cell printed
+// from its recording's numbers as the report prints it (BareCells: the lean loop the
 // report is measured against); BareHaru/lean_sync: the same saved as the report is,
 // durably (a draft, fdatasync, renamed over the name, the folder synced);
-// BareHaru/heavy: each string in a text object of its own.
+// BareHaru/lean_constant: the lean loop drawing the same constant strings in every row
+// (it prints nothing: the loop measured against before); BareHaru/heavy: the constant
+// strings each in a text object of its own.
 // ReportAndDataset/noData: the report without data pages, then its raw dataset.
 //
 // --first-save: the first File > Save PDF of the ten recordings selected in the main
 // window (the report with its data pages and its dataset, rows included), each round
 // in a fresh process, interleaved with the lean bare loop of the same pages and strings
-// in a fresh process of its own; wall and CPU time, and the growth of the peak resident
-// memory from just before the click (the peak is reset there).
+// in a fresh process of its own (the recordings decoded before its clock starts, its
+// cells printed from their numbers); wall and CPU time, and the growth of the peak
+// resident memory from just before the click (the peak is reset there).
 #include "cmainapp.h"
 #include "cpdf.h"
 #include "csettings.h"
@@ -106,6 +110,29 @@ std::vector<BarePart> bareParts(int pages, int strings)
     return parts;
 }
 
+// The recordings of the data files at paths, decoded into app's list.
+void decodeInto(CMainApp* app, const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        auto* driver = new Cv7LcdMu(app);
+        driver->LoadFromLogger(path);
+        loggerStruct log;
+        driver->CopyV7Lcd2Log(&log);
+        log.m_v7LcdMu = driver;
+        driver->FillData(&log, false);
+        app->loggerList << log;
+    }
+}
+
+// The recordings of a list, in its order: the lean loop prints part k from the k-th.
+std::vector<const loggerStruct*> logsOf(const QList<loggerStruct>& list)
+{
+    std::vector<const loggerStruct*> logs;
+    for (const loggerStruct& log : list)
+        logs.push_back(&log);
+    return logs;
+}
+
 struct Recordings
 {
     CMainApp* app = nullptr;
@@ -117,17 +144,9 @@ struct Recordings
     {
         app = new CMainApp(nullptr);
         CSettings(nullptr, &app->setting).SetAllDefault();
-        const QStringList paths = layOutTen(scratch->path());
-        for (int k = 0; k < paths.size(); ++k) {
-            auto* driver = new Cv7LcdMu(app);
-            driver->LoadFromLogger(paths.at(k));
-            loggerStruct log;
-            driver->CopyV7Lcd2Log(&log);
-            log.m_v7LcdMu = driver;
-            driver->FillData(&log, false);
-            app->loggerList << log;
+        decodeInto(app, layOutTen(scratch->path()));
+        for (int k = 0; k < app->loggerList.size(); ++k)
             selection << k;
-        }
         app->table->InitTable(nullptr, &selection);
         app->table->FillTable(nullptr, &selection);
 
@@ -164,13 +183,17 @@ void Report(benchmark::State& state)
 
 const char* const kBareCells[5] = {"00001", "000 00:00:00", "01/01/2020 12:00:00", "25.00", "55.00"};
 
-void BareHaru(benchmark::State& state, bool lean, bool durable = false)
+// lean: printing each cell from its recording's numbers unless constant.
+void BareHaru(benchmark::State& state, bool lean, bool durable, bool constant)
 {
     Recordings& r = recordings();
     const QByteArray path = QFile::encodeName(scratch->filePath(lean ? "lean.pdf" : "bare.pdf"));
     const std::vector<BarePart> parts = bareParts(r.pages, r.strings);
+    const std::vector<const loggerStruct*> logs = logsOf(r.app->loggerList);
     for (auto _ : state) {
-        if (!WriteBareHaru(path, parts, kBareCells, lean, durable))
+        const bool written = lean && !constant ? WriteBareReportOf(path, parts, logs, durable)
+                                               : WriteBareHaru(path, parts, kBareCells, lean, durable);
+        if (!written)
             state.SkipWithError("bare file not written");
     }
     state.counters["pages"] = r.pages;
@@ -319,14 +342,24 @@ int childReport(const QString& sources, const QString& root)
     std::_Exit(0);
 }
 
-int childBare(int pages, int strings)
+// The lean loop printing the ten recordings of sources, decoded before the clock starts.
+int childBare(const QString& sources, int pages, int strings)
 {
     QTemporaryDir root;
     const QByteArray path = QFile::encodeName(root.filePath(QStringLiteral("bare.pdf")));
     const std::vector<BarePart> parts = bareParts(pages, strings);
+    CMainApp app(nullptr);
+    CSettings(nullptr, &app.setting).SetAllDefault();
+    QStringList paths;
+    for (int k = 0; k < kLoggers; ++k) {
+        const QDir folder(QDir(sources).filePath(QStringLiteral("%1/%2").arg(k).arg(k % 2 ? "v7LcdMuH" : "v7LcdMu")));
+        paths << folder.filePath(folder.entryList({"*.VTD"}, QDir::Files).value(0));
+    }
+    decodeInto(&app, paths);
+    const std::vector<const loggerStruct*> logs = logsOf(app.loggerList);
     Measure m;
     m.start();
-    if (!WriteBareHaru(path, parts, kBareCells, true))
+    if (!WriteBareReportOf(path, parts, logs, false))
         return 1;
     m.print();
     return 0;
@@ -393,7 +426,8 @@ int firstSave(int rounds)
                 probe.strings, rounds);
     std::printf("round  load | report wall   cpu  peak+MB | bare wall   cpu  peak+MB | ratio wall  cpu\n");
     QVector<double> wallRatios, cpuRatios, growth, bareGrowth;
-    const QStringList bareArgs{"--child-bare", QString::number(probe.pages), QString::number(probe.strings)};
+    const QStringList bareArgs{"--child-bare", sources.path(), QString::number(probe.pages),
+                               QString::number(probe.strings)};
     for (int round = 1; round <= rounds; ++round) {
         const double load = loadAverage();
         Result report, bare;
@@ -431,9 +465,10 @@ int firstSave(int rounds)
 }  // namespace
 
 BENCHMARK(Report)->Name("Report/withData")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BareHaru, lean, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BareHaru, lean_sync, true, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BareHaru, heavy, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareHaru, lean, true, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareHaru, lean_sync, true, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareHaru, lean_constant, true, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareHaru, heavy, false, false, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReportAndDataset)->Name("ReportAndDataset/noData")->Unit(benchmark::kMillisecond);
 BENCHMARK(ReportOnly)->Name("Report/noData")->Unit(benchmark::kMillisecond);
 BENCHMARK(DatasetOnly)->Name("Dataset")->Unit(benchmark::kMillisecond);
@@ -450,8 +485,12 @@ int main(int argc, char** argv)
         testkit::isolateSettingsPaths(root.path());
         return childReport(QString::fromLocal8Bit(argv[2]), root.path());
     }
-    if (mode == "--child-bare" && argc == 4)
-        return childBare(QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt());
+    if (mode == "--child-bare" && argc == 5) {
+        QTemporaryDir root;
+        testkit::isolateEnvironment(root.path());
+        QApplication app(argc, argv);
+        return childBare(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toInt());
+    }
     if (mode == "--first-save") {
         QCoreApplication app(argc, argv);
         return firstSave(argc > 2 ? QByteArray(argv[2]).toInt() : 9);

@@ -17,7 +17,7 @@
 // the time zone and locale fixed by the caller (compare-outputs sets them).
 #include "baselines.h"
 #include "ccalreport.h"
-#include "cfile.h"
+#include "loggertype.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"

@@ -92,7 +92,7 @@ void StartRead(benchmark::State& state)
         const QList<AccountRules::Break> broken =
             AccountRules(content.active, content.disabled, content.former).breaks(CUserAdmin::NamelessOf(content.nameless));
         if (!broken.isEmpty())
-            state.SkipWithError(qPrintable(broken.first().text()));
+            state.SkipWithError(qPrintable(CUserAdmin::BreakText(broken.first())));
         benchmark::DoNotOptimize(content.active.size());
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The leanest loop that writes what the TXT export writes of a recording: the baseline
 // the export benches measure against.
-#include "cfile.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2762,30 +2762,6 @@ is wrong: %2sec.</source>
         <translation>前一個密碼已更換</translation>
     </message>
     <message>
-        <source>first name</source>
-        <translation>名字</translation>
-    </message>
-    <message>
-        <source>last name</source>
-        <translation>姓氏</translation>
-    </message>
-    <message>
-        <source>employee number</source>
-        <translation>員工編號</translation>
-    </message>
-    <message>
-        <source>account expiry</source>
-        <translation>帳戶到期</translation>
-    </message>
-    <message>
-        <source>password renewal</source>
-        <translation>密碼更新</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>%1 已變更</translation>
-    </message>
-    <message>
         <source>account changed: %1 (%2)</source>
         <translation>帳戶變更：%1（%2）</translation>
     </message>
@@ -3013,6 +2989,94 @@ is wrong: %2sec.</source>
         <source>%1 written with the users file: %2 given-up names</source>
         <translation>%1 已與使用者檔案一同寫入：%2 個已放棄的名稱</translation>
     </message>
+    <message>
+        <source>%1 holds accounts that break the rules of this version, said to the administrator at each login: %2</source>
+        <translation>%1 含有違反此版本規則的帳戶，每次管理員登入時都會告知：%2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>另外 %1 個</translation>
+    </message>
+    <message>
+        <source>An administrator can change that on the User / Admin tab.</source>
+        <translation>管理員可在「使用者 / 管理」分頁更改此設定。</translation>
+    </message>
+    <message>
+        <source>No administrator can log in with the users file now: end the program; its next start says how to put a backup&apos;s users file in place.</source>
+        <translation>目前沒有管理員能以此使用者檔案登入：請結束程式；下次啟動時會說明如何放回備份的使用者檔案。</translation>
+    </message>
+    <message>
+        <source>The account %1 expired at %2.</source>
+        <translation>帳戶 %1 已於 %2 到期。</translation>
+    </message>
+    <message>
+        <source>The account %1 is inactive.</source>
+        <translation>帳戶 %1 未啟用。</translation>
+    </message>
+    <message>
+        <source>account expiry %1 -&gt; %2</source>
+        <translation>帳戶到期 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>employee number %1 -&gt; %2</source>
+        <translation>員工編號 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>first name %1 -&gt; %2</source>
+        <translation>名字 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>its names kept given up: %1</source>
+        <translation>其名稱保留為已放棄：%1</translation>
+    </message>
+    <message>
+        <source>last name %1 -&gt; %2</source>
+        <translation>姓氏 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no active administrator would be left</source>
+        <translation>將不再有任何啟用中的管理員</translation>
+    </message>
+    <message>
+        <source>no administrator can log in with it (%1)</source>
+        <translation>沒有管理員能以其登入（%1）</translation>
+    </message>
+    <message>
+        <source>no administrator could log in after %1, while the user %2 can until %3</source>
+        <translation>%1 之後將沒有管理員能登入，而使用者 %2 可登入至 %3</translation>
+    </message>
+    <message>
+        <source>password renewal %1 -&gt; %2</source>
+        <translation>密碼更新 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 expired at %2</source>
+        <translation>管理員 %1 已於 %2 到期</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no account expiry</source>
+        <translation>管理員 %1 沒有帳戶到期時間</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no password the login can check</source>
+        <translation>管理員 %1 沒有登入可核對的密碼</translation>
+    </message>
+    <message>
+        <source>the administrator %1 is inactive</source>
+        <translation>管理員 %1 未啟用</translation>
+    </message>
+    <message>
+        <source>the users file would hold %1 records, more than the %2 it can hold</source>
+        <translation>使用者檔案將有 %1 筆記錄，超過其可容納的 %2 筆</translation>
+    </message>
+    <message>
+        <source>unlocked by %1 -&gt; %2</source>
+        <translation>解鎖者 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>There is no users file %1, and it cannot be made there: nobody can log in until it can.</source>
+        <translation>沒有使用者檔案 %1，也無法在那裡建立：在能建立之前，沒有人能登入。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3086,6 +3150,10 @@ There is no old password yet: type the new one two times.</source>
     <message>
         <source>Next attempt possible in %1 s.</source>
         <translation>%1 秒後可再次嘗試。</translation>
+    </message>
+    <message>
+        <source>Your attempt is checked then.</source>
+        <translation>屆時會核對您的嘗試。</translation>
     </message>
 </context>
 <context>
@@ -3574,6 +3642,77 @@ There is no old password yet: type the new one two times.</source>
     </message>
 </context>
 <context>
+    <name>GroupTrust</name>
+    <message>
+        <source>every account (its mode lets others write)</source>
+        <translation>每個帳戶（其權限允許其他人寫入）</translation>
+    </message>
+    <message>
+        <source>its owner %1, who is not in the group %2</source>
+        <translation>其擁有者 %1，不屬於群組 %2</translation>
+    </message>
+    <message>
+        <source>the accounts of its group %1</source>
+        <translation>其群組 %1 的帳戶</translation>
+    </message>
+    <message>
+        <source>the account %1 (an ACL entry)</source>
+        <translation>帳戶 %1（一項 ACL 項目）</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (an ACL entry)</source>
+        <translation>群組 %1 的帳戶（一項 ACL 項目）</translation>
+    </message>
+    <message>
+        <source>the account %1 (a default ACL entry, for every file made in it)</source>
+        <translation>帳戶 %1（一項預設 ACL 項目，適用於其中建立的每個檔案）</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (a default ACL entry, for every file made in it)</source>
+        <translation>群組 %1 的帳戶（一項預設 ACL 項目，適用於其中建立的每個檔案）</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1, which the files the program makes there would take (the folder is not set-group-id)</source>
+        <translation>群組 %1 的帳戶，程式在其中建立的檔案會屬於此群組（該資料夾未設定 set-group-id）</translation>
+    </message>
+    <message>
+        <source>whoever could have put %1 there, on the way to it</source>
+        <translation>任何可能將途中的 %1 放在該處的人</translation>
+    </message>
+    <message>
+        <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
+        <translation>它位於網路共用（CIFS）上，其擁有者與權限取決於掛載方式：請以選項 gid=%1,file_mode=0660,dir_mode=0770 及 uid=（該群組的帳戶）掛載，或設定其他遠端路徑。</translation>
+    </message>
+    <message>
+        <source>It is on an NFS export, whose owners come from the server: where the export squashes every owner (all_squash), every file is that one account&apos;s; export it without all_squash (root_squash keeps each account&apos;s own files).</source>
+        <translation>它位於 NFS 匯出上，其擁有者取決於伺服器：若匯出將所有擁有者壓縮為同一帳戶（all_squash），每個檔案都屬於該帳戶；請不使用 all_squash 匯出（root_squash 會保留每個帳戶自己的檔案）。</translation>
+    </message>
+    <message>
+        <source>group ID %1</source>
+        <translation>群組 ID %1</translation>
+    </message>
+    <message>
+        <source>The user folder %1 can be written by accounts outside its group %2: %3. The program keeps nothing of its own there.</source>
+        <translation>使用者資料夾 %1 可由其群組 %2 以外的帳戶寫入：%3。程式不會在該處保存任何自己的內容。</translation>
+    </message>
+    <message>
+        <source>Set another Remote path, one reached only through folders of root and of the group&apos;s accounts.</source>
+        <translation>請設定其他遠端路徑，其途經的資料夾只屬於 root 及該群組的帳戶。</translation>
+    </message>
+    <message>
+        <source>Close it to them (%1), or set another Remote path.</source>
+        <translation>請對他們關閉它（%1），或設定其他遠端路徑。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, and accounts outside the group %3 of its folder can write it: %4. It was neither read nor written.</source>
+        <translation>%1 屬於 %2，且其資料夾群組 %3 以外的帳戶可以寫入它：%4。它未被讀取也未被寫入。</translation>
+    </message>
+    <message>
+        <source>See what it holds; then close it to them or remove it (%1).</source>
+        <translation>請查看其內容，然後對他們關閉它或將它移除（%1）。</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
@@ -3602,6 +3741,10 @@ There is no old password yet: type the new one two times.</source>
     <message>
         <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
         <translation>未讀取 %1：通往它的路徑經過 %2，這是他人可寫入的資料夾中具有第二個名稱的連結，任何能在該處寫入的人都可能為它取了這個名稱；未依循此連結。</translation>
+    </message>
+    <message>
+        <source>%1 became a link while it was opened (another program or account put it there): it was not read. Open it again.</source>
+        <translation>%1 在開啟期間變成了連結（由其他程式或帳戶放置）：未讀取。請再開啟一次。</translation>
     </message>
 </context>
 <context>
@@ -5218,10 +5361,6 @@ There is no old password yet: type the new one two times.</source>
         <translation>重新啓動</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
-        <translation>無法讀取用戶文件 %1。文件保持不變，程式結束。</translation>
-    </message>
-    <message>
         <source>There is no users file %1.
 Create it with the built-in administrator?</source>
         <translation>沒有用戶文件 %1。
@@ -5400,10 +5539,6 @@ Restart the Application...</source>
 請重新啟動應用程式...</translation>
     </message>
     <message>
-        <source>No active administrator would be left: the change is not stored.</source>
-        <translation>將不再有任何有效的管理員：此變更未儲存。</translation>
-    </message>
-    <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>圖表的曲線和背景均為黑色：圖表顏色已恢復為預設值。其他設定保持不變。</translation>
     </message>
@@ -5562,10 +5697,6 @@ Configure the logger with this name?</source>
         <translation>未儲存：%1</translation>
     </message>
     <message>
-        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
-        <translation>若要重新啟動，請手動還原備份：將使用者資料夾某個備份資料夾中的檔案「ua.bin」複製到 %1，取代此檔案（請將此檔案另存他處，供檢查之用）。</translation>
-    </message>
-    <message>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>使用者檔案含有違反此版本規則的帳戶（由較舊版本儲存）。這些帳戶仍可照常使用。請在「使用者 / 管理員」分頁中修正：改用其他名稱，或移除該帳戶；保留或給予違反規則名稱的變更將不會被儲存。</translation>
     </message>
@@ -5632,6 +5763,106 @@ Configure the logger with this name?</source>
     <message>
         <source>extTemp.</source>
         <translation>外部溫度</translation>
+    </message>
+    <message>
+        <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
+        <translation>程式將結束。遠端路徑是 %1 中的設定 filePathUA（在該處設定 modeRemoteFilePathUA=0 則改用此帳戶自己的使用者資料夾）。</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
+        <translation>為 %1 輸入的註解無法保存在任何檔案中：關閉會將其捨棄。仍要關閉嗎？</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file until the recording is saved: a recovery copy keeps them meanwhile.</source>
+        <translation>%1 的標註在記錄儲存之前不在任何檔案中：在此期間由復原副本保存。</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file, and the rights of your account do not allow saving them.</source>
+        <translation>%1 的標註不在任何檔案中，而您的帳戶權限不允許儲存它們。</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: a recovery copy keeps them, and the next start puts them in a file.</source>
+        <translation>%1 的標註不在任何檔案中且無法儲存：由復原副本保存，下次啟動時會將其存入檔案。</translation>
+    </message>
+    <message>
+        <source>What was added to %1 is in no file, and its recovery copy could not be written.</source>
+        <translation>加入 %1 的內容不在任何檔案中，且無法寫入其復原副本。</translation>
+    </message>
+    <message>
+        <source>When the program ended at %1, it could show nobody what it did: %2</source>
+        <translation>程式於 %1 結束時，無法向任何人顯示它所做的事：%2</translation>
+    </message>
+    <message>
+        <source>A recovery copy of what was added to %1 in the session of %2 was found: the rights of that account do not allow saving it, so it was dropped.</source>
+        <translation>找到在 %2 的工作階段中加入 %1 的內容的復原副本：該帳戶的權限不允許儲存，因此已捨棄。</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2, and no file could be named for it: it stays in %3.</source>
+        <translation>復原副本保存了在 %2 的工作階段中加入 %1 的內容，但無法為其指定檔案：它保留在 %3 中。</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2: it could not be put in %3, and stays in %4 for the next start.</source>
+        <translation>復原副本保存了在 %2 的工作階段中加入 %1 的內容：無法將其存入 %3，它保留在 %4 中等待下次啟動。</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment and the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>復原副本保存了在 %2 的工作階段（%3）中加入 %1 的註解與標註：它們現在位於 %4 中。</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment typed for %1 in the session of %2 (%3): it is in %4 now.</source>
+        <translation>復原副本保存了在 %2 的工作階段（%3）中為 %1 輸入的註解：它現在位於 %4 中。</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>復原副本保存了在 %2 的工作階段（%3）中加入 %1 的標註：它們現在位於 %4 中。</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is kept in a recovery copy: %2</source>
+        <translation>先前加入 %1 的內容保存在復原副本中：%2</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is shown again: %2 holds it.</source>
+        <translation>先前加入 %1 的內容已再次顯示：%2 保存著它。</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is in %2: open it to see it.</source>
+        <translation>先前加入 %1 的內容位於 %2 中：開啟該檔案即可查看。</translation>
+    </message>
+    <message>
+        <source>A graph of several recordings keeps no annotations: nothing was added. Show one recording alone to annotate it.</source>
+        <translation>多筆記錄的圖表不保存標註：未加入任何內容。請單獨顯示一筆記錄以加上標註。</translation>
+    </message>
+    <message>
+        <source>The recording of %1 cannot keep annotations (only multi-sensor LCD recordings keep them): nothing was added.</source>
+        <translation>%1 的記錄無法保存標註（只有多感測器 LCD 記錄能保存）：未加入任何內容。</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow saving, and an annotation is kept only in the recording&apos;s file: nothing was added.</source>
+        <translation>已拒絕：您的帳戶權限不允許儲存，而標註只保存在記錄的檔案中：未加入任何內容。</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
+        <translation>%1 的記錄已下載並加入清單：在您完成目前的輸入後就會顯示。</translation>
+    </message>
+    <message>
+        <source>%1: the change is not stored.</source>
+        <translation>%1：變更未儲存。</translation>
+    </message>
+    <message>
+        <source>backup folder</source>
+        <translation>備份資料夾</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not taken. It is left as it is and the program ends.</source>
+        <translation>不採用使用者檔案 %1。它保持原樣，程式結束。</translation>
+    </message>
+    <message>
+        <source>To start again, put the users file of a backup in its place by hand: move this file aside (keep it for whoever looks into it) and copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, for example:</source>
+        <translation>若要再次啟動，請手動放回備份的使用者檔案：將此檔案移到一旁（保留給調查者），並將使用者資料夾某個備份資料夾中的檔案「ua.bin」複製到 %1，例如：</translation>
+    </message>
+    <message>
+        <source>Without a backup, move the file aside alone: the next start makes a users file with the built-in administrator alone (an empty password), and says so in the audit trail.</source>
+        <translation>若沒有備份，只需將檔案移到一旁：下次啟動會建立只含內建管理員（空密碼）的使用者檔案，並在稽核軌跡中註明。</translation>
     </message>
 </context>
 <context>
@@ -5773,6 +6004,18 @@ Configure the logger with this name?</source>
     <message>
         <source>Avg.H.</source>
         <translation>平均濕度</translation>
+    </message>
+    <message>
+        <source>Max.L.</source>
+        <translation>最大光照</translation>
+    </message>
+    <message>
+        <source>Min.L.</source>
+        <translation>最小光照</translation>
+    </message>
+    <message>
+        <source>Avg.L.</source>
+        <translation>平均光照</translation>
     </message>
 </context>
 <context>
@@ -5952,6 +6195,10 @@ Configure the logger with this name?</source>
     <message>
         <source>a link, a folder or a special file has its name</source>
         <translation>已有連結、資料夾或特殊檔案使用其名稱</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while the files were written</source>
+        <translation>寫入檔案期間資料夾已被移動或取代</translation>
     </message>
 </context>
 <context>

@@ -2763,30 +2763,6 @@ weichen ab: %2 s.</translation>
         <translation>vorheriges Passwort ersetzt</translation>
     </message>
     <message>
-        <source>first name</source>
-        <translation>Vorname</translation>
-    </message>
-    <message>
-        <source>last name</source>
-        <translation>Nachname</translation>
-    </message>
-    <message>
-        <source>employee number</source>
-        <translation>Personalnummer</translation>
-    </message>
-    <message>
-        <source>account expiry</source>
-        <translation>Kontoablauf</translation>
-    </message>
-    <message>
-        <source>password renewal</source>
-        <translation>Passworterneuerung</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>%1 geändert</translation>
-    </message>
-    <message>
         <source>account changed: %1 (%2)</source>
         <translation>Konto geändert: %1 (%2)</translation>
     </message>
@@ -3014,6 +2990,94 @@ weichen ab: %2 s.</translation>
         <source>%1 written with the users file: %2 given-up names</source>
         <translation>%1 mit der Benutzerdatei geschrieben: %2 aufgegebene Namen</translation>
     </message>
+    <message>
+        <source>%1 holds accounts that break the rules of this version, said to the administrator at each login: %2</source>
+        <translation>%1 enthält Konten, die gegen die Regeln dieser Version verstoßen; dem Administrator bei jeder Anmeldung mitgeteilt: %2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 weitere</translation>
+    </message>
+    <message>
+        <source>An administrator can change that on the User / Admin tab.</source>
+        <translation>Ein Administrator kann das auf der Registerkarte Benutzer / Admin ändern.</translation>
+    </message>
+    <message>
+        <source>No administrator can log in with the users file now: end the program; its next start says how to put a backup&apos;s users file in place.</source>
+        <translation>Mit der Benutzerdatei kann sich jetzt kein Administrator anmelden: Beenden Sie das Programm; sein nächster Start sagt, wie die Benutzerdatei einer Sicherung an ihre Stelle kommt.</translation>
+    </message>
+    <message>
+        <source>The account %1 expired at %2.</source>
+        <translation>Das Konto %1 ist um %2 abgelaufen.</translation>
+    </message>
+    <message>
+        <source>The account %1 is inactive.</source>
+        <translation>Das Konto %1 ist inaktiv.</translation>
+    </message>
+    <message>
+        <source>account expiry %1 -&gt; %2</source>
+        <translation>Kontoablauf %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>employee number %1 -&gt; %2</source>
+        <translation>Personalnummer %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>first name %1 -&gt; %2</source>
+        <translation>Vorname %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>its names kept given up: %1</source>
+        <translation>seine Namen bleiben aufgegeben: %1</translation>
+    </message>
+    <message>
+        <source>last name %1 -&gt; %2</source>
+        <translation>Nachname %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no active administrator would be left</source>
+        <translation>es bliebe kein aktiver Administrator</translation>
+    </message>
+    <message>
+        <source>no administrator can log in with it (%1)</source>
+        <translation>kein Administrator kann sich damit anmelden (%1)</translation>
+    </message>
+    <message>
+        <source>no administrator could log in after %1, while the user %2 can until %3</source>
+        <translation>nach %1 könnte sich kein Administrator mehr anmelden, während der Benutzer %2 es bis %3 kann</translation>
+    </message>
+    <message>
+        <source>password renewal %1 -&gt; %2</source>
+        <translation>Passworterneuerung %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 expired at %2</source>
+        <translation>der Administrator %1 ist um %2 abgelaufen</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no account expiry</source>
+        <translation>der Administrator %1 hat keinen Kontoablauf</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no password the login can check</source>
+        <translation>der Administrator %1 hat kein Passwort, das die Anmeldung prüfen kann</translation>
+    </message>
+    <message>
+        <source>the administrator %1 is inactive</source>
+        <translation>der Administrator %1 ist inaktiv</translation>
+    </message>
+    <message>
+        <source>the users file would hold %1 records, more than the %2 it can hold</source>
+        <translation>die Benutzerdatei hätte %1 Einträge, mehr als die %2, die sie fassen kann</translation>
+    </message>
+    <message>
+        <source>unlocked by %1 -&gt; %2</source>
+        <translation>entsperrt durch %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>There is no users file %1, and it cannot be made there: nobody can log in until it can.</source>
+        <translation>Es gibt keine Benutzerdatei %1, und sie kann dort nicht angelegt werden: Niemand kann sich anmelden, bis das möglich ist.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3087,6 +3151,10 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
     <message>
         <source>Next attempt possible in %1 s.</source>
         <translation>Nächster Versuch möglich in %1 s.</translation>
+    </message>
+    <message>
+        <source>Your attempt is checked then.</source>
+        <translation>Ihr Versuch wird dann geprüft.</translation>
     </message>
 </context>
 <context>
@@ -3575,6 +3643,77 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
     </message>
 </context>
 <context>
+    <name>GroupTrust</name>
+    <message>
+        <source>every account (its mode lets others write)</source>
+        <translation>jedes Konto (seine Rechte lassen andere schreiben)</translation>
+    </message>
+    <message>
+        <source>its owner %1, who is not in the group %2</source>
+        <translation>sein Eigentümer %1, der nicht in der Gruppe %2 ist</translation>
+    </message>
+    <message>
+        <source>the accounts of its group %1</source>
+        <translation>die Konten seiner Gruppe %1</translation>
+    </message>
+    <message>
+        <source>the account %1 (an ACL entry)</source>
+        <translation>das Konto %1 (ein ACL-Eintrag)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (an ACL entry)</source>
+        <translation>die Konten der Gruppe %1 (ein ACL-Eintrag)</translation>
+    </message>
+    <message>
+        <source>the account %1 (a default ACL entry, for every file made in it)</source>
+        <translation>das Konto %1 (ein Standard-ACL-Eintrag, für jede darin angelegte Datei)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (a default ACL entry, for every file made in it)</source>
+        <translation>die Konten der Gruppe %1 (ein Standard-ACL-Eintrag, für jede darin angelegte Datei)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1, which the files the program makes there would take (the folder is not set-group-id)</source>
+        <translation>die Konten der Gruppe %1, die die Dateien bekämen, die das Programm dort anlegt (der Ordner ist nicht set-group-id)</translation>
+    </message>
+    <message>
+        <source>whoever could have put %1 there, on the way to it</source>
+        <translation>wer auch immer %1 auf dem Weg dorthin dort hingelegt haben könnte</translation>
+    </message>
+    <message>
+        <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
+        <translation>Er liegt auf einer Netzwerkfreigabe (CIFS), deren Eigentümer und Rechte aus der Art des Einhängens stammen: Hängen Sie sie mit den Optionen gid=%1,file_mode=0660,dir_mode=0770 und uid= einem Konto dieser Gruppe ein, oder legen Sie einen anderen entfernten Pfad fest.</translation>
+    </message>
+    <message>
+        <source>It is on an NFS export, whose owners come from the server: where the export squashes every owner (all_squash), every file is that one account&apos;s; export it without all_squash (root_squash keeps each account&apos;s own files).</source>
+        <translation>Er liegt auf einem NFS-Export, dessen Eigentümer vom Server kommen: Wo der Export jeden Eigentümer zusammenfasst (all_squash), gehört jede Datei diesem einen Konto; exportieren Sie ihn ohne all_squash (root_squash behält die eigenen Dateien jedes Kontos).</translation>
+    </message>
+    <message>
+        <source>group ID %1</source>
+        <translation>Gruppen-ID %1</translation>
+    </message>
+    <message>
+        <source>The user folder %1 can be written by accounts outside its group %2: %3. The program keeps nothing of its own there.</source>
+        <translation>In den Benutzerordner %1 können Konten außerhalb seiner Gruppe %2 schreiben: %3. Das Programm legt dort nichts Eigenes ab.</translation>
+    </message>
+    <message>
+        <source>Set another Remote path, one reached only through folders of root and of the group&apos;s accounts.</source>
+        <translation>Legen Sie einen anderen entfernten Pfad fest, der nur durch Ordner von root und von Konten der Gruppe führt.</translation>
+    </message>
+    <message>
+        <source>Close it to them (%1), or set another Remote path.</source>
+        <translation>Schließen Sie ihn für sie (%1), oder legen Sie einen anderen entfernten Pfad fest.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, and accounts outside the group %3 of its folder can write it: %4. It was neither read nor written.</source>
+        <translation>%1 gehört %2, und Konten außerhalb der Gruppe %3 seines Ordners können in die Datei schreiben: %4. Sie wurde weder gelesen noch geschrieben.</translation>
+    </message>
+    <message>
+        <source>See what it holds; then close it to them or remove it (%1).</source>
+        <translation>Sehen Sie nach, was sie enthält; schließen Sie sie dann für sie oder entfernen Sie sie (%1).</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
@@ -3603,6 +3742,10 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
     <message>
         <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
         <translation>%1 wurde nicht gelesen: Der Weg dorthin führt über %2, eine Verknüpfung mit einem zweiten Namen in einem Ordner, in den andere schreiben können, den ihr jeder geben konnte, der dort schreiben kann; der Verknüpfung wurde nicht gefolgt.</translation>
+    </message>
+    <message>
+        <source>%1 became a link while it was opened (another program or account put it there): it was not read. Open it again.</source>
+        <translation>%1 wurde beim Öffnen zu einer Verknüpfung (ein anderes Programm oder Konto hat sie dort abgelegt): Sie wurde nicht gelesen. Öffnen Sie sie erneut.</translation>
     </message>
 </context>
 <context>
@@ -5219,10 +5362,6 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
         <translation>Neu starten</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
-        <translation>Die Benutzerdatei %1 kann nicht gelesen werden. Sie bleibt unverändert, und das Programm wird beendet.</translation>
-    </message>
-    <message>
         <source>There is no users file %1.
 Create it with the built-in administrator?</source>
         <translation>Es gibt keine Benutzerdatei %1.
@@ -5401,10 +5540,6 @@ Restart the Application...</source>
 Bitte das Programm neu starten...</translation>
     </message>
     <message>
-        <source>No active administrator would be left: the change is not stored.</source>
-        <translation>Es bliebe kein aktiver Administrator: Die Änderung wird nicht gespeichert.</translation>
-    </message>
-    <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>Kurve und Hintergrund der Grafik waren beide schwarz: Die Grafikfarben wurden auf ihre Standardwerte zurückgesetzt. Die übrigen Einstellungen bleiben unverändert.</translation>
     </message>
@@ -5563,10 +5698,6 @@ Logger mit diesem Namen konfigurieren?</translation>
         <translation>Nicht gespeichert: %1</translation>
     </message>
     <message>
-        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
-        <translation>Um wieder zu starten, stellen Sie eine Sicherung von Hand wieder her: Kopieren Sie die Datei &quot;ua.bin&quot; eines Sicherungsordners des Benutzerordners nach %1, anstelle dieser Datei (bewahren Sie diese für eine Prüfung an anderer Stelle auf).</translation>
-    </message>
-    <message>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>Die Benutzerdatei enthält Konten, die gegen Regeln dieser Version verstoßen (eine ältere Version hat sie gespeichert). Sie funktionieren wie bisher. Beheben Sie dies im Reiter Benutzer / Admin: Geben Sie einen anderen Namen oder entfernen Sie das Konto; eine Änderung, die einen regelwidrigen Namen behält oder vergibt, wird nicht gespeichert.</translation>
     </message>
@@ -5633,6 +5764,106 @@ Logger mit diesem Namen konfigurieren?</translation>
     <message>
         <source>extTemp.</source>
         <translation>Ext. Temp.</translation>
+    </message>
+    <message>
+        <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
+        <translation>Das Programm wird beendet. Der entfernte Pfad ist die Einstellung filePathUA in %1 (modeRemoteFilePathUA=0 dort nimmt stattdessen den eigenen Benutzerordner dieses Kontos).</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
+        <translation>Der für %1 eingegebene Kommentar kann in keiner Datei gespeichert werden: Beim Schließen wird er verworfen. Trotzdem schließen?</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file until the recording is saved: a recovery copy keeps them meanwhile.</source>
+        <translation>Die Anmerkungen von %1 stehen in keiner Datei, bis die Aufzeichnung gespeichert wird: Bis dahin bewahrt eine Wiederherstellungskopie sie auf.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file, and the rights of your account do not allow saving them.</source>
+        <translation>Die Anmerkungen von %1 stehen in keiner Datei, und die Rechte Ihres Kontos erlauben nicht, sie zu speichern.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: a recovery copy keeps them, and the next start puts them in a file.</source>
+        <translation>Die Anmerkungen von %1 standen in keiner Datei und konnten nicht gespeichert werden: Eine Wiederherstellungskopie bewahrt sie auf, und der nächste Start schreibt sie in eine Datei.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 is in no file, and its recovery copy could not be written.</source>
+        <translation>Was zu %1 hinzugefügt wurde, steht in keiner Datei, und seine Wiederherstellungskopie konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>When the program ended at %1, it could show nobody what it did: %2</source>
+        <translation>Als das Programm um %1 endete, konnte es niemandem zeigen, was es tat: %2</translation>
+    </message>
+    <message>
+        <source>A recovery copy of what was added to %1 in the session of %2 was found: the rights of that account do not allow saving it, so it was dropped.</source>
+        <translation>Eine Wiederherstellungskopie dessen, was in der Sitzung von %2 zu %1 hinzugefügt wurde, wurde gefunden: Die Rechte dieses Kontos erlauben nicht, sie zu speichern, daher wurde sie verworfen.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2, and no file could be named for it: it stays in %3.</source>
+        <translation>Eine Wiederherstellungskopie bewahrt auf, was in der Sitzung von %2 zu %1 hinzugefügt wurde, und es konnte keine Datei dafür benannt werden: Sie bleibt in %3.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2: it could not be put in %3, and stays in %4 for the next start.</source>
+        <translation>Eine Wiederherstellungskopie bewahrt auf, was in der Sitzung von %2 zu %1 hinzugefügt wurde: Es konnte nicht in %3 geschrieben werden und bleibt für den nächsten Start in %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment and the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Eine Wiederherstellungskopie hat den Kommentar und die Anmerkungen aufbewahrt, die in der Sitzung von %2 (%3) zu %1 hinzugefügt wurden: Sie stehen jetzt in %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment typed for %1 in the session of %2 (%3): it is in %4 now.</source>
+        <translation>Eine Wiederherstellungskopie hat den Kommentar aufbewahrt, der in der Sitzung von %2 (%3) für %1 eingegeben wurde: Er steht jetzt in %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Eine Wiederherstellungskopie hat die Anmerkungen aufbewahrt, die in der Sitzung von %2 (%3) zu %1 hinzugefügt wurden: Sie stehen jetzt in %4.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is kept in a recovery copy: %2</source>
+        <translation>Was früher zu %1 hinzugefügt wurde, bewahrt eine Wiederherstellungskopie auf: %2</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is shown again: %2 holds it.</source>
+        <translation>Was früher zu %1 hinzugefügt wurde, wird wieder angezeigt: %2 enthält es.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is in %2: open it to see it.</source>
+        <translation>Was früher zu %1 hinzugefügt wurde, steht in %2: Öffnen Sie die Datei, um es zu sehen.</translation>
+    </message>
+    <message>
+        <source>A graph of several recordings keeps no annotations: nothing was added. Show one recording alone to annotate it.</source>
+        <translation>Ein Diagramm mehrerer Aufzeichnungen bewahrt keine Anmerkungen auf: Es wurde nichts hinzugefügt. Zeigen Sie eine Aufzeichnung allein an, um sie zu kommentieren.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 cannot keep annotations (only multi-sensor LCD recordings keep them): nothing was added.</source>
+        <translation>Die Aufzeichnung von %1 kann keine Anmerkungen aufbewahren (nur Aufzeichnungen von Mehrsensor-LCD-Loggern können das): Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow saving, and an annotation is kept only in the recording&apos;s file: nothing was added.</source>
+        <translation>Abgelehnt: Die Rechte Ihres Kontos erlauben kein Speichern, und eine Anmerkung wird nur in der Datei der Aufzeichnung aufbewahrt: Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
+        <translation>Die Aufzeichnung von %1 wurde heruntergeladen und der Liste hinzugefügt: Sie wird angezeigt, sobald Sie Ihre Eingabe beendet haben.</translation>
+    </message>
+    <message>
+        <source>%1: the change is not stored.</source>
+        <translation>%1: Die Änderung wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>backup folder</source>
+        <translation>Sicherungsordner</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not taken. It is left as it is and the program ends.</source>
+        <translation>Die Benutzerdatei %1 wird nicht übernommen. Sie bleibt, wie sie ist, und das Programm endet.</translation>
+    </message>
+    <message>
+        <source>To start again, put the users file of a backup in its place by hand: move this file aside (keep it for whoever looks into it) and copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, for example:</source>
+        <translation>Für einen neuen Start setzen Sie die Benutzerdatei einer Sicherung von Hand an ihre Stelle: Verschieben Sie diese Datei zur Seite (bewahren Sie sie für eine Untersuchung auf) und kopieren Sie die Datei &quot;ua.bin&quot; eines Sicherungsordners des Benutzerordners nach %1, zum Beispiel:</translation>
+    </message>
+    <message>
+        <source>Without a backup, move the file aside alone: the next start makes a users file with the built-in administrator alone (an empty password), and says so in the audit trail.</source>
+        <translation>Ohne Sicherung verschieben Sie nur die Datei zur Seite: Der nächste Start legt eine Benutzerdatei nur mit dem eingebauten Administrator (leeres Passwort) an und vermerkt das im Audit-Trail.</translation>
     </message>
 </context>
 <context>
@@ -5774,6 +6005,18 @@ Logger mit diesem Namen konfigurieren?</translation>
     <message>
         <source>Avg.H.</source>
         <translation>Mitt.F.</translation>
+    </message>
+    <message>
+        <source>Max.L.</source>
+        <translation>Max.L.</translation>
+    </message>
+    <message>
+        <source>Min.L.</source>
+        <translation>Min.L.</translation>
+    </message>
+    <message>
+        <source>Avg.L.</source>
+        <translation>Mitt.L.</translation>
     </message>
 </context>
 <context>
@@ -5953,6 +6196,10 @@ Logger mit diesem Namen konfigurieren?</translation>
     <message>
         <source>a link, a folder or a special file has its name</source>
         <translation>eine Verknüpfung, ein Ordner oder eine Spezialdatei trägt seinen Namen</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while the files were written</source>
+        <translation>der Ordner wurde verschoben oder ersetzt, während die Dateien geschrieben wurden</translation>
     </message>
 </context>
 <context>

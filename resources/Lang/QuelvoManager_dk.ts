@@ -2763,30 +2763,6 @@ er forkert: %2 s.</translation>
         <translation>tidligere adgangskode udskiftet</translation>
     </message>
     <message>
-        <source>first name</source>
-        <translation>fornavn</translation>
-    </message>
-    <message>
-        <source>last name</source>
-        <translation>efternavn</translation>
-    </message>
-    <message>
-        <source>employee number</source>
-        <translation>medarbejdernummer</translation>
-    </message>
-    <message>
-        <source>account expiry</source>
-        <translation>kontoudløb</translation>
-    </message>
-    <message>
-        <source>password renewal</source>
-        <translation>fornyelse af adgangskode</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>%1 ændret</translation>
-    </message>
-    <message>
         <source>account changed: %1 (%2)</source>
         <translation>konto ændret: %1 (%2)</translation>
     </message>
@@ -3014,6 +2990,94 @@ er forkert: %2 s.</translation>
         <source>%1 written with the users file: %2 given-up names</source>
         <translation>%1 skrevet med brugerfilen: %2 opgivne navne</translation>
     </message>
+    <message>
+        <source>%1 holds accounts that break the rules of this version, said to the administrator at each login: %2</source>
+        <translation>%1 indeholder konti, der bryder denne versions regler, oplyst for administratoren ved hvert login: %2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 mere</translation>
+    </message>
+    <message>
+        <source>An administrator can change that on the User / Admin tab.</source>
+        <translation>En administrator kan ændre det på fanen Bruger / Admin.</translation>
+    </message>
+    <message>
+        <source>No administrator can log in with the users file now: end the program; its next start says how to put a backup&apos;s users file in place.</source>
+        <translation>Ingen administrator kan nu logge ind med brugerfilen: afslut programmet; dets næste start fortæller, hvordan en sikkerhedskopis brugerfil sættes på plads.</translation>
+    </message>
+    <message>
+        <source>The account %1 expired at %2.</source>
+        <translation>Kontoen %1 udløb %2.</translation>
+    </message>
+    <message>
+        <source>The account %1 is inactive.</source>
+        <translation>Kontoen %1 er inaktiv.</translation>
+    </message>
+    <message>
+        <source>account expiry %1 -&gt; %2</source>
+        <translation>kontoudløb %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>employee number %1 -&gt; %2</source>
+        <translation>medarbejdernummer %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>first name %1 -&gt; %2</source>
+        <translation>fornavn %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>its names kept given up: %1</source>
+        <translation>dets navne beholdes som opgivet: %1</translation>
+    </message>
+    <message>
+        <source>last name %1 -&gt; %2</source>
+        <translation>efternavn %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no active administrator would be left</source>
+        <translation>der ville ikke være nogen aktiv administrator tilbage</translation>
+    </message>
+    <message>
+        <source>no administrator can log in with it (%1)</source>
+        <translation>ingen administrator kan logge ind med den (%1)</translation>
+    </message>
+    <message>
+        <source>no administrator could log in after %1, while the user %2 can until %3</source>
+        <translation>ingen administrator kunne logge ind efter %1, mens brugeren %2 kan indtil %3</translation>
+    </message>
+    <message>
+        <source>password renewal %1 -&gt; %2</source>
+        <translation>fornyelse af adgangskode %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 expired at %2</source>
+        <translation>administratoren %1 udløb %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no account expiry</source>
+        <translation>administratoren %1 har intet kontoudløb</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no password the login can check</source>
+        <translation>administratoren %1 har ingen adgangskode, som login kan kontrollere</translation>
+    </message>
+    <message>
+        <source>the administrator %1 is inactive</source>
+        <translation>administratoren %1 er inaktiv</translation>
+    </message>
+    <message>
+        <source>the users file would hold %1 records, more than the %2 it can hold</source>
+        <translation>brugerfilen ville indeholde %1 poster, flere end de %2, den kan rumme</translation>
+    </message>
+    <message>
+        <source>unlocked by %1 -&gt; %2</source>
+        <translation>låses op af %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>There is no users file %1, and it cannot be made there: nobody can log in until it can.</source>
+        <translation>Der er ingen brugerfil %1, og den kan ikke oprettes der: ingen kan logge ind, før det er muligt.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3087,6 +3151,10 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
     <message>
         <source>Next attempt possible in %1 s.</source>
         <translation>Næste forsøg er muligt om %1 s.</translation>
+    </message>
+    <message>
+        <source>Your attempt is checked then.</source>
+        <translation>Dit forsøg kontrolleres da.</translation>
     </message>
 </context>
 <context>
@@ -3575,6 +3643,77 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
     </message>
 </context>
 <context>
+    <name>GroupTrust</name>
+    <message>
+        <source>every account (its mode lets others write)</source>
+        <translation>enhver konto (dens rettigheder lader andre skrive)</translation>
+    </message>
+    <message>
+        <source>its owner %1, who is not in the group %2</source>
+        <translation>dens ejer %1, som ikke er i gruppen %2</translation>
+    </message>
+    <message>
+        <source>the accounts of its group %1</source>
+        <translation>kontiene i dens gruppe %1</translation>
+    </message>
+    <message>
+        <source>the account %1 (an ACL entry)</source>
+        <translation>kontoen %1 (en ACL-post)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (an ACL entry)</source>
+        <translation>kontiene i gruppen %1 (en ACL-post)</translation>
+    </message>
+    <message>
+        <source>the account %1 (a default ACL entry, for every file made in it)</source>
+        <translation>kontoen %1 (en standard-ACL-post, for hver fil der oprettes i den)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (a default ACL entry, for every file made in it)</source>
+        <translation>kontiene i gruppen %1 (en standard-ACL-post, for hver fil der oprettes i den)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1, which the files the program makes there would take (the folder is not set-group-id)</source>
+        <translation>kontiene i gruppen %1, som de filer programmet opretter der ville få (mappen er ikke set-group-id)</translation>
+    </message>
+    <message>
+        <source>whoever could have put %1 there, on the way to it</source>
+        <translation>enhver, der kunne have lagt %1 der, på vejen dertil</translation>
+    </message>
+    <message>
+        <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
+        <translation>Den ligger på et netværksdrev (CIFS), hvis ejere og rettigheder kommer af, hvordan det er monteret: montér det med indstillingerne gid=%1,file_mode=0660,dir_mode=0770 og uid= en konto i den gruppe, eller angiv en anden fjernsti.</translation>
+    </message>
+    <message>
+        <source>It is on an NFS export, whose owners come from the server: where the export squashes every owner (all_squash), every file is that one account&apos;s; export it without all_squash (root_squash keeps each account&apos;s own files).</source>
+        <translation>Den ligger på en NFS-eksport, hvis ejere kommer fra serveren: hvor eksporten slår alle ejere sammen (all_squash), tilhører hver fil den ene konto; eksportér den uden all_squash (root_squash bevarer hver kontos egne filer).</translation>
+    </message>
+    <message>
+        <source>group ID %1</source>
+        <translation>gruppe-id %1</translation>
+    </message>
+    <message>
+        <source>The user folder %1 can be written by accounts outside its group %2: %3. The program keeps nothing of its own there.</source>
+        <translation>Brugermappen %1 kan skrives af konti uden for dens gruppe %2: %3. Programmet gemmer intet af sit eget der.</translation>
+    </message>
+    <message>
+        <source>Set another Remote path, one reached only through folders of root and of the group&apos;s accounts.</source>
+        <translation>Angiv en anden fjernsti, som kun går gennem mapper tilhørende root og gruppens konti.</translation>
+    </message>
+    <message>
+        <source>Close it to them (%1), or set another Remote path.</source>
+        <translation>Luk den for dem (%1), eller angiv en anden fjernsti.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, and accounts outside the group %3 of its folder can write it: %4. It was neither read nor written.</source>
+        <translation>%1 tilhører %2, og konti uden for dens mappes gruppe %3 kan skrive i den: %4. Den blev hverken læst eller skrevet.</translation>
+    </message>
+    <message>
+        <source>See what it holds; then close it to them or remove it (%1).</source>
+        <translation>Se hvad den indeholder; luk den så for dem, eller fjern den (%1).</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
@@ -3603,6 +3742,10 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
     <message>
         <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
         <translation>%1 blev ikke læst: vejen dertil går gennem %2, et link med et andet navn i en mappe, som andre kan skrive i, og som enhver, der kan skrive der, kan have givet det; linket blev ikke fulgt.</translation>
+    </message>
+    <message>
+        <source>%1 became a link while it was opened (another program or account put it there): it was not read. Open it again.</source>
+        <translation>%1 blev til et link, mens den blev åbnet (et andet program eller en anden konto lagde det der): Den blev ikke læst. Åbn den igen.</translation>
     </message>
 </context>
 <context>
@@ -5219,10 +5362,6 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
         <translation>Genstart</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
-        <translation>Brugerfilen %1 kan ikke læses. Den efterlades som den er, og programmet afsluttes.</translation>
-    </message>
-    <message>
         <source>There is no users file %1.
 Create it with the built-in administrator?</source>
         <translation>Der findes ingen brugerfil %1.
@@ -5401,10 +5540,6 @@ Restart the Application...</source>
 Genstart programmet...</translation>
     </message>
     <message>
-        <source>No active administrator would be left: the change is not stored.</source>
-        <translation>Der ville ikke være nogen aktiv administrator tilbage: ændringen gemmes ikke.</translation>
-    </message>
-    <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>Grafens kurve og baggrund var begge sorte: grafens farver er sat tilbage til standardværdierne. De øvrige indstillinger er uændrede.</translation>
     </message>
@@ -5563,10 +5698,6 @@ Konfigurer loggeren med dette navn?</translation>
         <translation>Ikke gemt: %1</translation>
     </message>
     <message>
-        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
-        <translation>For at starte igen skal du gendanne en sikkerhedskopi manuelt: kopiér filen &quot;ua.bin&quot; fra en sikkerhedskopimappe af brugermappen til %1 i stedet for denne fil (gem denne et andet sted til den, der skal undersøge den).</translation>
-    </message>
-    <message>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>Brugerfilen indeholder konti, der bryder reglerne i denne version (en ældre version gemte dem). De virker som før. Ret dem på fanen Bruger / administrator: giv et andet navn, eller fjern kontoen; en ændring, der beholder eller giver et navn, som bryder en regel, gemmes ikke.</translation>
     </message>
@@ -5634,6 +5765,106 @@ Konfigurer loggeren med dette navn?</translation>
         <source>extTemp.</source>
         <translation>Ekst. temp.</translation>
     </message>
+    <message>
+        <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
+        <translation>Programmet afsluttes. Fjernstien er indstillingen filePathUA i %1 (modeRemoteFilePathUA=0 der bruger i stedet denne kontos egen brugermappe).</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
+        <translation>Kommentaren skrevet til %1 kan ikke gemmes i nogen fil: lukning kasserer den. Luk alligevel?</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file until the recording is saved: a recovery copy keeps them meanwhile.</source>
+        <translation>Noterne til %1 er ikke i nogen fil, før registreringen gemmes: en gendannelseskopi opbevarer dem imens.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file, and the rights of your account do not allow saving them.</source>
+        <translation>Noterne til %1 er ikke i nogen fil, og din kontos rettigheder tillader ikke at gemme dem.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: a recovery copy keeps them, and the next start puts them in a file.</source>
+        <translation>Noterne til %1 var ikke i nogen fil og kunne ikke gemmes: en gendannelseskopi opbevarer dem, og næste start lægger dem i en fil.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 is in no file, and its recovery copy could not be written.</source>
+        <translation>Det, der blev tilføjet %1, er ikke i nogen fil, og dets gendannelseskopi kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>When the program ended at %1, it could show nobody what it did: %2</source>
+        <translation>Da programmet sluttede %1, kunne det ikke vise nogen, hvad det gjorde: %2</translation>
+    </message>
+    <message>
+        <source>A recovery copy of what was added to %1 in the session of %2 was found: the rights of that account do not allow saving it, so it was dropped.</source>
+        <translation>En gendannelseskopi af det, der blev tilføjet %1 i %2s session, blev fundet: den kontos rettigheder tillader ikke at gemme den, så den blev kasseret.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2, and no file could be named for it: it stays in %3.</source>
+        <translation>En gendannelseskopi opbevarer det, der blev tilføjet %1 i %2s session, og der kunne ikke navngives nogen fil til det: den bliver i %3.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2: it could not be put in %3, and stays in %4 for the next start.</source>
+        <translation>En gendannelseskopi opbevarer det, der blev tilføjet %1 i %2s session: det kunne ikke lægges i %3 og bliver i %4 til næste start.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment and the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>En gendannelseskopi opbevarede kommentaren og noterne tilføjet %1 i %2s session (%3): de er nu i %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment typed for %1 in the session of %2 (%3): it is in %4 now.</source>
+        <translation>En gendannelseskopi opbevarede kommentaren skrevet til %1 i %2s session (%3): den er nu i %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>En gendannelseskopi opbevarede noterne tilføjet %1 i %2s session (%3): de er nu i %4.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is kept in a recovery copy: %2</source>
+        <translation>Det, der tidligere blev tilføjet %1, opbevares i en gendannelseskopi: %2</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is shown again: %2 holds it.</source>
+        <translation>Det, der tidligere blev tilføjet %1, vises igen: %2 indeholder det.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is in %2: open it to see it.</source>
+        <translation>Det, der tidligere blev tilføjet %1, er i %2: åbn den for at se det.</translation>
+    </message>
+    <message>
+        <source>A graph of several recordings keeps no annotations: nothing was added. Show one recording alone to annotate it.</source>
+        <translation>En graf med flere registreringer gemmer ingen noter: intet blev tilføjet. Vis én registrering alene for at tilføje noter til den.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 cannot keep annotations (only multi-sensor LCD recordings keep them): nothing was added.</source>
+        <translation>Registreringen af %1 kan ikke gemme noter (kun registreringer fra LCD-loggere med flere sensorer kan): intet blev tilføjet.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow saving, and an annotation is kept only in the recording&apos;s file: nothing was added.</source>
+        <translation>Afvist: din kontos rettigheder tillader ikke at gemme, og en note opbevares kun i registreringens fil: intet blev tilføjet.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
+        <translation>Registreringen af %1 blev hentet og føjet til listen: den vises, så snart du har afsluttet det, du skriver.</translation>
+    </message>
+    <message>
+        <source>%1: the change is not stored.</source>
+        <translation>%1: ændringen gemmes ikke.</translation>
+    </message>
+    <message>
+        <source>backup folder</source>
+        <translation>sikkerhedskopimappe</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not taken. It is left as it is and the program ends.</source>
+        <translation>Brugerfilen %1 tages ikke i brug. Den efterlades som den er, og programmet afsluttes.</translation>
+    </message>
+    <message>
+        <source>To start again, put the users file of a backup in its place by hand: move this file aside (keep it for whoever looks into it) and copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, for example:</source>
+        <translation>For at starte igen skal en sikkerhedskopis brugerfil sættes på plads manuelt: flyt denne fil til side (gem den til den, der undersøger sagen), og kopiér filen &quot;ua.bin&quot; fra en sikkerhedskopimappe af brugermappen til %1, for eksempel:</translation>
+    </message>
+    <message>
+        <source>Without a backup, move the file aside alone: the next start makes a users file with the built-in administrator alone (an empty password), and says so in the audit trail.</source>
+        <translation>Uden sikkerhedskopi flyttes kun filen til side: næste start laver en brugerfil med kun den indbyggede administrator (tom adgangskode) og skriver det i revisionssporet.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5698,6 +5929,18 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>Avg.H.</source>
         <translation>Gns.F.</translation>
+    </message>
+    <message>
+        <source>Max.L.</source>
+        <translation>Maks.L.</translation>
+    </message>
+    <message>
+        <source>Min.L.</source>
+        <translation>Min.L.</translation>
+    </message>
+    <message>
+        <source>Avg.L.</source>
+        <translation>Gns.L.</translation>
     </message>
     <message>
         <source>Total Records:</source>
@@ -5953,6 +6196,10 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>a link, a folder or a special file has its name</source>
         <translation>et link, en mappe eller en specialfil har dens navn</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while the files were written</source>
+        <translation>mappen blev flyttet eller erstattet, mens filerne blev skrevet</translation>
     </message>
 </context>
 <context>

@@ -2763,30 +2763,6 @@ es errónea: %2 s.</translation>
         <translation>contraseña anterior sustituida</translation>
     </message>
     <message>
-        <source>first name</source>
-        <translation>nombre</translation>
-    </message>
-    <message>
-        <source>last name</source>
-        <translation>apellido</translation>
-    </message>
-    <message>
-        <source>employee number</source>
-        <translation>número de empleado</translation>
-    </message>
-    <message>
-        <source>account expiry</source>
-        <translation>caducidad de la cuenta</translation>
-    </message>
-    <message>
-        <source>password renewal</source>
-        <translation>renovación de la contraseña</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>%1 cambiado</translation>
-    </message>
-    <message>
         <source>account changed: %1 (%2)</source>
         <translation>cuenta cambiada: %1 (%2)</translation>
     </message>
@@ -3014,6 +2990,94 @@ es errónea: %2 s.</translation>
         <source>%1 written with the users file: %2 given-up names</source>
         <translation>%1 escrito con el archivo de usuarios: %2 nombres abandonados</translation>
     </message>
+    <message>
+        <source>%1 holds accounts that break the rules of this version, said to the administrator at each login: %2</source>
+        <translation>%1 contiene cuentas que infringen las reglas de esta versión, indicadas al administrador en cada inicio de sesión: %2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 más</translation>
+    </message>
+    <message>
+        <source>An administrator can change that on the User / Admin tab.</source>
+        <translation>Un administrador puede cambiarlo en la pestaña Usuario / Admin.</translation>
+    </message>
+    <message>
+        <source>No administrator can log in with the users file now: end the program; its next start says how to put a backup&apos;s users file in place.</source>
+        <translation>Ningún administrador puede iniciar sesión ahora con el archivo de usuarios: cierre el programa; su próximo inicio indica cómo poner en su lugar el archivo de usuarios de una copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>The account %1 expired at %2.</source>
+        <translation>La cuenta %1 caducó a las %2.</translation>
+    </message>
+    <message>
+        <source>The account %1 is inactive.</source>
+        <translation>La cuenta %1 está inactiva.</translation>
+    </message>
+    <message>
+        <source>account expiry %1 -&gt; %2</source>
+        <translation>caducidad de la cuenta %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>employee number %1 -&gt; %2</source>
+        <translation>número de empleado %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>first name %1 -&gt; %2</source>
+        <translation>nombre %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>its names kept given up: %1</source>
+        <translation>sus nombres se conservan como cedidos: %1</translation>
+    </message>
+    <message>
+        <source>last name %1 -&gt; %2</source>
+        <translation>apellido %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no active administrator would be left</source>
+        <translation>no quedaría ningún administrador activo</translation>
+    </message>
+    <message>
+        <source>no administrator can log in with it (%1)</source>
+        <translation>ningún administrador puede iniciar sesión con él (%1)</translation>
+    </message>
+    <message>
+        <source>no administrator could log in after %1, while the user %2 can until %3</source>
+        <translation>ningún administrador podría iniciar sesión después de %1, mientras que el usuario %2 puede hasta %3</translation>
+    </message>
+    <message>
+        <source>password renewal %1 -&gt; %2</source>
+        <translation>renovación de la contraseña %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 expired at %2</source>
+        <translation>el administrador %1 caducó a las %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no account expiry</source>
+        <translation>el administrador %1 no tiene caducidad de cuenta</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no password the login can check</source>
+        <translation>el administrador %1 no tiene una contraseña que el inicio de sesión pueda comprobar</translation>
+    </message>
+    <message>
+        <source>the administrator %1 is inactive</source>
+        <translation>el administrador %1 está inactivo</translation>
+    </message>
+    <message>
+        <source>the users file would hold %1 records, more than the %2 it can hold</source>
+        <translation>el archivo de usuarios tendría %1 registros, más de los %2 que puede contener</translation>
+    </message>
+    <message>
+        <source>unlocked by %1 -&gt; %2</source>
+        <translation>desbloqueo por %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>There is no users file %1, and it cannot be made there: nobody can log in until it can.</source>
+        <translation>No hay archivo de usuarios %1 y no se puede crear allí: nadie puede iniciar sesión hasta que se pueda.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3087,6 +3151,10 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
     <message>
         <source>Next attempt possible in %1 s.</source>
         <translation>Próximo intento posible en %1 s.</translation>
+    </message>
+    <message>
+        <source>Your attempt is checked then.</source>
+        <translation>Su intento se comprobará entonces.</translation>
     </message>
 </context>
 <context>
@@ -3575,6 +3643,77 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
     </message>
 </context>
 <context>
+    <name>GroupTrust</name>
+    <message>
+        <source>every account (its mode lets others write)</source>
+        <translation>cualquier cuenta (sus permisos dejan escribir a otros)</translation>
+    </message>
+    <message>
+        <source>its owner %1, who is not in the group %2</source>
+        <translation>su propietario %1, que no está en el grupo %2</translation>
+    </message>
+    <message>
+        <source>the accounts of its group %1</source>
+        <translation>las cuentas de su grupo %1</translation>
+    </message>
+    <message>
+        <source>the account %1 (an ACL entry)</source>
+        <translation>la cuenta %1 (una entrada de ACL)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (an ACL entry)</source>
+        <translation>las cuentas del grupo %1 (una entrada de ACL)</translation>
+    </message>
+    <message>
+        <source>the account %1 (a default ACL entry, for every file made in it)</source>
+        <translation>la cuenta %1 (una entrada de ACL predeterminada, para cada archivo creado en ella)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (a default ACL entry, for every file made in it)</source>
+        <translation>las cuentas del grupo %1 (una entrada de ACL predeterminada, para cada archivo creado en ella)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1, which the files the program makes there would take (the folder is not set-group-id)</source>
+        <translation>las cuentas del grupo %1, que tomarían los archivos que el programa crea allí (la carpeta no es set-group-id)</translation>
+    </message>
+    <message>
+        <source>whoever could have put %1 there, on the way to it</source>
+        <translation>quien pudo haber puesto %1 allí, en el camino hasta ella</translation>
+    </message>
+    <message>
+        <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
+        <translation>Está en un recurso compartido de red (CIFS), cuyos propietarios y permisos dependen de cómo se monta: móntelo con las opciones gid=%1,file_mode=0660,dir_mode=0770 y uid= una cuenta de ese grupo, o indique otra ruta remota.</translation>
+    </message>
+    <message>
+        <source>It is on an NFS export, whose owners come from the server: where the export squashes every owner (all_squash), every file is that one account&apos;s; export it without all_squash (root_squash keeps each account&apos;s own files).</source>
+        <translation>Está en una exportación NFS, cuyos propietarios vienen del servidor: si la exportación reduce a todos los propietarios a uno (all_squash), cada archivo es de esa única cuenta; expórtela sin all_squash (root_squash conserva los archivos propios de cada cuenta).</translation>
+    </message>
+    <message>
+        <source>group ID %1</source>
+        <translation>ID de grupo %1</translation>
+    </message>
+    <message>
+        <source>The user folder %1 can be written by accounts outside its group %2: %3. The program keeps nothing of its own there.</source>
+        <translation>La carpeta de usuarios %1 puede ser escrita por cuentas ajenas a su grupo %2: %3. El programa no guarda nada propio allí.</translation>
+    </message>
+    <message>
+        <source>Set another Remote path, one reached only through folders of root and of the group&apos;s accounts.</source>
+        <translation>Indique otra ruta remota, a la que solo se llegue por carpetas de root y de las cuentas del grupo.</translation>
+    </message>
+    <message>
+        <source>Close it to them (%1), or set another Remote path.</source>
+        <translation>Ciérrela para ellos (%1), o indique otra ruta remota.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, and accounts outside the group %3 of its folder can write it: %4. It was neither read nor written.</source>
+        <translation>%1 pertenece a %2, y cuentas ajenas al grupo %3 de su carpeta pueden escribirlo: %4. No se ha leído ni escrito.</translation>
+    </message>
+    <message>
+        <source>See what it holds; then close it to them or remove it (%1).</source>
+        <translation>Vea lo que contiene; después ciérrelo para ellos o elimínelo (%1).</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
@@ -3603,6 +3742,10 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
     <message>
         <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
         <translation>No se ha leído %1: el camino hacia él pasa por %2, un enlace con un segundo nombre en una carpeta en la que otros pueden escribir, que cualquiera que pueda escribir allí podría haberle dado; no se ha seguido el enlace.</translation>
+    </message>
+    <message>
+        <source>%1 became a link while it was opened (another program or account put it there): it was not read. Open it again.</source>
+        <translation>%1 se convirtió en un enlace mientras se abría (otro programa o cuenta lo puso allí): no se ha leído. Ábralo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -5219,10 +5362,6 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
-        <translation>No se puede leer el archivo de usuarios %1. Se deja como está y el programa termina.</translation>
-    </message>
-    <message>
         <source>There is no users file %1.
 Create it with the built-in administrator?</source>
         <translation>No existe el archivo de usuarios %1.
@@ -5401,10 +5540,6 @@ Restart the Application...</source>
 Reinicie la aplicación...</translation>
     </message>
     <message>
-        <source>No active administrator would be left: the change is not stored.</source>
-        <translation>No quedaría ningún administrador activo: el cambio no se guarda.</translation>
-    </message>
-    <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>La curva y el fondo del gráfico eran ambos negros: los colores del gráfico se han restablecido a sus valores predeterminados. Los demás ajustes no cambian.</translation>
     </message>
@@ -5563,10 +5698,6 @@ Configure the logger with this name?</source>
         <translation>No guardado: %1</translation>
     </message>
     <message>
-        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
-        <translation>Para volver a iniciar, restaure una copia de seguridad a mano: copie el archivo &quot;ua.bin&quot; de una carpeta de copia de seguridad de la carpeta de usuarios en %1, en lugar de este archivo (guarde este en otro lugar para quien lo examine).</translation>
-    </message>
-    <message>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>El archivo de usuarios contiene cuentas que infringen las reglas de esta versión (las guardó una versión anterior). Funcionan como antes. Corríjalas en la pestaña Usuario / administrador: dé otro nombre o elimine la cuenta; un cambio que conserve o dé un nombre que infrinja una regla no se guarda.</translation>
     </message>
@@ -5634,6 +5765,106 @@ Configure the logger with this name?</source>
         <source>extTemp.</source>
         <translation>Temp. ext.</translation>
     </message>
+    <message>
+        <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
+        <translation>El programa termina. La ruta remota es el ajuste filePathUA de %1 (modeRemoteFilePathUA=0 allí usa en su lugar la carpeta de usuarios propia de esta cuenta).</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
+        <translation>El comentario escrito para %1 no se puede guardar en ningún archivo: al cerrar se descarta. ¿Cerrar de todos modos?</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file until the recording is saved: a recovery copy keeps them meanwhile.</source>
+        <translation>Las anotaciones de %1 no están en ningún archivo hasta que se guarde la grabación: mientras tanto las conserva una copia de recuperación.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file, and the rights of your account do not allow saving them.</source>
+        <translation>Las anotaciones de %1 no están en ningún archivo, y los derechos de su cuenta no permiten guardarlas.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: a recovery copy keeps them, and the next start puts them in a file.</source>
+        <translation>Las anotaciones de %1 no estaban en ningún archivo y no se pudieron guardar: una copia de recuperación las conserva, y el próximo inicio las pone en un archivo.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 is in no file, and its recovery copy could not be written.</source>
+        <translation>Lo añadido a %1 no está en ningún archivo, y no se pudo escribir su copia de recuperación.</translation>
+    </message>
+    <message>
+        <source>When the program ended at %1, it could show nobody what it did: %2</source>
+        <translation>Cuando el programa terminó a las %1, no pudo mostrar a nadie lo que hizo: %2</translation>
+    </message>
+    <message>
+        <source>A recovery copy of what was added to %1 in the session of %2 was found: the rights of that account do not allow saving it, so it was dropped.</source>
+        <translation>Se encontró una copia de recuperación de lo añadido a %1 en la sesión de %2: los derechos de esa cuenta no permiten guardarla, así que se descartó.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2, and no file could be named for it: it stays in %3.</source>
+        <translation>Una copia de recuperación conserva lo añadido a %1 en la sesión de %2, y no se pudo nombrar ningún archivo para ello: queda en %3.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2: it could not be put in %3, and stays in %4 for the next start.</source>
+        <translation>Una copia de recuperación conserva lo añadido a %1 en la sesión de %2: no se pudo poner en %3, y queda en %4 para el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment and the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Una copia de recuperación conservó el comentario y las anotaciones añadidos a %1 en la sesión de %2 (%3): ahora están en %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment typed for %1 in the session of %2 (%3): it is in %4 now.</source>
+        <translation>Una copia de recuperación conservó el comentario escrito para %1 en la sesión de %2 (%3): ahora está en %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Una copia de recuperación conservó las anotaciones añadidas a %1 en la sesión de %2 (%3): ahora están en %4.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is kept in a recovery copy: %2</source>
+        <translation>Lo añadido antes a %1 se conserva en una copia de recuperación: %2</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is shown again: %2 holds it.</source>
+        <translation>Lo añadido antes a %1 se muestra de nuevo: %2 lo contiene.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is in %2: open it to see it.</source>
+        <translation>Lo añadido antes a %1 está en %2: ábralo para verlo.</translation>
+    </message>
+    <message>
+        <source>A graph of several recordings keeps no annotations: nothing was added. Show one recording alone to annotate it.</source>
+        <translation>Un gráfico de varias grabaciones no conserva anotaciones: no se añadió nada. Muestre una sola grabación para anotarla.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 cannot keep annotations (only multi-sensor LCD recordings keep them): nothing was added.</source>
+        <translation>La grabación de %1 no puede conservar anotaciones (solo las grabaciones LCD multisensor las conservan): no se añadió nada.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow saving, and an annotation is kept only in the recording&apos;s file: nothing was added.</source>
+        <translation>Rechazado: los derechos de su cuenta no permiten guardar, y una anotación solo se conserva en el archivo de la grabación: no se añadió nada.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
+        <translation>La grabación de %1 se descargó y se añadió a la lista: se mostrará en cuanto termine lo que está escribiendo.</translation>
+    </message>
+    <message>
+        <source>%1: the change is not stored.</source>
+        <translation>%1: el cambio no se guarda.</translation>
+    </message>
+    <message>
+        <source>backup folder</source>
+        <translation>carpeta de copia de seguridad</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not taken. It is left as it is and the program ends.</source>
+        <translation>No se toma el archivo de usuarios %1. Se deja como está y el programa termina.</translation>
+    </message>
+    <message>
+        <source>To start again, put the users file of a backup in its place by hand: move this file aside (keep it for whoever looks into it) and copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, for example:</source>
+        <translation>Para volver a empezar, ponga a mano en su lugar el archivo de usuarios de una copia de seguridad: aparte este archivo (consérvelo para quien lo examine) y copie el archivo &quot;ua.bin&quot; de una carpeta de copia de seguridad de la carpeta de usuarios en %1, por ejemplo:</translation>
+    </message>
+    <message>
+        <source>Without a backup, move the file aside alone: the next start makes a users file with the built-in administrator alone (an empty password), and says so in the audit trail.</source>
+        <translation>Sin copia de seguridad, aparte solo el archivo: el próximo inicio crea un archivo de usuarios solo con el administrador integrado (contraseña vacía) y lo indica en la pista de auditoría.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5698,6 +5929,18 @@ Configure the logger with this name?</source>
     <message>
         <source>Avg.H.</source>
         <translation>H.med.</translation>
+    </message>
+    <message>
+        <source>Max.L.</source>
+        <translation>L.máx.</translation>
+    </message>
+    <message>
+        <source>Min.L.</source>
+        <translation>L.mín.</translation>
+    </message>
+    <message>
+        <source>Avg.L.</source>
+        <translation>L.med.</translation>
     </message>
     <message>
         <source>Total Records:</source>
@@ -5953,6 +6196,10 @@ Configure the logger with this name?</source>
     <message>
         <source>a link, a folder or a special file has its name</source>
         <translation>un enlace, una carpeta o un archivo especial tiene su nombre</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while the files were written</source>
+        <translation>la carpeta se movió o se sustituyó mientras se escribían los archivos</translation>
     </message>
 </context>
 <context>

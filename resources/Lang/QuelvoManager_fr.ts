@@ -2763,30 +2763,6 @@ erronées : %2 s.</translation>
         <translation>mot de passe précédent remplacé</translation>
     </message>
     <message>
-        <source>first name</source>
-        <translation>prénom</translation>
-    </message>
-    <message>
-        <source>last name</source>
-        <translation>nom</translation>
-    </message>
-    <message>
-        <source>employee number</source>
-        <translation>numéro d&apos;employé</translation>
-    </message>
-    <message>
-        <source>account expiry</source>
-        <translation>expiration du compte</translation>
-    </message>
-    <message>
-        <source>password renewal</source>
-        <translation>renouvellement du mot de passe</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>%1 modifié</translation>
-    </message>
-    <message>
         <source>account changed: %1 (%2)</source>
         <translation>compte modifié : %1 (%2)</translation>
     </message>
@@ -3014,6 +2990,94 @@ erronées : %2 s.</translation>
         <source>%1 written with the users file: %2 given-up names</source>
         <translation>%1 écrit avec le fichier des utilisateurs : %2 noms abandonnés</translation>
     </message>
+    <message>
+        <source>%1 holds accounts that break the rules of this version, said to the administrator at each login: %2</source>
+        <translation>%1 contient des comptes qui enfreignent les règles de cette version, signalés à l&apos;administrateur à chaque connexion : %2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 de plus</translation>
+    </message>
+    <message>
+        <source>An administrator can change that on the User / Admin tab.</source>
+        <translation>Un administrateur peut le modifier dans l&apos;onglet Utilisateur / Admin.</translation>
+    </message>
+    <message>
+        <source>No administrator can log in with the users file now: end the program; its next start says how to put a backup&apos;s users file in place.</source>
+        <translation>Aucun administrateur ne peut se connecter avec le fichier des utilisateurs : quittez le programme ; son prochain démarrage indique comment remettre en place le fichier des utilisateurs d&apos;une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>The account %1 expired at %2.</source>
+        <translation>Le compte %1 a expiré à %2.</translation>
+    </message>
+    <message>
+        <source>The account %1 is inactive.</source>
+        <translation>Le compte %1 est inactif.</translation>
+    </message>
+    <message>
+        <source>account expiry %1 -&gt; %2</source>
+        <translation>expiration du compte %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>employee number %1 -&gt; %2</source>
+        <translation>numéro d&apos;employé %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>first name %1 -&gt; %2</source>
+        <translation>prénom %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>its names kept given up: %1</source>
+        <translation>ses noms restent abandonnés : %1</translation>
+    </message>
+    <message>
+        <source>last name %1 -&gt; %2</source>
+        <translation>nom %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no active administrator would be left</source>
+        <translation>il ne resterait aucun administrateur actif</translation>
+    </message>
+    <message>
+        <source>no administrator can log in with it (%1)</source>
+        <translation>aucun administrateur ne peut s&apos;y connecter (%1)</translation>
+    </message>
+    <message>
+        <source>no administrator could log in after %1, while the user %2 can until %3</source>
+        <translation>aucun administrateur ne pourrait se connecter après %1, alors que l&apos;utilisateur %2 le peut jusqu&apos;à %3</translation>
+    </message>
+    <message>
+        <source>password renewal %1 -&gt; %2</source>
+        <translation>renouvellement du mot de passe %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 expired at %2</source>
+        <translation>l&apos;administrateur %1 a expiré à %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no account expiry</source>
+        <translation>l&apos;administrateur %1 n&apos;a pas d&apos;expiration de compte</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no password the login can check</source>
+        <translation>l&apos;administrateur %1 n&apos;a pas de mot de passe que la connexion puisse vérifier</translation>
+    </message>
+    <message>
+        <source>the administrator %1 is inactive</source>
+        <translation>l&apos;administrateur %1 est inactif</translation>
+    </message>
+    <message>
+        <source>the users file would hold %1 records, more than the %2 it can hold</source>
+        <translation>le fichier des utilisateurs contiendrait %1 enregistrements, plus que les %2 qu&apos;il peut contenir</translation>
+    </message>
+    <message>
+        <source>unlocked by %1 -&gt; %2</source>
+        <translation>déverrouillage par %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>There is no users file %1, and it cannot be made there: nobody can log in until it can.</source>
+        <translation>Il n&apos;y a pas de fichier des utilisateurs %1, et il ne peut pas y être créé : personne ne peut se connecter tant que ce n&apos;est pas possible.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3087,6 +3151,10 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
     <message>
         <source>Next attempt possible in %1 s.</source>
         <translation>Prochaine tentative possible dans %1 s.</translation>
+    </message>
+    <message>
+        <source>Your attempt is checked then.</source>
+        <translation>Votre tentative sera alors vérifiée.</translation>
     </message>
 </context>
 <context>
@@ -3575,6 +3643,77 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
     </message>
 </context>
 <context>
+    <name>GroupTrust</name>
+    <message>
+        <source>every account (its mode lets others write)</source>
+        <translation>tout compte (ses droits laissent les autres écrire)</translation>
+    </message>
+    <message>
+        <source>its owner %1, who is not in the group %2</source>
+        <translation>son propriétaire %1, qui n&apos;est pas dans le groupe %2</translation>
+    </message>
+    <message>
+        <source>the accounts of its group %1</source>
+        <translation>les comptes de son groupe %1</translation>
+    </message>
+    <message>
+        <source>the account %1 (an ACL entry)</source>
+        <translation>le compte %1 (une entrée d&apos;ACL)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (an ACL entry)</source>
+        <translation>les comptes du groupe %1 (une entrée d&apos;ACL)</translation>
+    </message>
+    <message>
+        <source>the account %1 (a default ACL entry, for every file made in it)</source>
+        <translation>le compte %1 (une entrée d&apos;ACL par défaut, pour chaque fichier qui y est créé)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (a default ACL entry, for every file made in it)</source>
+        <translation>les comptes du groupe %1 (une entrée d&apos;ACL par défaut, pour chaque fichier qui y est créé)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1, which the files the program makes there would take (the folder is not set-group-id)</source>
+        <translation>les comptes du groupe %1, que prendraient les fichiers que le programme y crée (le dossier n&apos;est pas set-group-id)</translation>
+    </message>
+    <message>
+        <source>whoever could have put %1 there, on the way to it</source>
+        <translation>quiconque a pu placer %1 là, sur le chemin qui y mène</translation>
+    </message>
+    <message>
+        <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
+        <translation>Il se trouve sur un partage réseau (CIFS), dont les propriétaires et les droits viennent de son montage : montez-le avec les options gid=%1,file_mode=0660,dir_mode=0770 et uid= un compte de ce groupe, ou indiquez un autre chemin distant.</translation>
+    </message>
+    <message>
+        <source>It is on an NFS export, whose owners come from the server: where the export squashes every owner (all_squash), every file is that one account&apos;s; export it without all_squash (root_squash keeps each account&apos;s own files).</source>
+        <translation>Il se trouve sur un export NFS, dont les propriétaires viennent du serveur : si l&apos;export ramène tous les propriétaires à un seul (all_squash), chaque fichier appartient à ce seul compte ; exportez-le sans all_squash (root_squash garde à chaque compte ses propres fichiers).</translation>
+    </message>
+    <message>
+        <source>group ID %1</source>
+        <translation>ID de groupe %1</translation>
+    </message>
+    <message>
+        <source>The user folder %1 can be written by accounts outside its group %2: %3. The program keeps nothing of its own there.</source>
+        <translation>Le dossier utilisateur %1 peut être écrit par des comptes extérieurs à son groupe %2 : %3. Le programme n&apos;y garde rien de ce qui lui appartient.</translation>
+    </message>
+    <message>
+        <source>Set another Remote path, one reached only through folders of root and of the group&apos;s accounts.</source>
+        <translation>Indiquez un autre chemin distant, atteint uniquement par des dossiers de root et des comptes du groupe.</translation>
+    </message>
+    <message>
+        <source>Close it to them (%1), or set another Remote path.</source>
+        <translation>Fermez-le-leur (%1), ou indiquez un autre chemin distant.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, and accounts outside the group %3 of its folder can write it: %4. It was neither read nor written.</source>
+        <translation>%1 appartient à %2, et des comptes extérieurs au groupe %3 de son dossier peuvent l&apos;écrire : %4. Il n&apos;a été ni lu ni écrit.</translation>
+    </message>
+    <message>
+        <source>See what it holds; then close it to them or remove it (%1).</source>
+        <translation>Voyez ce qu&apos;il contient ; puis fermez-le-leur ou supprimez-le (%1).</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
@@ -3603,6 +3742,10 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
     <message>
         <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
         <translation>%1 n&apos;a pas été lu : le chemin vers ce fichier passe par %2, un lien portant un second nom dans un dossier où d&apos;autres peuvent écrire, que quiconque peut écrire là aurait pu lui donner ; le lien n&apos;a pas été suivi.</translation>
+    </message>
+    <message>
+        <source>%1 became a link while it was opened (another program or account put it there): it was not read. Open it again.</source>
+        <translation>%1 est devenu un lien pendant son ouverture (un autre programme ou compte l&apos;y a mis) : il n&apos;a pas été lu. Ouvrez-le à nouveau.</translation>
     </message>
 </context>
 <context>
@@ -5219,10 +5362,6 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
         <translation>Redémarrer</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
-        <translation>Le fichier des utilisateurs %1 ne peut pas être lu. Il est laissé tel quel et le programme s&apos;arrête.</translation>
-    </message>
-    <message>
         <source>There is no users file %1.
 Create it with the built-in administrator?</source>
         <translation>Il n&apos;y a pas de fichier des utilisateurs %1.
@@ -5413,10 +5552,6 @@ Restart the Application...</source>
 Redémarrez l&apos;application...</translation>
     </message>
     <message>
-        <source>No active administrator would be left: the change is not stored.</source>
-        <translation>Il ne resterait aucun administrateur actif : la modification n&apos;est pas enregistrée.</translation>
-    </message>
-    <message>
         <source>The certificate&apos;s template places texts over one another: %1</source>
         <translation>Le modèle du certificat place des textes les uns sur les autres : %1</translation>
     </message>
@@ -5563,10 +5698,6 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <translation>Non enregistré : %1</translation>
     </message>
     <message>
-        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
-        <translation>Pour redémarrer, restaurez une sauvegarde à la main : copiez le fichier &quot;ua.bin&quot; d&apos;un dossier de sauvegarde du dossier des utilisateurs vers %1, à la place de ce fichier (gardez celui-ci ailleurs pour qui l&apos;examinera).</translation>
-    </message>
-    <message>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>Le fichier des utilisateurs contient des comptes qui enfreignent les règles de cette version (une version antérieure les a enregistrés). Ils fonctionnent comme avant. Corrigez-les dans l&apos;onglet Utilisateur / admin : donnez un autre nom ou supprimez le compte ; une modification qui garde ou donne un nom enfreignant une règle n&apos;est pas enregistrée.</translation>
     </message>
@@ -5634,6 +5765,106 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <source>extTemp.</source>
         <translation>Temp. ext.</translation>
     </message>
+    <message>
+        <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
+        <translation>Le programme s&apos;arrête. Le chemin distant est le réglage filePathUA de %1 (modeRemoteFilePathUA=0 y prend à la place le dossier utilisateur propre à ce compte).</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
+        <translation>Le commentaire saisi pour %1 ne peut être gardé dans aucun fichier : fermer l&apos;abandonne. Fermer quand même ?</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file until the recording is saved: a recovery copy keeps them meanwhile.</source>
+        <translation>Les annotations de %1 ne sont dans aucun fichier tant que l&apos;enregistrement n&apos;est pas sauvegardé : une copie de récupération les garde en attendant.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file, and the rights of your account do not allow saving them.</source>
+        <translation>Les annotations de %1 ne sont dans aucun fichier, et les droits de votre compte ne permettent pas de les sauvegarder.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: a recovery copy keeps them, and the next start puts them in a file.</source>
+        <translation>Les annotations de %1 n&apos;étaient dans aucun fichier et n&apos;ont pas pu être sauvegardées : une copie de récupération les garde, et le prochain démarrage les met dans un fichier.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 is in no file, and its recovery copy could not be written.</source>
+        <translation>Ce qui a été ajouté à %1 n&apos;est dans aucun fichier, et sa copie de récupération n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>When the program ended at %1, it could show nobody what it did: %2</source>
+        <translation>Quand le programme s&apos;est arrêté à %1, il n&apos;a pu montrer à personne ce qu&apos;il a fait : %2</translation>
+    </message>
+    <message>
+        <source>A recovery copy of what was added to %1 in the session of %2 was found: the rights of that account do not allow saving it, so it was dropped.</source>
+        <translation>Une copie de récupération de ce qui a été ajouté à %1 pendant la session de %2 a été trouvée : les droits de ce compte ne permettent pas de la sauvegarder, elle a donc été abandonnée.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2, and no file could be named for it: it stays in %3.</source>
+        <translation>Une copie de récupération garde ce qui a été ajouté à %1 pendant la session de %2, et aucun fichier n&apos;a pu être nommé pour cela : elle reste dans %3.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2: it could not be put in %3, and stays in %4 for the next start.</source>
+        <translation>Une copie de récupération garde ce qui a été ajouté à %1 pendant la session de %2 : cela n&apos;a pas pu être mis dans %3, et reste dans %4 pour le prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment and the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Une copie de récupération a gardé le commentaire et les annotations ajoutés à %1 pendant la session de %2 (%3) : ils sont maintenant dans %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment typed for %1 in the session of %2 (%3): it is in %4 now.</source>
+        <translation>Une copie de récupération a gardé le commentaire saisi pour %1 pendant la session de %2 (%3) : il est maintenant dans %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Une copie de récupération a gardé les annotations ajoutées à %1 pendant la session de %2 (%3) : elles sont maintenant dans %4.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is kept in a recovery copy: %2</source>
+        <translation>Ce qui a été ajouté à %1 auparavant est gardé dans une copie de récupération : %2</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is shown again: %2 holds it.</source>
+        <translation>Ce qui a été ajouté à %1 auparavant est de nouveau affiché : %2 le contient.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is in %2: open it to see it.</source>
+        <translation>Ce qui a été ajouté à %1 auparavant est dans %2 : ouvrez-le pour le voir.</translation>
+    </message>
+    <message>
+        <source>A graph of several recordings keeps no annotations: nothing was added. Show one recording alone to annotate it.</source>
+        <translation>Un graphique de plusieurs enregistrements ne garde pas d&apos;annotations : rien n&apos;a été ajouté. Affichez un seul enregistrement pour l&apos;annoter.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 cannot keep annotations (only multi-sensor LCD recordings keep them): nothing was added.</source>
+        <translation>L&apos;enregistrement de %1 ne peut pas garder d&apos;annotations (seuls les enregistrements LCD multicapteurs les gardent) : rien n&apos;a été ajouté.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow saving, and an annotation is kept only in the recording&apos;s file: nothing was added.</source>
+        <translation>Refusé : les droits de votre compte ne permettent pas de sauvegarder, et une annotation n&apos;est gardée que dans le fichier de l&apos;enregistrement : rien n&apos;a été ajouté.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
+        <translation>L&apos;enregistrement de %1 a été téléchargé et ajouté à la liste : il s&apos;affiche dès que vous avez terminé ce que vous saisissez.</translation>
+    </message>
+    <message>
+        <source>%1: the change is not stored.</source>
+        <translation>%1 : la modification n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>backup folder</source>
+        <translation>dossier de sauvegarde</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not taken. It is left as it is and the program ends.</source>
+        <translation>Le fichier des utilisateurs %1 n&apos;est pas pris. Il est laissé tel quel et le programme se termine.</translation>
+    </message>
+    <message>
+        <source>To start again, put the users file of a backup in its place by hand: move this file aside (keep it for whoever looks into it) and copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, for example:</source>
+        <translation>Pour redémarrer, remettez à la main le fichier des utilisateurs d&apos;une sauvegarde à sa place : mettez ce fichier de côté (gardez-le pour qui l&apos;examinera) et copiez le fichier &quot;ua.bin&quot; d&apos;un dossier de sauvegarde du dossier des utilisateurs vers %1, par exemple :</translation>
+    </message>
+    <message>
+        <source>Without a backup, move the file aside alone: the next start makes a users file with the built-in administrator alone (an empty password), and says so in the audit trail.</source>
+        <translation>Sans sauvegarde, mettez seulement le fichier de côté : le prochain démarrage crée un fichier des utilisateurs avec le seul administrateur intégré (mot de passe vide) et l&apos;indique dans la piste d&apos;audit.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5698,6 +5929,18 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <message>
         <source>Avg.H.</source>
         <translation>H.moy.</translation>
+    </message>
+    <message>
+        <source>Max.L.</source>
+        <translation>L.max.</translation>
+    </message>
+    <message>
+        <source>Min.L.</source>
+        <translation>L.min.</translation>
+    </message>
+    <message>
+        <source>Avg.L.</source>
+        <translation>L.moy.</translation>
     </message>
     <message>
         <source>Total Records:</source>
@@ -5953,6 +6196,10 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <message>
         <source>a link, a folder or a special file has its name</source>
         <translation>un lien, un dossier ou un fichier spécial porte son nom</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while the files were written</source>
+        <translation>le dossier a été déplacé ou remplacé pendant l&apos;écriture des fichiers</translation>
     </message>
 </context>
 <context>

@@ -2763,30 +2763,6 @@ errate: %2 s.</translation>
         <translation>password precedente sostituita</translation>
     </message>
     <message>
-        <source>first name</source>
-        <translation>nome</translation>
-    </message>
-    <message>
-        <source>last name</source>
-        <translation>cognome</translation>
-    </message>
-    <message>
-        <source>employee number</source>
-        <translation>numero di matricola</translation>
-    </message>
-    <message>
-        <source>account expiry</source>
-        <translation>scadenza dell&apos;account</translation>
-    </message>
-    <message>
-        <source>password renewal</source>
-        <translation>rinnovo della password</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>%1 modificato</translation>
-    </message>
-    <message>
         <source>account changed: %1 (%2)</source>
         <translation>account modificato: %1 (%2)</translation>
     </message>
@@ -3014,6 +2990,94 @@ errate: %2 s.</translation>
         <source>%1 written with the users file: %2 given-up names</source>
         <translation>%1 scritto con il file utenti: %2 nomi abbandonati</translation>
     </message>
+    <message>
+        <source>%1 holds accounts that break the rules of this version, said to the administrator at each login: %2</source>
+        <translation>%1 contiene account che violano le regole di questa versione, segnalati all&apos;amministratore a ogni accesso: %2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>altri %1</translation>
+    </message>
+    <message>
+        <source>An administrator can change that on the User / Admin tab.</source>
+        <translation>Un amministratore può modificarlo nella scheda Utente / Admin.</translation>
+    </message>
+    <message>
+        <source>No administrator can log in with the users file now: end the program; its next start says how to put a backup&apos;s users file in place.</source>
+        <translation>Nessun amministratore può ora accedere con il file degli utenti: chiudere il programma; al prossimo avvio dirà come rimettere al suo posto il file degli utenti di un backup.</translation>
+    </message>
+    <message>
+        <source>The account %1 expired at %2.</source>
+        <translation>L&apos;account %1 è scaduto alle %2.</translation>
+    </message>
+    <message>
+        <source>The account %1 is inactive.</source>
+        <translation>L&apos;account %1 non è attivo.</translation>
+    </message>
+    <message>
+        <source>account expiry %1 -&gt; %2</source>
+        <translation>scadenza dell&apos;account %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>employee number %1 -&gt; %2</source>
+        <translation>numero dipendente %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>first name %1 -&gt; %2</source>
+        <translation>nome %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>its names kept given up: %1</source>
+        <translation>i suoi nomi restano ceduti: %1</translation>
+    </message>
+    <message>
+        <source>last name %1 -&gt; %2</source>
+        <translation>cognome %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no active administrator would be left</source>
+        <translation>non resterebbe alcun amministratore attivo</translation>
+    </message>
+    <message>
+        <source>no administrator can log in with it (%1)</source>
+        <translation>nessun amministratore può accedere con esso (%1)</translation>
+    </message>
+    <message>
+        <source>no administrator could log in after %1, while the user %2 can until %3</source>
+        <translation>nessun amministratore potrebbe accedere dopo %1, mentre l&apos;utente %2 può farlo fino a %3</translation>
+    </message>
+    <message>
+        <source>password renewal %1 -&gt; %2</source>
+        <translation>rinnovo della password %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 expired at %2</source>
+        <translation>l&apos;amministratore %1 è scaduto alle %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no account expiry</source>
+        <translation>l&apos;amministratore %1 non ha una scadenza dell&apos;account</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no password the login can check</source>
+        <translation>l&apos;amministratore %1 non ha una password che l&apos;accesso possa verificare</translation>
+    </message>
+    <message>
+        <source>the administrator %1 is inactive</source>
+        <translation>l&apos;amministratore %1 non è attivo</translation>
+    </message>
+    <message>
+        <source>the users file would hold %1 records, more than the %2 it can hold</source>
+        <translation>il file degli utenti conterrebbe %1 record, più dei %2 che può contenere</translation>
+    </message>
+    <message>
+        <source>unlocked by %1 -&gt; %2</source>
+        <translation>sblocco da %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>There is no users file %1, and it cannot be made there: nobody can log in until it can.</source>
+        <translation>Non c&apos;è un file degli utenti %1 e non è possibile crearlo lì: nessuno può accedere finché non sarà possibile.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3087,6 +3151,10 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
     <message>
         <source>Next attempt possible in %1 s.</source>
         <translation>Prossimo tentativo possibile tra %1 s.</translation>
+    </message>
+    <message>
+        <source>Your attempt is checked then.</source>
+        <translation>Il tentativo verrà verificato allora.</translation>
     </message>
 </context>
 <context>
@@ -3575,6 +3643,77 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
     </message>
 </context>
 <context>
+    <name>GroupTrust</name>
+    <message>
+        <source>every account (its mode lets others write)</source>
+        <translation>qualsiasi account (i suoi permessi lasciano scrivere gli altri)</translation>
+    </message>
+    <message>
+        <source>its owner %1, who is not in the group %2</source>
+        <translation>il suo proprietario %1, che non è nel gruppo %2</translation>
+    </message>
+    <message>
+        <source>the accounts of its group %1</source>
+        <translation>gli account del suo gruppo %1</translation>
+    </message>
+    <message>
+        <source>the account %1 (an ACL entry)</source>
+        <translation>l&apos;account %1 (una voce ACL)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (an ACL entry)</source>
+        <translation>gli account del gruppo %1 (una voce ACL)</translation>
+    </message>
+    <message>
+        <source>the account %1 (a default ACL entry, for every file made in it)</source>
+        <translation>l&apos;account %1 (una voce ACL predefinita, per ogni file creato al suo interno)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (a default ACL entry, for every file made in it)</source>
+        <translation>gli account del gruppo %1 (una voce ACL predefinita, per ogni file creato al suo interno)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1, which the files the program makes there would take (the folder is not set-group-id)</source>
+        <translation>gli account del gruppo %1, che i file creati lì dal programma assumerebbero (la cartella non è set-group-id)</translation>
+    </message>
+    <message>
+        <source>whoever could have put %1 there, on the way to it</source>
+        <translation>chiunque abbia potuto mettere %1 lì, lungo il percorso</translation>
+    </message>
+    <message>
+        <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
+        <translation>Si trova su una condivisione di rete (CIFS), i cui proprietari e permessi dipendono da come è montata: montarla con le opzioni gid=%1,file_mode=0660,dir_mode=0770 e uid= un account di quel gruppo, oppure impostare un altro percorso remoto.</translation>
+    </message>
+    <message>
+        <source>It is on an NFS export, whose owners come from the server: where the export squashes every owner (all_squash), every file is that one account&apos;s; export it without all_squash (root_squash keeps each account&apos;s own files).</source>
+        <translation>Si trova su un export NFS, i cui proprietari vengono dal server: se l&apos;export riduce ogni proprietario a uno solo (all_squash), ogni file è di quell&apos;unico account; esportarlo senza all_squash (root_squash mantiene i file di ciascun account).</translation>
+    </message>
+    <message>
+        <source>group ID %1</source>
+        <translation>ID gruppo %1</translation>
+    </message>
+    <message>
+        <source>The user folder %1 can be written by accounts outside its group %2: %3. The program keeps nothing of its own there.</source>
+        <translation>La cartella utenti %1 può essere scritta da account esterni al suo gruppo %2: %3. Il programma non vi conserva nulla di proprio.</translation>
+    </message>
+    <message>
+        <source>Set another Remote path, one reached only through folders of root and of the group&apos;s accounts.</source>
+        <translation>Impostare un altro percorso remoto, raggiunto solo attraverso cartelle di root e degli account del gruppo.</translation>
+    </message>
+    <message>
+        <source>Close it to them (%1), or set another Remote path.</source>
+        <translation>Chiuderla a loro (%1), oppure impostare un altro percorso remoto.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, and accounts outside the group %3 of its folder can write it: %4. It was neither read nor written.</source>
+        <translation>%1 appartiene a %2, e account esterni al gruppo %3 della sua cartella possono scriverlo: %4. Non è stato né letto né scritto.</translation>
+    </message>
+    <message>
+        <source>See what it holds; then close it to them or remove it (%1).</source>
+        <translation>Verificare che cosa contiene; poi chiuderlo a loro o rimuoverlo (%1).</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
@@ -3603,6 +3742,10 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
     <message>
         <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
         <translation>%1 non è stato letto: il percorso verso di esso passa per %2, un collegamento con un secondo nome in una cartella in cui altri possono scrivere, che chiunque possa scrivervi potrebbe avergli dato; il collegamento non è stato seguito.</translation>
+    </message>
+    <message>
+        <source>%1 became a link while it was opened (another program or account put it there): it was not read. Open it again.</source>
+        <translation>%1 è diventato un collegamento mentre veniva aperto (un altro programma o account lo ha messo lì): non è stato letto. Aprirlo di nuovo.</translation>
     </message>
 </context>
 <context>
@@ -5219,10 +5362,6 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
         <translation>Riavvia</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
-        <translation>Impossibile leggere il file utenti %1. Viene lasciato com&apos;è e il programma termina.</translation>
-    </message>
-    <message>
         <source>There is no users file %1.
 Create it with the built-in administrator?</source>
         <translation>Il file utenti %1 non esiste.
@@ -5401,10 +5540,6 @@ Restart the Application...</source>
 Riavvii l&apos;applicazione...</translation>
     </message>
     <message>
-        <source>No active administrator would be left: the change is not stored.</source>
-        <translation>Non resterebbe alcun amministratore attivo: la modifica non viene salvata.</translation>
-    </message>
-    <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>La curva e lo sfondo del grafico erano entrambi neri: i colori del grafico sono stati riportati ai valori predefiniti. Le altre impostazioni sono invariate.</translation>
     </message>
@@ -5563,10 +5698,6 @@ Configurare il logger con questo nome?</translation>
         <translation>Non salvato: %1</translation>
     </message>
     <message>
-        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
-        <translation>Per ripartire, ripristinare un backup a mano: copiare il file &quot;ua.bin&quot; di una cartella di backup della cartella utenti in %1, al posto di questo file (conservare questo altrove per chi lo esaminerà).</translation>
-    </message>
-    <message>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>Il file utenti contiene account che violano le regole di questa versione (li ha memorizzati una versione precedente). Funzionano come prima. Correggerli nella scheda Utente / amministratore: dare un altro nome o rimuovere l&apos;account; una modifica che mantiene o assegna un nome che viola una regola non viene memorizzata.</translation>
     </message>
@@ -5634,6 +5765,106 @@ Configurare il logger con questo nome?</translation>
         <source>extTemp.</source>
         <translation>Temp. est.</translation>
     </message>
+    <message>
+        <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
+        <translation>Il programma termina. Il percorso remoto è l&apos;impostazione filePathUA in %1 (modeRemoteFilePathUA=0 lì usa invece la cartella utenti propria di questo account).</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
+        <translation>Il commento digitato per %1 non può essere conservato in alcun file: chiudendo viene scartato. Chiudere comunque?</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file until the recording is saved: a recovery copy keeps them meanwhile.</source>
+        <translation>Le annotazioni di %1 non sono in alcun file finché la registrazione non viene salvata: nel frattempo le conserva una copia di recupero.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file, and the rights of your account do not allow saving them.</source>
+        <translation>Le annotazioni di %1 non sono in alcun file, e i diritti del suo account non consentono di salvarle.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: a recovery copy keeps them, and the next start puts them in a file.</source>
+        <translation>Le annotazioni di %1 non erano in alcun file e non è stato possibile salvarle: una copia di recupero le conserva, e il prossimo avvio le mette in un file.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 is in no file, and its recovery copy could not be written.</source>
+        <translation>Quanto aggiunto a %1 non è in alcun file, e non è stato possibile scriverne la copia di recupero.</translation>
+    </message>
+    <message>
+        <source>When the program ended at %1, it could show nobody what it did: %2</source>
+        <translation>Quando il programma è terminato alle %1, non ha potuto mostrare a nessuno ciò che ha fatto: %2</translation>
+    </message>
+    <message>
+        <source>A recovery copy of what was added to %1 in the session of %2 was found: the rights of that account do not allow saving it, so it was dropped.</source>
+        <translation>È stata trovata una copia di recupero di quanto aggiunto a %1 nella sessione di %2: i diritti di quell&apos;account non consentono di salvarla, quindi è stata scartata.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2, and no file could be named for it: it stays in %3.</source>
+        <translation>Una copia di recupero conserva quanto aggiunto a %1 nella sessione di %2, e non è stato possibile indicare un file per esso: resta in %3.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2: it could not be put in %3, and stays in %4 for the next start.</source>
+        <translation>Una copia di recupero conserva quanto aggiunto a %1 nella sessione di %2: non è stato possibile metterlo in %3, e resta in %4 per il prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment and the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Una copia di recupero ha conservato il commento e le annotazioni aggiunti a %1 nella sessione di %2 (%3): ora sono in %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment typed for %1 in the session of %2 (%3): it is in %4 now.</source>
+        <translation>Una copia di recupero ha conservato il commento digitato per %1 nella sessione di %2 (%3): ora è in %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Una copia di recupero ha conservato le annotazioni aggiunte a %1 nella sessione di %2 (%3): ora sono in %4.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is kept in a recovery copy: %2</source>
+        <translation>Quanto aggiunto in precedenza a %1 è conservato in una copia di recupero: %2</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is shown again: %2 holds it.</source>
+        <translation>Quanto aggiunto in precedenza a %1 è di nuovo visualizzato: %2 lo contiene.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is in %2: open it to see it.</source>
+        <translation>Quanto aggiunto in precedenza a %1 è in %2: lo apra per vederlo.</translation>
+    </message>
+    <message>
+        <source>A graph of several recordings keeps no annotations: nothing was added. Show one recording alone to annotate it.</source>
+        <translation>Un grafico di più registrazioni non conserva annotazioni: non è stato aggiunto nulla. Mostri una sola registrazione per annotarla.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 cannot keep annotations (only multi-sensor LCD recordings keep them): nothing was added.</source>
+        <translation>La registrazione di %1 non può conservare annotazioni (solo le registrazioni LCD multisensore le conservano): non è stato aggiunto nulla.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow saving, and an annotation is kept only in the recording&apos;s file: nothing was added.</source>
+        <translation>Rifiutato: i diritti del suo account non consentono di salvare, e un&apos;annotazione è conservata solo nel file della registrazione: non è stato aggiunto nulla.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
+        <translation>La registrazione di %1 è stata scaricata e aggiunta all&apos;elenco: viene mostrata appena avrà terminato ciò che sta digitando.</translation>
+    </message>
+    <message>
+        <source>%1: the change is not stored.</source>
+        <translation>%1: la modifica non viene salvata.</translation>
+    </message>
+    <message>
+        <source>backup folder</source>
+        <translation>cartella di backup</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not taken. It is left as it is and the program ends.</source>
+        <translation>Il file degli utenti %1 non viene accettato. Resta com&apos;è e il programma termina.</translation>
+    </message>
+    <message>
+        <source>To start again, put the users file of a backup in its place by hand: move this file aside (keep it for whoever looks into it) and copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, for example:</source>
+        <translation>Per ripartire, rimettere a mano al suo posto il file degli utenti di un backup: spostare questo file da parte (conservarlo per chi lo esaminerà) e copiare il file &quot;ua.bin&quot; di una cartella di backup della cartella utenti in %1, per esempio:</translation>
+    </message>
+    <message>
+        <source>Without a backup, move the file aside alone: the next start makes a users file with the built-in administrator alone (an empty password), and says so in the audit trail.</source>
+        <translation>Senza backup, spostare solo il file da parte: il prossimo avvio crea un file degli utenti con il solo amministratore predefinito (password vuota) e lo annota nella traccia di audit.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5698,6 +5929,18 @@ Configurare il logger con questo nome?</translation>
     <message>
         <source>Avg.H.</source>
         <translation>U.med.</translation>
+    </message>
+    <message>
+        <source>Max.L.</source>
+        <translation>L.max</translation>
+    </message>
+    <message>
+        <source>Min.L.</source>
+        <translation>L.min</translation>
+    </message>
+    <message>
+        <source>Avg.L.</source>
+        <translation>L.med.</translation>
     </message>
     <message>
         <source>Total Records:</source>
@@ -5953,6 +6196,10 @@ Configurare il logger con questo nome?</translation>
     <message>
         <source>a link, a folder or a special file has its name</source>
         <translation>un collegamento, una cartella o un file speciale ne porta il nome</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while the files were written</source>
+        <translation>la cartella è stata spostata o sostituita durante la scrittura dei file</translation>
     </message>
 </context>
 <context>

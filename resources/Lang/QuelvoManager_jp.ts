@@ -2762,30 +2762,6 @@ is wrong: %2sec.</source>
         <translation>前のパスワード置換</translation>
     </message>
     <message>
-        <source>first name</source>
-        <translation>名</translation>
-    </message>
-    <message>
-        <source>last name</source>
-        <translation>姓</translation>
-    </message>
-    <message>
-        <source>employee number</source>
-        <translation>社員番号</translation>
-    </message>
-    <message>
-        <source>account expiry</source>
-        <translation>アカウント有効期限</translation>
-    </message>
-    <message>
-        <source>password renewal</source>
-        <translation>パスワード更新</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>%1 変更</translation>
-    </message>
-    <message>
         <source>account changed: %1 (%2)</source>
         <translation>アカウント変更：%1（%2）</translation>
     </message>
@@ -3013,6 +2989,94 @@ is wrong: %2sec.</source>
         <source>%1 written with the users file: %2 given-up names</source>
         <translation>%1 をユーザーファイルとともに書き込みました: 手放された名前 %2 件</translation>
     </message>
+    <message>
+        <source>%1 holds accounts that break the rules of this version, said to the administrator at each login: %2</source>
+        <translation>%1 にはこのバージョンの規則に反するアカウントがあり、管理者のログインのたびに伝えられます: %2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>ほか %1 件</translation>
+    </message>
+    <message>
+        <source>An administrator can change that on the User / Admin tab.</source>
+        <translation>管理者は「ユーザー / 管理」タブでこれを変更できます。</translation>
+    </message>
+    <message>
+        <source>No administrator can log in with the users file now: end the program; its next start says how to put a backup&apos;s users file in place.</source>
+        <translation>現在、このユーザーファイルでログインできる管理者はいません。プログラムを終了してください。次回の起動時に、バックアップのユーザーファイルを戻す方法が表示されます。</translation>
+    </message>
+    <message>
+        <source>The account %1 expired at %2.</source>
+        <translation>アカウント %1 は %2 に期限切れになりました。</translation>
+    </message>
+    <message>
+        <source>The account %1 is inactive.</source>
+        <translation>アカウント %1 は無効です。</translation>
+    </message>
+    <message>
+        <source>account expiry %1 -&gt; %2</source>
+        <translation>アカウント期限 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>employee number %1 -&gt; %2</source>
+        <translation>社員番号 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>first name %1 -&gt; %2</source>
+        <translation>名 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>its names kept given up: %1</source>
+        <translation>その名前は放棄済みとして保持: %1</translation>
+    </message>
+    <message>
+        <source>last name %1 -&gt; %2</source>
+        <translation>姓 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no active administrator would be left</source>
+        <translation>有効な管理者が一人もいなくなります</translation>
+    </message>
+    <message>
+        <source>no administrator can log in with it (%1)</source>
+        <translation>これでログインできる管理者がいません（%1）</translation>
+    </message>
+    <message>
+        <source>no administrator could log in after %1, while the user %2 can until %3</source>
+        <translation>%1 以降ログインできる管理者がいなくなりますが、ユーザー %2 は %3 までログインできます</translation>
+    </message>
+    <message>
+        <source>password renewal %1 -&gt; %2</source>
+        <translation>パスワード更新 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 expired at %2</source>
+        <translation>管理者 %1 は %2 に期限切れ</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no account expiry</source>
+        <translation>管理者 %1 にはアカウント期限がありません</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no password the login can check</source>
+        <translation>管理者 %1 にはログインで確認できるパスワードがありません</translation>
+    </message>
+    <message>
+        <source>the administrator %1 is inactive</source>
+        <translation>管理者 %1 は無効です</translation>
+    </message>
+    <message>
+        <source>the users file would hold %1 records, more than the %2 it can hold</source>
+        <translation>ユーザーファイルのレコードが %1 件になり、保持できる %2 件を超えます</translation>
+    </message>
+    <message>
+        <source>unlocked by %1 -&gt; %2</source>
+        <translation>ロック解除 %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>There is no users file %1, and it cannot be made there: nobody can log in until it can.</source>
+        <translation>ユーザーファイル %1 がなく、そこに作成することもできません。作成できるまで誰もログインできません。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3086,6 +3150,10 @@ There is no old password yet: type the new one two times.</source>
     <message>
         <source>Next attempt possible in %1 s.</source>
         <translation>%1 秒後に再試行できます。</translation>
+    </message>
+    <message>
+        <source>Your attempt is checked then.</source>
+        <translation>その時点で入力内容を確認します。</translation>
     </message>
 </context>
 <context>
@@ -3574,6 +3642,77 @@ There is no old password yet: type the new one two times.</source>
     </message>
 </context>
 <context>
+    <name>GroupTrust</name>
+    <message>
+        <source>every account (its mode lets others write)</source>
+        <translation>すべてのアカウント（そのモードで他者が書き込めます）</translation>
+    </message>
+    <message>
+        <source>its owner %1, who is not in the group %2</source>
+        <translation>その所有者 %1（グループ %2 に属していません）</translation>
+    </message>
+    <message>
+        <source>the accounts of its group %1</source>
+        <translation>そのグループ %1 のアカウント</translation>
+    </message>
+    <message>
+        <source>the account %1 (an ACL entry)</source>
+        <translation>アカウント %1（ACL エントリ）</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (an ACL entry)</source>
+        <translation>グループ %1 のアカウント（ACL エントリ）</translation>
+    </message>
+    <message>
+        <source>the account %1 (a default ACL entry, for every file made in it)</source>
+        <translation>アカウント %1（既定の ACL エントリ。その中に作られるすべてのファイルに適用）</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (a default ACL entry, for every file made in it)</source>
+        <translation>グループ %1 のアカウント（既定の ACL エントリ。その中に作られるすべてのファイルに適用）</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1, which the files the program makes there would take (the folder is not set-group-id)</source>
+        <translation>グループ %1 のアカウント（プログラムがそこに作るファイルはこのグループになります。フォルダーは set-group-id ではありません）</translation>
+    </message>
+    <message>
+        <source>whoever could have put %1 there, on the way to it</source>
+        <translation>途中にある %1 をそこに置けた者</translation>
+    </message>
+    <message>
+        <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
+        <translation>これはネットワーク共有（CIFS）上にあり、所有者とモードはマウント方法で決まります。オプション gid=%1,file_mode=0660,dir_mode=0770 と uid=（そのグループのアカウント）でマウントするか、別のリモートパスを設定してください。</translation>
+    </message>
+    <message>
+        <source>It is on an NFS export, whose owners come from the server: where the export squashes every owner (all_squash), every file is that one account&apos;s; export it without all_squash (root_squash keeps each account&apos;s own files).</source>
+        <translation>これは NFS エクスポート上にあり、所有者はサーバーで決まります。エクスポートがすべての所有者をまとめる（all_squash）場合、すべてのファイルがその一つのアカウントのものになります。all_squash なしでエクスポートしてください（root_squash なら各アカウント自身のファイルが保たれます）。</translation>
+    </message>
+    <message>
+        <source>group ID %1</source>
+        <translation>グループ ID %1</translation>
+    </message>
+    <message>
+        <source>The user folder %1 can be written by accounts outside its group %2: %3. The program keeps nothing of its own there.</source>
+        <translation>ユーザーフォルダー %1 は、そのグループ %2 以外のアカウントが書き込めます：%3。プログラムはそこに自分のものを何も保存しません。</translation>
+    </message>
+    <message>
+        <source>Set another Remote path, one reached only through folders of root and of the group&apos;s accounts.</source>
+        <translation>root とグループのアカウントのフォルダーだけを通る別のリモートパスを設定してください。</translation>
+    </message>
+    <message>
+        <source>Close it to them (%1), or set another Remote path.</source>
+        <translation>それらに対して閉じる（%1）か、別のリモートパスを設定してください。</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, and accounts outside the group %3 of its folder can write it: %4. It was neither read nor written.</source>
+        <translation>%1 は %2 のもので、そのフォルダーのグループ %3 以外のアカウントが書き込めます：%4。読み込みも書き込みもしていません。</translation>
+    </message>
+    <message>
+        <source>See what it holds; then close it to them or remove it (%1).</source>
+        <translation>内容を確認してから、それらに対して閉じるか削除してください（%1）。</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
@@ -3602,6 +3741,10 @@ There is no old password yet: type the new one two times.</source>
     <message>
         <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
         <translation>%1 は読み込まれませんでした：そこへの経路は %2 を通ります。これは他のユーザーが書き込めるフォルダーにある第二の名前を持つリンクで、そこに書き込める人なら誰でもその名前を付けられました。リンクはたどりませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 became a link while it was opened (another program or account put it there): it was not read. Open it again.</source>
+        <translation>%1 は開いている間にリンクに変わりました（別のプログラムまたはアカウントが置きました）：読み込まれませんでした。もう一度開いてください。</translation>
     </message>
 </context>
 <context>
@@ -5218,10 +5361,6 @@ There is no old password yet: type the new one two times.</source>
         <translation>再起動</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
-        <translation>ユーザーファイル %1 を読み込めません。ファイルはそのままにして、プログラムを終了します。</translation>
-    </message>
-    <message>
         <source>There is no users file %1.
 Create it with the built-in administrator?</source>
         <translation>ユーザーファイル %1 がありません。
@@ -5400,10 +5539,6 @@ Restart the Application...</source>
 アプリケーションを再起動してください...</translation>
     </message>
     <message>
-        <source>No active administrator would be left: the change is not stored.</source>
-        <translation>有効な管理者がいなくなるため、この変更は保存されません。</translation>
-    </message>
-    <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>グラフの曲線と背景がどちらも黒でした。グラフの色を既定値に戻しました。その他の設定は変更されていません。</translation>
     </message>
@@ -5562,10 +5697,6 @@ Configure the logger with this name?</source>
         <translation>保存されていません：%1</translation>
     </message>
     <message>
-        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
-        <translation>再び起動するには、バックアップを手動で復元してください: ユーザーフォルダーのバックアップフォルダーにあるファイル「ua.bin」を、このファイルの代わりに %1 へコピーします（このファイルは調査する人のために別の場所に保管してください）。</translation>
-    </message>
-    <message>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>ユーザーファイルに、このバージョンの規則に反するアカウントがあります（古いバージョンが保存したものです）。これまでどおり使用できます。「ユーザー / 管理者」タブで修正してください: 別の名前を付けるか、アカウントを削除します。規則に反する名前を保持または付与する変更は保存されません。</translation>
     </message>
@@ -5632,6 +5763,106 @@ Configure the logger with this name?</source>
     <message>
         <source>extTemp.</source>
         <translation>外部温度</translation>
+    </message>
+    <message>
+        <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
+        <translation>プログラムを終了します。リモートパスは %1 の設定 filePathUA です（そこで modeRemoteFilePathUA=0 にすると、代わりにこのアカウント自身のユーザーフォルダーを使います）。</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
+        <translation>%1 に入力したコメントはどのファイルにも保存できません。閉じると破棄されます。それでも閉じますか?</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file until the recording is saved: a recovery copy keeps them meanwhile.</source>
+        <translation>%1 の注記は記録が保存されるまでどのファイルにもありません。それまでは復旧用コピーが保持します。</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file, and the rights of your account do not allow saving them.</source>
+        <translation>%1 の注記はどのファイルにもなく、お使いのアカウントの権限では保存できません。</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: a recovery copy keeps them, and the next start puts them in a file.</source>
+        <translation>%1 の注記はどのファイルにもなく、保存できませんでした。復旧用コピーが保持しており、次回の起動時にファイルに書き込まれます。</translation>
+    </message>
+    <message>
+        <source>What was added to %1 is in no file, and its recovery copy could not be written.</source>
+        <translation>%1 に追加した内容はどのファイルにもなく、その復旧用コピーを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>When the program ended at %1, it could show nobody what it did: %2</source>
+        <translation>プログラムが %1 に終了したとき、行った処理を誰にも表示できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>A recovery copy of what was added to %1 in the session of %2 was found: the rights of that account do not allow saving it, so it was dropped.</source>
+        <translation>%2 のセッションで %1 に追加した内容の復旧用コピーが見つかりました。そのアカウントの権限では保存できないため、破棄されました。</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2, and no file could be named for it: it stays in %3.</source>
+        <translation>%2 のセッションで %1 に追加した内容は復旧用コピーが保持していますが、保存先のファイル名を決められませんでした。%3 に残ります。</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2: it could not be put in %3, and stays in %4 for the next start.</source>
+        <translation>%2 のセッションで %1 に追加した内容は復旧用コピーが保持しています。%3 に書き込めなかったため、次回の起動まで %4 に残ります。</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment and the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>%2 のセッション (%3) で %1 に追加したコメントと注記は復旧用コピーが保持していました。現在は %4 にあります。</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment typed for %1 in the session of %2 (%3): it is in %4 now.</source>
+        <translation>%2 のセッション (%3) で %1 に入力したコメントは復旧用コピーが保持していました。現在は %4 にあります。</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>%2 のセッション (%3) で %1 に追加した注記は復旧用コピーが保持していました。現在は %4 にあります。</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is kept in a recovery copy: %2</source>
+        <translation>以前 %1 に追加した内容は復旧用コピーに保持されています: %2</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is shown again: %2 holds it.</source>
+        <translation>以前 %1 に追加した内容を再び表示しています。%2 に保存されています。</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is in %2: open it to see it.</source>
+        <translation>以前 %1 に追加した内容は %2 にあります。表示するにはそのファイルを開いてください。</translation>
+    </message>
+    <message>
+        <source>A graph of several recordings keeps no annotations: nothing was added. Show one recording alone to annotate it.</source>
+        <translation>複数の記録のグラフには注記を保持できません。何も追加されませんでした。注記を付けるには記録を 1 つだけ表示してください。</translation>
+    </message>
+    <message>
+        <source>The recording of %1 cannot keep annotations (only multi-sensor LCD recordings keep them): nothing was added.</source>
+        <translation>%1 の記録には注記を保持できません (保持できるのはマルチセンサー LCD の記録のみです)。何も追加されませんでした。</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow saving, and an annotation is kept only in the recording&apos;s file: nothing was added.</source>
+        <translation>拒否されました: お使いのアカウントの権限では保存できず、注記は記録のファイルにのみ保持されます。何も追加されませんでした。</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
+        <translation>%1 の記録をダウンロードし、一覧に追加しました。入力を終えると表示されます。</translation>
+    </message>
+    <message>
+        <source>%1: the change is not stored.</source>
+        <translation>%1: 変更は保存されません。</translation>
+    </message>
+    <message>
+        <source>backup folder</source>
+        <translation>バックアップフォルダー</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not taken. It is left as it is and the program ends.</source>
+        <translation>ユーザーファイル %1 は使用しません。そのまま残し、プログラムを終了します。</translation>
+    </message>
+    <message>
+        <source>To start again, put the users file of a backup in its place by hand: move this file aside (keep it for whoever looks into it) and copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, for example:</source>
+        <translation>再び起動するには、バックアップのユーザーファイルを手作業で戻してください。このファイルを別の場所に移し（調べる人のために残してください）、ユーザーフォルダーのバックアップフォルダーにあるファイル「ua.bin」を %1 にコピーします。例:</translation>
+    </message>
+    <message>
+        <source>Without a backup, move the file aside alone: the next start makes a users file with the built-in administrator alone (an empty password), and says so in the audit trail.</source>
+        <translation>バックアップがない場合は、ファイルを移すだけにしてください。次回の起動で組み込み管理者だけ（空のパスワード）のユーザーファイルが作成され、監査証跡に記録されます。</translation>
     </message>
 </context>
 <context>
@@ -5773,6 +6004,18 @@ Configure the logger with this name?</source>
     <message>
         <source>Avg.H.</source>
         <translation>平均湿度</translation>
+    </message>
+    <message>
+        <source>Max.L.</source>
+        <translation>最大照度</translation>
+    </message>
+    <message>
+        <source>Min.L.</source>
+        <translation>最小照度</translation>
+    </message>
+    <message>
+        <source>Avg.L.</source>
+        <translation>平均照度</translation>
     </message>
 </context>
 <context>
@@ -5952,6 +6195,10 @@ Configure the logger with this name?</source>
     <message>
         <source>a link, a folder or a special file has its name</source>
         <translation>リンク、フォルダー、または特殊ファイルがその名前を持っています</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while the files were written</source>
+        <translation>ファイルの書き込み中にフォルダーが移動または置き換えられました</translation>
     </message>
 </context>
 <context>

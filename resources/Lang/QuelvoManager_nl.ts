@@ -2763,30 +2763,6 @@ is onjuist: %2 s.</translation>
         <translation>vorig wachtwoord vervangen</translation>
     </message>
     <message>
-        <source>first name</source>
-        <translation>voornaam</translation>
-    </message>
-    <message>
-        <source>last name</source>
-        <translation>achternaam</translation>
-    </message>
-    <message>
-        <source>employee number</source>
-        <translation>personeelsnummer</translation>
-    </message>
-    <message>
-        <source>account expiry</source>
-        <translation>verloop van het account</translation>
-    </message>
-    <message>
-        <source>password renewal</source>
-        <translation>vernieuwing van het wachtwoord</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>%1 gewijzigd</translation>
-    </message>
-    <message>
         <source>account changed: %1 (%2)</source>
         <translation>account gewijzigd: %1 (%2)</translation>
     </message>
@@ -3014,6 +2990,94 @@ is onjuist: %2 s.</translation>
         <source>%1 written with the users file: %2 given-up names</source>
         <translation>%1 geschreven met het gebruikersbestand: %2 opgegeven namen</translation>
     </message>
+    <message>
+        <source>%1 holds accounts that break the rules of this version, said to the administrator at each login: %2</source>
+        <translation>%1 bevat accounts die de regels van deze versie overtreden, bij elke aanmelding aan de beheerder gemeld: %2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 meer</translation>
+    </message>
+    <message>
+        <source>An administrator can change that on the User / Admin tab.</source>
+        <translation>Een beheerder kan dat wijzigen op het tabblad Gebruiker / Beheer.</translation>
+    </message>
+    <message>
+        <source>No administrator can log in with the users file now: end the program; its next start says how to put a backup&apos;s users file in place.</source>
+        <translation>Met het gebruikersbestand kan nu geen beheerder zich aanmelden: sluit het programma; bij de volgende start staat erbij hoe het gebruikersbestand van een back-up terug te zetten.</translation>
+    </message>
+    <message>
+        <source>The account %1 expired at %2.</source>
+        <translation>Het account %1 is verlopen op %2.</translation>
+    </message>
+    <message>
+        <source>The account %1 is inactive.</source>
+        <translation>Het account %1 is inactief.</translation>
+    </message>
+    <message>
+        <source>account expiry %1 -&gt; %2</source>
+        <translation>accountverloop %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>employee number %1 -&gt; %2</source>
+        <translation>personeelsnummer %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>first name %1 -&gt; %2</source>
+        <translation>voornaam %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>its names kept given up: %1</source>
+        <translation>zijn namen blijven opgegeven: %1</translation>
+    </message>
+    <message>
+        <source>last name %1 -&gt; %2</source>
+        <translation>achternaam %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no active administrator would be left</source>
+        <translation>er zou geen actieve beheerder overblijven</translation>
+    </message>
+    <message>
+        <source>no administrator can log in with it (%1)</source>
+        <translation>geen beheerder kan zich ermee aanmelden (%1)</translation>
+    </message>
+    <message>
+        <source>no administrator could log in after %1, while the user %2 can until %3</source>
+        <translation>na %1 zou geen beheerder zich kunnen aanmelden, terwijl de gebruiker %2 dat kan tot %3</translation>
+    </message>
+    <message>
+        <source>password renewal %1 -&gt; %2</source>
+        <translation>wachtwoordvernieuwing %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 expired at %2</source>
+        <translation>de beheerder %1 is verlopen op %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no account expiry</source>
+        <translation>de beheerder %1 heeft geen accountverloop</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no password the login can check</source>
+        <translation>de beheerder %1 heeft geen wachtwoord dat de aanmelding kan controleren</translation>
+    </message>
+    <message>
+        <source>the administrator %1 is inactive</source>
+        <translation>de beheerder %1 is inactief</translation>
+    </message>
+    <message>
+        <source>the users file would hold %1 records, more than the %2 it can hold</source>
+        <translation>het gebruikersbestand zou %1 records bevatten, meer dan de %2 die het kan bevatten</translation>
+    </message>
+    <message>
+        <source>unlocked by %1 -&gt; %2</source>
+        <translation>ontgrendeld door %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>There is no users file %1, and it cannot be made there: nobody can log in until it can.</source>
+        <translation>Er is geen gebruikersbestand %1 en het kan daar niet worden gemaakt: niemand kan zich aanmelden tot dat kan.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3087,6 +3151,10 @@ Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
     <message>
         <source>Next attempt possible in %1 s.</source>
         <translation>Volgende poging mogelijk over %1 s.</translation>
+    </message>
+    <message>
+        <source>Your attempt is checked then.</source>
+        <translation>Uw poging wordt dan gecontroleerd.</translation>
     </message>
 </context>
 <context>
@@ -3575,6 +3643,77 @@ Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
     </message>
 </context>
 <context>
+    <name>GroupTrust</name>
+    <message>
+        <source>every account (its mode lets others write)</source>
+        <translation>elk account (de rechten laten anderen schrijven)</translation>
+    </message>
+    <message>
+        <source>its owner %1, who is not in the group %2</source>
+        <translation>de eigenaar %1, die niet in de groep %2 zit</translation>
+    </message>
+    <message>
+        <source>the accounts of its group %1</source>
+        <translation>de accounts van de groep %1 ervan</translation>
+    </message>
+    <message>
+        <source>the account %1 (an ACL entry)</source>
+        <translation>het account %1 (een ACL-regel)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (an ACL entry)</source>
+        <translation>de accounts van de groep %1 (een ACL-regel)</translation>
+    </message>
+    <message>
+        <source>the account %1 (a default ACL entry, for every file made in it)</source>
+        <translation>het account %1 (een standaard-ACL-regel, voor elk bestand dat erin wordt gemaakt)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (a default ACL entry, for every file made in it)</source>
+        <translation>de accounts van de groep %1 (een standaard-ACL-regel, voor elk bestand dat erin wordt gemaakt)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1, which the files the program makes there would take (the folder is not set-group-id)</source>
+        <translation>de accounts van de groep %1, die de bestanden zouden krijgen die het programma daar maakt (de map is niet set-group-id)</translation>
+    </message>
+    <message>
+        <source>whoever could have put %1 there, on the way to it</source>
+        <translation>wie %1 daar, op de weg ernaartoe, had kunnen neerzetten</translation>
+    </message>
+    <message>
+        <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
+        <translation>Hij staat op een netwerkshare (CIFS), waarvan de eigenaars en rechten uit de koppeling komen: koppel hem met de opties gid=%1,file_mode=0660,dir_mode=0770 en uid= een account van die groep, of stel een ander extern pad in.</translation>
+    </message>
+    <message>
+        <source>It is on an NFS export, whose owners come from the server: where the export squashes every owner (all_squash), every file is that one account&apos;s; export it without all_squash (root_squash keeps each account&apos;s own files).</source>
+        <translation>Hij staat op een NFS-export, waarvan de eigenaars van de server komen: waar de export elke eigenaar samenvoegt (all_squash), is elk bestand van dat ene account; exporteer hem zonder all_squash (root_squash houdt de eigen bestanden van elk account).</translation>
+    </message>
+    <message>
+        <source>group ID %1</source>
+        <translation>groeps-ID %1</translation>
+    </message>
+    <message>
+        <source>The user folder %1 can be written by accounts outside its group %2: %3. The program keeps nothing of its own there.</source>
+        <translation>In de gebruikersmap %1 kunnen accounts buiten de groep %2 schrijven: %3. Het programma bewaart daar niets van zichzelf.</translation>
+    </message>
+    <message>
+        <source>Set another Remote path, one reached only through folders of root and of the group&apos;s accounts.</source>
+        <translation>Stel een ander extern pad in, dat alleen via mappen van root en van de accounts van de groep loopt.</translation>
+    </message>
+    <message>
+        <source>Close it to them (%1), or set another Remote path.</source>
+        <translation>Sluit hem voor hen af (%1), of stel een ander extern pad in.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, and accounts outside the group %3 of its folder can write it: %4. It was neither read nor written.</source>
+        <translation>%1 is van %2, en accounts buiten de groep %3 van de map kunnen erin schrijven: %4. Het is gelezen noch geschreven.</translation>
+    </message>
+    <message>
+        <source>See what it holds; then close it to them or remove it (%1).</source>
+        <translation>Bekijk wat het bevat; sluit het daarna voor hen af of verwijder het (%1).</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
@@ -3603,6 +3742,10 @@ Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
     <message>
         <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
         <translation>%1 is niet gelezen: de weg ernaartoe loopt via %2, een koppeling met een tweede naam in een map waarin anderen kunnen schrijven, die iedereen die daar kan schrijven haar kan hebben gegeven; de koppeling is niet gevolgd.</translation>
+    </message>
+    <message>
+        <source>%1 became a link while it was opened (another program or account put it there): it was not read. Open it again.</source>
+        <translation>%1 werd een koppeling terwijl het werd geopend (een ander programma of account heeft die daar neergezet): het is niet gelezen. Open het opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -5219,10 +5362,6 @@ Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
         <translation>Herstarten</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
-        <translation>Het gebruikersbestand %1 kan niet worden gelezen. Het blijft ongewijzigd en het programma wordt afgesloten.</translation>
-    </message>
-    <message>
         <source>There is no users file %1.
 Create it with the built-in administrator?</source>
         <translation>Er is geen gebruikersbestand %1.
@@ -5401,10 +5540,6 @@ Restart the Application...</source>
 Start de toepassing opnieuw...</translation>
     </message>
     <message>
-        <source>No active administrator would be left: the change is not stored.</source>
-        <translation>Er zou geen actieve beheerder overblijven: de wijziging wordt niet opgeslagen.</translation>
-    </message>
-    <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>De curve en de achtergrond van de grafiek waren beide zwart: de kleuren van de grafiek zijn teruggezet naar hun standaardwaarden. De overige instellingen zijn ongewijzigd.</translation>
     </message>
@@ -5563,10 +5698,6 @@ De logger met deze naam configureren?</translation>
         <translation>Niet opgeslagen: %1</translation>
     </message>
     <message>
-        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
-        <translation>Om opnieuw te starten, herstel een back-up met de hand: kopieer het bestand &quot;ua.bin&quot; van een back-upmap van de gebruikersmap naar %1, in plaats van dit bestand (bewaar dit elders voor wie het onderzoekt).</translation>
-    </message>
-    <message>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>Het gebruikersbestand bevat accounts die regels van deze versie overtreden (een oudere versie heeft ze opgeslagen). Ze werken zoals voorheen. Herstel ze op het tabblad Gebruiker / beheerder: geef een andere naam of verwijder het account; een wijziging die een naam behoudt of geeft die een regel overtreedt, wordt niet opgeslagen.</translation>
     </message>
@@ -5634,6 +5765,106 @@ De logger met deze naam configureren?</translation>
         <source>extTemp.</source>
         <translation>Ext. temp.</translation>
     </message>
+    <message>
+        <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
+        <translation>Het programma stopt. Het externe pad is de instelling filePathUA in %1 (modeRemoteFilePathUA=0 daar neemt in plaats daarvan de eigen gebruikersmap van dit account).</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
+        <translation>Het voor %1 getypte commentaar kan in geen enkel bestand worden bewaard: sluiten verwerpt het. Toch sluiten?</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file until the recording is saved: a recovery copy keeps them meanwhile.</source>
+        <translation>De aantekeningen van %1 staan in geen enkel bestand totdat de registratie is opgeslagen: tot dan bewaart een herstelkopie ze.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file, and the rights of your account do not allow saving them.</source>
+        <translation>De aantekeningen van %1 staan in geen enkel bestand, en de rechten van uw account staan niet toe ze op te slaan.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: a recovery copy keeps them, and the next start puts them in a file.</source>
+        <translation>De aantekeningen van %1 stonden in geen enkel bestand en konden niet worden opgeslagen: een herstelkopie bewaart ze, en de volgende start zet ze in een bestand.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 is in no file, and its recovery copy could not be written.</source>
+        <translation>Wat aan %1 is toegevoegd staat in geen enkel bestand, en de herstelkopie ervan kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>When the program ended at %1, it could show nobody what it did: %2</source>
+        <translation>Toen het programma om %1 eindigde, kon het niemand tonen wat het deed: %2</translation>
+    </message>
+    <message>
+        <source>A recovery copy of what was added to %1 in the session of %2 was found: the rights of that account do not allow saving it, so it was dropped.</source>
+        <translation>Er is een herstelkopie gevonden van wat in de sessie van %2 aan %1 is toegevoegd: de rechten van dat account staan niet toe die op te slaan, dus is ze verworpen.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2, and no file could be named for it: it stays in %3.</source>
+        <translation>Een herstelkopie bewaart wat in de sessie van %2 aan %1 is toegevoegd, en er kon geen bestand voor worden benoemd: ze blijft in %3.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2: it could not be put in %3, and stays in %4 for the next start.</source>
+        <translation>Een herstelkopie bewaart wat in de sessie van %2 aan %1 is toegevoegd: het kon niet in %3 worden gezet, en blijft in %4 voor de volgende start.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment and the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Een herstelkopie bewaarde het commentaar en de aantekeningen die in de sessie van %2 (%3) aan %1 zijn toegevoegd: ze staan nu in %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment typed for %1 in the session of %2 (%3): it is in %4 now.</source>
+        <translation>Een herstelkopie bewaarde het commentaar dat in de sessie van %2 (%3) voor %1 is getypt: het staat nu in %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Een herstelkopie bewaarde de aantekeningen die in de sessie van %2 (%3) aan %1 zijn toegevoegd: ze staan nu in %4.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is kept in a recovery copy: %2</source>
+        <translation>Wat eerder aan %1 is toegevoegd, wordt bewaard in een herstelkopie: %2</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is shown again: %2 holds it.</source>
+        <translation>Wat eerder aan %1 is toegevoegd, wordt weer getoond: %2 bevat het.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is in %2: open it to see it.</source>
+        <translation>Wat eerder aan %1 is toegevoegd, staat in %2: open het om het te zien.</translation>
+    </message>
+    <message>
+        <source>A graph of several recordings keeps no annotations: nothing was added. Show one recording alone to annotate it.</source>
+        <translation>Een grafiek van meerdere registraties bewaart geen aantekeningen: er is niets toegevoegd. Toon één registratie alleen om er aantekeningen bij te maken.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 cannot keep annotations (only multi-sensor LCD recordings keep them): nothing was added.</source>
+        <translation>De registratie van %1 kan geen aantekeningen bewaren (alleen registraties van LCD-loggers met meerdere sensoren kunnen dat): er is niets toegevoegd.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow saving, and an annotation is kept only in the recording&apos;s file: nothing was added.</source>
+        <translation>Geweigerd: de rechten van uw account staan opslaan niet toe, en een aantekening wordt alleen in het bestand van de registratie bewaard: er is niets toegevoegd.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
+        <translation>De registratie van %1 is gedownload en aan de lijst toegevoegd: ze wordt getoond zodra u klaar bent met typen.</translation>
+    </message>
+    <message>
+        <source>%1: the change is not stored.</source>
+        <translation>%1: de wijziging wordt niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>backup folder</source>
+        <translation>back-upmap</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not taken. It is left as it is and the program ends.</source>
+        <translation>Het gebruikersbestand %1 wordt niet aangenomen. Het blijft zoals het is en het programma stopt.</translation>
+    </message>
+    <message>
+        <source>To start again, put the users file of a backup in its place by hand: move this file aside (keep it for whoever looks into it) and copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, for example:</source>
+        <translation>Om opnieuw te starten zet u het gebruikersbestand van een back-up met de hand op zijn plaats: zet dit bestand opzij (bewaar het voor wie het onderzoekt) en kopieer het bestand &quot;ua.bin&quot; van een back-upmap van de gebruikersmap naar %1, bijvoorbeeld:</translation>
+    </message>
+    <message>
+        <source>Without a backup, move the file aside alone: the next start makes a users file with the built-in administrator alone (an empty password), and says so in the audit trail.</source>
+        <translation>Zonder back-up zet u alleen het bestand opzij: de volgende start maakt een gebruikersbestand met alleen de ingebouwde beheerder (leeg wachtwoord) en vermeldt dat in het audittrail.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5698,6 +5929,18 @@ De logger met deze naam configureren?</translation>
     <message>
         <source>Avg.H.</source>
         <translation>Gem.V.</translation>
+    </message>
+    <message>
+        <source>Max.L.</source>
+        <translation>Max.L.</translation>
+    </message>
+    <message>
+        <source>Min.L.</source>
+        <translation>Min.L.</translation>
+    </message>
+    <message>
+        <source>Avg.L.</source>
+        <translation>Gem.L.</translation>
     </message>
     <message>
         <source>Total Records:</source>
@@ -5953,6 +6196,10 @@ De logger met deze naam configureren?</translation>
     <message>
         <source>a link, a folder or a special file has its name</source>
         <translation>een koppeling, een map of een speciaal bestand heeft zijn naam</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while the files were written</source>
+        <translation>de map is verplaatst of vervangen terwijl de bestanden werden geschreven</translation>
     </message>
 </context>
 <context>

@@ -2764,30 +2764,6 @@ są błędne: %2 s.</translation>
         <translation>poprzednie hasło zastąpione</translation>
     </message>
     <message>
-        <source>first name</source>
-        <translation>imię</translation>
-    </message>
-    <message>
-        <source>last name</source>
-        <translation>nazwisko</translation>
-    </message>
-    <message>
-        <source>employee number</source>
-        <translation>numer pracownika</translation>
-    </message>
-    <message>
-        <source>account expiry</source>
-        <translation>wygaśnięcie konta</translation>
-    </message>
-    <message>
-        <source>password renewal</source>
-        <translation>odnowienie hasła</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>zmieniono: %1</translation>
-    </message>
-    <message>
         <source>account changed: %1 (%2)</source>
         <translation>zmieniono konto: %1 (%2)</translation>
     </message>
@@ -3015,6 +2991,94 @@ są błędne: %2 s.</translation>
         <source>%1 written with the users file: %2 given-up names</source>
         <translation>%1 zapisany razem z plikiem użytkowników: %2 porzuconych nazw</translation>
     </message>
+    <message>
+        <source>%1 holds accounts that break the rules of this version, said to the administrator at each login: %2</source>
+        <translation>%1 zawiera konta naruszające zasady tej wersji, zgłaszane administratorowi przy każdym logowaniu: %2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>jeszcze %1</translation>
+    </message>
+    <message>
+        <source>An administrator can change that on the User / Admin tab.</source>
+        <translation>Administrator może to zmienić na karcie Użytkownik / Admin.</translation>
+    </message>
+    <message>
+        <source>No administrator can log in with the users file now: end the program; its next start says how to put a backup&apos;s users file in place.</source>
+        <translation>Żaden administrator nie może się teraz zalogować z tym plikiem użytkowników: zakończ program; przy następnym uruchomieniu podana zostanie droga przywrócenia pliku użytkowników z kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>The account %1 expired at %2.</source>
+        <translation>Konto %1 wygasło o %2.</translation>
+    </message>
+    <message>
+        <source>The account %1 is inactive.</source>
+        <translation>Konto %1 jest nieaktywne.</translation>
+    </message>
+    <message>
+        <source>account expiry %1 -&gt; %2</source>
+        <translation>wygaśnięcie konta %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>employee number %1 -&gt; %2</source>
+        <translation>numer pracownika %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>first name %1 -&gt; %2</source>
+        <translation>imię %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>its names kept given up: %1</source>
+        <translation>jego nazwy pozostają zwolnione: %1</translation>
+    </message>
+    <message>
+        <source>last name %1 -&gt; %2</source>
+        <translation>nazwisko %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no active administrator would be left</source>
+        <translation>nie pozostałby żaden aktywny administrator</translation>
+    </message>
+    <message>
+        <source>no administrator can log in with it (%1)</source>
+        <translation>żaden administrator nie może się nim zalogować (%1)</translation>
+    </message>
+    <message>
+        <source>no administrator could log in after %1, while the user %2 can until %3</source>
+        <translation>po %1 żaden administrator nie mógłby się zalogować, a użytkownik %2 może do %3</translation>
+    </message>
+    <message>
+        <source>password renewal %1 -&gt; %2</source>
+        <translation>odnowienie hasła %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 expired at %2</source>
+        <translation>administrator %1 wygasł o %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no account expiry</source>
+        <translation>administrator %1 nie ma daty wygaśnięcia konta</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no password the login can check</source>
+        <translation>administrator %1 nie ma hasła, które logowanie może sprawdzić</translation>
+    </message>
+    <message>
+        <source>the administrator %1 is inactive</source>
+        <translation>administrator %1 jest nieaktywny</translation>
+    </message>
+    <message>
+        <source>the users file would hold %1 records, more than the %2 it can hold</source>
+        <translation>plik użytkowników zawierałby %1 rekordów, więcej niż %2, które może pomieścić</translation>
+    </message>
+    <message>
+        <source>unlocked by %1 -&gt; %2</source>
+        <translation>odblokowanie przez %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>There is no users file %1, and it cannot be made there: nobody can log in until it can.</source>
+        <translation>Brak pliku użytkowników %1 i nie można go tam utworzyć: nikt nie może się zalogować, dopóki nie będzie to możliwe.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3088,6 +3152,10 @@ Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
     <message>
         <source>Next attempt possible in %1 s.</source>
         <translation>Następna próba możliwa za %1 s.</translation>
+    </message>
+    <message>
+        <source>Your attempt is checked then.</source>
+        <translation>Twoja próba zostanie wtedy sprawdzona.</translation>
     </message>
 </context>
 <context>
@@ -3576,6 +3644,77 @@ Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
     </message>
 </context>
 <context>
+    <name>GroupTrust</name>
+    <message>
+        <source>every account (its mode lets others write)</source>
+        <translation>każde konto (jego uprawnienia pozwalają pisać innym)</translation>
+    </message>
+    <message>
+        <source>its owner %1, who is not in the group %2</source>
+        <translation>jego właściciel %1, który nie należy do grupy %2</translation>
+    </message>
+    <message>
+        <source>the accounts of its group %1</source>
+        <translation>konta jego grupy %1</translation>
+    </message>
+    <message>
+        <source>the account %1 (an ACL entry)</source>
+        <translation>konto %1 (wpis ACL)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (an ACL entry)</source>
+        <translation>konta grupy %1 (wpis ACL)</translation>
+    </message>
+    <message>
+        <source>the account %1 (a default ACL entry, for every file made in it)</source>
+        <translation>konto %1 (domyślny wpis ACL, dla każdego pliku w nim utworzonego)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (a default ACL entry, for every file made in it)</source>
+        <translation>konta grupy %1 (domyślny wpis ACL, dla każdego pliku w nim utworzonego)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1, which the files the program makes there would take (the folder is not set-group-id)</source>
+        <translation>konta grupy %1, którą otrzymałyby pliki tworzone tam przez program (folder nie ma bitu set-group-id)</translation>
+    </message>
+    <message>
+        <source>whoever could have put %1 there, on the way to it</source>
+        <translation>każdy, kto mógł umieścić tam %1 na drodze do niego</translation>
+    </message>
+    <message>
+        <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
+        <translation>Znajduje się w udziale sieciowym (CIFS), którego właściciele i uprawnienia wynikają ze sposobu zamontowania: zamontuj go z opcjami gid=%1,file_mode=0660,dir_mode=0770 oraz uid= kontem tej grupy albo ustaw inną ścieżkę zdalną.</translation>
+    </message>
+    <message>
+        <source>It is on an NFS export, whose owners come from the server: where the export squashes every owner (all_squash), every file is that one account&apos;s; export it without all_squash (root_squash keeps each account&apos;s own files).</source>
+        <translation>Znajduje się w eksporcie NFS, którego właściciele pochodzą z serwera: gdy eksport sprowadza wszystkich właścicieli do jednego (all_squash), każdy plik należy do tego jednego konta; eksportuj go bez all_squash (root_squash zachowuje własne pliki każdego konta).</translation>
+    </message>
+    <message>
+        <source>group ID %1</source>
+        <translation>identyfikator grupy %1</translation>
+    </message>
+    <message>
+        <source>The user folder %1 can be written by accounts outside its group %2: %3. The program keeps nothing of its own there.</source>
+        <translation>Do folderu użytkowników %1 mogą pisać konta spoza jego grupy %2: %3. Program nie przechowuje tam niczego swojego.</translation>
+    </message>
+    <message>
+        <source>Set another Remote path, one reached only through folders of root and of the group&apos;s accounts.</source>
+        <translation>Ustaw inną ścieżkę zdalną, prowadzącą tylko przez foldery roota i kont tej grupy.</translation>
+    </message>
+    <message>
+        <source>Close it to them (%1), or set another Remote path.</source>
+        <translation>Zamknij go dla nich (%1) albo ustaw inną ścieżkę zdalną.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, and accounts outside the group %3 of its folder can write it: %4. It was neither read nor written.</source>
+        <translation>%1 należy do %2, a konta spoza grupy %3 jego folderu mogą go zapisywać: %4. Nie został ani odczytany, ani zapisany.</translation>
+    </message>
+    <message>
+        <source>See what it holds; then close it to them or remove it (%1).</source>
+        <translation>Sprawdź, co zawiera; następnie zamknij go dla nich lub usuń (%1).</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
@@ -3604,6 +3743,10 @@ Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
     <message>
         <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
         <translation>Nie odczytano %1: droga do niego prowadzi przez %2, dowiązanie o drugiej nazwie w folderze, do którego mogą zapisywać inni, które mógł mu nadać każdy, kto może tam zapisywać; dowiązanie nie zostało użyte.</translation>
+    </message>
+    <message>
+        <source>%1 became a link while it was opened (another program or account put it there): it was not read. Open it again.</source>
+        <translation>%1 stał się dowiązaniem podczas otwierania (umieścił je tam inny program lub konto): nie został odczytany. Otwórz go ponownie.</translation>
     </message>
 </context>
 <context>
@@ -5220,10 +5363,6 @@ Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
         <translation>Uruchom ponownie</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
-        <translation>Nie można odczytać pliku użytkowników %1. Pozostaje bez zmian, a program kończy działanie.</translation>
-    </message>
-    <message>
         <source>There is no users file %1.
 Create it with the built-in administrator?</source>
         <translation>Brak pliku użytkowników %1.
@@ -5402,10 +5541,6 @@ Restart the Application...</source>
 Uruchom program ponownie...</translation>
     </message>
     <message>
-        <source>No active administrator would be left: the change is not stored.</source>
-        <translation>Nie zostałby żaden aktywny administrator: zmiana nie zostaje zapisana.</translation>
-    </message>
-    <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>Krzywa i tło wykresu były czarne: kolory wykresu przywrócono do wartości domyślnych. Pozostałe ustawienia nie uległy zmianie.</translation>
     </message>
@@ -5564,10 +5699,6 @@ Skonfigurować rejestrator z tą nazwą?</translation>
         <translation>Nie zapisano: %1</translation>
     </message>
     <message>
-        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
-        <translation>Aby uruchomić ponownie, przywróć kopię zapasową ręcznie: skopiuj plik &quot;ua.bin&quot; z folderu kopii zapasowej folderu użytkowników do %1 w miejsce tego pliku (ten zachowaj w innym miejscu dla osoby, która go zbada).</translation>
-    </message>
-    <message>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>Plik użytkowników zawiera konta naruszające zasady tej wersji (zapisała je starsza wersja). Działają jak dotąd. Popraw je na karcie Użytkownik / administrator: nadaj inną nazwę albo usuń konto; zmiana, która zachowuje lub nadaje nazwę naruszającą zasadę, nie zostanie zapisana.</translation>
     </message>
@@ -5635,6 +5766,106 @@ Skonfigurować rejestrator z tą nazwą?</translation>
         <source>extTemp.</source>
         <translation>Temp. zewn.</translation>
     </message>
+    <message>
+        <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
+        <translation>Program kończy pracę. Ścieżka zdalna to ustawienie filePathUA w %1 (modeRemoteFilePathUA=0 tam używa zamiast niej własnego folderu użytkowników tego konta).</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
+        <translation>Komentarza wpisanego dla %1 nie można zachować w żadnym pliku: zamknięcie go odrzuci. Zamknąć mimo to?</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file until the recording is saved: a recovery copy keeps them meanwhile.</source>
+        <translation>Adnotacje %1 nie są w żadnym pliku, dopóki zapis nie zostanie zapisany: do tego czasu przechowuje je kopia odzyskiwania.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file, and the rights of your account do not allow saving them.</source>
+        <translation>Adnotacje %1 nie są w żadnym pliku, a uprawnienia Twojego konta nie pozwalają ich zapisać.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: a recovery copy keeps them, and the next start puts them in a file.</source>
+        <translation>Adnotacje %1 nie były w żadnym pliku i nie udało się ich zapisać: przechowuje je kopia odzyskiwania, a następne uruchomienie zapisze je w pliku.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 is in no file, and its recovery copy could not be written.</source>
+        <translation>To, co dodano do %1, nie jest w żadnym pliku, a jego kopii odzyskiwania nie udało się zapisać.</translation>
+    </message>
+    <message>
+        <source>When the program ended at %1, it could show nobody what it did: %2</source>
+        <translation>Gdy program zakończył działanie o %1, nie mógł nikomu pokazać, co zrobił: %2</translation>
+    </message>
+    <message>
+        <source>A recovery copy of what was added to %1 in the session of %2 was found: the rights of that account do not allow saving it, so it was dropped.</source>
+        <translation>Znaleziono kopię odzyskiwania tego, co dodano do %1 w sesji %2: uprawnienia tego konta nie pozwalają jej zapisać, więc została odrzucona.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2, and no file could be named for it: it stays in %3.</source>
+        <translation>Kopia odzyskiwania przechowuje to, co dodano do %1 w sesji %2, i nie udało się wskazać dla tego pliku: pozostaje w %3.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2: it could not be put in %3, and stays in %4 for the next start.</source>
+        <translation>Kopia odzyskiwania przechowuje to, co dodano do %1 w sesji %2: nie udało się tego umieścić w %3 i pozostaje w %4 do następnego uruchomienia.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment and the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Kopia odzyskiwania przechowała komentarz i adnotacje dodane do %1 w sesji %2 (%3): teraz są w %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment typed for %1 in the session of %2 (%3): it is in %4 now.</source>
+        <translation>Kopia odzyskiwania przechowała komentarz wpisany dla %1 w sesji %2 (%3): teraz jest w %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Kopia odzyskiwania przechowała adnotacje dodane do %1 w sesji %2 (%3): teraz są w %4.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is kept in a recovery copy: %2</source>
+        <translation>To, co wcześniej dodano do %1, jest przechowywane w kopii odzyskiwania: %2</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is shown again: %2 holds it.</source>
+        <translation>To, co wcześniej dodano do %1, jest znów wyświetlane: zawiera to %2.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is in %2: open it to see it.</source>
+        <translation>To, co wcześniej dodano do %1, jest w %2: otwórz go, aby to zobaczyć.</translation>
+    </message>
+    <message>
+        <source>A graph of several recordings keeps no annotations: nothing was added. Show one recording alone to annotate it.</source>
+        <translation>Wykres kilku zapisów nie przechowuje adnotacji: nic nie dodano. Wyświetl jeden zapis osobno, aby dodać do niego adnotację.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 cannot keep annotations (only multi-sensor LCD recordings keep them): nothing was added.</source>
+        <translation>Zapis %1 nie może przechowywać adnotacji (mogą to tylko zapisy wieloczujnikowych rejestratorów LCD): nic nie dodano.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow saving, and an annotation is kept only in the recording&apos;s file: nothing was added.</source>
+        <translation>Odmowa: uprawnienia Twojego konta nie pozwalają na zapisywanie, a adnotacja jest przechowywana tylko w pliku zapisu: nic nie dodano.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
+        <translation>Zapis %1 został pobrany i dodany do listy: zostanie wyświetlony, gdy skończysz to, co wpisujesz.</translation>
+    </message>
+    <message>
+        <source>%1: the change is not stored.</source>
+        <translation>%1: zmiana nie zostaje zapisana.</translation>
+    </message>
+    <message>
+        <source>backup folder</source>
+        <translation>folder kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not taken. It is left as it is and the program ends.</source>
+        <translation>Plik użytkowników %1 nie zostaje przyjęty. Pozostaje bez zmian, a program kończy działanie.</translation>
+    </message>
+    <message>
+        <source>To start again, put the users file of a backup in its place by hand: move this file aside (keep it for whoever looks into it) and copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, for example:</source>
+        <translation>Aby uruchomić ponownie, umieść ręcznie na jego miejscu plik użytkowników z kopii zapasowej: odsuń ten plik (zachowaj go dla osoby, która go zbada) i skopiuj plik &quot;ua.bin&quot; z folderu kopii zapasowej folderu użytkowników do %1, na przykład:</translation>
+    </message>
+    <message>
+        <source>Without a backup, move the file aside alone: the next start makes a users file with the built-in administrator alone (an empty password), and says so in the audit trail.</source>
+        <translation>Bez kopii zapasowej odsuń tylko plik: następne uruchomienie utworzy plik użytkowników z samym wbudowanym administratorem (puste hasło) i zapisze to w dzienniku audytu.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5699,6 +5930,18 @@ Skonfigurować rejestrator z tą nazwą?</translation>
     <message>
         <source>Avg.H.</source>
         <translation>Śr.W.</translation>
+    </message>
+    <message>
+        <source>Max.L.</source>
+        <translation>Maks.Ś.</translation>
+    </message>
+    <message>
+        <source>Min.L.</source>
+        <translation>Min.Ś.</translation>
+    </message>
+    <message>
+        <source>Avg.L.</source>
+        <translation>Śr.Ś.</translation>
     </message>
     <message>
         <source>Total Records:</source>
@@ -5954,6 +6197,10 @@ Skonfigurować rejestrator z tą nazwą?</translation>
     <message>
         <source>a link, a folder or a special file has its name</source>
         <translation>dowiązanie, folder lub plik specjalny ma jego nazwę</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while the files were written</source>
+        <translation>folder został przeniesiony lub zastąpiony podczas zapisywania plików</translation>
     </message>
 </context>
 <context>

@@ -2763,30 +2763,6 @@ está errada: %2 s.</translation>
         <translation>senha anterior substituída</translation>
     </message>
     <message>
-        <source>first name</source>
-        <translation>nome</translation>
-    </message>
-    <message>
-        <source>last name</source>
-        <translation>sobrenome</translation>
-    </message>
-    <message>
-        <source>employee number</source>
-        <translation>número do funcionário</translation>
-    </message>
-    <message>
-        <source>account expiry</source>
-        <translation>expiração da conta</translation>
-    </message>
-    <message>
-        <source>password renewal</source>
-        <translation>renovação da senha</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>%1 alterado</translation>
-    </message>
-    <message>
         <source>account changed: %1 (%2)</source>
         <translation>conta alterada: %1 (%2)</translation>
     </message>
@@ -3014,6 +2990,94 @@ está errada: %2 s.</translation>
         <source>%1 written with the users file: %2 given-up names</source>
         <translation>%1 escrito com o ficheiro de utilizadores: %2 nomes abandonados</translation>
     </message>
+    <message>
+        <source>%1 holds accounts that break the rules of this version, said to the administrator at each login: %2</source>
+        <translation>%1 contém contas que violam as regras desta versão, indicadas ao administrador em cada início de sessão: %2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>mais %1</translation>
+    </message>
+    <message>
+        <source>An administrator can change that on the User / Admin tab.</source>
+        <translation>Um administrador pode alterar isso no separador Utilizador / Admin.</translation>
+    </message>
+    <message>
+        <source>No administrator can log in with the users file now: end the program; its next start says how to put a backup&apos;s users file in place.</source>
+        <translation>Nenhum administrador pode agora iniciar sessão com o ficheiro de utilizadores: termine o programa; o próximo arranque indica como repor o ficheiro de utilizadores de uma cópia de segurança.</translation>
+    </message>
+    <message>
+        <source>The account %1 expired at %2.</source>
+        <translation>A conta %1 expirou às %2.</translation>
+    </message>
+    <message>
+        <source>The account %1 is inactive.</source>
+        <translation>A conta %1 está inativa.</translation>
+    </message>
+    <message>
+        <source>account expiry %1 -&gt; %2</source>
+        <translation>expiração da conta %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>employee number %1 -&gt; %2</source>
+        <translation>número de funcionário %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>first name %1 -&gt; %2</source>
+        <translation>nome próprio %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>its names kept given up: %1</source>
+        <translation>os seus nomes ficam como cedidos: %1</translation>
+    </message>
+    <message>
+        <source>last name %1 -&gt; %2</source>
+        <translation>apelido %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no active administrator would be left</source>
+        <translation>não ficaria nenhum administrador ativo</translation>
+    </message>
+    <message>
+        <source>no administrator can log in with it (%1)</source>
+        <translation>nenhum administrador pode iniciar sessão com ele (%1)</translation>
+    </message>
+    <message>
+        <source>no administrator could log in after %1, while the user %2 can until %3</source>
+        <translation>nenhum administrador poderia iniciar sessão após %1, enquanto o utilizador %2 pode até %3</translation>
+    </message>
+    <message>
+        <source>password renewal %1 -&gt; %2</source>
+        <translation>renovação da palavra-passe %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 expired at %2</source>
+        <translation>o administrador %1 expirou às %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no account expiry</source>
+        <translation>o administrador %1 não tem expiração de conta</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no password the login can check</source>
+        <translation>o administrador %1 não tem uma palavra-passe que o início de sessão possa verificar</translation>
+    </message>
+    <message>
+        <source>the administrator %1 is inactive</source>
+        <translation>o administrador %1 está inativo</translation>
+    </message>
+    <message>
+        <source>the users file would hold %1 records, more than the %2 it can hold</source>
+        <translation>o ficheiro de utilizadores teria %1 registos, mais do que os %2 que pode conter</translation>
+    </message>
+    <message>
+        <source>unlocked by %1 -&gt; %2</source>
+        <translation>desbloqueio por %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>There is no users file %1, and it cannot be made there: nobody can log in until it can.</source>
+        <translation>Não existe o ficheiro de utilizadores %1, e não pode ser criado aí: ninguém pode iniciar sessão até ser possível.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3087,6 +3151,10 @@ Ainda não existe palavra-passe antiga: escreva a nova duas vezes.</translation>
     <message>
         <source>Next attempt possible in %1 s.</source>
         <translation>Próxima tentativa possível dentro de %1 s.</translation>
+    </message>
+    <message>
+        <source>Your attempt is checked then.</source>
+        <translation>A sua tentativa é verificada nessa altura.</translation>
     </message>
 </context>
 <context>
@@ -3575,6 +3643,77 @@ Ainda não existe palavra-passe antiga: escreva a nova duas vezes.</translation>
     </message>
 </context>
 <context>
+    <name>GroupTrust</name>
+    <message>
+        <source>every account (its mode lets others write)</source>
+        <translation>qualquer conta (as permissões deixam outros escrever)</translation>
+    </message>
+    <message>
+        <source>its owner %1, who is not in the group %2</source>
+        <translation>o seu proprietário %1, que não está no grupo %2</translation>
+    </message>
+    <message>
+        <source>the accounts of its group %1</source>
+        <translation>as contas do seu grupo %1</translation>
+    </message>
+    <message>
+        <source>the account %1 (an ACL entry)</source>
+        <translation>a conta %1 (uma entrada de ACL)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (an ACL entry)</source>
+        <translation>as contas do grupo %1 (uma entrada de ACL)</translation>
+    </message>
+    <message>
+        <source>the account %1 (a default ACL entry, for every file made in it)</source>
+        <translation>a conta %1 (uma entrada de ACL predefinida, para cada ficheiro criado nela)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (a default ACL entry, for every file made in it)</source>
+        <translation>as contas do grupo %1 (uma entrada de ACL predefinida, para cada ficheiro criado nela)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1, which the files the program makes there would take (the folder is not set-group-id)</source>
+        <translation>as contas do grupo %1, que os ficheiros criados ali pelo programa teriam (a pasta não é set-group-id)</translation>
+    </message>
+    <message>
+        <source>whoever could have put %1 there, on the way to it</source>
+        <translation>quem poderia ter posto %1 ali, no caminho até ela</translation>
+    </message>
+    <message>
+        <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
+        <translation>Está numa partilha de rede (CIFS), cujos proprietários e permissões vêm da forma como é montada: monte-a com as opções gid=%1,file_mode=0660,dir_mode=0770 e uid= uma conta desse grupo, ou defina outro caminho remoto.</translation>
+    </message>
+    <message>
+        <source>It is on an NFS export, whose owners come from the server: where the export squashes every owner (all_squash), every file is that one account&apos;s; export it without all_squash (root_squash keeps each account&apos;s own files).</source>
+        <translation>Está numa exportação NFS, cujos proprietários vêm do servidor: onde a exportação reduz todos os proprietários a um só (all_squash), cada ficheiro é dessa única conta; exporte-a sem all_squash (root_squash mantém os ficheiros próprios de cada conta).</translation>
+    </message>
+    <message>
+        <source>group ID %1</source>
+        <translation>ID de grupo %1</translation>
+    </message>
+    <message>
+        <source>The user folder %1 can be written by accounts outside its group %2: %3. The program keeps nothing of its own there.</source>
+        <translation>A pasta de utilizadores %1 pode ser escrita por contas fora do seu grupo %2: %3. O programa não guarda ali nada de seu.</translation>
+    </message>
+    <message>
+        <source>Set another Remote path, one reached only through folders of root and of the group&apos;s accounts.</source>
+        <translation>Defina outro caminho remoto, alcançado apenas por pastas do root e das contas do grupo.</translation>
+    </message>
+    <message>
+        <source>Close it to them (%1), or set another Remote path.</source>
+        <translation>Feche-a a essas contas (%1), ou defina outro caminho remoto.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, and accounts outside the group %3 of its folder can write it: %4. It was neither read nor written.</source>
+        <translation>%1 pertence a %2, e contas fora do grupo %3 da sua pasta podem escrevê-lo: %4. Não foi lido nem escrito.</translation>
+    </message>
+    <message>
+        <source>See what it holds; then close it to them or remove it (%1).</source>
+        <translation>Veja o que contém; depois feche-o a essas contas ou remova-o (%1).</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
@@ -3603,6 +3742,10 @@ Ainda não existe palavra-passe antiga: escreva a nova duas vezes.</translation>
     <message>
         <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
         <translation>%1 não foi lido: o caminho para ele passa por %2, um link com um segundo nome numa pasta em que outros podem gravar, que qualquer pessoa que possa gravar lá lhe poderia ter dado; o link não foi seguido.</translation>
+    </message>
+    <message>
+        <source>%1 became a link while it was opened (another program or account put it there): it was not read. Open it again.</source>
+        <translation>%1 tornou-se uma ligação enquanto era aberto (outro programa ou conta pô-la ali): não foi lido. Abra-o de novo.</translation>
     </message>
 </context>
 <context>
@@ -5219,10 +5362,6 @@ Ainda não existe palavra-passe antiga: escreva a nova duas vezes.</translation>
         <translation>Reiniciar</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
-        <translation>Não é possível ler o ficheiro de utilizadores %1. Fica como está e o programa termina.</translation>
-    </message>
-    <message>
         <source>There is no users file %1.
 Create it with the built-in administrator?</source>
         <translation>O ficheiro de utilizadores %1 não existe.
@@ -5401,10 +5540,6 @@ Restart the Application...</source>
 Reinicie a aplicação...</translation>
     </message>
     <message>
-        <source>No active administrator would be left: the change is not stored.</source>
-        <translation>Não restaria nenhum administrador ativo: a alteração não é guardada.</translation>
-    </message>
-    <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>A curva e o fundo do gráfico eram ambos pretos: as cores do gráfico foram repostas nos valores predefinidos. As restantes definições não foram alteradas.</translation>
     </message>
@@ -5563,10 +5698,6 @@ Configurar o registador com este nome?</translation>
         <translation>Não guardado: %1</translation>
     </message>
     <message>
-        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
-        <translation>Para iniciar de novo, restaure uma cópia de segurança à mão: copie o ficheiro &quot;ua.bin&quot; de uma pasta de cópia de segurança da pasta de utilizadores para %1, em vez deste ficheiro (guarde este noutro local para quem o examinar).</translation>
-    </message>
-    <message>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>O ficheiro de utilizadores contém contas que violam as regras desta versão (foi uma versão anterior que as guardou). Funcionam como antes. Corrija-as no separador Utilizador / administrador: dê outro nome ou remova a conta; uma alteração que mantenha ou dê um nome que viole uma regra não é guardada.</translation>
     </message>
@@ -5634,6 +5765,106 @@ Configurar o registador com este nome?</translation>
         <source>extTemp.</source>
         <translation>Temp. ext.</translation>
     </message>
+    <message>
+        <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
+        <translation>O programa termina. O caminho remoto é a definição filePathUA em %1 (modeRemoteFilePathUA=0 ali usa em vez disso a pasta de utilizadores própria desta conta).</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
+        <translation>O comentário escrito para %1 não pode ser guardado em nenhum ficheiro: fechar descarta-o. Fechar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file until the recording is saved: a recovery copy keeps them meanwhile.</source>
+        <translation>As anotações de %1 não estão em nenhum ficheiro até o registo ser guardado: entretanto, uma cópia de recuperação guarda-as.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file, and the rights of your account do not allow saving them.</source>
+        <translation>As anotações de %1 não estão em nenhum ficheiro, e os direitos da sua conta não permitem guardá-las.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: a recovery copy keeps them, and the next start puts them in a file.</source>
+        <translation>As anotações de %1 não estavam em nenhum ficheiro e não puderam ser guardadas: uma cópia de recuperação guarda-as, e o próximo arranque coloca-as num ficheiro.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 is in no file, and its recovery copy could not be written.</source>
+        <translation>O que foi adicionado a %1 não está em nenhum ficheiro, e a sua cópia de recuperação não pôde ser escrita.</translation>
+    </message>
+    <message>
+        <source>When the program ended at %1, it could show nobody what it did: %2</source>
+        <translation>Quando o programa terminou às %1, não pôde mostrar a ninguém o que fez: %2</translation>
+    </message>
+    <message>
+        <source>A recovery copy of what was added to %1 in the session of %2 was found: the rights of that account do not allow saving it, so it was dropped.</source>
+        <translation>Foi encontrada uma cópia de recuperação do que foi adicionado a %1 na sessão de %2: os direitos dessa conta não permitem guardá-la, por isso foi descartada.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2, and no file could be named for it: it stays in %3.</source>
+        <translation>Uma cópia de recuperação guarda o que foi adicionado a %1 na sessão de %2, e não foi possível nomear um ficheiro para isso: fica em %3.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2: it could not be put in %3, and stays in %4 for the next start.</source>
+        <translation>Uma cópia de recuperação guarda o que foi adicionado a %1 na sessão de %2: não pôde ser colocado em %3, e fica em %4 para o próximo arranque.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment and the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Uma cópia de recuperação guardou o comentário e as anotações adicionados a %1 na sessão de %2 (%3): estão agora em %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment typed for %1 in the session of %2 (%3): it is in %4 now.</source>
+        <translation>Uma cópia de recuperação guardou o comentário escrito para %1 na sessão de %2 (%3): está agora em %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Uma cópia de recuperação guardou as anotações adicionadas a %1 na sessão de %2 (%3): estão agora em %4.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is kept in a recovery copy: %2</source>
+        <translation>O que foi adicionado antes a %1 está guardado numa cópia de recuperação: %2</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is shown again: %2 holds it.</source>
+        <translation>O que foi adicionado antes a %1 é mostrado de novo: %2 contém-no.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is in %2: open it to see it.</source>
+        <translation>O que foi adicionado antes a %1 está em %2: abra-o para o ver.</translation>
+    </message>
+    <message>
+        <source>A graph of several recordings keeps no annotations: nothing was added. Show one recording alone to annotate it.</source>
+        <translation>Um gráfico de vários registos não guarda anotações: nada foi adicionado. Mostre um só registo para o anotar.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 cannot keep annotations (only multi-sensor LCD recordings keep them): nothing was added.</source>
+        <translation>O registo de %1 não pode guardar anotações (só os registos LCD multissensor as guardam): nada foi adicionado.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow saving, and an annotation is kept only in the recording&apos;s file: nothing was added.</source>
+        <translation>Recusado: os direitos da sua conta não permitem guardar, e uma anotação só é guardada no ficheiro do registo: nada foi adicionado.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
+        <translation>O registo de %1 foi transferido e adicionado à lista: é mostrado assim que terminar o que está a escrever.</translation>
+    </message>
+    <message>
+        <source>%1: the change is not stored.</source>
+        <translation>%1: a alteração não é guardada.</translation>
+    </message>
+    <message>
+        <source>backup folder</source>
+        <translation>pasta de cópia de segurança</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not taken. It is left as it is and the program ends.</source>
+        <translation>O ficheiro de utilizadores %1 não é aceite. Fica como está e o programa termina.</translation>
+    </message>
+    <message>
+        <source>To start again, put the users file of a backup in its place by hand: move this file aside (keep it for whoever looks into it) and copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, for example:</source>
+        <translation>Para voltar a arrancar, reponha à mão o ficheiro de utilizadores de uma cópia de segurança: ponha este ficheiro de parte (guarde-o para quem o examinar) e copie o ficheiro &quot;ua.bin&quot; de uma pasta de cópia de segurança da pasta de utilizadores para %1, por exemplo:</translation>
+    </message>
+    <message>
+        <source>Without a backup, move the file aside alone: the next start makes a users file with the built-in administrator alone (an empty password), and says so in the audit trail.</source>
+        <translation>Sem cópia de segurança, ponha apenas o ficheiro de parte: o próximo arranque cria um ficheiro de utilizadores só com o administrador incorporado (palavra-passe vazia) e regista-o no registo de auditoria.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5698,6 +5929,18 @@ Configurar o registador com este nome?</translation>
     <message>
         <source>Avg.H.</source>
         <translation>H.méd.</translation>
+    </message>
+    <message>
+        <source>Max.L.</source>
+        <translation>L.máx.</translation>
+    </message>
+    <message>
+        <source>Min.L.</source>
+        <translation>L.mín.</translation>
+    </message>
+    <message>
+        <source>Avg.L.</source>
+        <translation>L.méd.</translation>
     </message>
     <message>
         <source>Total Records:</source>
@@ -5953,6 +6196,10 @@ Configurar o registador com este nome?</translation>
     <message>
         <source>a link, a folder or a special file has its name</source>
         <translation>um link, uma pasta ou um arquivo especial tem o seu nome</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while the files were written</source>
+        <translation>a pasta foi movida ou substituída enquanto os ficheiros eram gravados</translation>
     </message>
 </context>
 <context>

@@ -2762,30 +2762,6 @@ bị sai: %2 giây.</translation>
         <translation>đã thay mật khẩu trước</translation>
     </message>
     <message>
-        <source>first name</source>
-        <translation>tên</translation>
-    </message>
-    <message>
-        <source>last name</source>
-        <translation>họ</translation>
-    </message>
-    <message>
-        <source>employee number</source>
-        <translation>mã nhân viên</translation>
-    </message>
-    <message>
-        <source>account expiry</source>
-        <translation>hết hạn tài khoản</translation>
-    </message>
-    <message>
-        <source>password renewal</source>
-        <translation>gia hạn mật khẩu</translation>
-    </message>
-    <message>
-        <source>%1 changed</source>
-        <translation>đã đổi %1</translation>
-    </message>
-    <message>
         <source>account changed: %1 (%2)</source>
         <translation>đã đổi tài khoản: %1 (%2)</translation>
     </message>
@@ -3013,6 +2989,94 @@ bị sai: %2 giây.</translation>
         <source>%1 written with the users file: %2 given-up names</source>
         <translation>%1 được ghi cùng tệp người dùng: %2 tên đã bỏ</translation>
     </message>
+    <message>
+        <source>%1 holds accounts that break the rules of this version, said to the administrator at each login: %2</source>
+        <translation>%1 có tài khoản vi phạm quy tắc của phiên bản này, được báo cho quản trị viên mỗi lần đăng nhập: %2</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>thêm %1</translation>
+    </message>
+    <message>
+        <source>An administrator can change that on the User / Admin tab.</source>
+        <translation>Quản trị viên có thể thay đổi điều đó trên thẻ Người dùng / Quản trị.</translation>
+    </message>
+    <message>
+        <source>No administrator can log in with the users file now: end the program; its next start says how to put a backup&apos;s users file in place.</source>
+        <translation>Hiện không quản trị viên nào đăng nhập được với tệp người dùng: hãy thoát chương trình; lần khởi động sau sẽ cho biết cách đặt tệp người dùng của bản sao lưu vào chỗ cũ.</translation>
+    </message>
+    <message>
+        <source>The account %1 expired at %2.</source>
+        <translation>Tài khoản %1 đã hết hạn lúc %2.</translation>
+    </message>
+    <message>
+        <source>The account %1 is inactive.</source>
+        <translation>Tài khoản %1 không hoạt động.</translation>
+    </message>
+    <message>
+        <source>account expiry %1 -&gt; %2</source>
+        <translation>hạn tài khoản %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>employee number %1 -&gt; %2</source>
+        <translation>mã nhân viên %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>first name %1 -&gt; %2</source>
+        <translation>tên %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>its names kept given up: %1</source>
+        <translation>các tên của nó được giữ là đã bỏ: %1</translation>
+    </message>
+    <message>
+        <source>last name %1 -&gt; %2</source>
+        <translation>họ %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>no active administrator would be left</source>
+        <translation>sẽ không còn quản trị viên nào đang hoạt động</translation>
+    </message>
+    <message>
+        <source>no administrator can log in with it (%1)</source>
+        <translation>không quản trị viên nào đăng nhập được với nó (%1)</translation>
+    </message>
+    <message>
+        <source>no administrator could log in after %1, while the user %2 can until %3</source>
+        <translation>sau %1 sẽ không quản trị viên nào đăng nhập được, trong khi người dùng %2 đăng nhập được đến %3</translation>
+    </message>
+    <message>
+        <source>password renewal %1 -&gt; %2</source>
+        <translation>gia hạn mật khẩu %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 expired at %2</source>
+        <translation>quản trị viên %1 đã hết hạn lúc %2</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no account expiry</source>
+        <translation>quản trị viên %1 không có hạn tài khoản</translation>
+    </message>
+    <message>
+        <source>the administrator %1 has no password the login can check</source>
+        <translation>quản trị viên %1 không có mật khẩu mà đăng nhập kiểm tra được</translation>
+    </message>
+    <message>
+        <source>the administrator %1 is inactive</source>
+        <translation>quản trị viên %1 không hoạt động</translation>
+    </message>
+    <message>
+        <source>the users file would hold %1 records, more than the %2 it can hold</source>
+        <translation>tệp người dùng sẽ có %1 bản ghi, nhiều hơn %2 bản ghi nó chứa được</translation>
+    </message>
+    <message>
+        <source>unlocked by %1 -&gt; %2</source>
+        <translation>mở khóa bởi %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>There is no users file %1, and it cannot be made there: nobody can log in until it can.</source>
+        <translation>Không có tệp người dùng %1 và không thể tạo nó ở đó: không ai đăng nhập được cho đến khi tạo được.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3086,6 +3150,10 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
     <message>
         <source>Next attempt possible in %1 s.</source>
         <translation>Có thể thử lại sau %1 giây.</translation>
+    </message>
+    <message>
+        <source>Your attempt is checked then.</source>
+        <translation>Lần thử của bạn sẽ được kiểm tra khi đó.</translation>
     </message>
 </context>
 <context>
@@ -3574,6 +3642,77 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
     </message>
 </context>
 <context>
+    <name>GroupTrust</name>
+    <message>
+        <source>every account (its mode lets others write)</source>
+        <translation>mọi tài khoản (quyền của nó cho phép người khác ghi)</translation>
+    </message>
+    <message>
+        <source>its owner %1, who is not in the group %2</source>
+        <translation>chủ sở hữu %1, không thuộc nhóm %2</translation>
+    </message>
+    <message>
+        <source>the accounts of its group %1</source>
+        <translation>các tài khoản của nhóm %1 của nó</translation>
+    </message>
+    <message>
+        <source>the account %1 (an ACL entry)</source>
+        <translation>tài khoản %1 (một mục ACL)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (an ACL entry)</source>
+        <translation>các tài khoản của nhóm %1 (một mục ACL)</translation>
+    </message>
+    <message>
+        <source>the account %1 (a default ACL entry, for every file made in it)</source>
+        <translation>tài khoản %1 (một mục ACL mặc định, cho mọi tệp được tạo trong đó)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1 (a default ACL entry, for every file made in it)</source>
+        <translation>các tài khoản của nhóm %1 (một mục ACL mặc định, cho mọi tệp được tạo trong đó)</translation>
+    </message>
+    <message>
+        <source>the accounts of the group %1, which the files the program makes there would take (the folder is not set-group-id)</source>
+        <translation>các tài khoản của nhóm %1, nhóm mà các tệp chương trình tạo ở đó sẽ mang (thư mục không có set-group-id)</translation>
+    </message>
+    <message>
+        <source>whoever could have put %1 there, on the way to it</source>
+        <translation>bất kỳ ai có thể đã đặt %1 ở đó, trên đường dẫn đến nó</translation>
+    </message>
+    <message>
+        <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
+        <translation>Nó nằm trên một thư mục chia sẻ mạng (CIFS), nơi chủ sở hữu và quyền do cách gắn kết quyết định: hãy gắn kết với các tùy chọn gid=%1,file_mode=0660,dir_mode=0770 và uid= một tài khoản của nhóm đó, hoặc đặt một đường dẫn từ xa khác.</translation>
+    </message>
+    <message>
+        <source>It is on an NFS export, whose owners come from the server: where the export squashes every owner (all_squash), every file is that one account&apos;s; export it without all_squash (root_squash keeps each account&apos;s own files).</source>
+        <translation>Nó nằm trên một bản xuất NFS, nơi chủ sở hữu do máy chủ quyết định: khi bản xuất gộp mọi chủ sở hữu thành một (all_squash), mọi tệp đều thuộc về tài khoản đó; hãy xuất mà không dùng all_squash (root_squash giữ tệp riêng của từng tài khoản).</translation>
+    </message>
+    <message>
+        <source>group ID %1</source>
+        <translation>ID nhóm %1</translation>
+    </message>
+    <message>
+        <source>The user folder %1 can be written by accounts outside its group %2: %3. The program keeps nothing of its own there.</source>
+        <translation>Thư mục người dùng %1 có thể bị ghi bởi các tài khoản ngoài nhóm %2 của nó: %3. Chương trình không lưu gì của mình ở đó.</translation>
+    </message>
+    <message>
+        <source>Set another Remote path, one reached only through folders of root and of the group&apos;s accounts.</source>
+        <translation>Hãy đặt một đường dẫn từ xa khác, chỉ đi qua các thư mục của root và của các tài khoản trong nhóm.</translation>
+    </message>
+    <message>
+        <source>Close it to them (%1), or set another Remote path.</source>
+        <translation>Hãy đóng nó với họ (%1), hoặc đặt một đường dẫn từ xa khác.</translation>
+    </message>
+    <message>
+        <source>%1 belongs to %2, and accounts outside the group %3 of its folder can write it: %4. It was neither read nor written.</source>
+        <translation>%1 thuộc về %2, và các tài khoản ngoài nhóm %3 của thư mục chứa nó có thể ghi vào nó: %4. Nó không được đọc cũng không được ghi.</translation>
+    </message>
+    <message>
+        <source>See what it holds; then close it to them or remove it (%1).</source>
+        <translation>Hãy xem nó chứa gì; sau đó đóng nó với họ hoặc xóa nó (%1).</translation>
+    </message>
+</context>
+<context>
     <name>InputFile</name>
     <message>
         <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
@@ -3602,6 +3741,10 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
     <message>
         <source>%1 was not read: the way to it passes %2, a link with a second name in a folder that others can write, which anyone who can write there could have given it; the link was not followed.</source>
         <translation>%1 không được đọc: đường đến nó đi qua %2, một liên kết có tên thứ hai trong thư mục mà người khác có thể ghi, mà bất kỳ ai có thể ghi ở đó đều có thể đã đặt cho nó; liên kết không được theo.</translation>
+    </message>
+    <message>
+        <source>%1 became a link while it was opened (another program or account put it there): it was not read. Open it again.</source>
+        <translation>%1 đã trở thành một liên kết trong khi được mở (một chương trình hoặc tài khoản khác đã đặt nó ở đó): tệp không được đọc. Hãy mở lại.</translation>
     </message>
 </context>
 <context>
@@ -5218,10 +5361,6 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
         <translation>Khởi động lại</translation>
     </message>
     <message>
-        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
-        <translation>Không đọc được tệp người dùng %1. Tệp được giữ nguyên và chương trình kết thúc.</translation>
-    </message>
-    <message>
         <source>There is no users file %1.
 Create it with the built-in administrator?</source>
         <translation>Không có tệp người dùng %1.
@@ -5400,10 +5539,6 @@ Restart the Application...</source>
 Hãy khởi động lại ứng dụng...</translation>
     </message>
     <message>
-        <source>No active administrator would be left: the change is not stored.</source>
-        <translation>Sẽ không còn quản trị viên nào đang hoạt động: thay đổi không được lưu.</translation>
-    </message>
-    <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>Đường cong và nền của biểu đồ đều màu đen: màu của biểu đồ đã được đặt lại về mặc định. Các cài đặt khác không thay đổi.</translation>
     </message>
@@ -5562,10 +5697,6 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <translation>Chưa lưu: %1</translation>
     </message>
     <message>
-        <source>To start again, restore a backup by hand: copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, in place of this file (keep this one elsewhere for whoever looks into it).</source>
-        <translation>Để khởi động lại, hãy khôi phục bản sao lưu bằng tay: chép tệp &quot;ua.bin&quot; của một thư mục sao lưu của thư mục người dùng vào %1, thay cho tệp này (giữ tệp này ở nơi khác cho người cần kiểm tra).</translation>
-    </message>
-    <message>
         <source>The users file holds accounts that break the rules of this version (an older version stored them). They work as before. Mend them on the User / Admin tab: give another name, or remove the account; a change that keeps or gives a name that breaks a rule is not stored.</source>
         <translation>Tệp người dùng chứa các tài khoản vi phạm quy tắc của phiên bản này (do một phiên bản cũ lưu). Chúng vẫn hoạt động như trước. Hãy sửa chúng trên thẻ Người dùng / quản trị: đặt tên khác hoặc xóa tài khoản; thay đổi nào giữ hoặc đặt một tên vi phạm quy tắc sẽ không được lưu.</translation>
     </message>
@@ -5633,6 +5764,106 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <source>extTemp.</source>
         <translation>Nhiệt ngoài</translation>
     </message>
+    <message>
+        <source>The program ends. The Remote path is the setting filePathUA in %1 (modeRemoteFilePathUA=0 there takes this account&apos;s own user folder instead).</source>
+        <translation>Chương trình kết thúc. Đường dẫn từ xa là thiết lập filePathUA trong %1 (đặt modeRemoteFilePathUA=0 ở đó sẽ dùng thư mục người dùng riêng của tài khoản này thay thế).</translation>
+    </message>
+    <message>
+        <source>The comment typed for %1 can be kept in no file: closing drops it. Close anyway?</source>
+        <translation>Ghi chú đã nhập cho %1 không thể lưu trong tệp nào: đóng sẽ bỏ nó. Vẫn đóng?</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file until the recording is saved: a recovery copy keeps them meanwhile.</source>
+        <translation>Các chú thích của %1 chưa nằm trong tệp nào cho đến khi bản ghi được lưu: trong lúc đó, một bản sao khôi phục giữ chúng.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 are in no file, and the rights of your account do not allow saving them.</source>
+        <translation>Các chú thích của %1 không nằm trong tệp nào, và quyền của tài khoản của bạn không cho phép lưu chúng.</translation>
+    </message>
+    <message>
+        <source>The annotations of %1 were in no file and could not be saved: a recovery copy keeps them, and the next start puts them in a file.</source>
+        <translation>Các chú thích của %1 không nằm trong tệp nào và không thể lưu: một bản sao khôi phục giữ chúng, và lần khởi động sau sẽ đưa chúng vào một tệp.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 is in no file, and its recovery copy could not be written.</source>
+        <translation>Nội dung đã thêm vào %1 không nằm trong tệp nào, và không thể ghi bản sao khôi phục của nó.</translation>
+    </message>
+    <message>
+        <source>When the program ended at %1, it could show nobody what it did: %2</source>
+        <translation>Khi chương trình kết thúc lúc %1, nó không thể cho ai thấy những gì nó đã làm: %2</translation>
+    </message>
+    <message>
+        <source>A recovery copy of what was added to %1 in the session of %2 was found: the rights of that account do not allow saving it, so it was dropped.</source>
+        <translation>Đã tìm thấy bản sao khôi phục của nội dung đã thêm vào %1 trong phiên của %2: quyền của tài khoản đó không cho phép lưu nó, nên nó đã bị bỏ.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2, and no file could be named for it: it stays in %3.</source>
+        <translation>Một bản sao khôi phục giữ nội dung đã thêm vào %1 trong phiên của %2, và không thể đặt tên tệp cho nó: nó vẫn ở %3.</translation>
+    </message>
+    <message>
+        <source>A recovery copy keeps what was added to %1 in the session of %2: it could not be put in %3, and stays in %4 for the next start.</source>
+        <translation>Một bản sao khôi phục giữ nội dung đã thêm vào %1 trong phiên của %2: không thể đưa vào %3, và nó vẫn ở %4 chờ lần khởi động sau.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment and the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Một bản sao khôi phục đã giữ ghi chú và các chú thích đã thêm vào %1 trong phiên của %2 (%3): giờ chúng nằm trong %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the comment typed for %1 in the session of %2 (%3): it is in %4 now.</source>
+        <translation>Một bản sao khôi phục đã giữ ghi chú đã nhập cho %1 trong phiên của %2 (%3): giờ nó nằm trong %4.</translation>
+    </message>
+    <message>
+        <source>A recovery copy kept the annotations added to %1 in the session of %2 (%3): they are in %4 now.</source>
+        <translation>Một bản sao khôi phục đã giữ các chú thích đã thêm vào %1 trong phiên của %2 (%3): giờ chúng nằm trong %4.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is kept in a recovery copy: %2</source>
+        <translation>Nội dung đã thêm vào %1 trước đó được giữ trong một bản sao khôi phục: %2</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is shown again: %2 holds it.</source>
+        <translation>Nội dung đã thêm vào %1 trước đó được hiển thị lại: %2 chứa nó.</translation>
+    </message>
+    <message>
+        <source>What was added to %1 earlier is in %2: open it to see it.</source>
+        <translation>Nội dung đã thêm vào %1 trước đó nằm trong %2: hãy mở tệp đó để xem.</translation>
+    </message>
+    <message>
+        <source>A graph of several recordings keeps no annotations: nothing was added. Show one recording alone to annotate it.</source>
+        <translation>Biểu đồ của nhiều bản ghi không giữ chú thích: không có gì được thêm. Hãy hiển thị riêng một bản ghi để chú thích nó.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 cannot keep annotations (only multi-sensor LCD recordings keep them): nothing was added.</source>
+        <translation>Bản ghi của %1 không thể giữ chú thích (chỉ bản ghi LCD nhiều cảm biến mới giữ được): không có gì được thêm.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow saving, and an annotation is kept only in the recording&apos;s file: nothing was added.</source>
+        <translation>Bị từ chối: quyền của tài khoản của bạn không cho phép lưu, và chú thích chỉ được giữ trong tệp của bản ghi: không có gì được thêm.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was downloaded and added to the list: it is shown once you have ended what you are typing.</source>
+        <translation>Bản ghi của %1 đã được tải xuống và thêm vào danh sách: nó sẽ được hiển thị khi bạn nhập xong.</translation>
+    </message>
+    <message>
+        <source>%1: the change is not stored.</source>
+        <translation>%1: thay đổi không được lưu.</translation>
+    </message>
+    <message>
+        <source>backup folder</source>
+        <translation>thư mục sao lưu</translation>
+    </message>
+    <message>
+        <source>The users file %1 is not taken. It is left as it is and the program ends.</source>
+        <translation>Tệp người dùng %1 không được dùng. Tệp được giữ nguyên và chương trình kết thúc.</translation>
+    </message>
+    <message>
+        <source>To start again, put the users file of a backup in its place by hand: move this file aside (keep it for whoever looks into it) and copy the file &quot;ua.bin&quot; of a backup folder of the user folder to %1, for example:</source>
+        <translation>Để khởi động lại, hãy tự tay đặt tệp người dùng của một bản sao lưu vào chỗ của nó: chuyển tệp này sang một bên (giữ lại cho người điều tra) và chép tệp &quot;ua.bin&quot; của một thư mục sao lưu của thư mục người dùng tới %1, ví dụ:</translation>
+    </message>
+    <message>
+        <source>Without a backup, move the file aside alone: the next start makes a users file with the built-in administrator alone (an empty password), and says so in the audit trail.</source>
+        <translation>Nếu không có bản sao lưu, chỉ cần chuyển tệp sang một bên: lần khởi động sau tạo tệp người dùng chỉ có quản trị viên dựng sẵn (mật khẩu trống) và ghi điều đó vào nhật ký kiểm tra.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5697,6 +5928,18 @@ Cấu hình thiết bị ghi với tên này?</translation>
     <message>
         <source>Avg.H.</source>
         <translation>Ẩm TB</translation>
+    </message>
+    <message>
+        <source>Max.L.</source>
+        <translation>Sáng max</translation>
+    </message>
+    <message>
+        <source>Min.L.</source>
+        <translation>Sáng min</translation>
+    </message>
+    <message>
+        <source>Avg.L.</source>
+        <translation>Sáng TB</translation>
     </message>
     <message>
         <source>Total Records:</source>
@@ -5952,6 +6195,10 @@ Cấu hình thiết bị ghi với tên này?</translation>
     <message>
         <source>a link, a folder or a special file has its name</source>
         <translation>một liên kết, thư mục hoặc tệp đặc biệt mang tên của nó</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while the files were written</source>
+        <translation>thư mục đã bị di chuyển hoặc thay thế trong khi ghi các tệp</translation>
     </message>
 </context>
 <context>

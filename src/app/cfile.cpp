@@ -17,6 +17,7 @@
 #include "sharedfolders.h"
 #include "startfolders.h"
 #include "leftdrafts.h"
+#include "loggertype.h"
 #include "settingstext.h"
 
 #include <QDateTime>

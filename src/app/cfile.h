@@ -15,16 +15,6 @@ struct settingStruct;
 struct specStruct;
 struct tableListMultiStruct;
 
-// Model code of a recording (type byte after the 0xAA marker of the memory images).
-enum LoggerType {
-    LoggerTypeV7 = 15,
-    LoggerTypeV7Mu = 16,
-    LoggerTypeV7Lcd = 17,
-    LoggerTypeV7LcdMu = 18,
-    LoggerTypeQ8 = 32,
-    LoggerTypeKPod = 33,
-};
-
 // File and settings helpers: the settings store, the dated log, logger-type
 // detection and small file utilities. Keeps no state but its parent.
 class CFile : public QObject

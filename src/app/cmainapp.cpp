@@ -141,7 +141,7 @@ CMainApp::CMainApp(QObject* parent) : QObject(parent)
     else if (setting.language == 0)
         InitChineseCodes();
 
-    userAdmin = new CUserAdmin(this);
+    userAdmin = new CUserAdmin(this, &setting);
     // Every write of a record is held on the record from now on; what a kill cut
     // before its entry is put on the record first.
     RecordDoor::install(userAdmin);
@@ -206,4 +206,23 @@ bool CMainApp::GetSystemNetworkInterface()
     return false;
 }
 
-QString CMainApp::AuditSafe(const QString& text) { return CUserAdmin::AuditSafe(text); }
+DriverSettings CMainApp::driverSettings() const
+{
+    DriverSettings s;
+    s.modeCelsius = setting.modeCelsius;
+    s.mktActivationEvergy = setting.mktActivationEvergy;
+    s.timeZone = setting.timeZone;
+    s.language = setting.language;
+    s.csvSeparator = CFile::CsvSeparator(setting.csvSepIndex);
+    s.decimalMark = QLatin1Char(setting.csvDecIndex == 1 ? ',' : '.');
+    s.startButtonDelay = setting.startButtonDelay;
+    s.flagRawData = setting.flagRawData;
+    s.flagForceLcdOn = setting.flagForceLcdOn;
+    s.loggerStatus = setting.loggerStatus;
+    return s;
+}
+
+QString CMainApp::LoggedUserShortName() const
+{
+    return userAdmin ? userAdmin->LoggedUserShortName() : QString();
+}

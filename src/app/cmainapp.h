@@ -1,4 +1,5 @@
 #pragma once
+#include "driverhost.h"
 #include "loggerstruct.h"
 #include "settingstruct.h"
 #include "writtenfile.h"
@@ -28,25 +29,6 @@ class CUserAdmin;
 class CPdf;
 class VolumeWatch;
 
-// Kinds of vendor-server request (first argument of CMainApp::DownloadFromServer).
-// 1 and any value outside 0 to 14 load a page without a request bit: the update text.
-enum ServerRequestType {
-    ServerRequestInit = 0,
-    ServerRequestUpdateText = 1,
-    ServerRequestCalCertQuery = 2,
-    ServerRequestCalCertDescription = 3,
-    ServerRequestCalCertDates = 4,
-    ServerRequestTextV7Mu = 5,
-    ServerRequestFileDownloadV7Mu = 6,
-    ServerRequestCalCoef = 7,
-    ServerRequestCalFile = 8,
-    ServerRequestTextV7LcdMu = 10,
-    ServerRequestFileDownloadV7LcdMu = 11,
-    ServerRequestTextV7Lcd = 12,
-    ServerRequestFileDownloadV7Lcd = 13,
-    ServerRequestFileDownloadV7HT = 14,
-};
-
 // One row of the CJK phrase code table: a translated label and its bytes in the
 // PDF font's encoding (GBK or Shift-JIS), without the terminating zero.
 struct chineseCodesStruct
@@ -74,8 +56,8 @@ struct SaveNameParts
 };
 
 // The application object: owns the settings record, the open recordings and the
-// long-lived helpers. Child of the main window.
-class CMainApp : public QObject
+// long-lived helpers. Child of the main window. The host of the drivers it makes.
+class CMainApp : public QObject, public DriverHost
 {
     Q_OBJECT
 public:
@@ -167,13 +149,10 @@ public:
                          WrittenFile::Kind kind = WrittenFile::Named);
     // The memory image of a recording's driver as bytes; empty without a driver.
     static QByteArray RecordingImage(const loggerStruct& rec);
-    // A text as the audit trail holds it (CUserAdmin::AuditSafe); every entry passes
-    // through it anyway.
-    static QString AuditSafe(const QString& text);
 
-    // ---- logger password coding ----
-    static QByteArray EncodePassword(const QString& password);
-    static QString DecodePassword(const QByteArray& coded);
+    // ---- what the drivers read of the settings and the session ----
+    DriverSettings driverSettings() const override;
+    QString LoggedUserShortName() const override;
 
     // ---- alarm pictures and unit conversions ----
     // The alarm state of a recording in one word, "ALARM" or "OK" (no alarm), as the
@@ -194,11 +173,9 @@ public:
     int PopulateChineseCodes(const QString& phrase, const QString& hexText);
     static QString Convert2gb18030(const QString& hexText, QByteArray& out);
     QString GetChineseCodes(const QString& text, QByteArray& out) const;
-    QString GetChineseStringCodes(const QString& text) const;
+    QString GetChineseStringCodes(const QString& text) const override;
     static int GetChineseStringCodesLength(const QByteArray& bytes);
-    static QString Convert2AsciiCode(const QString& text);
     static QString Convert2AsciiCodeByte(const QString& text, QByteArray& out);
-    static QString ConvertCode2Ascii(const QString& hexText);
 
     // ---- logger poll and download loop ----
     // Data files of connected loggers whose password prompt was refused: not downloaded
@@ -252,7 +229,7 @@ public:
         QString key;
     };
     QList<ServerRequestKey> pendingServerRequests;
-    void SendServerRequest(int kind, const QString& key);
+    void SendServerRequest(int kind, const QString& key) override;
 
     // ---- calibration certificates ----
     // Uploads a file to calCertFtpUser@calCertServerAddress with scp in batch mode

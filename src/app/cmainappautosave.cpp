@@ -1,8 +1,8 @@
 // Automatic saving of a downloaded recording.
-#include "cfile.h"
 #include "cmainapp.h"
 #include "cpdf.h"
 #include "ctable.h"
+#include "loggertype.h"
 #include "mainwindow.h"
 #include "namedrecordingfile.h"
 #include "recordedtrip.h"

@@ -4,7 +4,6 @@
 #include "recorddoor.h"
 #include "recordingref.h"
 
-#include "cfile.h"
 #include "ckpod.h"
 #include "cproduction.h"
 #include "cuseradmin.h"
@@ -12,6 +11,7 @@
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "loggerfiles.h"
+#include "loggertype.h"
 #include "loggerwritescope.h"
 #include "mainwindow.h"
 #include "recordedtrip.h"

@@ -4,6 +4,7 @@
 #include "cfile.h"
 #include "clock.h"
 #include "pathwalk.h"
+#include "protectedfolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,7 +46,10 @@ QString CMainApp::GetHomePath()
     const bool hasRecording = CurrentRecordingIdentity(&identity);
     const QString path = ComposeHomePath(setting, hasRecording ? &identity : nullptr, Clock::now().date());
     // Only the sub-folder is made: a home folder that is away (an unmounted share) stays away.
-    PathWalk::make(QFile::encodeName(path), nullptr, PathWalk::Made::Last);
+    // Nothing is made inside a folder of the program's stores (the user, spool or settings
+    // folder): the save there is refused by its door, and leaves no folder behind.
+    if (!ProtectedFolders::covers(path))
+        PathWalk::make(QFile::encodeName(path), nullptr, PathWalk::Made::Last);
     return path;
 }
 

@@ -53,14 +53,6 @@ int CMainApp::GetChineseStringCodesLength(const QByteArray& bytes)
     return zero >= 0 ? zero : qMin(128, bytes.size());
 }
 
-QString CMainApp::Convert2AsciiCode(const QString& text)
-{
-    QString hex;
-    for (const QChar c : text)
-        hex += QStringLiteral("%1").arg(c.unicode() <= 0xFF ? c.unicode() : 0, 2, 16, QLatin1Char('0')).toUpper();
-    return hex;
-}
-
 QString CMainApp::Convert2AsciiCodeByte(const QString& text, QByteArray& out)
 {
     // The buffer grows with the text: a long label can no longer run past its end.
@@ -70,15 +62,4 @@ QString CMainApp::Convert2AsciiCodeByte(const QString& text, QByteArray& out)
         spaced += hex.midRef(i, 2) + QLatin1Char(' ');
     Convert2gb18030(spaced, out);
     return spaced;
-}
-
-QString CMainApp::ConvertCode2Ascii(const QString& hexText)
-{
-    QString text;
-    for (int i = 0; i < hexText.size(); i += 2) {
-        bool ok = false;
-        const uint value = hexText.mid(i, 2).toUInt(&ok, 16);
-        text += QChar(ok ? value : 0);
-    }
-    return text;
 }

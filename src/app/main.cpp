@@ -32,6 +32,8 @@ int main(int argc, char* argv[])
     // A shutdown ends the program as a window close does, the login box's too: the
     // handlers are there before the first box.
     EndSignals::install();
+    // The display's loss is noted from the first box on.
+    ProgramEnd::WatchDisplay(nullptr);
     // The window shows itself once a user has logged in; a cancelled login ends the
     // event loop at once.
     MainWindow* window = new MainWindow();
@@ -40,6 +42,9 @@ int main(int argc, char* argv[])
 
     // Closing the window ends the program: no other window's close does.
     ProgramEnd::EndWhenClosed(window);
+    // Where the display goes away, Qt ends the process from its event loop: the one end
+    // runs there first.
+    ProgramEnd::WatchDisplay([window] { window->EndOfProgram(); });
     ProgramEnd::SetMainLoopRuns(true);
     const int rc = app.exec();
     ProgramEnd::SetMainLoopRuns(false);

@@ -9,6 +9,7 @@
 #include "cv7mu.h"
 #include "foldertree.h"
 #include "inputfile.h"
+#include "loggertype.h"
 #include "reassessmentfields.h"
 #include "recordedtrip.h"
 #include "recordingdrivers.h"
@@ -16,11 +17,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QRegularExpression>
 #include <QtEndian>
 #include <cmath>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using Additions = NamedRecordingFile::Additions;
 using Plan = NamedRecordingFile::Plan;
@@ -179,9 +181,10 @@ struct FileThere
 };
 
 // A recording of a model read by load and decoded whole (a reassessment window aside),
-// as opening its file does; false when it cannot be read as a recording.
+// as opening its file does; false when it cannot be read as a recording. samples false:
+// read for its serial and additions alone, its samples not decoded.
 template <class Load>
-bool readRecording(CMainApp* app, int type, Load load, FileThere* out)
+bool readRecording(CMainApp* app, int type, Load load, FileThere* out, bool samples = true)
 {
     bool read = false;
     auto decode = [&](auto* made, auto member) {
@@ -192,7 +195,8 @@ bool readRecording(CMainApp* app, int type, Load load, FileThere* out)
         RecordingDrivers::copyToLog(*driver, &rec);
         rec.loggerType = quint16(type);
         rec.*member = driver.get();
-        driver->FillData(&rec, true);
+        if (samples)
+            driver->FillData(&rec, true);
         RecordedTrip::keep(&rec);
         out->serial = RecordedTrip::serial(rec);
         out->additions = additionsOf(*driver, type);
@@ -211,7 +215,7 @@ bool readRecording(CMainApp* app, int type, Load load, FileThere* out)
 }
 
 // The recording file at path, with the identity of the file read.
-bool readRecordingFile(CMainApp* app, const QString& path, FileThere* out)
+bool readRecordingFile(CMainApp* app, const QString& path, FileThere* out, bool samples = true)
 {
     return readRecording(app, app->file->CheckLoggerType(path),
                          [&](auto& d) {
@@ -219,15 +223,24 @@ bool readRecordingFile(CMainApp* app, const QString& path, FileThere* out)
                              out->identity = d.pcFiles.value(path);
                              return loaded;
                          },
-                         out);
+                         out, samples);
 }
 
-// What a driver would write, read back as its file will be.
+// The plain file at path holds the very bytes given: nothing of it is lost where they
+// replace it (*seen: the file read).
+bool holdsTheBytes(const QString& path, const QByteArray& bytes, FileIdentity* seen)
+{
+    QByteArray there;
+    return !bytes.isEmpty() && plainFileAt(path) &&
+           InputFile::read(path, InputFile::Recording, InputFile::bound(InputFile::Recording), &there, nullptr, seen) &&
+           there == bytes;
+}
+
+// What a driver would write (bytes, made by it), read back as its file will be.
 template <class D>
-FileThere writtenBy(CMainApp* app, const D& driver, const loggerStruct& rec)
+FileThere writtenBy(CMainApp* app, const D& driver, const loggerStruct& rec, const QByteArray& bytes)
 {
     FileThere out;
-    const QByteArray bytes = driver.RecordingFileBytes();
     if (bytes.isEmpty() ||
         !readRecording(app, rec.loggerType, [&](auto& d) { return d.LoadLoggerBytes(bytes, true); }, &out)) {
         // Nothing that reads back: the recording as it is decoded here.
@@ -243,6 +256,82 @@ FileThere writtenBy(CMainApp* app, const D& driver, const loggerStruct& rec)
 // decoding gives again.
 qint64 timeKey(double seconds) { return qint64(std::llround(seconds * 1000.0)); }
 
+// A sample as the comparison reads it.
+struct Sample
+{
+    qint64 at;
+    double value;
+};
+
+bool sameValue(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+// Every sample of old among now's (the same value at the same time), both given in time
+// order by index (nowAt(i), oldAt(i)): one walk over the two, the samples of now at one
+// time looked through for each old sample at that time; each time made once a sample.
+template <class NowAt, class OldAt>
+bool walkHolds(int nowSize, NowAt nowAt, int oldSize, OldAt oldAt)
+{
+    int from = 0;  // now's first sample not before the old sample's time
+    Sample first = nowSize > 0 ? nowAt(0) : Sample{0, 0};
+    for (int i = 0; i < oldSize; ++i) {
+        const Sample old = oldAt(i);
+        while (from < nowSize && first.at < old.at) {
+            if (++from < nowSize)
+                first = nowAt(from);
+        }
+        bool found = false;
+        for (int k = from; k < nowSize && !found; ++k) {
+            const Sample now = k == from ? first : nowAt(k);
+            if (now.at != old.at)
+                break;
+            found = sameValue(now.value, old.value);
+        }
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+// The times of a series never go back (a time that is not a number does).
+bool inTimeOrder(const QList<double>& times, int size)
+{
+    for (int i = 1; i < size; ++i)
+        if (!(times.at(i) >= times.at(i - 1)))
+            return false;
+    return true;
+}
+
+// The first size samples of a series, in time order.
+std::vector<Sample> sortedSamples(const QList<double>& times, const QList<double>& values, int size)
+{
+    std::vector<Sample> samples;
+    samples.reserve(size_t(size));
+    for (int i = 0; i < size; ++i)
+        samples.push_back({timeKey(times.at(i)), values.at(i)});
+    std::stable_sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.at < b.at; });
+    return samples;
+}
+
+// Every sample of old's series among now's. A decoded series is in time order and is
+// walked as it stands; one that is not is walked in a sorted copy.
+bool seriesHeld(const QList<double>& nowX, const QList<double>& nowY, const QList<double>& oldX,
+                const QList<double>& oldY)
+{
+    const int nowSize = qMin(nowX.size(), nowY.size());
+    const int oldSize = oldX.size();
+    if (inTimeOrder(nowX, nowSize) && inTimeOrder(oldX, oldSize))
+        return walkHolds(
+            nowSize, [&](int i) { return Sample{timeKey(nowX.at(i)), nowY.at(i)}; }, oldSize,
+            [&](int i) { return Sample{timeKey(oldX.at(i)), oldY.at(i)}; });
+    const std::vector<Sample> now = sortedSamples(nowX, nowY, nowSize);
+    const std::vector<Sample> old = sortedSamples(oldX, oldY, oldSize);
+    return walkHolds(
+        nowSize, [&](int i) { return now[size_t(i)]; }, oldSize, [&](int i) { return old[size_t(i)]; });
+}
+
 // No sample in any series: the logger was emptied (configured) since its trip began.
 bool emptied(const loggerStruct& rec)
 {
@@ -252,10 +341,10 @@ bool emptied(const loggerStruct& rec)
     return true;
 }
 
-// Every sample of old is in now (the same value at the same time), both of one logger
-// (type, serial) and one start. An emptied recording is held by an emptied one only: a
-// trip of the same start is another recording, not a later download of it.
-bool holdsSamples(const loggerStruct& now, const QString& nowSerial, const loggerStruct& old, const QString& oldSerial)
+}  // namespace
+
+bool NamedRecordingFile::holdsSamples(const loggerStruct& now, const QString& nowSerial, const loggerStruct& old,
+                                      const QString& oldSerial)
 {
     if (now.loggerType != old.loggerType || nowSerial != oldSerial || now.startDateTime != old.startDateTime)
         return false;
@@ -268,30 +357,20 @@ bool holdsSamples(const loggerStruct& now, const QString& nowSerial, const logge
         const QList<double> oldY = old.yData.value(series);
         const QList<double>& nowX = now.xData.at(series);
         const QList<double> nowY = now.yData.value(series);
-        if (oldY.size() < oldX.size())
+        if (oldY.size() < oldX.size() || !seriesHeld(nowX, nowY, oldX, oldY))
             return false;
-        QMultiHash<qint64, double> values;
-        for (int i = 0; i < nowX.size() && i < nowY.size(); ++i)
-            values.insert(timeKey(nowX.at(i)), nowY.at(i));
-        for (int i = 0; i < oldX.size(); ++i) {
-            const double value = oldY.at(i);
-            bool found = false;
-            const auto range = values.equal_range(timeKey(oldX.at(i)));
-            for (auto it = range.first; it != range.second && !found; ++it)
-                found = it.value() == value || (std::isnan(value) && std::isnan(it.value()));
-            if (!found)
-                return false;
-        }
     }
     return true;
 }
+
+namespace {
 
 // What the recording does with the file there: replaces it, carries its additions
 // over, or cannot (*carried then the additions to carry).
 How judge(const FileThere& there, const loggerStruct& rec, const QString& serial, const Additions& mine,
           Additions* carried)
 {
-    if (!holdsSamples(rec, serial, there.rec, there.serial))
+    if (!NamedRecordingFile::holdsSamples(rec, serial, there.rec, there.serial))
         return How::Beside;
     const Additions& theirs = there.additions;
     if (mine.holds(theirs))
@@ -322,7 +401,7 @@ bool holdsAll(const FileThere& there, const loggerStruct& rec, const QString& se
     for (const Additions::Annotation& a : mine.removed)
         if (there.additions.annotations.contains(a) && !mine.annotations.contains(a))
             return false;
-    return there.additions.holds(mine) && holdsSamples(there.rec, there.serial, rec, serial);
+    return there.additions.holds(mine) && NamedRecordingFile::holdsSamples(there.rec, there.serial, rec, serial);
 }
 
 // What names saved beside stem add before their extension, as a pattern.
@@ -420,17 +499,12 @@ NamedRecordingFile::Plan NamedRecordingFile::plan(CMainApp* app, const QString& 
         plan.how = How::Replace;
         return plan;
     }
-    if (plainFileAt(path)) {
-        // The very bytes there already: nothing of the file is lost.
-        QByteArray there;
-        FileIdentity seen;
-        if (!bytes.isEmpty() && InputFile::read(path, InputFile::Recording, InputFile::bound(InputFile::Recording), &there,
-                                                nullptr, &seen) &&
-            there == bytes) {
-            plan.how = How::Replace;
-            plan.holds = WrittenFile::NameHolds::theFile(seen);
-            return plan;
-        }
+    // The very bytes there already: nothing of the file is lost.
+    FileIdentity seen;
+    if (holdsTheBytes(path, bytes, &seen)) {
+        plan.how = How::Replace;
+        plan.holds = WrittenFile::NameHolds::theFile(seen);
+        return plan;
     }
     if (plainFileAt(path)) {
         FileThere there;
@@ -502,7 +576,7 @@ NamedRecordingFile::Plan NamedRecordingFile::plan(CMainApp* app, loggerStruct& r
     Plan made;
     made.asked = made.path = path;
     RecordingDrivers::with(rec, [&](auto& d) {
-        const FileThere mine = writtenBy(app, d, rec);
+        const FileThere mine = writtenBy(app, d, rec, d.RecordingFileBytes());
         made = plan(app, path, mine.rec, mine.serial, mine.additions, ownFile(d, rec, path), options);
     });
     return made;
@@ -513,11 +587,27 @@ bool NamedRecordingFile::save(CMainApp* app, Driver& driver, const loggerStruct&
                               const Options& options, Plan* plan)
 {
     // What replaces a file is compared as it will be read back: its bytes, not the
-    // recording shown (which a reassessment window may narrow).
-    const FileThere mine = writtenBy(app, driver, rec);
+    // recording shown (which a reassessment window may narrow). A file that holds these
+    // very bytes (a save over an unchanged earlier save) is compared by them alone: the
+    // bytes are read back and decoded only where it holds others.
+    const QByteArray bytes = driver.RecordingFileBytes();
+    FileThere mine;
+    bool readBack = false;
     const FileIdentity own = ownFile(driver, rec, path);
     for (int tries = 0;; ++tries) {
-        *plan = NamedRecordingFile::plan(app, path, mine.rec, mine.serial, mine.additions, own, options);
+        FileIdentity seen;
+        if (holdsTheBytes(path, bytes, &seen)) {
+            *plan = Plan();
+            plan->asked = plan->path = path;
+            plan->how = How::Replace;
+            plan->holds = WrittenFile::NameHolds::theFile(seen);
+        } else {
+            if (!readBack) {
+                mine = writtenBy(app, driver, rec, bytes);
+                readBack = true;
+            }
+            *plan = NamedRecordingFile::plan(app, path, mine.rec, mine.serial, mine.additions, own, options);
+        }
         if (plan->how == How::Saved)
             return true;
         bool written = false;
@@ -555,14 +645,15 @@ bool NamedRecordingFile::fileHoldsAll(CMainApp* app, const Driver& driver, const
     FileThere there;
     if (!plainFileAt(path) || !readRecordingFile(app, path, &there))
         return false;
-    const FileThere mine = writtenBy(app, driver, rec);
+    const FileThere mine = writtenBy(app, driver, rec, driver.RecordingFileBytes());
     return holdsAll(there, mine.rec, mine.serial, mine.additions);
 }
 
 bool NamedRecordingFile::additionsAt(CMainApp* app, const QString& path, Additions* additions)
 {
+    // The additions are in its header and trailer: its samples are not decoded.
     FileThere there;
-    if (!plainFileAt(path) || !readRecordingFile(app, path, &there))
+    if (!plainFileAt(path) || !readRecordingFile(app, path, &there, false))
         return false;
     *additions = there.additions;
     return true;

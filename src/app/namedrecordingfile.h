@@ -107,6 +107,12 @@ public:
     static bool additionsAt(CMainApp* app, const QString& path, Additions* additions);
     // What rec holds of the user's now, as its driver writes it.
     static Additions additionsOf(const loggerStruct& rec);
+    // Every sample of old is in now (the same value at the same time, NaN as NaN), both
+    // of one logger (type, serial) and one start. An emptied recording is held by an
+    // emptied one only: a trip of the same start is another recording, not a later
+    // download of it.
+    static bool holdsSamples(const loggerStruct& now, const QString& nowSerial, const loggerStruct& old,
+                             const QString& oldSerial);
 
     // The check every rewrite of a recording file passes where the file is the one its
     // recording was opened from (its comment, its annotations, Save As onto it): bytes, a

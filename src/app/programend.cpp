@@ -16,11 +16,16 @@ bool EndProgram(CUserAdmin* userAdmin)
 {
     if (!userAdmin || userAdmin->EndSession())
         return true;
-    QMessageBox box(QMessageBox::Critical, appinfo::title(),
-                    QCoreApplication::translate("MainWindow", "Audit trail entries could not be written, nor kept to be "
-                                                              "written later: %1 entries are lost.")
-                        .arg(userAdmin->UnkeptAuditCount()),
-                    QMessageBox::Ok);
+    const QString lost = QCoreApplication::translate("MainWindow", "Audit trail entries could not be written, nor kept to be "
+                                                                   "written later: %1 entries are lost.")
+                             .arg(userAdmin->UnkeptAuditCount());
+    // No box without a display.
+    if (ProgramEnd::DisplayLost()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(appinfo::kName), qPrintable(lost));
+        std::fflush(stderr);
+        return false;
+    }
+    QMessageBox box(QMessageBox::Critical, appinfo::title(), lost, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     return false;
@@ -125,5 +130,36 @@ void NoteUnexplained()
     if (g_reason.isEmpty() && EndSignals::served() == g_signalsBefore)
         Note(QStringLiteral("its event loop ended without a reason of its own (a stray quit)"));
 }
+
+namespace {
+QtMessageHandler g_previousHandler = nullptr;
+std::function<void()> g_displayEnd;
+bool g_displayLost = false;
+
+// Qt's xcb platform says this, then calls exit(1) from its event loop (and Xlib's I/O
+// error handler does the same): the last moment the program can keep what was added.
+void watchMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+    if (type != QtWarningMsg || g_displayLost || !message.startsWith(QLatin1String("The X11 connection broke")))
+        return;
+    g_displayLost = true;
+    Note(QStringLiteral("the connection to its display was lost (the X server ended or the desktop session closed)"));
+    const std::function<void()> end = std::move(g_displayEnd);
+    g_displayEnd = nullptr;
+    if (end)
+        end();
+}
+}  // namespace
+
+void WatchDisplay(const std::function<void()>& end)
+{
+    g_displayEnd = end;
+    if (!g_previousHandler)
+        g_previousHandler = qInstallMessageHandler(watchMessages);
+}
+
+bool DisplayLost() { return g_displayLost; }
 
 }  // namespace ProgramEnd

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class CUserAdmin;
 class QApplication;
@@ -41,5 +42,12 @@ QString Reason();
 bool BySignal();
 // After the event loop: an end no path noted is written as such.
 void NoteUnexplained();
+
+// Qt ends the process from inside its event loop when the connection to the X display
+// breaks (it says so, then exits): end runs there first, while the process can still run
+// code, with the reason noted. main() only; once.
+void WatchDisplay(const std::function<void()>& end);
+// The display's connection was lost: nobody sees a box any more.
+bool DisplayLost();
 
 }  // namespace ProgramEnd

@@ -86,11 +86,11 @@ void RecordDoor::install(RecordTrail* trail)
 {
     state().trail = trail;
     WrittenFile::PlaceWatch place;
-    place.before = [](const WrittenFile::Placing& placing, QString* why) {
+    place.before = [](const QString& path, const WrittenFile::Placing& placing, QString* why) {
         if (!onRecord())
             return true;
-        Act* act = actFor(placing.path);
-        const bool recorded = act->placing(placing, why);
+        Act* act = actFor(path);
+        const bool recorded = act->placing(path, placing, why);
         // Refused: nothing is placed, and an act of its own ends with nothing to say.
         if (!recorded && act == state().own)
             endOwn();
@@ -108,10 +108,9 @@ void RecordDoor::install(RecordTrail* trail)
     WrittenFile::setPlaceWatch(place);
     // A store is the act's only where the act said it rewrites it.
     StoreFile::ReplaceWatch store;
-    store.before = [](const StoreFile::Replacing& replacing, QString* why) {
+    store.before = [](const QString& path, const StoreFile::Replacing& replacing, QString* why) {
         const DoorState& s = state();
-        return !onRecord() || s.open.isEmpty()
-            || s.open.last()->storing(replacing.path, replacing.bytes, replacing.there, why);
+        return !onRecord() || s.open.isEmpty() || s.open.last()->storing(path, replacing.bytes, replacing.there, why);
     };
     store.after = [](const QString& path, bool placed) {
         const DoorState& s = state();
@@ -320,24 +319,24 @@ bool RecordDoor::Act::record(const JournalRecord::File& file)
     return false;
 }
 
-bool RecordDoor::Act::placing(const WrittenFile::Placing& placing, QString* why)
+bool RecordDoor::Act::placing(const QString& path, const WrittenFile::Placing& placing, QString* why)
 {
     if (!recording())
         return true;
     JournalRecord::File f;
     f.kind = JournalRecord::File::Placed;
-    f.path = placing.path;
+    f.path = path;
     f.draft = placing.draft;
     f.size = placing.size;
     f.digest = placing.digest;
     f.before = placing.there ? placing.there(&f.beforeSize, &f.beforeDigest) : ByteDigest::There::Unread;
     if (m_entryFor && !m_composed) {
-        m_entry = m_entryFor(placing.path, f.before != ByteDigest::There::Nothing);
+        m_entry = m_entryFor(path, f.before != ByteDigest::There::Nothing);
         m_composed = true;
     }
     if (record(f))
         return true;
-    *why = notHeld(placing.path);
+    *why = notHeld(path);
     return false;
 }
 

@@ -86,7 +86,7 @@ public:
         bool record(const JournalRecord::File& file);
         void endRecord();
         QString message() const;
-        bool placing(const WrittenFile::Placing& placing, QString* why);
+        bool placing(const QString& path, const WrittenFile::Placing& placing, QString* why);
         bool storing(const QString& path, const QByteArray& bytes,
                      const std::function<ByteDigest::There(qint64*, QByteArray*)>& there, QString* why);
         bool writing(const QString& path, const QByteArray& bytes, QString* why);

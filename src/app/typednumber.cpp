@@ -73,12 +73,6 @@ bool Read(const QString& text, int language, double* value)
     return true;
 }
 
-double ReadOrZero(const QString& text, int language)
-{
-    double v = 0.0;
-    return Read(text, language, &v) ? v : 0.0;
-}
-
 bool ReadStored(const QString& text, double* value)
 {
     QString t = text.trimmed();

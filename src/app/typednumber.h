@@ -20,9 +20,6 @@ QChar DecimalSign(int language);
 // finite number; otherwise false and *value untouched.
 bool Read(const QString& text, int language, double* value);
 
-// Read, or 0 for a text that is no number.
-double ReadOrZero(const QString& text, int language);
-
 // A number the program stored: the point as decimal sign. A text stored before
 // numbers were kept that way is read as it was written: a comma that is its only
 // sign is the decimal sign of the language it was typed in (a group separator was

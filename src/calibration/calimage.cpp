@@ -56,11 +56,6 @@ quint16 CountField(int coefficients)
     return quint16((f & 1 ? CountBit0 : 0) | (f & 2 ? CountBit1 : 0) | (f & 4 ? CountBit2 : 0));
 }
 
-int CountFromAlarm(quint16 alarm)
-{
-    return 3 + ((alarm & CountBit0) ? 1 : 0) + ((alarm & CountBit1) ? 2 : 0) + ((alarm & CountBit2) ? 4 : 0);
-}
-
 QString NonFinite(const double* c, int count)
 {
     for (int i = 0; i < count; ++i)
@@ -146,7 +141,5 @@ void EraseBoxHeader(uchar* image, int size)
     image[kBoxAlarm + 1] &= 0x7F;
     std::memset(image + kBoxCoeff, 0, kBoxEnd - kBoxCoeff);
 }
-
-int BoxPoints(const uchar* image, int size) { return fits(size, kBoxPoints, 1) ? image[kBoxPoints] : 0; }
 
 }  // namespace CalImage

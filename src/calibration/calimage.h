@@ -31,7 +31,6 @@ struct Channel {
 
 // The coefficient-count field of an alarm word: count - 3 in bits 12, 13 and 6.
 quint16 CountField(int coefficients);
-int CountFromAlarm(quint16 alarm);
 
 // Temperature polynomial: c holds the coefficients highest power first, n is the
 // point count. Bit 15 follows n >= 3; bits 5, 6, 12, 13 are cleared and the count
@@ -58,7 +57,6 @@ struct BoxHeader {
 bool WriteBoxHeader(uchar* image, int size, const BoxHeader& header);
 // Count 0, bit 7 of byte 119 clear and the four arrays (bytes 136 to 247) 0.0.
 void EraseBoxHeader(uchar* image, int size);
-int BoxPoints(const uchar* image, int size);
 
 // The first value of c[0..count) that is no finite float; empty text when all are.
 QString NonFinite(const double* c, int count);

@@ -194,6 +194,9 @@ public:
     // An area whose logger took part: it has a logger window (the reference window did
     // not reach back to reading 0 and the logger was stable there).
     static bool HasLoggerWindow(const calAreaStruct& area);
+    // An error within the accuracy, both taken in the thousandths the set-point tables
+    // show: an error that reads as the accuracy is within it.
+    static bool WithinAccuracy(double error, double accuracy);
 
     // Rebuilds the logger series from the recording (every sample but the last, the
     // settings' calibration applied in As Found mode), trims them and the reference to

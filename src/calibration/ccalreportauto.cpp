@@ -21,7 +21,7 @@ bool CCalReport::AutoCheckAreas(const QList<calAreaStruct>& areas, const QList<b
         const double deviation = a.refMean - a.loggerAdj;
         qDebug("SetPoint:%5.2f Deviation:%4.2f/%4.2f", a.refMean, deviation, accuracy);
         // An enabled set point where the logger had no window was never adjusted.
-        if (!HasLoggerWindow(a) || std::fabs(deviation) > accuracy) {
+        if (!HasLoggerWindow(a) || !WithinAccuracy(deviation, accuracy)) {
             autoSequenceError = true;
             autoState = 999;
             return false;

@@ -1,6 +1,7 @@
 // Report engine: the certificate template file and the calibration certificate PDFs
 // (from the report's set points, and the manual one of a single calibration point).
 #include "ccalreport.h"
+#include "loggertype.h"
 
 #include "appinfo.h"
 #include "cfile.h"

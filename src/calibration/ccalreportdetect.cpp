@@ -6,6 +6,7 @@
 #include "cmainapp.h"
 #include "imagefields.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 #include "settingstruct.h"
 
 #include <QtMath>

@@ -1,6 +1,7 @@
 // Report engine: the set-point CSV and the calibration table file of loggers that are
 // calibrated by table (with the driver's point table).
 #include "ccalreport.h"
+#include "loggertype.h"
 
 #include "calimage.h"
 #include "cfile.h"

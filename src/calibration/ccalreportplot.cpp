@@ -3,10 +3,10 @@
 #include "ccalreport.h"
 
 #include "cchamber.h"
-#include "cfile.h"
 #include "cmainapp.h"
 #include "imagefields.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 #include "settingstruct.h"
 
 #include <QDateTime>

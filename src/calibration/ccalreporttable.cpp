@@ -11,10 +11,15 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QtMath>
+#include <cmath>
 
 namespace {
 
 const int kRowsWithFlags = 32;
+
+// A value in whole thousandths, as its three decimals show it; what is no number counts
+// as far beyond any accuracy.
+qint64 thousandths(double v) { return std::isnan(v) ? qint64(1e12) : std::llround(qBound(-1e9, v, 1e9) * 1000.0); }
 
 void FillSetPointTable(loggerStruct* recording, QTableWidget* table, const QList<calAreaStruct>& areas,
                        const QList<bool>& enable, QList<calAsFoundAreaStruct>* asFound, double accuracy)
@@ -74,9 +79,13 @@ void FillSetPointTable(loggerStruct* recording, QTableWidget* table, const QList
             cells[c]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
         if (enable[k]) {
-            const double e = a.adjusted ? a.newErr : a.err;
-            QColor background = qAbs(e) <= accuracy ? QColor(200, 255, 200) : QColor(255, 200, 200);
-            if (0.9 * accuracy <= e && e <= accuracy)
+            // Compared in the thousandths the table shows: an error that reads as the
+            // accuracy is at it, whatever the binary sum left beyond them.
+            const double error = a.adjusted ? a.newErr : a.err;
+            const qint64 e = thousandths(error);
+            const qint64 limit = thousandths(accuracy);
+            QColor background = CCalReport::WithinAccuracy(error, accuracy) ? QColor(200, 255, 200) : QColor(255, 200, 200);
+            if (9 * limit <= 10 * e && e <= limit)
                 background = QColor(255, 240, 200);
             for (QTableWidgetItem* cell : cells) {
                 cell->setBackground(background);
@@ -119,6 +128,11 @@ void CCalReport::UpdateTableHum(loggerStruct* recording, QTableWidget* table, se
     tableUpdating = true;
     FillSetPointTable(recording, table, calAreaHum, calAreaHumEnable, &calAsFoundHum, settings->calRepAccuracyHum);
     tableUpdating = false;
+}
+
+bool CCalReport::WithinAccuracy(double error, double accuracy)
+{
+    return qAbs(thousandths(error)) <= thousandths(accuracy);
 }
 
 bool CCalReport::TableItemChanged(QTableWidgetItem* item)

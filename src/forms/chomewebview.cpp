@@ -48,12 +48,24 @@ void CHomeWebView::StartView()
     m_view = new QWebEngineView(this);
     layout()->addWidget(m_view);
     connect(m_view, &QWebEngineView::loadFinished, this, &CHomeWebView::LoadFinished);
-    // A page nobody sees is frozen (no script, timer or frame of its own runs) until
-    // it is shown again: the home tab costs nothing while another tab is in front.
+    // A page nobody sees is discarded (its renderer and everything it ran end) until it
+    // is shown again, when the engine loads it anew: the home tab costs nothing while
+    // another tab is in front. Frozen, its renderer and the engine's threads in this
+    // process still woke: 2.5 times the idle cost of a window woken once a second.
     QWebEnginePage* page = m_view->page();
-    connect(page, &QWebEnginePage::visibleChanged, this, [page](bool visible) {
-        page->setLifecycleState(visible ? QWebEnginePage::LifecycleState::Active
-                                        : QWebEnginePage::LifecycleState::Frozen);
+    connect(page, &QWebEnginePage::visibleChanged, this, [this, page](bool visible) {
+        using State = QWebEnginePage::LifecycleState;
+        if (!visible) {
+            page->setLifecycleState(State::Discarded);
+            m_discarded = page->lifecycleState() == State::Discarded;
+            return;
+        }
+        // The own page, loaded again from what the view held, is not a page of the site.
+        if (m_discarded)
+            m_ownPageLoading = m_unreachable;
+        m_discarded = false;
+        if (page->lifecycleState() != State::Active)
+            page->setLifecycleState(State::Active);
     });
     if (!m_url.isEmpty())
         m_view->load(m_url);

@@ -11,7 +11,8 @@ class QWebEngineView;
 // never start it; the widget then stays an empty area that only remembers the
 // address it was asked to show. Where it may start, the view is made when the page is
 // first shown, and loads the address asked for then: until a person opens the home
-// tab, the engine's processes neither start nor cost anything while the program idles.
+// tab, the engine's processes neither start nor cost anything while the program idles;
+// once the tab is left, the page is discarded and loaded again when shown.
 // A page that cannot be loaded (no connection, server down) is replaced by a short
 // page of the program's own, in the interface language, instead of the engine's
 // error page.
@@ -63,4 +64,6 @@ private:
     bool m_unreachable = false;
     // The own page is being put into the view: its own end of load is not a page's.
     bool m_ownPageLoading = false;
+    // The page was discarded behind another tab: shown again, the engine loads it anew.
+    bool m_discarded = false;
 };

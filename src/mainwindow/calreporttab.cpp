@@ -627,7 +627,7 @@ int CalReportTab::CalRepModes(const loggerStruct& rec)
 
 QStringList CalReportTab::CalRepModeChange(const loggerStruct& rec, int before)
 {
-    return CalRepModes(rec) == before ? QStringList() : QStringList{CMainApp::AuditSafe(RecordedTrip::loggerSerial(rec))};
+    return CalRepModes(rec) == before ? QStringList() : QStringList{CUserAdmin::AuditSafe(RecordedTrip::loggerSerial(rec))};
 }
 
 // ---- modes of every recording ----

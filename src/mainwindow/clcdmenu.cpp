@@ -1,11 +1,11 @@
 #include "clcdmenu.h"
 
 #include "appinfo.h"
-#include "cfile.h"
 #include "cmainapp.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 #include "mainwindow.h"
 #include "startup.h"
 #include "typednumber.h"

@@ -1,8 +1,8 @@
 #include "configchanges.h"
 
 #include "configimage.h"
-#include "cfile.h"
 #include "cuseradmin.h"
+#include "loggertype.h"
 
 #include <QtEndian>
 

@@ -1,12 +1,12 @@
 #include "configimage.h"
 
-#include "cfile.h"
 #include "ckpod.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "loggerclock.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 
 #include <QtEndian>
 #include <cstddef>

@@ -17,6 +17,7 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "loggertype.h"
 #include "recordedtrip.h"
 #include "recordingdrivers.h"
 #include "settingschange.h"
@@ -155,6 +156,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
                         .arg(QDir::toNativeSeparators(path)),
                     10);
     });
+    // The expiry row keeps its room while an administrator's record hides it: the rows of
+    // the form stay where they are as it is filled.
+    for (QWidget* w : {static_cast<QWidget*>(ui->m_labelUserAdminPassExp),
+                       static_cast<QWidget*>(ui->m_dateTimeEditUserAdminPassExp)}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
     // Stored passwords never reach these edits; what is typed stays hidden.
     ui->m_lineEditUserAdminPassword->setEchoMode(QLineEdit::Password);
     ui->m_lineEditUserAdminPassword2->setEchoMode(QLineEdit::Password);
@@ -173,6 +182,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     LoadHomePage();
     windowFit.SetUpWindowFit();
     windowFit.ResizeWithinScreen();
+    // What an ended process kept in recovery copies goes where its end would have put it.
+    const QStringList recovered = RecoverLeftCopies();
+    if (!recovered.isEmpty()) {
+        const QString found = recovered.join(QLatin1Char('\n'));
+        startNotice = startNotice.isEmpty() ? found : startNotice + QLatin1Char('\n') + found;
+    }
     ShowStartNotice();
     // A first run finds whatever was asked while the window was built and the user logged in.
     DeferredWork::Arm(m_timer);

@@ -4,6 +4,7 @@
 #include "deferredwork.h"
 #include "namedrecordingfile.h"
 #include "passwordhold.h"
+#include "recoverycopy.h"
 #include "recordingref.h"
 #include "screenfit.h"
 #include "windowfit.h"
@@ -23,6 +24,8 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QTimer;
 class QProgressBar;
@@ -143,7 +146,13 @@ public:
     // Reads the live line of the current recording's logger through its driver.
     void ReadCmd();
     void AddStrInAuditTrail(const QString& message);
-    void UpdateControls();
+    // The window's controls for the current recording: the tree, the status box, the
+    // actions and rights, and the driver's fill of the Configure tab (with the graph
+    // tab's reassessment window and comment, the calibration and production tabs'
+    // fields of the logger). atSelection: a selection made it current, and the driver's
+    // fill waits until one of its tabs is shown or read (ShowCurrentIn) when none of
+    // them is in front.
+    void UpdateControls(bool atSelection = false);
     void RefreshCurrentPlot();
     // Full redraw of the graph for the recordings of list (its first is looked at).
     void RefreshPlot(QList<int>* list, bool replot);
@@ -189,8 +198,10 @@ public:
     void UpdateUAControls();
     // Stores the tab's controls into the selected user and writes the users file.
     bool PopulateSelectedUA();
-    // True when the active user at row may take these flags; a change that would leave
-    // no active administrator is refused with a message and the controls show the record.
+    // True when the active user at row may take these flags (and this expiry); a change
+    // that would leave no administrator who can log in, or one who can for a shorter time
+    // than before while another account still could, is refused with a message and the
+    // controls show the record.
     bool AdministratorKept(int row, qint16 flags, const QDateTime& expiry = QDateTime());
     // Whether a name the record would be given with these names reads as one of
     // another user's: said, naming that user.
@@ -260,6 +271,40 @@ public:
     void ShowSelection();
     void MarkSelectionInTree();
     void TreeSelectionChanged();
+    // ---- the current recording and the views that show it ----
+    // The one step that makes a selection current for every reader: mainApp's
+    // selectedLoggers, currentLogger (-1: none; else one of selected), currentChannel
+    // and selectedTripIndex as given; the status box, the actions and rights and the
+    // Data tab follow at once, and of the graph and the Configure tab whichever is in
+    // front. The other is filled from the current recording when it is next shown or
+    // read (ShowCurrentIn), so that no view shows or writes one recording's values into
+    // another. The tree's marks are the caller's (the tree's own selection change comes
+    // here; MarkSelectionInTree marks one made elsewhere).
+    void MakeCurrent(const QList<int>& selected, int current, int channel = -1);
+    // The views a selection may leave behind another tab.
+    enum class View { Configure, Graph };
+    // The one step before a view is shown or read for the current recording (its tab
+    // brought to front, the Configure tab's write-back, Configure, a save, a report's
+    // graph range, the graph's picture): the view filled from the current recording
+    // where it holds another; nothing where it holds it already.
+    void ShowCurrentIn(View view);
+    // Whether the view holds the current recording (with none current: whatever it holds).
+    bool ShowsCurrent(View view) const;
+    // Whether a selection fills the view now: one of the tabs it fills is in front, or
+    // something beside its tab reads it at each change (an annotation being edited, the
+    // calibration report, the production stress graph).
+    bool FilledAtSelection(View view) const;
+    // The graph tab shows fields of the driver's fill: its reassessment window or its
+    // comment field.
+    bool GraphTabShowsFill() const;
+    // The driver's fill of the Configure tab (and of the fields it sets on the graph,
+    // calibration and production tabs) for rec (null: the tab emptied); part of
+    // UpdateControls.
+    void FillConfigureTab(loggerStruct* rec);
+    // The recording the driver's fill of the Configure tab was made for last (null: none).
+    RecordingRef m_configureShows;
+    // A selection left the graph behind another tab: it holds an earlier selection.
+    bool m_graphBehind = false;
     // In trip mode the rows below the recording at index are its trips.
     bool TripRows(int index) const;
     // The trip whose row is selected below the recording at index, else -1.
@@ -653,7 +698,9 @@ private:
     void StopOptionClicked(QCheckBox* box, QCheckBox* other);
     void SetGraphRange2PDF(int channel);
     // The slots that write into an image do nothing while the form is being filled.
-    bool ConfTabIdle() const { return m_updating || !mainApp; }
+    // So do they while it holds another recording than the current one (left behind
+    // another tab at a selection): nothing of it goes into the current recording.
+    bool ConfTabIdle() const { return m_updating || !mainApp || !ShowsCurrent(View::Configure); }
 
 private slots:
     // ---- saving and exporting ----
@@ -875,15 +922,39 @@ private:
     // The automatic save's name of an open recording, in the folder its own save would
     // take; empty without one.
     QString AutoSavePathOf(const loggerStruct& rec);
+    // A Shift-click may add an annotation: the recording shown keeps annotations (a
+    // multi-sensor LCD recording shown alone) and the account may save them; else the
+    // status bar says why and nothing is added.
+    bool AnnotationAllowed();
     // The annotation edit in progress on the graph ends as Return ends it, with its text as
     // it stands, and the annotations go into the current recording (not yet its file).
     // Whether the recording's annotations changed.
     bool TakeAnnotationEdit();
-    // The view leaves the recording shown for another one (a download finishing): what was
-    // being typed on it (an annotation, a comment) is taken as it stands and kept in its file.
-    void KeepWhatIsTyped();
+    // Whether the person is typing on the graph: an annotation has the keys, or the
+    // comment line is open.
+    bool Typing() const;
+    // Close this file and Close All end the edit in progress as the other ways out do:
+    // the annotation being typed is taken into its recording and written where it has a
+    // file, the comment typed goes into the files of the recordings it was typed for (a
+    // question first where it would be dropped). False when the person kept it open.
+    bool TakeEditBeforeClose();
+    // Downloads that finished while the person typed: in the list, shown once the
+    // typing has ended.
+    QList<RecordingRef> m_arrivedWhileTyping;
+    // The view moves to a downloaded recording: current, the automatic tab, the live
+    // line, the refresh, adjust and automatic saving.
+    void ShowDownloaded(int index);
+    // A recording downloaded again: the annotations a file of its trip at the automatic
+    // save's name holds are shown with it, or the status bar says where they are (there,
+    // or in a recovery copy a start could not place); quiet: nothing said (the automatic
+    // save that carried them over said it).
+    void ShowEarlierAdditions(int index, bool quiet = false);
     // The recordings selected, by identity.
     QList<RecordingRef> SelectedRefs() const;
+    // The selected recordings whose comment the text typed in the comment line changes.
+    QList<RecordingRef> CommentTypedFor() const;
+    // A recording of a file of the computer, which takes its comment (not a logger's).
+    static bool OnTheComputer(const loggerStruct& rec);
     // The selection a comment being typed is for: a refresh of it keeps the typed text.
     QList<RecordingRef> m_commentFor;
     // The comment typed in the add-text field and not confirmed with Done, taken as it
@@ -891,6 +962,46 @@ private:
     QStringList TakePendingComment();
     // Set while the one end runs: a second end of the same session finds nothing to do.
     bool m_endRunning = false;
+    // Set once the program's end has run (after the event loop, or where the display was lost).
+    bool m_programEnded = false;
+
+    // ---- recovery copies (mainwindowkept.cpp) ----
+    // What a recording holds now of the person's, the edit in progress with its text as
+    // typed; *comment: a comment to keep (in a file of the computer), *annotations:
+    // annotations to keep.
+    NamedRecordingFile::Additions AdditionsAsTheyStand(const loggerStruct& rec, bool* comment, bool* annotations) const;
+    // The recovery copy of each open recording as what it holds requires: written where
+    // something added is in no file, removed where a file holds it all. filesChanged: the
+    // files may hold now what they did not (a save), else only recordings whose additions
+    // changed are looked at.
+    void KeepRecoveryCopies(bool filesChanged = false);
+    void KeepRecoveryCopy(loggerStruct& rec, bool filesChanged);
+    // The copy of a recording: removed (the person dropped what it kept, or a file holds it).
+    void DropRecoveryCopy(const RecordingRef& ref);
+    // Whether the copy of a recording is on disk.
+    bool RecoveryCopyKept(const RecordingRef& ref) const;
+    struct KeptCopy
+    {
+        RecordingRef ref;
+        RecoveryCopy copy;
+        // What the recording held when last looked at: looked at again only once it changed.
+        NamedRecordingFile::Additions standing, ended;
+        bool comment = false, annotations = false;
+        bool looked = false;
+        // What the record says the copy keeps of what was ended (not what is being typed).
+        NamedRecordingFile::Additions recorded;
+        // The copy could not be written: said once until it can.
+        bool failureSaid = false;
+    };
+    std::vector<std::unique_ptr<KeptCopy>> m_keptCopies;
+    // The files may hold now what the copies keep: each is looked at again.
+    RequestFlag m_keptCopiesRequest;
+    // The copies ended processes left, each put where the automatic save or the logout
+    // would have put it (or said where it stays); what was said.
+    QStringList RecoverLeftCopies();
+    QString RecoverLeftCopy(RecoveryCopy::Left& left, bool* done);
+    // An end nobody could read (the display gone, a signal): what it said, for the next start.
+    void KeepEndNote(const QStringList& said);
     // Closing the recording at index loses no annotation the user was not asked about.
     bool CloseDropsNothingUnasked(int index);
     // The same for Close All, one question naming every recording it would drop some of.
@@ -918,6 +1029,12 @@ private:
     bool RefusedDuringLoggerWrite();
     // The renewal at login; false when it was cancelled.
     bool RenewPassword(int index);
+    // The steps of the login: the box of a users file the start refused (the way out
+    // said, the program ends); the attempts until one is taken (-1: the box was closed,
+    // the program ends; *keptAtLogin, what the status bar says after); the session begun.
+    void SayUsersFileRefused();
+    int LoginAttempts(QString* keptAtLogin);
+    void EnterSession(int index, const QString& keptAtLogin);
     // At an administrator's login: the accounts that break the rules, said in a box and
     // on the record.
     void SayAccountBreaks();
@@ -930,6 +1047,8 @@ private:
     // A password field left: stored once both are typed alike.
     void PasswordEdited();
     void AccessBoxClicked(QCheckBox* box, bool checked, const QString& level);
+    // The "Active ?" choice clicked: stores that state (a click on the one checked keeps it).
+    void ActiveChosen(bool active);
     // Set while UpdateUAControls fills the user tab: its handlers store nothing.
     bool m_uaRefreshing = false;
     bool m_messageTrimming = false;

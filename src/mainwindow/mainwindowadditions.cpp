@@ -25,7 +25,7 @@ using Additions = NamedRecordingFile::Additions;
 using Annotation = Additions::Annotation;
 
 namespace {
-QString quoted(const QString& text) { return QLatin1Char('"') + CMainApp::AuditSafe(text) + QLatin1Char('"'); }
+QString quoted(const QString& text) { return QLatin1Char('"') + CUserAdmin::AuditSafe(text) + QLatin1Char('"'); }
 
 QList<Annotation> annotationsOf(const Cv7LcdMu& d)
 {
@@ -146,12 +146,12 @@ bool MainWindow::WriteAdditions(loggerStruct* rec, const QString& path, WrittenF
         if (written)
             *written = path;
         if (logged)
-            AddStrInAuditTrail(what + QStringLiteral(" refused: ") + CMainApp::AuditSafe(path) +
+            AddStrInAuditTrail(what + QStringLiteral(" refused: ") + CUserAdmin::AuditSafe(path) +
                                QStringLiteral(": the file is read-only"));
         return false;
     }
     // Held on the record with what the recording holds now, before the file is placed.
-    RecordDoor::Act act(what + QStringLiteral(": ") + CMainApp::AuditSafe(path) + QStringLiteral(": ") +
+    RecordDoor::Act act(what + QStringLiteral(": ") + CUserAdmin::AuditSafe(path) + QStringLiteral(": ") +
                         changes(before, NamedRecordingFile::additionsOf(*rec)));
     // The file keeps the header as recorded, whatever the configuration tab holds now, and
     // the whole recording, whatever trip of it is shown.
@@ -174,7 +174,7 @@ bool MainWindow::WriteAdditions(loggerStruct* rec, const QString& path, WrittenF
     if (!ok) {
         act.quiet();
         if (logged)
-            AddStrInAuditTrail(what + QStringLiteral(" failed: ") + CMainApp::AuditSafe(plan.path));
+            AddStrInAuditTrail(what + QStringLiteral(" failed: ") + CUserAdmin::AuditSafe(plan.path));
         return false;
     }
     if (plan.how == NamedRecordingFile::How::Saved)
@@ -182,10 +182,12 @@ bool MainWindow::WriteAdditions(loggerStruct* rec, const QString& path, WrittenF
     if (plan.path != path)
         before = Additions();
     NamedRecordingFile::additionsAt(mainApp, plan.path, &after);
-    act.setEntry(what + QStringLiteral(": ") + CMainApp::AuditSafe(plan.path) + QStringLiteral(": ") +
+    act.setEntry(what + QStringLiteral(": ") + CUserAdmin::AuditSafe(plan.path) + QStringLiteral(": ") +
                  changes(before, after));
     act.commit();
     ShowMessage(NamedRecordingFile::savedMessage(plan, false), 0, NamedRecordingFile::savedMessage(plan, true));
+    // A recovery copy of what the file holds now goes.
+    m_keptCopiesRequest = true;
     return true;
 }
 
@@ -209,7 +211,18 @@ void MainWindow::WriteAnnotations(loggerStruct* rec)
     WrittenFile::Kind kind = WrittenFile::Picked;
     const QString path = AdditionsFile(*rec, &kind);
     if (path.isEmpty()) {
-        ShowMessage(tr("The annotations of %1 are kept with the recording until it is saved.").arg(rec->strSerial), 0);
+        // On disk meanwhile: a recovery copy holds them until a file does.
+        KeepRecoveryCopy(*rec, false);
+        if (RecoveryCopyKept(Recordings::refOf(*rec)))
+            ShowMessage(tr("The annotations of %1 are in no file until the recording is saved: a recovery copy keeps "
+                           "them meanwhile.")
+                            .arg(rec->strSerial),
+                        0);
+        else if (!MaySave())
+            ShowMessage(tr("The annotations of %1 are in no file, and the rights of your account do not allow saving "
+                           "them.")
+                            .arg(rec->strSerial),
+                        0);
         return;
     }
     // The right to save, asked at each write; a refusal is said and on the record.
@@ -307,12 +320,31 @@ QString MainWindow::KeepAnnotationsOf(int index)
         ShowMessage(tr("The annotations of %1 were in no file: its recording was saved with them in %2.")
                         .arg(rec.strSerial, QFileInfo(written).fileName()),
                     0, said);
+        // Its recovery copy goes before the recording may.
+        KeepRecoveryCopy(rec, true);
         return said;
     }
-    if (mainApp->userAdmin->loggedUser != -1)
-        AddStrInAuditTrail(QStringLiteral("Annotations dropped: ") + CMainApp::AuditSafe(rec.strSerial));
     const QString why = !maySave ? tr("Refused: the rights of your account do not allow this.")
                                  : path.isEmpty() ? QString() : SaveFailureText::reason(path);
+    // Not lost where the recovery copy stands: the next start puts them in a file.
+    if (maySave) {
+        KeepRecoveryCopy(rec, true);
+        const RecordingRef ref = Recordings::refOf(rec);
+        if (RecoveryCopyKept(ref)) {
+            if (mainApp->userAdmin->loggedUser != -1)
+                AddStrInAuditTrail(QStringLiteral("Annotations not saved, kept in a recovery copy: ") +
+                                   CUserAdmin::AuditSafe(rec.strSerial));
+            const QString said = (tr("The annotations of %1 were in no file and could not be saved: a recovery copy "
+                                     "keeps them, and the next start puts them in a file.")
+                                      .arg(rec.strSerial) +
+                                  QLatin1Char(' ') + why)
+                                     .trimmed();
+            ShowMessage(said, 0);
+            return said;
+        }
+    }
+    if (mainApp->userAdmin->loggedUser != -1)
+        AddStrInAuditTrail(QStringLiteral("Annotations dropped: ") + CUserAdmin::AuditSafe(rec.strSerial));
     const QString said =
         (tr("The annotations of %1 were in no file and could not be saved: they are dropped.").arg(rec.strSerial) +
          QLatin1Char(' ') + why)

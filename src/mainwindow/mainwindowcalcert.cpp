@@ -13,6 +13,7 @@
 #include "cuseradmin.h"
 #include "desktopopen.h"
 #include "cv7mu.h"
+#include "loggertype.h"
 #include "recordedtrip.h"
 #include "savefailuretext.h"
 #include "scratchfile.h"
@@ -128,7 +129,7 @@ void MainWindow::on_m_pushButtonCalDateUpdate_clicked()
     if (!mainApp->UpdateCalCertDate(ui->m_comboBoxCalDateUpdate->currentIndex(), &calDate, &calDue))
         return;
     AddStrInAuditTrail(QStringLiteral("Update Calibration Dates: %1 %2 %3")
-                           .arg(CMainApp::AuditSafe(RecordedTrip::loggerSerial(*rec)), calDate.toString(QStringLiteral("dd-MM-yyyy")),
+                           .arg(CUserAdmin::AuditSafe(RecordedTrip::loggerSerial(*rec)), calDate.toString(QStringLiteral("dd-MM-yyyy")),
                                 calDue.toString(QStringLiteral("dd-MM-yyyy"))));
     m_calDatesCountdown = 2;
 }

@@ -13,6 +13,7 @@
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "formsnapshot.h"
+#include "loggertype.h"
 #include "recordedtrip.h"
 #include "typednumber.h"
 #include "ui_mainwindow.h"
@@ -577,7 +578,7 @@ void MainWindow::SendOffsetTabCommand(const QString& command, const std::functio
         ShowMessage(tr("The command could not be written to the logger: %1").arg(RecordedTrip::loggerSerial(*rec)), kMessageSeconds);
         return;
     }
-    AddStrInAuditTrail(QStringLiteral("Logger command %1: %2").arg(command, CMainApp::AuditSafe(RecordedTrip::loggerSerial(*rec))));
+    AddStrInAuditTrail(QStringLiteral("Logger command %1: %2").arg(command, CUserAdmin::AuditSafe(RecordedTrip::loggerSerial(*rec))));
 }
 
 void MainWindow::on_m_pushButtonCalRtdRefCalc_clicked()

@@ -5,7 +5,7 @@
 #include "calimage.h"
 #include "clock.h"
 #include "ckpod.h"
-#include "cfile.h"
+#include "loggertype.h"
 #include "clcdmenu.h"
 #include "loggercommands.h"
 #include "loggerfiles.h"
@@ -69,7 +69,7 @@ bool MainWindow::MayConfigure(const loggerStruct& rec, const QString& what)
         return false;
     QMessageBox::warning(this, appinfo::title(), tr("You are not allowed to configure loggers."));
     if (mainApp->userAdmin->loggedUser != -1)
-        AddStrInAuditTrail(what + QStringLiteral(" refused: ") + CMainApp::AuditSafe(rec.strSerial));
+        AddStrInAuditTrail(what + QStringLiteral(" refused: ") + CUserAdmin::AuditSafe(rec.strSerial));
     return false;
 }
 
@@ -79,7 +79,7 @@ bool MainWindow::ConfigureFailed(const loggerStruct& rec, const QString& step)
     ClearStatusProgress();
     statusBar()->clearMessage();
     if (mainApp->userAdmin->loggedUser != -1)
-        AddStrInAuditTrail(QStringLiteral("Configure failed: ") + CMainApp::AuditSafe(rec.strSerial));
+        AddStrInAuditTrail(QStringLiteral("Configure failed: ") + CUserAdmin::AuditSafe(rec.strSerial));
     QMessageBox box(QMessageBox::Warning, appinfo::title(),
                     tr("The logger %1 was not configured: %2").arg(rec.strSerial, step), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
@@ -188,6 +188,8 @@ bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved, QString* no
     loggerStruct& rec = mainApp->loggerList[index];
     if (!rec.flagConnected)
         return true;
+    // The file saved may hold what a recovery copy keeps: looked at once the act is over.
+    m_keptCopiesRequest = true;
     bool ok = true;
     QString path, refusal;
     NamedRecordingFile::Plan plan;
@@ -259,7 +261,7 @@ bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved, QString* no
     });
     if (!ok) {
         if (mainApp->userAdmin->loggedUser != -1)
-            AddStrInAuditTrail(QStringLiteral("Configure failed: ") + CMainApp::AuditSafe(rec.strSerial));
+            AddStrInAuditTrail(QStringLiteral("Configure failed: ") + CUserAdmin::AuditSafe(rec.strSerial));
         QString text = tr("The recording of %1 could not be saved in %2. The logger was not configured, so that its "
                           "recording is not lost.")
                            .arg(rec.strSerial, QDir::toNativeSeparators(path.isEmpty() ? mainApp->GetHomePath() : path));
@@ -283,6 +285,8 @@ bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved, QString* no
 
 bool MainWindow::ConfigureLogger(bool removeTemplate)
 {
+    // The configuration sent is the current recording's, as its tab holds it.
+    ShowCurrentIn(View::Configure);
     loggerStruct* rec = CurrentRecording();
     if (!rec || m_configuring)
         return false;
@@ -352,7 +356,7 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
 QString MainWindow::ConfigureEntry(const loggerStruct& rec, const QByteArray& image)
 {
     const QStringList changes = ConfigChanges::between(rec.loggerType, CMainApp::RecordingImage(rec), image);
-    QString entry = QStringLiteral("Configure: ") + CMainApp::AuditSafe(rec.strSerial);
+    QString entry = QStringLiteral("Configure: ") + CUserAdmin::AuditSafe(rec.strSerial);
     if (!changes.isEmpty())
         entry += QStringLiteral(": ") + changes.join(QStringLiteral("; "));
     return entry;
@@ -603,7 +607,7 @@ void MainWindow::on_m_pushButtonStartStopLogger_clicked()
     // A command that reached the logger is a step of the record like its configuration.
     const bool stop = rec->status & kStatusRecording;
     if (!command.isEmpty() && mainApp->userAdmin->loggedUser != -1)
-        AddStrInAuditTrail((stop ? QStringLiteral("Stop: ") : QStringLiteral("Start: ")) + CMainApp::AuditSafe(rec->strSerial));
+        AddStrInAuditTrail((stop ? QStringLiteral("Stop: ") : QStringLiteral("Start: ")) + CUserAdmin::AuditSafe(rec->strSerial));
     // The logger takes the command when it reads it: say it went, until the next action.
     if (!command.isEmpty())
         ShowMessage((stop ? tr("The stop command was sent to the logger %1.") : tr("The start command was sent to the logger %1."))

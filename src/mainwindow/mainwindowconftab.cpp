@@ -5,7 +5,6 @@
 #include "mainwindow.h"
 
 #include "appinfo.h"
-#include "cfile.h"
 #include "ckpod.h"
 #include "cmainapp.h"
 #include "configimage.h"
@@ -14,6 +13,7 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "loggertype.h"
 #include "ui_mainwindow.h"
 
 #include <QCoreApplication>
@@ -34,6 +34,7 @@ bool hasOwnImage(int type)
 
 void MainWindow::PopulateLogger()
 {
+    ShowCurrentIn(View::Configure);
     loggerStruct* rec = CurrentRecording();
     if (!rec)
         return;
@@ -269,6 +270,7 @@ void MainWindow::SetGraphHumRange2PDF()
 
 void MainWindow::SetGraphRange2PDF(int channel)
 {
+    ShowCurrentIn(View::Graph);
     loggerStruct* rec = CurrentLcdMu();
     if (!rec || !m_plot)
         return;

@@ -5,7 +5,7 @@
 
 #include "ccalreport.h"
 #include "changedtext.h"
-#include "cfile.h"
+#include "loggertype.h"
 #include "cchamber.h"
 #include "ckpod.h"
 #include "cmainapp.h"
@@ -43,7 +43,7 @@ bool lm3VolumeMounted(int loggerType)
 }
 }  // namespace
 
-void MainWindow::UpdateControls()
+void MainWindow::UpdateControls(bool atSelection)
 {
     m_updating = true;
     UpdateTree(mainApp->currentLogger);
@@ -81,6 +81,59 @@ void MainWindow::UpdateControls()
         ui->m_actionRecoverMode->setChecked(rec->flagRecoverMode);
     }
 
+    // The driver's fill, unless a selection made the recording current and none of the
+    // tabs it fills is in front: then it waits until one is shown or read (ShowCurrentIn).
+    const bool fill = !atSelection || FilledAtSelection(View::Configure);
+    if (fill)
+        FillConfigureTab(rec);
+
+    ui->m_actionSave->setEnabled(rec && !rec->strPath.isEmpty());
+    ui->m_actionSave_As->setEnabled(rec != nullptr);
+    EnableAlarmLevels();
+
+    ui->m_actionLoadTemplate->setEnabled(anyOpen);
+    ui->m_actionCalibrationReport->setEnabled(anyOpen);
+    ui->m_actionFirmware->setEnabled(false);
+    ui->m_actionReassessment->setEnabled(false);
+    ui->m_dateTimeEditReassessmentStart->setEnabled(ui->m_checkBoxReassessmentStart->isChecked());
+    ui->m_dateTimeEditReassessmentStop->setEnabled(ui->m_checkBoxReassessmentStop->isChecked());
+    if (anyOpen) {
+        for (QLineEdit* edit : {ui->m_lineEditConfDeviceName, ui->m_lineEditConfDeviceSerial, ui->m_lineEditConfFirmwareVersion}) {
+            edit->setReadOnly(false);
+            edit->setFrame(true);
+        }
+        for (QWidget* w : {static_cast<QWidget*>(ui->m_labelConfCalDate), static_cast<QWidget*>(ui->m_labelConfCalDue),
+                           static_cast<QWidget*>(ui->m_dateEditConfCalDate), static_cast<QWidget*>(ui->m_dateEditConfCalDue)})
+            w->show();
+        for (QWidget* w : {static_cast<QWidget*>(ui->m_labelConfOffsetTemp), static_cast<QWidget*>(ui->m_labelConfOffsetHum),
+                           static_cast<QWidget*>(ui->m_spinBoxConfOffsetTemp), static_cast<QWidget*>(ui->m_spinBoxConfOffsetHum)})
+            w->hide();
+        if (rec && (rec->loggerType == LoggerTypeV7Mu || rec->loggerType == LoggerTypeV7Lcd
+                    || rec->loggerType == LoggerTypeV7LcdMu || rec->loggerType == LoggerTypeKPod)) {
+            ui->m_actionFirmware->setEnabled(!lm3VolumeMounted(rec->loggerType));
+            ui->m_actionReassessment->setEnabled(true);
+        }
+    }
+
+    ApplyUserRights();
+    UpdateStartStopOptions();
+    UpdateProductionControls();
+    UpdateCalReportControls();
+
+    ui->m_groupBoxReassessment->setVisible(ui->m_actionReassessment->isChecked());
+    ui->m_groupBoxMultiStat->setVisible(mainApp->setting.showStatisticsTable);
+    ui->m_labelAddEditText2Graph->setVisible(m_addTextMode);
+    ui->m_lineEditAddEditText2Graph->setVisible(m_addTextMode);
+    ui->m_pushButtonAddEditText2Graph->setVisible(m_addTextMode);
+    UpdateProfiles();
+    UpdateStatus();
+    if (fill)
+        FormSnapshot::afterFill(ui->m_configure);
+    m_updating = false;
+}
+
+void MainWindow::FillConfigureTab(loggerStruct* rec)
+{
     // A comment being typed for this very selection keeps its text over the fill.
     QLineEdit* commentField = ui->m_lineEditAddEditText2Graph;
     const bool typing = m_addTextMode && SelectedRefs() == m_commentFor;
@@ -132,49 +185,7 @@ void MainWindow::UpdateControls()
         commentField->setCursorPosition(typedCaret);
     }
     m_commentFor = m_addTextMode ? SelectedRefs() : QList<RecordingRef>();
-
-    ui->m_actionSave->setEnabled(rec && !rec->strPath.isEmpty());
-    ui->m_actionSave_As->setEnabled(rec != nullptr);
-    EnableAlarmLevels();
-
-    ui->m_actionLoadTemplate->setEnabled(anyOpen);
-    ui->m_actionCalibrationReport->setEnabled(anyOpen);
-    ui->m_actionFirmware->setEnabled(false);
-    ui->m_actionReassessment->setEnabled(false);
-    ui->m_dateTimeEditReassessmentStart->setEnabled(ui->m_checkBoxReassessmentStart->isChecked());
-    ui->m_dateTimeEditReassessmentStop->setEnabled(ui->m_checkBoxReassessmentStop->isChecked());
-    if (anyOpen) {
-        for (QLineEdit* edit : {ui->m_lineEditConfDeviceName, ui->m_lineEditConfDeviceSerial, ui->m_lineEditConfFirmwareVersion}) {
-            edit->setReadOnly(false);
-            edit->setFrame(true);
-        }
-        for (QWidget* w : {static_cast<QWidget*>(ui->m_labelConfCalDate), static_cast<QWidget*>(ui->m_labelConfCalDue),
-                           static_cast<QWidget*>(ui->m_dateEditConfCalDate), static_cast<QWidget*>(ui->m_dateEditConfCalDue)})
-            w->show();
-        for (QWidget* w : {static_cast<QWidget*>(ui->m_labelConfOffsetTemp), static_cast<QWidget*>(ui->m_labelConfOffsetHum),
-                           static_cast<QWidget*>(ui->m_spinBoxConfOffsetTemp), static_cast<QWidget*>(ui->m_spinBoxConfOffsetHum)})
-            w->hide();
-        if (rec && (rec->loggerType == LoggerTypeV7Mu || rec->loggerType == LoggerTypeV7Lcd
-                    || rec->loggerType == LoggerTypeV7LcdMu || rec->loggerType == LoggerTypeKPod)) {
-            ui->m_actionFirmware->setEnabled(!lm3VolumeMounted(rec->loggerType));
-            ui->m_actionReassessment->setEnabled(true);
-        }
-    }
-
-    ApplyUserRights();
-    UpdateStartStopOptions();
-    UpdateProductionControls();
-    UpdateCalReportControls();
-
-    ui->m_groupBoxReassessment->setVisible(ui->m_actionReassessment->isChecked());
-    ui->m_groupBoxMultiStat->setVisible(mainApp->setting.showStatisticsTable);
-    ui->m_labelAddEditText2Graph->setVisible(m_addTextMode);
-    ui->m_lineEditAddEditText2Graph->setVisible(m_addTextMode);
-    ui->m_pushButtonAddEditText2Graph->setVisible(m_addTextMode);
-    UpdateProfiles();
-    UpdateStatus();
-    FormSnapshot::afterFill(ui->m_configure);
-    m_updating = false;
+    m_configureShows = rec ? Recordings::refOf(*rec) : RecordingRef();
 }
 
 void MainWindow::UpdateStartStopOptions()

@@ -13,6 +13,7 @@
 #include "recordingdrivers.h"
 #include "ui_mainwindow.h"
 #include "folderfile.h"
+#include "loggertype.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,6 +112,10 @@ void MainWindow::on_m_pushButtonDebugCreatePDF_clicked()
     // A file left by an earlier run must not pass for this one.
     FolderFile::remove(path);
     CPdf pdf(mainApp);
+    ShowCurrentIn(View::Configure);
+    rec = CurrentRecording();
+    if (!rec)
+        return;
     const bool known = RecordingDrivers::with(*rec, [&](auto& d) {
         d.PopulateLogFromControls(ui, rec->flagConnected);
         using D = std::decay_t<decltype(d)>;

@@ -6,13 +6,36 @@
 
 #include <QDockWidget>
 #include <QLayout>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTableWidget>
+#include <QToolBar>
+
+namespace {
+// The tool bar's buttons all in sight down to the last (Exit): icons smaller than the
+// form's 48 pixels where the window is not tall enough for them, never below 24.
+void FitToolBarIcons(QToolBar* bar, int room)
+{
+    for (int icon = 48; icon >= 24; icon -= 4) {
+        bar->setIconSize(QSize(icon, icon));
+        if (bar->sizeHint().height() <= room)
+            return;
+    }
+}
+}  // namespace
 
 void MainWindow::FitToScreen(const QSize& available)
 {
+    // The configuration page's parts side by side where the screen has the width for
+    // them, else one under the other (below): tried side by side again where the room
+    // or the page (another model's fields) changed since that choice.
+    QScrollArea* configuration = ui->m_configure->findChild<QScrollArea*>(ui->m_configure->objectName() + QLatin1String("Scroll"));
+    if (windowFit.m_stacked && (available != windowFit.m_stackedFor ||
+                                (configuration && configuration->widget()->minimumSizeHint() != windowFit.m_stackedNeed)))
+        windowFit.StackConfiguration(false);
     // The layouts above a page keep their size hints until told: a page that is not
     // shown (or a window not yet shown) tells them nothing.
     auto least = [this] {
@@ -90,6 +113,8 @@ void MainWindow::FitToScreen(const QSize& available)
         statRoom(statColumns);
         statRoom(statColumns - qMax(0, least().width() - available.width()));
     }
+    FitToolBarIcons(ui->m_mainToolBar, available.height() - (menuBar() ? menuBar()->sizeHint().height() : 0) -
+                                           (statusBar() ? statusBar()->sizeHint().height() : 0));
     // The window's own least size follows its layout only when that is activated: a
     // panel just narrowed would otherwise keep the window wider than the screen.
     least();
@@ -105,5 +130,23 @@ void MainWindow::FitToScreen(const QSize& available)
         for (QWidget* w : above)
             if (w->layout())
                 w->layout()->activate();
+    }
+    // Side by side, the configuration page takes its whole width beside the panel as the
+    // fit left it; where it would not, its parts go one under the other and the window
+    // is fitted again.
+    if (configuration && !windowFit.m_stacked) {
+        const QSize natural = configuration->widget()->minimumSizeHint();
+        const int bar = configuration->minimumHeight() < natural.height()
+                            ? configuration->verticalScrollBar()->sizeHint().width() : 0;
+        const int fitted = configuration->minimumWidth();
+        configuration->setMinimumWidth(natural.width() + bar);
+        const bool besideFits = least().width() <= available.width();
+        configuration->setMinimumWidth(fitted);
+        if (!besideFits) {
+            windowFit.StackConfiguration(true);
+            windowFit.m_stackedFor = available;
+            windowFit.m_stackedNeed = configuration->widget()->minimumSizeHint();
+            FitToScreen(available);
+        }
     }
 }

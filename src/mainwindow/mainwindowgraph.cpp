@@ -14,6 +14,7 @@
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "drawwhenshown.h"
+#include "loggertype.h"
 #include "loggervolumes.h"
 #include "recordedtrip.h"
 #include "recordingdrivers.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -47,6 +49,8 @@ void MainWindow::ConnectGraphSignals()
     connect(graph, &QCustomPlot::mouseWheel, this, &MainWindow::on_mouseWheel);
     graph->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(graph, &QWidget::customContextMenuRequested, this, &MainWindow::on_contextMenuRequest);
+    // The comment typed is on disk as it is typed, in the recovery copy.
+    connect(ui->m_lineEditAddEditText2Graph, &QLineEdit::textEdited, this, [this] { KeepRecoveryCopies(); });
     QCustomPlot* cal = ui->m_widgetGraphCal;
     connect(cal, &QCustomPlot::mouseMove, this, &MainWindow::on_mouseMoveCalReport);
     connect(cal, &QCustomPlot::mouseWheel, this, &MainWindow::on_mouseWheelCalReport);
@@ -123,6 +127,7 @@ CPlot* MainWindow::NewMainPlot()
 void MainWindow::RefreshCurrentPlot()
 {
     if (mainApp->currentLogger == -1) {
+        m_graphBehind = false;
         WipePlot(true);
         if (ui->m_checkBoxProdStressTestEnable->isChecked())
             WipeProdPlot();
@@ -145,6 +150,7 @@ void MainWindow::RedrawKeepingKeys(const std::function<void()>& draw)
     const CPlot::KeyedAnnotation keyed = m_annotationEditing && m_plot ? m_plot->Keyed() : CPlot::KeyedAnnotation();
     const RecordingRef shown = m_plotShows;
     draw();
+    m_graphBehind = false;
     const QList<int>& selected = mainApp->selectedLoggers;
     const int index = selected.size() == 1 ? selected.first() : -1;
     m_plotShows = m_plot && index >= 0 && index < mainApp->loggerList.size() &&
@@ -191,7 +197,10 @@ void MainWindow::RefreshPlot(QList<int>* list, bool replot)
 
 bool MainWindow::SavePlotJpg(const QString& path)
 {
-    if (mainApp->loggerList.isEmpty() || !m_plot)
+    if (mainApp->loggerList.isEmpty())
+        return false;
+    ShowCurrentIn(View::Graph);
+    if (!m_plot)
         return false;
     return m_plot->SaveJpg(ui->m_widgetGraph, path);
 }
@@ -257,6 +266,9 @@ void MainWindow::on_mousePressSignal(QMouseEvent* event)
         m_legendDragging = true;
         const QRectF legend = plot->axisRect()->insetLayout()->insetRect(0);
         m_legendDragOffset = axisFraction(plot, event->pos()) - legend.topLeft();
+    } else if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier) && m_plot &&
+               !AnnotationAllowed()) {
+        // Nothing is drawn that the recording would not keep.
     } else if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier) && m_plot) {
         // The annotation being edited loses the keys as at any click elsewhere.
         if (m_annotationEditing) {
@@ -273,6 +285,30 @@ void MainWindow::on_mousePressSignal(QMouseEvent* event)
     // The typed text goes to the annotation, not to the tree or a field that had the keys.
     if (m_annotationEditing)
         plot->setFocus(Qt::MouseFocusReason);
+}
+
+bool MainWindow::AnnotationAllowed()
+{
+    // Only a multi-sensor LCD recording shown alone keeps annotations, in its file.
+    const QList<int>& selected = mainApp->selectedLoggers;
+    if (!HasCurrentRecording() || selected != QList<int>{mainApp->currentLogger}) {
+        ShowMessage(tr("A graph of several recordings keeps no annotations: nothing was added. Show one recording alone "
+                       "to annotate it."),
+                    kMessageSeconds);
+        return false;
+    }
+    const loggerStruct& rec = mainApp->loggerList.at(mainApp->currentLogger);
+    if (rec.loggerType != LoggerTypeV7LcdMu || !rec.m_v7LcdMu) {
+        ShowMessage(tr("The recording of %1 cannot keep annotations (only multi-sensor LCD recordings keep them): nothing "
+                       "was added.")
+                        .arg(rec.strSerial),
+                    kMessageSeconds);
+        return false;
+    }
+    // An annotation lives in the recording's file: an account that may not save adds none.
+    return Allowed(MaySave(), QStringLiteral("Annotation"),
+                   tr("Refused: the rights of your account do not allow saving, and an annotation is kept only in the "
+                      "recording's file: nothing was added."));
 }
 
 void MainWindow::on_mouseMove(QMouseEvent* event)
@@ -339,12 +375,15 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     // The edit ended (entered, cancelled or the annotation removed): the recording takes the annotations.
     if (!m_annotationEditing)
         m_annotationCommitRequest = true;
+    // Each key is on disk as it is typed: in the recovery copy where no file holds it.
+    KeepRecoveryCopies();
 }
 
 // ---- context menus ----
 
 QMenu* MainWindow::GraphContextMenu()
 {
+    ShowCurrentIn(View::Graph);
     if (!HasCurrentRecording() || !m_plot)
         return nullptr;
     const loggerStruct& rec = mainApp->loggerList.at(mainApp->currentLogger);
@@ -470,6 +509,10 @@ void MainWindow::AddEditText2Graph()
     UpdateControls();
     if (m_addTextMode)
         ui->m_lineEditAddEditText2Graph->setFocus();
+    // The line closed: what it held is no addition; a download waiting for the typing is shown.
+    KeepRecoveryCopies();
+    if (!Typing() && !m_arrivedWhileTyping.isEmpty())
+        DeferredWork::Wake();
 }
 
 void MainWindow::on_m_pushButtonAddEditText2Graph_clicked()
@@ -505,6 +548,9 @@ void MainWindow::on_m_pushButtonAddEditText2Graph_clicked()
     }
     UpdateControls();
     RefreshCurrentPlot();
+    KeepRecoveryCopies(true);
+    if (!Typing() && !m_arrivedWhileTyping.isEmpty())
+        DeferredWork::Wake();
 }
 
 // ---- calibration graph ----

@@ -12,6 +12,7 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "loggertype.h"
 #include "recordedtrip.h"
 #include "scratchfile.h"
 #include "ui_mainwindow.h"

@@ -10,6 +10,7 @@
 #include "cmainapp.h"
 #include "cproduction.h"
 #include "cuseradmin.h"
+#include "loggertype.h"
 #include "productionmodel.h"
 #include "typednumber.h"
 #include "ui_mainwindow.h"

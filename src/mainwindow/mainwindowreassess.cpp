@@ -310,6 +310,8 @@ void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
         ui->m_actionReassessment->setChecked(false);
         on_m_actionReassessment_triggered();
         mainApp->currentLogger = i;
+        // The tab filled for this recording first: it is its values that are saved.
+        ShowCurrentIn(View::Configure);
         loggerStruct* rec = &mainApp->loggerList[i];
         RecordingDrivers::with(*rec, [&](auto& d) { d.PopulateLogFromControls(ui, rec->flagConnected); });
         NamedRecordingFile::Plan plan;

@@ -3,7 +3,7 @@
 #include "mainwindow.h"
 
 #include "appinfo.h"
-#include "cfile.h"
+#include "loggertype.h"
 #include "clock.h"
 #include "ckpod.h"
 #include "cmainapp.h"
@@ -65,6 +65,11 @@ loggerStruct* MainWindow::SavableRecording()
 
 void MainWindow::TakeFormIntoImage(loggerStruct* rec)
 {
+    // The tab holds the current recording's values once filled for it; it is taken into
+    // that recording only.
+    ShowCurrentIn(View::Configure);
+    if (rec != CurrentRecording())
+        return;
     const int connected = int(rec->flagConnected);
     switch (rec->loggerType) {
     case LoggerTypeV7Mu: rec->m_v7Mu->PopulateLogFromControls(ui, connected); break;
@@ -134,7 +139,7 @@ void MainWindow::ReportSaved(const QString& path, const NamedRecordingFile::Plan
 QString MainWindow::SavedEntry(const QString& path, const NamedRecordingFile::Additions& before,
                                const NamedRecordingFile::Additions& after, bool replaced)
 {
-    QString entry = QStringLiteral("Save file: ") + CMainApp::AuditSafe(path);
+    QString entry = QStringLiteral("Save file: ") + CUserAdmin::AuditSafe(path);
     if (replaced)
         entry += QStringLiteral(": replaced the recording file there");
     if (before.comment != after.comment)
@@ -232,7 +237,12 @@ QString MainWindow::BuiltName(const loggerStruct& rec, const SaveNameParts& part
     return name;
 }
 
-void MainWindow::on_m_actionSave_triggered() { SaveCurrentRecording(); }
+void MainWindow::on_m_actionSave_triggered()
+{
+    SaveCurrentRecording();
+    // What the file holds now needs no recovery copy.
+    KeepRecoveryCopies(true);
+}
 
 QString MainWindow::SaveCurrentRecording()
 {

@@ -2,7 +2,7 @@
 #include "mainwindow.h"
 
 #include "appinfo.h"
-#include "cfile.h"
+#include "loggertype.h"
 #include "citaliantimezone.h"
 #include "ckpod.h"
 #include "cmainapp.h"
@@ -72,7 +72,9 @@ bool MainWindow::DispatchPending() const
         return mainApp && mainApp->userAdmin && mainApp->userAdmin->logoutRequest;
     if (m_askPasswordRequest || m_refreshRequest)
         return true;
-    if (m_maxDurationRequest || m_adjustRequest || m_autoSaveRequest || m_annotationCommitRequest)
+    if (m_maxDurationRequest || m_adjustRequest || m_autoSaveRequest || m_annotationCommitRequest || m_keptCopiesRequest)
+        return true;
+    if (!m_arrivedWhileTyping.isEmpty() && !Typing())
         return true;
     if (m_plot && (m_plot->viewChanged || m_annotationReleaseRequest))
         return true;
@@ -121,23 +123,45 @@ void MainWindow::Timer()
     }
     if (m_autoSaveRequest) {
         m_autoSaveRequest = false;
+        // What the saved file holds needs no recovery copy.
+        m_keptCopiesRequest = true;
         const QString home = mainApp->GetHomePath();
-        if (!home.isEmpty() && QDir(home).exists())
+        if (!home.isEmpty() && QDir(home).exists()) {
             mainApp->SaveFileAutomation();
-        else if (!home.isEmpty() && QFileInfo(home).exists())
+            if (mainApp->setting.automtion & AutoSaveVtd)
+                ShowEarlierAdditions(mainApp->currentLogger, true);
+        } else if (!home.isEmpty() && QFileInfo(home).exists()) {
             QMessageBox::warning(this, appinfo::title(), tr("This home path is a file, not a folder: %1").arg(home),
                                  QMessageBox::Ok);
-        else
+        } else {
             QMessageBox::warning(this, appinfo::title(), tr("This home path doesn't exist: ") + home, QMessageBox::Ok);
+        }
     }
     RefreshVisibleStatistics();
     if (m_cursorResetRequest && !ui->m_graph->underMouse()) {
         m_cursorResetRequest = false;
-        if (mainApp->currentLogger != -1 && m_plot)
+        if (mainApp->currentLogger != -1 && m_plot && !m_graphBehind)
             m_plot->UpdateCursor(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggerList, &mainApp->selectedLoggers,
                                  &mainApp->setting);
     }
     ServeAnnotationRequests();
+    if (m_keptCopiesRequest) {
+        m_keptCopiesRequest = false;
+        KeepRecoveryCopies(true);
+    }
+    // A download that came while the person typed is shown once the typing has ended and
+    // what was typed is in its recording: its refresh and automatic save follow.
+    if (!m_arrivedWhileTyping.isEmpty() && !Typing()) {
+        const QList<RecordingRef> arrived = m_arrivedWhileTyping;
+        m_arrivedWhileTyping.clear();
+        for (int i = arrived.size() - 1; i >= 0; --i) {
+            const int index = Recordings::indexOf(mainApp->loggerList, arrived.at(i));
+            if (index >= 0) {
+                ShowDownloaded(index);
+                break;
+            }
+        }
+    }
     RunCalibrationSequence();
     ServeDeferredCloses();
     ServeLogoutRequest();
@@ -151,11 +175,31 @@ void MainWindow::Timer()
 
 void MainWindow::OpenDownloaded(const loggerStruct& rec)
 {
-    // The new recording becomes current (its automatic save draws it): what was being
-    // typed on the one shown is kept first, not dropped with the view.
-    KeepWhatIsTyped();
     mainApp->loggerList.append(rec);
-    mainApp->currentLogger = mainApp->loggerList.size() - 1;
+    const int index = mainApp->loggerList.size() - 1;
+    // What a file of its trip holds of the person's is shown with it: after its automatic
+    // save, which carries it over and says so, else now.
+    if (!(mainApp->setting.automtion & AutoSaveVtd))
+        ShowEarlierAdditions(index);
+    // A download that finishes while the person types takes neither the view nor the
+    // edit: it joins the list, said, and is shown once the typing has ended.
+    if (Typing()) {
+        m_arrivedWhileTyping.append(Recordings::refOf(mainApp->loggerList.at(index)));
+        m_refreshRequest = true;
+        ShowMessage(tr("The recording of %1 was downloaded and added to the list: it is shown once you have ended "
+                       "what you are typing.")
+                        .arg(rec.strSerial),
+                    0);
+        return;
+    }
+    ShowDownloaded(index);
+}
+
+void MainWindow::ShowDownloaded(int index)
+{
+    // The new recording becomes current (its automatic save draws it).
+    mainApp->currentLogger = index;
+    const loggerStruct& rec = mainApp->loggerList.at(index);
     const settingStruct& s = mainApp->setting;
     if ((s.automtion & AutoSetTab) && !IsCalReportEnable() && mainApp->templateIndex == -1 && !(s.prodStatus & ProdEnable)) {
         QWidget* const pages[] = {ui->m_configure, ui->m_graph, ui->m_table, ui->m_tabProduction, ui->m_tabCalibration};
@@ -171,7 +215,8 @@ void MainWindow::OpenDownloaded(const loggerStruct& rec)
 
 void MainWindow::RefreshVisibleStatistics()
 {
-    if (!m_plot || !m_plot->viewChanged)
+    // A graph left behind holds an earlier selection's view: its figures are not the current one's.
+    if (!m_plot || !m_plot->viewChanged || m_graphBehind)
         return;
     m_plot->viewChanged = false;
     const int index = mainApp->currentLogger;
@@ -208,12 +253,14 @@ void MainWindow::ServeAnnotationRequests()
         return;
     m_annotationCommitRequest = false;
     CommitAnnotations();
+    KeepRecoveryCopies();
 }
 
 bool MainWindow::CommitAnnotations(bool write)
 {
     const int index = mainApp->currentLogger;
-    if (!m_plot || index < 0 || index >= mainApp->loggerList.size())
+    // A graph left behind another tab holds an earlier selection's annotations.
+    if (!m_plot || m_graphBehind || index < 0 || index >= mainApp->loggerList.size())
         return false;
     // The graph holds a recording's annotations only while it shows that recording alone.
     if (mainApp->selectedLoggers != QList<int>{index})

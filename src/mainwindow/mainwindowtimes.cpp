@@ -3,7 +3,7 @@
 // the rounding of the alarm delays to the interval.
 #include "mainwindow.h"
 
-#include "cfile.h"
+#include "loggertype.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "configimage.h"
@@ -178,7 +178,7 @@ void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime& 
     on_m_pushButtonConfMax_clicked();
     // The maximum-duration action may have refreshed the list's record: look it up again.
     rec = CurrentRecording();
-    if (!rec)
+    if (!rec || !ShowsCurrent(View::Configure))
         return;
     if (rec->m_v7Mu)
         rec->m_v7Mu->PopulateLogFromControls(ui, connected);

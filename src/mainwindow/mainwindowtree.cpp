@@ -3,7 +3,6 @@
 #include "mainwindow.h"
 
 #include "appinfo.h"
-#include "cfile.h"
 #include "ckpod.h"
 #include "cmainapp.h"
 #include "cplot.h"
@@ -12,9 +11,11 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "drawwhenshown.h"
 #include "freedmemory.h"
 #include "imagetext.h"
 #include "loggerstate.h"
+#include "loggertype.h"
 #include "loggerwritescope.h"
 #include "nestedevents.h"
 #include "recordedtrip.h"
@@ -260,34 +261,50 @@ void MainWindow::UpdateTree(int currentIndex)
 
 void MainWindow::TreeSelectionChanged()
 {
-    mainApp->currentLogger = -1;
-    mainApp->currentChannel = -1;
-    mainApp->selectedLoggers.clear();
+    QList<int> selected;
     int last = -1;
+    int channel = -1;
     QTreeWidget* tree = ui->m_treeWidgetLogger;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = tree->topLevelItem(i);
         if (item->isSelected()) {
-            mainApp->selectedLoggers.append(i);
+            selected.append(i);
             last = i;
         }
         for (int j = 0; j < item->childCount(); ++j) {
             if (!item->child(j)->isSelected())
                 continue;
             last = i;
-            mainApp->currentChannel = j;
-            mainApp->selectedLoggers.append(i);
+            channel = j;
+            selected.append(i);
         }
     }
-    mainApp->currentLogger = last < mainApp->loggerList.size() ? last : -1;
+    MakeCurrent(selected, last, channel);
+}
+
+void MainWindow::MakeCurrent(const QList<int>& selected, int current, int channel)
+{
+    mainApp->selectedLoggers = selected;
+    mainApp->currentLogger = current >= 0 && current < mainApp->loggerList.size() ? current : -1;
+    mainApp->currentChannel = mainApp->currentLogger != -1 ? channel : -1;
     mainApp->selectedTripIndex = SelectedTripRow(mainApp->currentLogger);
 
     if (mainApp->currentLogger != -1) {
+        const bool treeUpdating = m_treeUpdating;
         m_treeUpdating = true;
-        RefreshPlot(&mainApp->selectedLoggers, true);
+        if (FilledAtSelection(View::Graph)) {
+            RefreshPlot(&mainApp->selectedLoggers, true);
+        } else {
+            // What the graph's refresh would set beside the graph: the trip the recording
+            // shows, which the table and the reports read.
+            const int first = mainApp->selectedLoggers.value(0, -1);
+            if (first >= 0 && first < mainApp->loggerList.size())
+                RecordedTrip::showTrip(&mainApp->loggerList[first], SelectedTripRow(first));
+            m_graphBehind = true;
+        }
         RefreshTable(mainApp->currentLogger, mainApp->currentChannel != -1);
         // The keys stay with an annotation or a comment being typed.
-        QWidget* keys = tree;
+        QWidget* keys = ui->m_treeWidgetLogger;
         if (m_annotationEditing)
             keys = ui->m_widgetGraph;
         else if (m_addTextMode && focusWidget() == ui->m_lineEditAddEditText2Graph)
@@ -295,8 +312,8 @@ void MainWindow::TreeSelectionChanged()
         keys->setFocus();
         ui->m_widgetGraph->setEnabled(true);
         ui->m_tableWidgetTable->setEnabled(true);
-        UpdateControls();
-        m_treeUpdating = false;
+        UpdateControls(true);
+        m_treeUpdating = treeUpdating;
     } else {
         const bool updating = m_updating;
         m_updating = true;
@@ -307,6 +324,58 @@ void MainWindow::TreeSelectionChanged()
         ui->m_tableWidgetTable->setEnabled(false);
         m_updating = updating;
     }
+}
+
+bool MainWindow::FilledAtSelection(View view) const
+{
+    const QWidget* front = ui->m_tabWidget->currentWidget();
+    // The calibration report and the production stress graph are drawn with the graph.
+    const bool graphRead = m_annotationEditing || ui->m_checkBoxCalReportEnable->isChecked() ||
+                           ui->m_checkBoxProdStressTestEnable->isChecked();
+    if (view == View::Graph)
+        return front == ui->m_graph || graphRead;
+    // The driver's fill sets fields of these tabs besides the Configure tab's, and of the
+    // graph tab its reassessment window and comment, shown only while they are edited.
+    return front == ui->m_configure || front == ui->m_tabCalibration || front == ui->m_tabProduction ||
+           (front == ui->m_graph && GraphTabShowsFill());
+}
+
+bool MainWindow::GraphTabShowsFill() const
+{
+    return ui->m_actionReassessment->isChecked() || m_addTextMode;
+}
+
+bool MainWindow::ShowsCurrent(View view) const
+{
+    if (view == View::Graph)
+        return !m_graphBehind;
+    return m_configureShows == Recordings::at(mainApp->loggerList, mainApp->currentLogger);
+}
+
+void MainWindow::ShowCurrentIn(View view)
+{
+    if (!mainApp)
+        return;
+    if (view == View::Graph) {
+        // The graph tab's reassessment window and comment come with the driver's fill.
+        if (GraphTabShowsFill())
+            ShowCurrentIn(View::Configure);
+        if (m_graphBehind) {
+            // Filled as its tab comes to front: drawn once, not at each step.
+            const PlotDrawing::DrawOnce once(ui->m_widgetGraph);
+            RefreshPlot(&mainApp->selectedLoggers, true);
+        }
+        return;
+    }
+    if (ShowsCurrent(View::Configure))
+        return;
+    // The tree shows the selection already: it is not built again.
+    const bool treeUpdating = m_treeUpdating;
+    const bool updating = m_updating;
+    m_treeUpdating = true;
+    UpdateControls();
+    m_treeUpdating = treeUpdating;
+    m_updating = updating;
 }
 
 bool MainWindow::TripRows(int index) const
@@ -524,7 +593,8 @@ void MainWindow::SetCurrentLogger(int index)
 void MainWindow::UpdateLogger()
 {
     const int index = mainApp->currentLogger;
-    if (index < 0 || index >= mainApp->loggerList.size())
+    // A tab left behind holds another recording's values: they never go into this one.
+    if (index < 0 || index >= mainApp->loggerList.size() || !ShowsCurrent(View::Configure))
         return;
     const loggerStruct& rec = mainApp->loggerList.at(index);
     const int connected = rec.flagConnected;
@@ -570,6 +640,11 @@ void MainWindow::on_m_tabWidget_currentChanged(int index)
     if (index == -1)
         return;
     QWidget* page = ui->m_tabWidget->widget(index);
+    // A view a selection left behind is filled for the current recording as it comes to front.
+    if (page == ui->m_graph)
+        ShowCurrentIn(View::Graph);
+    else if (page == ui->m_configure || page == ui->m_tabCalibration || page == ui->m_tabProduction)
+        ShowCurrentIn(View::Configure);
     if (page == ui->m_tabUserAdmin && m_auditBehind)
         UpdateUserAdminAudit(m_auditDate);
     if (mainApp->templateIndex != -1 && page != ui->m_tabTemplate)
@@ -680,10 +755,22 @@ void MainWindow::on_m_actionCloseCurrentFile_triggered()
 {
     if (mainApp->currentLogger < 0 || !Allowed(UserAdminFlagViewer, QStringLiteral("Close")))
         return;
-    // Asked first where it would drop annotations; the right asked again after the answer.
-    const int index = mainApp->currentLogger;
-    if (!CloseDropsNothingUnasked(index) || !Allowed(UserAdminFlagViewer, QStringLiteral("Close")))
+    // The edit in progress is taken first, as every way out takes it; then asked where the
+    // close would drop annotations, and the right asked again after the answers.
+    const RecordingRef ref = Recordings::at(mainApp->loggerList, mainApp->currentLogger);
+    if (!TakeEditBeforeClose())
         return;
+    int index = Recordings::indexOf(mainApp->loggerList, ref);
+    if (index < 0 || !CloseDropsNothingUnasked(index) || !Allowed(UserAdminFlagViewer, QStringLiteral("Close")))
+        return;
+    index = Recordings::indexOf(mainApp->loggerList, ref);
+    if (index < 0)
+        return;
+    // A drop the person chose is on the record.
+    loggerStruct& rec = mainApp->loggerList[index];
+    if (AnnotationsInNoFile(rec))
+        AddStrInAuditTrail(QStringLiteral("Annotations dropped: ") + CUserAdmin::AuditSafe(rec.strSerial));
+    DropRecoveryCopy(ref);
     CloseRecording(index);
 }
 
@@ -691,10 +778,16 @@ void MainWindow::on_m_actionCloseAllFiles_triggered()
 {
     if (!Allowed(UserAdminFlagViewer, QStringLiteral("Close All")))
         return;
-    // Asked first where it would drop annotations, as a close of one; the right asked
-    // again after the answer.
-    if (!CloseAllDropsNothingUnasked() || !Allowed(UserAdminFlagViewer, QStringLiteral("Close All")))
+    // The edit in progress is taken first; then asked where it would drop annotations, as a
+    // close of one; the right asked again after the answers.
+    if (!TakeEditBeforeClose() || !CloseAllDropsNothingUnasked() ||
+        !Allowed(UserAdminFlagViewer, QStringLiteral("Close All")))
         return;
+    for (loggerStruct& rec : mainApp->loggerList) {
+        if (AnnotationsInNoFile(rec))
+            AddStrInAuditTrail(QStringLiteral("Annotations dropped: ") + CUserAdmin::AuditSafe(rec.strSerial));
+        DropRecoveryCopy(Recordings::refOf(rec));
+    }
     CloseAllRecordings();
 }
 

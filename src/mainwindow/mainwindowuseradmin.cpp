@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -60,21 +61,22 @@ bool MainWindow::UserAdminLogin()
 {
     CUserAdmin* ua = mainApp->userAdmin;
     hide();
-    if (!ua->unreadableFile.isEmpty()) {
-        // The way out is said: the program cannot restore a backup while nobody can log in.
+    if (!ua->folderRefused.isEmpty()) {
+        // Nothing was read or written there: the way out is in the refusal, and where the
+        // Remote path is set, for a person who cannot log in to change it.
         QMessageBox box(QMessageBox::Critical, appinfo::title(),
-                        tr("The users file %1 cannot be read. It is left as it is and the program ends.")
-                                .arg(ua->unreadableFile) +
-                            (ua->unreadableWhy.isEmpty() ? QString() : QLatin1Char('\n') + ua->unreadableWhy) +
-                            QLatin1Char('\n') +
-                            tr("To start again, restore a backup by hand: copy the file \"ua.bin\" of a backup "
-                               "folder of the user folder to %1, in place of this file (keep this one elsewhere "
-                               "for whoever looks into it).")
-                                .arg(ua->unreadableFile),
+                        ua->folderRefused + QLatin1Char('\n') +
+                            tr("The program ends. The Remote path is the setting filePathUA in %1 "
+                               "(modeRemoteFilePathUA=0 there takes this account's own user folder instead).")
+                                .arg(QDir::toNativeSeparators(CFile::NativeSettingsPath())),
                         QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
         box.exec();
-        endProgram(QStringLiteral("the users file %1 cannot be read (said in a box)").arg(ua->unreadableFile), 1);
+        endProgram(QStringLiteral("the user folder %1 is refused (said in a box)").arg(ua->userFolder), 1);
+        return false;
+    }
+    if (!ua->unreadableFile.isEmpty()) {
+        SayUsersFileRefused();
         return false;
     }
     if (!ua->folderSaid) {
@@ -108,20 +110,74 @@ bool MainWindow::UserAdminLogin()
             return false;
         }
         ua->creationPending = false;
-        if (!ua->CreateUA(kAdmin)) {
-            QMessageBox::critical(nullptr, appinfo::title(),
-                                  tr("The users file %1 cannot be written. The program ends.").arg(ua->usersFilePath));
+        if (!ua->CreateUsersFile()) {
+            // The door's reason, with its way out (whose lock stands there, whom to ask).
+            const QString why = SaveFailureText::reason(ua->usersFilePath);
+            QMessageBox box(QMessageBox::Critical, appinfo::title(),
+                            tr("The users file %1 cannot be written. The program ends.").arg(ua->usersFilePath) +
+                                (why.isEmpty() ? QString() : QLatin1Char('\n') + why),
+                            QMessageBox::Ok);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
             endProgram(QStringLiteral("the users file %1 cannot be written (said in a box)").arg(ua->usersFilePath), 1);
             return false;
         }
     }
 
+    QString keptAtLogin;
+    const int index = LoginAttempts(&keptAtLogin);
+    if (index == -1)
+        return false;
+    EnterSession(index, keptAtLogin);
+    return true;
+}
+
+void MainWindow::SayUsersFileRefused()
+{
+    CUserAdmin* ua = mainApp->userAdmin;
+    const QString file = QDir::toNativeSeparators(ua->unreadableFile);
+    // The way out is said, with the commands: the program cannot restore a backup while
+    // nobody can log in.
+#ifdef Q_OS_WIN
+    auto quoted = [](const QString& path) { return QLatin1Char('"') + path + QLatin1Char('"'); };
+    const QString commands = QStringLiteral("move ") + quoted(file) + QLatin1Char(' ') + quoted(file + ".refused") +
+                             QStringLiteral("\ncopy ") + quoted(QLatin1Char('<') + tr("backup folder") + ">\\ua.bin") +
+                             QLatin1Char(' ') + quoted(file);
+#else
+    auto quoted = [](QString path) { return QLatin1Char('\'') + path.replace("'", "'\\''") + QLatin1Char('\''); };
+    const QString commands = QStringLiteral("mv ") + quoted(file) + QLatin1Char(' ') + quoted(file + ".refused") +
+                             QStringLiteral("\ncp ") + quoted(QLatin1Char('<') + tr("backup folder") + ">/ua.bin") +
+                             QLatin1Char(' ') + quoted(file);
+#endif
+    QMessageBox box(QMessageBox::Critical, appinfo::title(),
+                    tr("The users file %1 is not taken. It is left as it is and the program ends.").arg(file) +
+                        (ua->unreadableWhy.isEmpty() ? QString() : QLatin1Char('\n') + ua->unreadableWhy) +
+                        QStringLiteral("\n\n") +
+                        tr("To start again, put the users file of a backup in its place by hand: move this file "
+                           "aside (keep it for whoever looks into it) and copy the file \"ua.bin\" of a backup "
+                           "folder of the user folder to %1, for example:")
+                            .arg(file) +
+                        QStringLiteral("\n\n") + commands + QStringLiteral("\n\n") +
+                        tr("Without a backup, move the file aside alone: the next start makes a users file with "
+                           "the built-in administrator alone (an empty password), and says so in the audit trail."),
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    // The commands can be copied from it.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
+    endProgram(QStringLiteral("the users file %1 cannot be read (said in a box)").arg(ua->unreadableFile), 1);
+}
+
+int MainWindow::LoginAttempts(QString* keptAtLogin)
+{
+    CUserAdmin* ua = mainApp->userAdmin;
     int index = -1;
     // A session that another window's change ended says why in the first box.
     QString notice = ua->sessionEndNotice;
     ua->sessionEndNotice.clear();
-    // The name of the last attempt: its wait is the one shown, whatever is typed next.
-    QString tried, keptAtLogin;
+    // The name of the last attempt: its wait is the one shown, whatever is typed next. An
+    // attempt made while its wait ran is kept, and checked once the wait is over.
+    QString tried, heldName, heldPassword;
     while (index == -1) {
         QString name, password;
         {
@@ -136,29 +192,38 @@ bool MainWindow::UserAdminLogin()
             // field: the box tells nobody which names are users. Failures at one name
             // slow no other.
             dialog.SetNotice(notice, [ua, tried] { return tried.isEmpty() ? QDateTime() : ua->NextLoginAt(tried); });
+            if (!heldName.isEmpty())
+                dialog.HoldAttempt(heldName, heldPassword);
+            heldName.clear();
+            heldPassword.clear();
             if (dialog.exec() != QDialog::Accepted) {
                 endProgram(QStringLiteral("the login was cancelled (its Close button, Escape or the window's close)"), 0);
-                return false;
+                return -1;
             }
             name = dialog.userName;
             password = dialog.password;
         }
         // Failed attempts are said, counted, written down and slowed down; one refused
-        // unchecked (another window failed at the name meanwhile) says only its wait.
+        // unchecked (its wait runs) is checked once the wait is over; an account that may
+        // not log in now (inactive, expired) is said as such to whoever typed its password.
         bool checked = false;
-        QString why;
-        index = ua->TryLogin(name, password, &checked, &why);
+        QString why, barred;
+        index = ua->TryLogin(name, password, &checked, &why, &barred);
         tried = name;
         if (checked)
-            notice = index == -1 ? tr("Unknown user name or wrong password.") : QString();
+            notice = index != -1 ? QString() : !barred.isEmpty() ? barred : tr("Unknown user name or wrong password.");
         else if (!why.isEmpty())
             notice = why;
+        else if (index == -1) {
+            heldName = name;
+            heldPassword = password;
+        }
         // Counts the user folder cannot keep are kept on this computer: said once.
         const QString kept = ua->TakeFailuresNotice();
         if (!kept.isEmpty() && index == -1)
             notice += (notice.isEmpty() ? QString() : QStringLiteral("\n")) + kept;
         else if (!kept.isEmpty())
-            keptAtLogin = kept;
+            *keptAtLogin = kept;
         if (index == -1)
             continue;
         const userAdminStruct& r = ua->activeUsers.at(index);
@@ -170,7 +235,12 @@ bool MainWindow::UserAdminLogin()
         else if (mustSet || due)
             index = ua->IndexOfUserName(name) < ua->activeUsers.size() ? ua->IndexOfUserName(name) : -1;
     }
+    return index;
+}
 
+void MainWindow::EnterSession(int index, const QString& keptAtLogin)
+{
+    CUserAdmin* ua = mainApp->userAdmin;
     ua->SetLoggedUser(index);
     m_timeZoneReminded = false;
     if (!mainApp->production->MayRun())
@@ -206,7 +276,6 @@ bool MainWindow::UserAdminLogin()
         // The template tab says "Select a Template"; this says why.
         ShowMessage(tr("Production was switched off at the logout."), 30);
     }
-    return true;
 }
 
 void MainWindow::SayAccountBreaks()

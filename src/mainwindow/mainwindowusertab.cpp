@@ -8,9 +8,12 @@
 #include "cuseradmin.h"
 #include "namefold.h"
 #include "passwordhash.h"
+#include "recorddoor.h"
+#include "savefailure.h"
 #include "savefailuretext.h"
 #include "settingschange.h"
 #include "settingstruct.h"
+#include "userschange.h"
 #include "usertabstore.h"
 #include "ui_mainwindow.h"
 
@@ -67,6 +70,47 @@ void SayUsersNotStored(const CUserAdmin* ua, QWidget* parent)
     box.exec();
 }
 
+namespace {
+// A store of the tab as one act on the record: its entry composed from the accounts as
+// the users file holds them before and will after (each field that changed, old and new),
+// held on disk before the file changes and written once it is in place, so that a kill
+// between the two is settled by the next start. A store that changes no account says
+// nothing.
+bool StoreAsAct(CUserAdmin* ua)
+{
+    const QString path = ua->usersFilePath;
+    RecordDoor::Act act;
+    bool held = false;
+    CUserAdmin::StoreWatch watch;
+    watch.holding = [&](const UsersFileContent& before, const UsersFileContent& after, const AccountRules& rules) {
+        const QString entry = UsersChange::tabEntry(
+            UsersChange::between(before.active + before.disabled, after.active + after.disabled, true),
+            [&rules](const QString& user) {
+                return rules.heldByAnother(user, user) ? CUserAdmin::ToldApart(user) : user;
+            });
+        if (entry.isEmpty())
+            return true;
+        act.setEntry(entry);
+        if (!act.holdReplaced(path)) {
+            SaveFailure::note(path, 0, RecordDoor::notHeld(path));
+            return false;
+        }
+        held = true;
+        return true;
+    };
+    watch.placed = [&] {
+        if (!held)
+            return;
+        act.changedNow(path);
+        act.commit();
+    };
+    const bool stored = ua->SaveUA(path, watch);
+    if (!stored || !held)
+        act.quiet();
+    return stored;
+}
+}  // namespace
+
 bool StoreUsers(MainWindow* window)
 {
     CUserAdmin* ua = window->mainApp->userAdmin;
@@ -77,7 +121,8 @@ bool StoreUsers(MainWindow* window)
                              : row >= active && row - active < ua->disabledUsers.size()
                                  ? ua->disabledUsers.at(row - active).userName
                                  : QString();
-    const bool stored = ua->SaveUA(ua->usersFilePath);
+    const bool stored = StoreAsAct(ua);
+    window->UpdateUserAdminAudit(Clock::now().date());
     // The lists are the file's now (with another window's changes, or as they were
     // stored where this one was not): shown again, the same user selected.
     window->UpdateUAList();
@@ -133,6 +178,8 @@ void MainWindow::UpdateUAControls()
         ui->m_lineEditUserAdminUserName->setEnabled(r->userName == kNewUser
                                                     || (r->userName != kAdmin && ua->UserNameBreaks(r->userName)));
         ui->m_lineEditUserAdminUserName->setText(r->userName);
+        if (r->userName == kNewUser)
+            ui->m_lineEditUserAdminUserName->selectAll();
         ui->m_lineEditUserAdminFirstName->setText(r->firstName);
         ui->m_lineEditUserAdminLastName->setText(r->lastName);
         const quint16 flags = quint16(r->flags);
@@ -249,9 +296,13 @@ bool MainWindow::PopulateSelectedUA()
     if (newPassword)
         r->password = PasswordHash::make(p1);
     r->accountExpiry = ui->m_dateTimeEditUserAdminPassExp->dateTime();
-    r->passwordRenewal = Clock::now().date().addDays(ui->m_spinBoxUserAdminPassDuration->value());
+    // The renewal day follows the duration where the duration is what changed: a renewal
+    // the edit cannot show (past, or beyond its range) is kept by a change of another field.
+    const QDate today = Clock::now().date();
+    const int shownDays = r->passwordRenewal.isValid() ? int(qBound<qint64>(0, today.daysTo(r->passwordRenewal), 365)) : 0;
+    if (ui->m_spinBoxUserAdminPassDuration->value() != shownDays)
+        r->passwordRenewal = today.addDays(ui->m_spinBoxUserAdminPassDuration->value());
     r->flags = qint16(flags);
-    const QString name = r->userName;
     // The typed password is taken once; the edits do not keep it.
     if (newPassword) {
         ui->m_lineEditUserAdminPassword->clear();
@@ -262,11 +313,8 @@ bool MainWindow::PopulateSelectedUA()
         UpdateUAControls();
         return true;
     }
-    if (!StoreUsers(this))
-        return false;
-    if (newPassword)
-        AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change password: **** --> ****"));
-    return true;
+    // The entry says what the file holds after, whatever field was left.
+    return StoreUsers(this);
 }
 
 bool MainWindow::NameReadsAsAnother(const userAdminStruct& r, const QString& userName, const QString& firstName,
@@ -317,12 +365,19 @@ void MainWindow::SayNameReadsAs(const QString& name, const QString& holder)
 bool MainWindow::AdministratorKept(int row, qint16 flags, const QDateTime& expiry)
 {
     const CUserAdmin* ua = mainApp->userAdmin;
-    // Where none is left already, a change that mends it must not be refused.
-    if (row < 0 || row >= ua->activeUsers.size() || ua->KeepsAnAdministrator(row, flags, expiry)
-        || !ua->KeepsAnAdministrator(row, ua->activeUsers.at(row).flags))
+    if (row < 0 || row >= ua->activeUsers.size())
         return true;
-    QMessageBox::warning(this, appinfo::title(),
-                         tr("No active administrator would be left: the change is not stored."));
+    // The users as they would be: an administrator who can log in is left, for as long as
+    // anyone else can (where none could before, a change that mends it is not refused).
+    QList<userAdminStruct> after = ua->activeUsers;
+    after[row].flags = flags;
+    if (expiry.isValid())
+        after[row].accountExpiry = expiry;
+    QString fault = CUserAdmin::AdministrationFault(ua->activeUsers, after);
+    if (fault.isEmpty())
+        return true;
+    fault[0] = fault.at(0).toUpper();
+    QMessageBox::warning(this, appinfo::title(), tr("%1: the change is not stored.").arg(fault));
     UpdateUAControls();
     return false;
 }
@@ -351,6 +406,8 @@ void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
     const int holder = ua->SearchForUserName(typed);
     // A name given anew to mend one that breaks a rule may read as the name it mends.
     const bool self = holder == ui->m_listWidgetUserAdminList->currentRow() && r->userName != kNewUser;
+    // The refusal's box takes the keys from the field for a moment: that is no leaving of it.
+    const QSignalBlocker stay(ui->m_lineEditUserAdminUserName);
     if (holder != -1 && !self) {
         ui->m_lineEditUserAdminUserName->clear();
         const QString held = holder < ua->activeUsers.size() ? ua->activeUsers.at(holder).userName
@@ -365,11 +422,8 @@ void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
         ui->m_lineEditUserAdminUserName->clear();
         return;
     }
-    const QString line = QStringLiteral("User: ") + r->userName + QStringLiteral(" Change user name: ") + r->userName +
-                         QStringLiteral("-->") + typed;
     item->setText(typed);
-    if (PopulateSelectedUA())
-        AddStrInAuditTrail(line);
+    PopulateSelectedUA();
 }
 
 void MainWindow::on_m_lineEditUserAdminFirstName_editingFinished()
@@ -385,10 +439,7 @@ void MainWindow::on_m_lineEditUserAdminFirstName_editingFinished()
         ui->m_lineEditUserAdminFirstName->setText(r->firstName);
         return;
     }
-    const QString line = QStringLiteral("User: ") + r->userName + QStringLiteral(" Change first name: ") + r->firstName +
-                         QStringLiteral("-->") + typed;
-    if (PopulateSelectedUA())
-        AddStrInAuditTrail(line);
+    PopulateSelectedUA();
 }
 
 void MainWindow::on_m_lineEditUserAdminLastName_editingFinished()
@@ -404,10 +455,7 @@ void MainWindow::on_m_lineEditUserAdminLastName_editingFinished()
         ui->m_lineEditUserAdminLastName->setText(r->lastName);
         return;
     }
-    const QString line = QStringLiteral("User: ") + r->userName + QStringLiteral(" Change last name: ") + r->lastName +
-                         QStringLiteral("-->") + typed;
-    if (PopulateSelectedUA())
-        AddStrInAuditTrail(line);
+    PopulateSelectedUA();
 }
 
 void MainWindow::on_m_lineEditUserAdminPassword_textChanged(const QString& text)
@@ -439,10 +487,7 @@ void MainWindow::on_m_spinBoxUserAdminPassDuration_valueChanged(int days)
     if (!r)
         return;
     r->passwordRenewal = Clock::now().date().addDays(days);
-    const QString line = QStringLiteral("User: ") + r->userName + QStringLiteral(" Change password duration: ") +
-                         QString::number(days) + QStringLiteral(" days");
-    if (PopulateSelectedUA())
-        AddStrInAuditTrail(line);
+    PopulateSelectedUA();
 }
 
 void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged(int index)
@@ -466,10 +511,8 @@ void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged(int index)
         box.exec();
         return;
     }
-    const QString line = QStringLiteral("Change employee number: %1 --> %2").arg(r->employeeNumber).arg(index);
     r->employeeNumber = QString::number(index);
-    if (PopulateSelectedUA() && mainApp->userAdmin->loggedUser != -1)
-        AddStrInAuditTrail(line);
+    PopulateSelectedUA();
 }
 
 void MainWindow::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime& dateTime)
@@ -489,12 +532,7 @@ void MainWindow::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTi
     }
     if (dateTime == r->accountExpiry)
         return;
-    const QString format = QStringLiteral("hh:mm dd/MM/yyyy");
-    const QString line = QStringLiteral("User: ") + r->userName + QStringLiteral(" Change expiration date: ") +
-                         r->accountExpiry.toString(format) + QStringLiteral("-->") + dateTime.toString(format);
-    // Written only for a change that is stored (the last administrator's is not).
-    if (PopulateSelectedUA())
-        AddStrInAuditTrail(line);
+    PopulateSelectedUA();
 }
 
 void MainWindow::AccessBoxClicked(QCheckBox* box, bool checked, const QString& level)
@@ -512,25 +550,8 @@ void MainWindow::AccessBoxClicked(QCheckBox* box, bool checked, const QString& l
     }
     if (box != ui->m_checkBoxUserAdminAccessAdmin)
         ui->m_checkBoxUserAdminAccessAdmin->setChecked(false);
-    const QString name = r->userName;
-    const quint16 before = quint16(r->flags);
-    if (!PopulateSelectedUA())
-        return;
-    const userAdminStruct* changed = SelectedUser();
-    const quint16 after = changed ? quint16(changed->flags) : before;
-    auto line = [&](const QString& right, bool enabled) {
-        AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change ") + right +
-                           QStringLiteral(" access level: ") + (enabled ? QStringLiteral("Enable") : QStringLiteral("Disable")));
-    };
-    // The right clicked first, then every other one the change gave or took away.
-    line(level, checked);
-    const QList<QPair<quint16, QString>> rights = {{UserAdminFlagAdmin, QStringLiteral("admin")},
-                                                   {UserAdminFlagViewer, QStringLiteral("viewer")},
-                                                   {UserAdminFlagDownload, QStringLiteral("download")},
-                                                   {UserAdminFlagConfigure, QStringLiteral("configure")}};
-    for (const auto& right : rights)
-        if (right.second != level && (before & right.first) != (after & right.first))
-            line(right.second, after & right.first);
+    // The entry names every right the store gave or took away, as the file holds them.
+    PopulateSelectedUA();
 }
 
 void MainWindow::on_m_checkBoxUserAdminAccessAdmin_clicked(bool checked)
@@ -550,29 +571,20 @@ void MainWindow::on_m_checkBoxUserAdminAccessConfigure_clicked(bool checked)
     AccessBoxClicked(ui->m_checkBoxUserAdminAccessConfigure, checked, QStringLiteral("configure"));
 }
 
-void MainWindow::on_m_radioButtonUserAdminActiveYes_clicked()
+// "Yes" and "No" are one choice: a click on the one checked keeps it (nothing changes,
+// nothing is said), a click on the other stores that state, which the entry names as stored.
+void MainWindow::ActiveChosen(bool active)
 {
-    userAdminStruct* r = EditedUser(QStringLiteral("Change active"));
-    if (!r)
+    if (!EditedUser(QStringLiteral("Change active")))
         return;
-    ui->m_radioButtonUserAdminActiveNo->setChecked(!ui->m_radioButtonUserAdminActiveYes->isChecked());
-    const QString name = r->userName;
-    if (!PopulateSelectedUA())
-        return;
-    AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change active: Yes"));
+    ui->m_radioButtonUserAdminActiveYes->setChecked(active);
+    ui->m_radioButtonUserAdminActiveNo->setChecked(!active);
+    PopulateSelectedUA();
 }
 
-void MainWindow::on_m_radioButtonUserAdminActiveNo_clicked()
-{
-    userAdminStruct* r = EditedUser(QStringLiteral("Change active"));
-    if (!r)
-        return;
-    ui->m_radioButtonUserAdminActiveYes->setChecked(!ui->m_radioButtonUserAdminActiveNo->isChecked());
-    const QString name = r->userName;
-    if (!PopulateSelectedUA())
-        return;
-    AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change active: No"));
-}
+void MainWindow::on_m_radioButtonUserAdminActiveYes_clicked() { ActiveChosen(true); }
+
+void MainWindow::on_m_radioButtonUserAdminActiveNo_clicked() { ActiveChosen(false); }
 
 void MainWindow::on_m_radioButtonUserAdminUnlockUser_clicked()
 {
@@ -606,6 +618,9 @@ void MainWindow::on_m_pushButtonUserAdminNew_clicked()
         return;
     }
     AddStrInAuditTrail(QStringLiteral("Add new user"));
+    // The placeholder name is selected: what is typed replaces it.
+    ui->m_lineEditUserAdminUserName->setFocus(Qt::OtherFocusReason);
+    ui->m_lineEditUserAdminUserName->selectAll();
 }
 
 void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
@@ -615,40 +630,25 @@ void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
     const int active = ua->activeUsers.size();
     if (row < 0 || !Allowed(UserAdminFlagAdmin, QStringLiteral("Remove user")))
         return;
-    QString line;
-    const QString me = ua->LoggedUserName();
-    const QString who = ua->AuditUserName();
     if (row < active) {
         if (!AdministratorKept(row, 0))
             return;
-        userAdminStruct r = ua->activeUsers.at(row);
-        line = QStringLiteral("Remove user: ") + r.userName;
-        // A record that was never named was never stored: it simply goes.
-        if (r.userName != kNewUser) {
+        // A record that was never named was never stored: it simply goes. A stored one is
+        // marked removed where it stands, and the store puts it after the removed ones: the
+        // logged-in user keeps their place (and who they are) until the lists are the
+        // file's, and one who removed themself is logged out then.
+        userAdminStruct& r = ua->activeUsers[row];
+        if (r.userName == kNewUser)
+            ua->activeUsers.removeAt(row);
+        else
             r.flags = qint16(quint16(r.flags) | UserAdminFlagDisabled);
-            ua->disabledUsers.append(r);
-        }
-        ua->activeUsers.removeAt(row);
     } else if (row - active < ua->disabledUsers.size()) {
-        line = QStringLiteral("Remove diabled user: ") + ua->disabledUsers.at(row - active).userName;
         ua->disabledUsers.removeAt(row - active);
     } else {
         return;
     }
-    // The logged-in user is found again by name once the lists are the file's; one
-    // who removed themself is logged out.
-    ua->loggedUser = -1;
-    const bool stored = StoreUsers(this);
-    for (int i = 0; i < ua->activeUsers.size(); ++i)
-        if (ua->activeUsers.at(i).userName == me)
-            ua->loggedUser = i;
-    if (ua->loggedUser == -1)
-        ua->logoutRequest = true;
+    StoreUsers(this);
     UpdateUAControls();
-    if (stored) {
-        ua->AddMessageInAuditTrailBy(who, line);
-        UpdateUserAdminAudit(Clock::now().date());
-    }
 }
 
 void MainWindow::on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex& index)
@@ -664,14 +664,8 @@ void MainWindow::on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex& i
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes
         || !ua->IsCurrentUserAdmin())
         return;
-    QStringList names;
-    for (const userAdminStruct& r : ua->disabledUsers)
-        names.append(r.userName);
     ua->disabledUsers.clear();
-    if (!StoreUsers(this))
-        return;
-    for (const QString& name : names)
-        AddStrInAuditTrail(QStringLiteral("Remove diabled user: ") + name);
+    StoreUsers(this);
 }
 
 void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()

@@ -2,12 +2,12 @@
 // The driver of a recording by its model, for the main window's operations that do
 // the same on every model (reassessment, recover mode, the debug commands): one
 // dispatch, the few differently named driver operations bridged by overloads.
-#include "cfile.h"
 #include "ckpod.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 
 #include <QDateTime>
 

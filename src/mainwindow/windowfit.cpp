@@ -188,6 +188,7 @@ void NarrowConfigurationPage(Ui::MainWindow* ui)
     // Right under the dates, free to reach left: under the two columns alone it would
     // widen the date column past what the dates need.
     general->addLayout(dates, 6, 2, 1, 5, Qt::AlignRight);
+    dates->setObjectName(QStringLiteral("horizontalLayoutConfCalDateUpdate"));
 
     QGridLayout* options = ui->m_gridLayoutConfigurationLedLcd;
     // No model shows both the LCD option and the alarm reset: they share a row.
@@ -260,7 +261,87 @@ int FieldWidthForLongestValue(const QLineEdit* edit)
     return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, edit).width();
 }
 
+// Where the configuration page's right-hand parts go under its left-hand ones: the
+// firmware, trip and calibration fields under the identity fields, the stop options
+// under the start options (their boxes on the right of their texts, as the start
+// options have them), the rows below moved down to make room.
+struct Under
+{
+    const char* name;
+    int row, column, rowSpan, columnSpan;
+    Qt::Alignment alignment;
+    bool mirrored;
+};
+const Under kGeneralUnder[] = {
+    {"label_5", 7, 0, 1, 1, {}, false},
+    {"m_lineEditConfFirmwareVersion", 7, 1, 1, 1, {}, false},
+    {"m_labelConfCurrentTrip", 8, 0, 1, 1, {}, false},
+    {"m_lineEditConfCurrentTrip", 8, 1, 1, 1, {}, false},
+    {"m_labelConfMaxTrip", 9, 0, 1, 1, {}, false},
+    {"m_lineEditConfMaxTrip", 9, 1, 1, 1, {}, false},
+    {"horizontalLayout_15", 10, 0, 1, 1, {}, false},
+    {"horizontalLayout_13", 10, 1, 1, 1, {}, false},
+    {"horizontalLayout_16", 11, 0, 1, 1, {}, false},
+    {"horizontalLayout_14", 11, 1, 1, 1, {}, false},
+    {"horizontalLayoutConfCalDateUpdate", 12, 1, 1, 2, Qt::AlignLeft, false},
+};
+const Under kOptionsUnder[] = {
+    {"horizontalLayout_9", 0, 0, 1, 9, {}, false},
+    {"m_checkBoxConfStopTime", 5, 0, 1, 1, {}, true},
+    {"m_dateTimeEditConfStopTime", 5, 2, 1, 3, {}, false},
+    {"m_checkBoxConfStopDelay", 6, 0, 1, 1, {}, true},
+    {"m_dateTimeEditConfStopDelay", 6, 2, 1, 3, {}, false},
+    {"m_pushButtonConfMax", 6, 5, 1, 1, {}, false},
+    {"m_checkBoxConfLoopMode", 7, 0, 1, 1, {}, true},
+    {"m_pushButtonConfMaxUnder", 7, 2, 1, 3, {}, false},
+    {"m_checkBoxConfStopButtonEnable", 8, 0, 1, 1, {}, true},
+    {"m_checkBoxConfTurnOff", 8, 2, 1, 3, {}, false},
+    {"m_checkBoxConfManualRestartEnable", 11, 0, 1, 1, {}, true},
+    {"horizontalLayout_2", 11, 2, 1, 4, {}, false},
+    {"m_checkBoxConfStatementOfAccuracy", 12, 0, 1, 1, {}, true},
+    {"m_checkBoxConfLcdAlwaysOn", 12, 2, 1, 4, {}, false},
+    {"m_checkBoxConfManualResetAlarms", 12, 2, 1, 4, {}, false},
+    {"m_checkBoxConfTPXEnable", 13, 0, 1, 1, {}, true},
+    {"m_labelTPX", 13, 2, 1, 4, {}, false},
+    {"line_2", 14, 0, 1, 9, {}, false},
+    {"horizontalLayout_17", 15, 0, 1, 8, {}, false},
+    {"m_progressBarMem", 16, 0, 1, 9, {}, false},
+    {"m_labelProgressBar", 17, 0, 1, 9, {}, false},
+};
+
+void PlaceInGrid(QGridLayout* grid, QWidget* widget, QLayout* layout, const int* cell, Qt::Alignment alignment)
+{
+    if (widget) {
+        grid->removeWidget(widget);
+        grid->addWidget(widget, cell[0], cell[1], cell[2], cell[3], alignment);
+    } else {
+        grid->removeItem(layout);
+        grid->addLayout(layout, cell[0], cell[1], cell[2], cell[3], alignment);
+    }
+}
+
 }  // namespace
+
+void WindowFit::StackConfiguration(bool stacked)
+{
+    if (stacked == m_stacked)
+        return;
+    m_stacked = stacked;
+    for (const Move& m : m_configurationMoves) {
+        PlaceInGrid(m.grid, m.widget, m.layout, stacked ? m.under : m.beside,
+                    Qt::Alignment(stacked ? m.underAlignment : m.besideAlignment));
+        if (m.mirrored)
+            m.widget->setLayoutDirection(stacked ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+    // The layouts above keep the sizes they measured until told.
+    for (QWidget* group : {w->ui->m_groupBoxConfGeneral, w->ui->m_groupBoxConfAlarm}) {
+        for (QWidget* above = group; above && above != w->ui->m_configure; above = above->parentWidget()) {
+            above->updateGeometry();
+            if (above->layout())
+                above->layout()->invalidate();
+        }
+    }
+}
 
 void WindowFit::SetUpWindowFit()
 {
@@ -268,6 +349,23 @@ void WindowFit::SetUpWindowFit()
     for (QLineEdit* edit : {w->ui->m_lineEditConfDeviceName, w->ui->m_lineEditConfDeviceSerial})
         edit->setMinimumWidth(FieldWidthForLongestValue(edit));
     NarrowConfigurationPage(w->ui);
+    // Each part's two places: the form's, and under the left-hand parts.
+    auto record = [this](QGridLayout* grid, const Under& under) {
+        QWidget* widget = w->ui->m_configure->findChild<QWidget*>(QLatin1String(under.name));
+        QLayout* layout = widget ? nullptr : w->ui->m_configure->findChild<QLayout*>(QLatin1String(under.name));
+        const int index = widget ? grid->indexOf(widget) : grid->indexOf(layout);
+        if (index < 0)
+            return;
+        Move m{grid, widget, layout, {}, {under.row, under.column, under.rowSpan, under.columnSpan}, 0,
+               int(under.alignment), under.mirrored && widget && widget->layoutDirection() == Qt::LeftToRight};
+        grid->getItemPosition(index, &m.beside[0], &m.beside[1], &m.beside[2], &m.beside[3]);
+        m.besideAlignment = int(grid->itemAt(index)->alignment());
+        m_configurationMoves.append(m);
+    };
+    for (const Under& under : kGeneralUnder)
+        record(w->ui->gridLayout, under);
+    for (const Under& under : kOptionsUnder)
+        record(w->ui->m_gridLayoutConfigurationLedLcd, under);
     m_dockLeastWidth = StackRecoverButtons(w->ui);
     WidenCaptionsToTheirText(w);
     // The pages taller than a 1280 x 800 screen leaves room for.

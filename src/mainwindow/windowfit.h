@@ -3,7 +3,10 @@
 #include <QSize>
 
 class MainWindow;
+class QGridLayout;
+class QLayout;
 class QScrollArea;
+class QWidget;
 
 // The main window on screens smaller than its tallest pages: the pages that scroll,
 // the room the window was last fitted to and the recordings panel's widths.
@@ -23,6 +26,10 @@ public:
     // The first two visible ticks: the window manager may have sized the window before
     // it was shown.
     void EarlyResize();
+    // The configuration page's right-hand columns (firmware and calibration fields, the
+    // stop options) under its left-hand ones, or beside them as the form has them.
+    void StackConfiguration(bool stacked);
+    bool ConfigurationStacked() const { return m_stacked; }
 
 private:
     // MainWindow::FitToScreen measures with these and keeps the room it fitted to.
@@ -37,5 +44,19 @@ private:
     int m_treePanelNeed = 0;
     bool m_treePanelFitPending = false;
     int earlyResizeCount = 2;
+    // A part of the configuration page and its two places in its grid.
+    struct Move
+    {
+        QGridLayout* grid;
+        QWidget* widget;  // or
+        QLayout* layout;
+        int beside[4], under[4];  // row, column, row span, column span
+        int besideAlignment, underAlignment;
+        bool mirrored;  // under, its box stands on the right of its text, as the start options'
+    };
+    QList<Move> m_configurationMoves;
+    bool m_stacked = false;
+    // What the choice was made for: the room fitted to and the page's need then.
+    QSize m_stackedFor, m_stackedNeed;
     MainWindow* w;
 };

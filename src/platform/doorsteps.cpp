@@ -107,6 +107,13 @@ bool namesAreOurs(const struct stat& folder)
         && ((folder.st_mode & 022) == 0 || (folder.st_mode & S_ISVTX));
 }
 
+bool keptByItsOwner(const struct stat& file, const struct stat& folder)
+{
+    // As the system rules a sticky folder.
+    return file.st_uid != ::geteuid() && ::geteuid() != 0 && (folder.st_mode & S_ISVTX) != 0
+        && folder.st_uid != ::geteuid();
+}
+
 bool closeFolder(int dir, Reach reach)
 {
     struct stat st {};

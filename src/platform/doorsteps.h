@@ -51,6 +51,11 @@ bool plainOf(const struct stat& file, const struct stat& folder, Owner owner);
 // renamed a file or folder of the user's to it.
 bool namesAreOurs(const struct stat& folder);
 
+// Whether the file of status file, in the folder of status folder, is another account's
+// where the folder lets only a file's owner (the folder's owner and root besides) replace
+// or remove it: a sticky folder of someone else's.
+bool keptByItsOwner(const struct stat& file, const struct stat& folder);
+
 // Who a folder of the program's and its files are for: its owner alone, or its owner and
 // its group (a folder shared by the computers of a site).
 enum class Reach { Owner, OwnerAndGroup };

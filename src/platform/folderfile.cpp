@@ -118,10 +118,7 @@ bool FolderFile::holdsWhatWasSeen(const NameLook& look) const
 bool FolderFile::keptByItsOwner(const struct stat& file) const
 {
     struct stat folder {};
-    // As the system rules a sticky folder: a file's owner, the folder's owner and root
-    // may replace or remove it, no one else.
-    return file.st_uid != ::geteuid() && ::geteuid() != 0 && ::fstat(m_dir.get(), &folder) == 0
-        && (folder.st_mode & S_ISVTX) != 0 && folder.st_uid != ::geteuid();
+    return ::fstat(m_dir.get(), &folder) == 0 && DoorSteps::keptByItsOwner(file, folder);
 }
 
 bool FolderFile::lookAtName(QString* error, mode_t* existing)
@@ -249,7 +246,6 @@ bool FolderFile::commit(QString* error)
     QString why;
     if (closed && watch.before) {
         Placing placing;
-        placing.path = m_path;
         placing.draft = m_draft;
         placing.file = m_written;
         placing.size = m_size;
@@ -260,7 +256,7 @@ bool FolderFile::commit(QString* error)
         placing.there = [folder, name](qint64* size, QByteArray* digest) {
             return ByteDigest::ofFileIn(folder, name, kThereBound, size, digest);
         };
-        if (!watch.before(placing, &why)) {
+        if (!watch.allows(m_path, placing, &why)) {
             discard();
             return refuse(why, error);
         }
@@ -273,9 +269,10 @@ bool FolderFile::commit(QString* error)
                 ? DoorSteps::moveToFreeName(dir, m_draft.constData(), dir, m_name.constData())
                 : DoorSteps::rename(dir, m_draft.constData(), dir, m_name.constData(), 0) == 0);
     if (!placed) {
-        if (closed && watch.after)
-            watch.after(m_path, false);
+        // Taken before the watch is told: what it does may set errno again.
         const int code = errno;
+        if (closed)
+            watch.tell(m_path, false);
         // Another account's file put under the name since it was looked at, which a
         // sticky folder keeps: said whose it is.
         const NameLook look = code == EPERM ? lookUp() : NameLook();
@@ -291,8 +288,7 @@ bool FolderFile::commit(QString* error)
     DoorSteps::syncFolder(m_dir.get());
     // Told once the new name is on the disk: what it says of the file (an audit entry)
     // cannot outlast the name through a power cut.
-    if (watch.after)
-        watch.after(m_path, true);
+    watch.tell(m_path, true);
     discard();
     SaveFailure::forget(m_path);
     return true;

@@ -85,6 +85,14 @@ QString InputFile::notAFile(const QString& path)
         .arg(QDir::toNativeSeparators(path));
 }
 
+QString InputFile::linkSwappedIn(const QString& path)
+{
+    return QCoreApplication::translate("InputFile",
+                                       "%1 became a link while it was opened (another program or account put it "
+                                       "there): it was not read. Open it again.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 QString InputFile::tooLarge(const QString& path)
 {
     return QCoreApplication::translate("InputFile", "%1 is larger than a file of its kind can be: it was not read.")
@@ -124,8 +132,11 @@ QString InputFile::foreignLink(const QString& path, const QString& link, PathWal
 
 QString InputFile::refusal(const QString& path, const QString& error)
 {
-    return !error.isEmpty() && (error == notAFile(path) || error == tooLarge(path) || error == linkRefused) ? error
-                                                                                                             : QString();
+    return !error.isEmpty()
+            && (error == notAFile(path) || error == linkSwappedIn(path) || error == tooLarge(path)
+                || error == linkRefused)
+        ? error
+        : QString();
 }
 
 QString InputFile::refusalOf(const QString& path, Kind kind)
@@ -177,7 +188,8 @@ bool InputFile::open(QString* error)
     } else if (!S_ISREG(judged.st_mode)) {
         // A link, a pipe, a socket or a device at the name is no file to read, and is not
         // opened: a pipe opened for reading, even for a moment, is a reader its writer sees.
-        why = notAFile(m_path);
+        // A link here was put after its links were followed.
+        why = S_ISLNK(judged.st_mode) ? linkSwappedIn(m_path) : notAFile(m_path);
     } else if (judged.st_size > m_bound) {
         why = tooLarge(m_path);
     } else if (!(fd = Descriptor::Held(::openat(dir.get(), name.constData(),
@@ -185,7 +197,7 @@ bool InputFile::open(QString* error)
                     .isOpen()) {
         // Swapped for a link or a socket since the look.
         const int err = errno;
-        why = err == ELOOP || err == ENXIO ? notAFile(m_path) : unreadable(m_path, systemReason(err));
+        why = err == ELOOP ? linkSwappedIn(m_path) : err == ENXIO ? notAFile(m_path) : unreadable(m_path, systemReason(err));
     } else if (::fstat(fd.get(), &opened) != 0) {
         why = unreadable(m_path, systemReason(errno));
     } else if (!S_ISREG(opened.st_mode) || opened.st_dev != judged.st_dev || opened.st_ino != judged.st_ino

@@ -71,6 +71,9 @@ public:
     static bool readHead(const QString& path, Kind kind, int count, QByteArray* data, QString* error = nullptr);
 
     static QString notAFile(const QString& path);
+    // A link put at the name after its links were followed (another program or account
+    // swapped it in): never followed.
+    static QString linkSwappedIn(const QString& path);
     static QString tooLarge(const QString& path);
     static QString unreadable(const QString& path, const QString& reason);
     // A link on the way to path (or at its name) that the owner rule refused.

@@ -122,6 +122,8 @@ struct Walker {
     {
         if (walked->unsafeAt.isEmpty() && !placedSafely(user, st.st_uid, holder.st_uid, holder.st_mode))
             walked->unsafeAt = QFile::decodeName(path);
+        if (walked->keepSteps)
+            walked->steps.append({path, st.st_uid, holder.st_uid, holder.st_gid, holder.st_mode});
     }
 
     // The status of the folder reached, false with errno set where it cannot be had.
@@ -245,7 +247,9 @@ Descriptor::Held walkedFolder(const QByteArray& path, Walked* walked, Last last,
 {
     Walked own;
     walker->walked = walked ? walked : &own;
+    const bool keepSteps = walker->walked->keepSteps;
     *walker->walked = Walked();
+    walker->walked->keepSteps = keepSteps;
     if (path.isEmpty()) {
         failed(walker->walked, ENOENT);
         return Descriptor::Held();

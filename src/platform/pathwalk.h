@@ -2,6 +2,7 @@
 #include "descriptor.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <sys/types.h>
 
@@ -62,6 +63,18 @@ struct Walked {
     QByteArray at;                  // the folder reached, as walked to it
     int links = 0;                  // links followed so far
     QString unsafeAt;               // the first step another account could have put there, as walked to it
+    // Each step passed on the way (a folder entered, a link followed): who owns it, and
+    // who owns and may write the folder it was found in. Kept where keepSteps is set, for
+    // a judge who trusts more accounts than the user and root (a shared folder's group).
+    struct Step {
+        QByteArray path;
+        uid_t owner = 0;
+        uid_t holderOwner = 0;
+        gid_t holderGroup = 0;
+        mode_t holderMode = 0;
+    };
+    bool keepSteps = false;
+    QList<Step> steps;
 };
 
 // What a link at the last step of a folder's path is.

@@ -2,9 +2,9 @@
 
 #include "descriptor.h"
 #include "doorsteps.h"
+#include "grouptrust.h"
 #include "pathwalk.h"
 #include "storepaths.h"
-#include "storefile.h"
 #include "startfolders.h"
 
 #include <QCoreApplication>
@@ -80,10 +80,40 @@ QString refusal(const QString& folder)
     return r.byFolder.value(StorePaths::cleaned(folder));
 }
 
+namespace {
+// The folder shared by a group, made in its parent (open as parent, reached as walked)
+// where missing, else found there: taken only where no account outside its group can write
+// it, nor could have put it or a step on the way to it where it is (GroupTrust); the
+// user's own closed to all but its group. fail(code) refuses.
+template <typename Fail>
+bool makeShared(const QString& folder, int parent, const QByteArray& name, const PathWalk::Walked& walked,
+                const Fail& fail)
+{
+    Descriptor::Held dir = DoorSteps::makeOwnFolder(parent, name.constData());
+    if (!dir.isOpen() && errno == EEXIST)
+        dir.reset(::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {}, above {};
+    if (!dir.isOpen() || ::fstat(dir.get(), &st) != 0 || ::fstat(parent, &above) != 0)
+        return fail(errno);
+    if (st.st_uid == ::geteuid())
+        DoorSteps::closeFolder(dir.get(), DoorSteps::Reach::OwnerAndGroup);
+    if (::fstat(dir.get(), &st) != 0)
+        return fail(errno);
+    QList<PathWalk::Walked::Step> way = walked.steps;
+    way.append({QFile::encodeName(StorePaths::cleanFolder(folder)), st.st_uid, above.st_uid, above.st_gid,
+                above.st_mode});
+    const GroupTrust::Outsiders who = GroupTrust::ofFolder(dir.get(), st, way);
+    if (!who.none())
+        return fail(EPERM, GroupTrust::folderRefusal(folder, st.st_gid, who, GroupTrust::mountOf(dir.get())));
+    noteRefusal(folder, QString());
+    return true;
+}
+}  // namespace
+
 bool make(const QString& folder, DoorSteps::Reach reach, QString* why)
 {
-    auto fail = [&](int code) {
-        const QString text = notMade(folder, code);
+    auto fail = [&](int code, const QString& refused = QString()) {
+        const QString text = refused.isEmpty() ? notMade(folder, code) : refused;
         noteRefusal(folder, text);
         if (why)
             *why = text;
@@ -104,9 +134,13 @@ bool make(const QString& folder, DoorSteps::Reach reach, QString* why)
     const QByteArray name = QFile::encodeName(split.name);
     if (name.isEmpty() || name == "." || name == "..")
         return fail(EINVAL);
-    const Descriptor::Held parent = PathWalk::folder(QFile::encodeName(split.folder));
+    PathWalk::Walked walked;
+    walked.keepSteps = reach == DoorSteps::Reach::OwnerAndGroup;
+    const Descriptor::Held parent = PathWalk::folder(QFile::encodeName(split.folder), &walked);
     if (!parent.isOpen())
         return fail(errno);
+    if (reach == DoorSteps::Reach::OwnerAndGroup)
+        return makeShared(folder, parent.get(), name, walked, fail);
     // Taken only as made, or found and the user's: another account's folder (open to all,
     // say) is no folder of the user's to keep hashes and the audit trail in.
     const Descriptor::Held dir = DoorSteps::ownFolder(parent.get(), name.constData());
@@ -119,8 +153,6 @@ bool make(const QString& folder, DoorSteps::Reach reach, QString* why)
     noteRefusal(folder, QString());
     return true;
 }
-
-bool setFileMode(const QString& path, DoorSteps::Reach reach) { return StoreFile::setMode(path, fileMode(reach)); }
 
 bool narrow(const QString& folder, DoorSteps::Reach reach, const QRegularExpression& stores)
 {

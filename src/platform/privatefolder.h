@@ -26,9 +26,6 @@ QString notMade(const QString& folder, int code);
 // What the last make() of folder in this process said, for whoever tells the person
 // later (the login box); empty where it made or took the folder.
 QString refusal(const QString& folder);
-// Gives a file of the folder its mode; a symbolic link is left alone (its target
-// may be anywhere). False when the mode could not be set.
-bool setFileMode(const QString& path, DoorSteps::Reach reach);
 // The folder and the program's own stores in it (the names stores matches) to their
 // modes, as an older version may have left them readable by everybody. Only the
 // user's own plain files are changed, never anything else the folder holds; a folder

@@ -4,6 +4,7 @@
 #include "fileidentity.h"
 #include "storepaths.h"
 
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QStringList>
@@ -14,12 +15,15 @@
 using namespace StorePaths;
 
 namespace {
-// The folders shared by several accounts (setShared): their stores may be anyone's.
+// The folders shared by several accounts (setShared): their stores may be any of their
+// group's accounts'.
 struct Shared {
     QMutex mutex;
     QStringList paths;
     // The folders themselves, wherever they are moved.
     QList<FileIdentity> ids;
+    // The refusals of those outsiders can write, by folder.
+    QHash<QString, QString> refused;
 };
 Shared& sharedFolders()
 {
@@ -63,4 +67,21 @@ void SharedFolders::setShared(const QString& folder, bool isShared)
         if (known)
             s.ids.append(id);
     }
+}
+
+void SharedFolders::noteRefusal(const QString& folder, const QString& refusal)
+{
+    Shared& s = sharedFolders();
+    QMutexLocker lock(&s.mutex);
+    if (refusal.isEmpty())
+        s.refused.remove(cleanFolder(folder));
+    else
+        s.refused.insert(cleanFolder(folder), refusal);
+}
+
+QString SharedFolders::refusal(const QString& folder)
+{
+    Shared& s = sharedFolders();
+    QMutexLocker lock(&s.mutex);
+    return s.refused.value(cleanFolder(folder));
 }

@@ -122,6 +122,10 @@ bool StoreFile::openIn(const StoreFolder* in, Access access, QString* error, QFi
         const Descriptor::Held at(::openat(folder.fd(), folder.name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (at.isOpen() && ::fstat(at.get(), &look) == 0 && !S_ISREG(look.st_mode) && !S_ISDIR(look.st_mode))
             return fail(S_ISLNK(look.st_mode) ? ELOOP : ENXIO, StoreFolder::unexpectedFile(m_path));
+        // In a shared folder, a file outsiders of its group can write is refused as such,
+        // with its owner, before an open it may not allow.
+        if (folder.shared && at.isOpen() && S_ISREG(look.st_mode) && look.st_nlink == 1 && !folder.holdsPlain(look, at.get()))
+            return fail(EACCES, folder.refusalOf(m_path, look, at.get()));
         fd.reset(::openat(folder.fd(), folder.name.constData(), flags));
         if (!fd.isOpen() && errno == ENOENT && access == Append) {
             fd.reset(::openat(folder.fd(), folder.name.constData(), flags | O_CREAT | O_EXCL, 0600));
@@ -150,9 +154,10 @@ bool StoreFile::openIn(const StoreFolder* in, Access access, QString* error, QFi
     struct stat seen = st;
     if (access == Read && seen.st_nlink == 0)
         seen.st_nlink = 1;
-    if (code != 0 || !folder.holdsPlain(seen)) {
+    if (code != 0 || !folder.holdsPlain(seen, fd.get())) {
+        const QString refused = code == 0 ? folder.refusalOf(m_path, seen, fd.get()) : QString();
         fd.reset();
-        return fail(code, code == 0 ? folder.refusalOf(m_path, seen) : QString());
+        return fail(code, refused);
     }
     // Looked at before a byte is read: a sparse file takes no memory for its size.
     if (access == Read && qint64(st.st_size) > bound(m_kind)) {
@@ -263,7 +268,7 @@ bool StoreFile::remove(const QString& path)
     StoreFolder folder;
     if (!folder.open(path)) {
         const int code = errno;
-        if (code == ELOOP || code == ESTALE)
+        if (code == ELOOP || code == ESTALE || code == EPERM)
             StoreFolder::noteFolderCode(path, code, folder.walked, folder.markGone);
         return code == ENOENT;
     }
@@ -299,7 +304,7 @@ bool StoreFile::setMode(const QString& path, QFileDevice::Permissions mode)
         return false;
     // A second name of another file, or another account's file, keeps its mode.
     struct stat st {};
-    bool set = ::fstat(fd.get(), &st) == 0 && folder.holdsPlain(st);
+    bool set = ::fstat(fd.get(), &st) == 0 && folder.holdsPlain(st, fd.get());
     if (set && (st.st_mode & 07777) != DoorSteps::modeOf(mode))
         set = ::fchmod(fd.get(), DoorSteps::modeOf(mode)) == 0;
     return set;
@@ -357,29 +362,20 @@ bool StoreFile::replace(const QString& path, const QByteArray& bytes, QFileDevic
     return replaceIn(folder, bytes, mode, kind);
 }
 
-namespace {
-StoreFile::ReplaceWatch& replaceWatch()
-{
-    static StoreFile::ReplaceWatch watch;
-    return watch;
-}
-}  // namespace
-
-void StoreFile::setReplaceWatch(const ReplaceWatch& watch) { replaceWatch() = watch; }
+void StoreFile::setReplaceWatch(const ReplaceWatch& watch) { ReplaceWatch::installed() = watch; }
 
 bool StoreFile::placeWatched(const StoreFolder& folder, const QString& path, const QByteArray& bytes, mode_t mode,
                              const std::function<ByteDigest::There(qint64*, QByteArray*)>& there,
                              Descriptor::Held* held)
 {
-    const ReplaceWatch& watch = replaceWatch();
+    const ReplaceWatch& watch = ReplaceWatch::installed();
     QString why;
-    if (watch.before && !watch.before(Replacing{path, bytes, there}, &why)) {
+    if (!watch.allows(path, Replacing{bytes, there}, &why)) {
         SaveFailure::refuse(path, why);
         return false;
     }
     const bool placed = StoreFolder::putInPlace(folder, path, bytes, mode, StoreFolder::Placing::Replace, held);
-    if (watch.after)
-        watch.after(path, placed);
+    watch.tell(path, placed);
     return placed;
 }
 

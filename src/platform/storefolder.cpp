@@ -1,6 +1,7 @@
 #include "storefolder.h"
 
 #include "errnocode.h"
+#include "grouptrust.h"
 #include "savefailure.h"
 #include "sharedfolders.h"
 #include "startfolders.h"
@@ -36,6 +37,8 @@ bool StoreFolder::open(const QString& store)
     }
     // The folder is where the settings or the user put it: a link above it is taken
     // under the owner rule, a link at its last step is not; nor is the store below it.
+    // Its way kept, for a shared folder's group to judge.
+    walked.keepSteps = true;
     held = openFolder(split.folder, &walked);
     if (!held.isOpen())
         return false;
@@ -46,8 +49,29 @@ bool StoreFolder::open(const QString& store)
         errno = ESTALE;
         return false;
     }
-    ownerCheck = st.st_uid == ::geteuid() && !SharedFolders::isShared(path, fd(), st);
+    shared = SharedFolders::isShared(path, fd(), st);
+    ownerCheck = st.st_uid == ::geteuid() && !shared;
+    if (shared) {
+        // Judged at every open, on this descriptor and the way just walked: a folder
+        // opened to others since the start, or reached another way, is refused from then on.
+        const GroupTrust::Outsiders who = GroupTrust::ofFolder(fd(), st, walked.steps);
+        const QString refused =
+            who.none() ? QString() : GroupTrust::folderRefusal(path, st.st_gid, who, GroupTrust::mountOf(fd()));
+        SharedFolders::noteRefusal(path, refused);
+        if (!refused.isEmpty()) {
+            held.reset();
+            errno = EPERM;
+            return false;
+        }
+    }
     return true;
+}
+
+bool StoreFolder::holdsPlain(const struct stat& file, int fd) const
+{
+    if (!DoorSteps::plainOf(file, st, ownerCheck ? DoorSteps::Owner::User : DoorSteps::Owner::Anyone))
+        return false;
+    return !shared || GroupTrust::ofFile(file, st.st_gid, fd, this->fd(), name.constData()).none();
 }
 
 void StoreFolder::noteFolderCode(const QString& path, int code, const PathWalk::Walked& walked, bool markGone)
@@ -78,11 +102,18 @@ QString StoreFolder::secondName(const QString& path)
         .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath())));
 }
 
-QString StoreFolder::refusalOf(const QString& path, const struct stat& file) const
+QString StoreFolder::refusalOf(const QString& path, const struct stat& file, int fd) const
 {
     struct stat one = file;
     one.st_nlink = 1;
-    return file.st_nlink > 1 && holdsPlain(one) ? secondName(path) : unexpectedFile(path);
+    const bool plain = DoorSteps::plainOf(one, st, ownerCheck ? DoorSteps::Owner::User : DoorSteps::Owner::Anyone);
+    if (plain && shared) {
+        // Named with its owner and who else can write it.
+        const GroupTrust::Outsiders who = GroupTrust::ofFile(file, st.st_gid, fd, this->fd(), name.constData());
+        if (!who.none())
+            return GroupTrust::storeRefusal(path, file.st_uid, st.st_gid, who, GroupTrust::mountOf(this->fd()));
+    }
+    return file.st_nlink > 1 && plain ? secondName(path) : unexpectedFile(path);
 }
 
 QString StoreFolder::linkedFolder(const QString& path)
@@ -131,6 +162,8 @@ QString StoreFolder::folderRefusal(const QString& path, int code, const PathWalk
         return linkedFolder(path);
     if (code == ESTALE)
         return awayText(path, markGone);
+    if (code == EPERM)
+        return SharedFolders::refusal(PathWalk::split(path).folder);
     return QString();
 }
 

@@ -11,13 +11,17 @@
 // The folder of a store, open, and the store's name in it: every open, change and
 // removal of a store works from this one descriptor. A link at its last step, a link
 // on the way that the owner rule refuses, a folder not the one kept (StartFolders) is
-// refused and said.
+// refused and said; so is a shared folder (SharedFolders) that accounts outside its group
+// can write, or reached by a way they could have changed (GroupTrust), each time it is
+// opened.
 class StoreFolder
 {
 public:
     Descriptor::Held held;
     struct stat st {};
     bool ownerCheck = false;
+    // A folder of several accounts: its stores are taken only from the accounts of its group.
+    bool shared = false;
     // The folder is the one kept, but its users file is gone.
     bool markGone = false;
     QByteArray name;
@@ -28,15 +32,15 @@ public:
     // False with errno set.
     bool open(const QString& store);
     // A store of this folder: a regular file on its device with one link, and the user's
-    // own where the folder is the user's.
-    bool holdsPlain(const struct stat& file) const
-    {
-        return DoorSteps::plainOf(file, st, ownerCheck ? DoorSteps::Owner::User : DoorSteps::Owner::Anyone);
-    }
+    // own where the folder is the user's; in a shared folder, one that no account outside
+    // its group can write, of the user, root or an account of the group. file is the
+    // store's descriptor, where open (else its ACL is read by the store's name).
+    bool holdsPlain(const struct stat& file, int fd = -1) const;
     // Why the file of status file, found under the store's name and not holdsPlain(),
     // is refused: a second name of a store that would else be taken has a way out of
-    // its own (secondName()); anything else is unexpectedFile().
-    QString refusalOf(const QString& path, const struct stat& file) const;
+    // its own (secondName()), so has a file outsiders of a shared folder's group can
+    // write (GroupTrust::storeRefusal()); anything else is unexpectedFile().
+    QString refusalOf(const QString& path, const struct stat& file, int fd = -1) const;
     QString pathOf(const QByteArray& entry) const { return path + QLatin1Char('/') + QFile::decodeName(entry); }
     // Whether entry is still the file open as fd (a name another account may swap).
     bool names(const QByteArray& entry, int file) const { return DoorSteps::holds(fd(), entry.constData(), file); }
@@ -72,7 +76,8 @@ public:
                                        const QString& through = QString());
     // The refusal of a store at path whose folder could not be opened (code, how the walk
     // to it went, and whether it is the one kept without its users file): a link at its
-    // last step or refused on the way, a folder away; empty for a failure of the system's.
+    // last step or refused on the way, a folder away, a shared folder outsiders of its group
+    // can write (EPERM); empty for a failure of the system's.
     static QString folderRefusal(const QString& path, int code, const PathWalk::Walked& walked,
                                  bool markGone = false);
 };

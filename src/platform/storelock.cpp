@@ -147,12 +147,27 @@ QString StoreLock::strangeLockText(const QString& path)
         .arg(QDir::toNativeSeparators(clean + QStringLiteral(".lock")), QDir::toNativeSeparators(QFileInfo(clean).fileName()));
 }
 
+namespace {
+// The refusal of what stands at the lock's name in a shared folder: a plain file that
+// accounts outside the folder's group can write (one the user may not even open) named
+// with its owner, anything else as no lock of the program's.
+QString outsidersLock(const StoreFolder& folder, const QString& path)
+{
+    const Descriptor::Held look(::openat(folder.fd(), folder.name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (look.isOpen() && ::fstat(look.get(), &st) == 0 && DoorSteps::plainOf(st, folder.st, DoorSteps::Owner::Anyone)
+        && !folder.holdsPlain(st, look.get()))
+        return folder.refusalOf(folder.pathOf(folder.name), st, look.get());
+    return StoreLock::oddLock(path);
+}
+}  // namespace
+
 StoreLock::StoreLock(const QString& path, int waitMs) : m_path(path + QStringLiteral(".lock"))
 {
     StoreFolder folder;
     if (!folder.open(m_path)) {
         // A folder that is a link, or not the one kept, is refused, not waited for.
-        m_unavailable = errno != ELOOP && errno != ESTALE;
+        m_unavailable = errno != ELOOP && errno != ESTALE && errno != EPERM;
         StoreFolder::noteFolderCode(path, errno, folder.walked, folder.markGone);
         return;
     }
@@ -172,6 +187,7 @@ StoreLock::StoreLock(const StoreFolder& store, int waitMs) : m_path(store.pathOf
     }
     folder.st = store.st;
     folder.ownerCheck = store.ownerCheck;
+    folder.shared = store.shared;
     folder.path = store.path;
     folder.name = store.name + ".lock";
     take(folder, path, waitMs);
@@ -221,9 +237,9 @@ void StoreLock::take(StoreFolder& folder, const QString& path, int waitMs)
             rounds.again();
             continue;
         }
-        if (!statted || !folder.holdsPlain(st)) {
+        if (!statted || !folder.holdsPlain(st, held.get())) {
             held.reset();
-            SaveFailure::refuse(path, oddLock(path));
+            SaveFailure::refuse(path, folder.shared ? outsidersLock(folder, path) : oddLock(path));
             return;
         }
         const Found found = judge(held.get());

@@ -1,5 +1,6 @@
 #include "storeset.h"
 
+#include "accountname.h"
 #include "descriptor.h"
 #include "doorsteps.h"
 #include "pathwalk.h"
@@ -100,7 +101,7 @@ const char kStaging[] = "restore";
 QByteArray stagingName() { return DoorSteps::draftName(kStaging); }
 
 // The program's staging name, or an earlier version's (".restore.XXXXXX").
-bool isStagingName(const QByteArray& name, bool* earlier)
+bool namedAsStaging(const QByteArray& name, bool* earlier)
 {
     static const QRegularExpression pattern(QStringLiteral("^\\.restore\\.[A-Za-z0-9]{6}$"));
     *earlier = pattern.match(QString::fromLatin1(name)).hasMatch();
@@ -273,6 +274,13 @@ QString StoreSet::notPlaced(const QString& path, const QString& reason)
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
+bool StoreSet::isStagingName(const QString& name)
+{
+    bool earlier = false;
+    const QByteArray entry = QFile::encodeName(name);
+    return !entry.contains('/') && namedAsStaging(entry, &earlier);
+}
+
 bool StoreSet::identity(int folder, const QString& name, dev_t* device, ino_t* inode)
 {
     struct stat st {};
@@ -324,8 +332,13 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
         m_kind == ChosenFolder ? PathWalk::folder(QFile::encodeName(m_path)) : StorePaths::openFolder(m_path);
     if (!there.isOpen() || ::fstat(there.get(), &named) != 0 || named.st_dev != here.st_dev
         || named.st_ino != here.st_ino)
-        return failWith(notPlaced(m_path, QCoreApplication::translate("StoreSet", "the folder was moved or replaced "
-                                                                                  "while it was restored")),
+        return failWith(notPlaced(m_path, m_kind == ChosenFolder
+                                              ? QCoreApplication::translate("StoreSet", "the folder was moved or "
+                                                                                        "replaced while the files "
+                                                                                        "were written")
+                                              : QCoreApplication::translate("StoreSet", "the folder was moved or "
+                                                                                        "replaced while it was "
+                                                                                        "restored")),
                         ESTALE);
     // Only a plain file is replaced: a link, a folder or a special file under a name stays.
     for (const auto& file : m_files) {
@@ -346,6 +359,16 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
             return failWith(notPlaced(failedPath, QCoreApplication::translate("StoreSet", "a link, a folder or a "
                                                                                           "special file has its name")),
                             EEXIST);
+        }
+        // Another account's file where only its owner may replace it: said with whose it
+        // is and the way out, before anything is written (the rename would be refused).
+        if (m_kind == ChosenFolder && S_ISREG(st.st_mode) && DoorSteps::keptByItsOwner(st, here)) {
+            const QString refused = WrittenFile::anotherAccountsFile(failedPath, AccountName::of(st.st_uid));
+            m_failed = failedPath;
+            SaveFailure::refuse(failedPath, refused);
+            if (error)
+                *error = refused;
+            return false;
         }
     }
     failedPath = m_path;
@@ -452,7 +475,7 @@ int StoreSet::sweep(const QString& path, QStringList* swept, QStringList* remain
         return 0;
     for (const QByteArray& entry : DoorSteps::names(folder)) {
         bool earlier = false;
-        if (!isStagingName(entry, &earlier))
+        if (!namedAsStaging(entry, &earlier))
             continue;
         // Left for a later start unless put back and removed below.
         if (remaining)

@@ -59,6 +59,9 @@ public:
     const QString& staging() const { return m_staging; }
 
     static QString notPlaced(const QString& path, const QString& reason);
+    // Whether name is one a commit gives its private folder (or an earlier version's):
+    // never ".", "..", nor a path.
+    static bool isStagingName(const QString& name);
 
     // The device and inode of what the name holds in the folder open as folder (not
     // followed); false with errno set (ENOENT for no such name).

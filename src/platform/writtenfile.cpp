@@ -1,7 +1,5 @@
 #include "writtenfile.h"
 
-#include "folderfile.h"
-#include "outputfile.h"
 #include "savefailure.h"
 
 #include <QCoreApplication>
@@ -9,53 +7,11 @@
 
 #include <cerrno>
 
-std::unique_ptr<WrittenFile> WrittenFile::of(Kind kind, const QString& path, QFileDevice::Permissions mode,
-                                             const NameHolds& holds)
-{
-    if (kind == Picked)
-        return std::make_unique<OutputFile>(path, mode, holds);
-    return std::make_unique<FolderFile>(path, mode, holds);
-}
-
-namespace {
-bool saveWhole(WrittenFile& file, const QByteArray& bytes, QString* error, FileIdentity* written)
-{
-    if (!file.open(error) || !file.write(bytes) || !file.commit(error))
-        return false;
-    if (written)
-        *written = file.written();
-    return true;
-}
-}  // namespace
-
-bool WrittenFile::save(Kind kind, const QString& path, const QByteArray& bytes, QString* error,
-                       QFileDevice::Permissions mode, FileIdentity* same)
-{
-    const std::unique_ptr<WrittenFile> file =
-        of(kind, path, mode, same ? NameHolds::theFile(*same) : NameHolds());
-    return saveWhole(*file, bytes, error, same);
-}
-
-bool WrittenFile::save(Kind kind, const QString& path, const QByteArray& bytes, const NameHolds& holds,
-                       FileIdentity* written, QString* error)
-{
-    const std::unique_ptr<WrittenFile> file = of(kind, path, {}, holds);
-    return saveWhole(*file, bytes, error, written);
-}
-
 bool WrittenFile::changedMeanwhile(const QString& path) { return SaveFailure::changed(path); }
 
-namespace {
-WrittenFile::PlaceWatch& watchHeld()
-{
-    static WrittenFile::PlaceWatch watch;
-    return watch;
-}
-}  // namespace
+void WrittenFile::setPlaceWatch(const PlaceWatch& watch) { PlaceWatch::installed() = watch; }
 
-void WrittenFile::setPlaceWatch(const PlaceWatch& watch) { watchHeld() = watch; }
-
-const WrittenFile::PlaceWatch& WrittenFile::placeWatch() { return watchHeld(); }
+const WrittenFile::PlaceWatch& WrittenFile::placeWatch() { return PlaceWatch::installed(); }
 
 QString WrittenFile::notAFile(const QString& path)
 {

@@ -2,6 +2,7 @@
 #include "bytedigest.h"
 #include "fileidentity.h"
 #include "pathwalk.h"
+#include "watch.h"
 
 #include <QByteArray>
 #include <QFileDevice>
@@ -37,6 +38,7 @@ public:
         Picked,  // the file the user picked (OutputFile)
     };
     using NameHolds = ::NameHolds;
+    // The door of the kind (writtenfilekinds.cpp, above both doors).
     // mode: the new file's permissions; none keeps those of the user's own file replaced
     // (new files, and files of another account replaced, get the usual ones).
     static std::unique_ptr<WrittenFile> of(Kind kind, const QString& path, QFileDevice::Permissions mode = {},
@@ -53,10 +55,10 @@ public:
     // longer held what the saver saw there.
     static bool changedMeanwhile(const QString& path);
 
-    // A file about to take its name: the draft as written, synced, and what it holds.
+    // A file about to take its name (the watch's path): the draft as written, synced, and
+    // what it holds.
     struct Placing
     {
-        QString path;         // the name it takes
         QByteArray draft;     // the draft's name beside it (the program's mark: DoorSteps::draftName)
         FileIdentity file;    // the draft
         qint64 size = 0;      // its bytes
@@ -66,14 +68,10 @@ public:
         std::function<ByteDigest::There(qint64* size, QByteArray* digest)> there;
     };
     // Told of every file a door of this kind puts in place, so that one place keeps a
-    // promise for every save: before the rename, with the draft as written and synced
-    // (false: nothing is placed, the save fails with *why), and once the name is the
-    // file's on the disk (its folder synced), whether it was placed.
-    struct PlaceWatch
-    {
-        std::function<bool(const Placing& placing, QString* why)> before;
-        std::function<void(const QString& path, bool placed)> after;
-    };
+    // promise for every save: asked before the rename, with the draft as written and
+    // synced (false: nothing is placed, the save fails with *why), and told once the name
+    // is the file's on the disk (its folder synced), whether it was placed.
+    using PlaceWatch = Watch<Placing>;
     static void setPlaceWatch(const PlaceWatch& watch);
     static const PlaceWatch& placeWatch();
 

@@ -1,14 +1,16 @@
 #include "cplot.h"
 
-#include "cfile.h"
 #include "cmkt.h"
 #include "cplotimage.h"
 #include "drawwhenshown.h"
+#include "loggertype.h"
 #include "meanfigures.h"
 #include "numbertext.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -16,6 +18,7 @@ const char* const TagPosition = "plotPosition";
 const char* const TagChannel = "plotChannel";
 const char* const TagCode = "plotCode";
 const char* const TagRun = "plotRun";
+const char* const TagPlace = "plotPlace";  // a statistics text's place in its row, as a share of the axes' width
 
 QColor levelColor(const settingStruct* s, int level)
 {
@@ -45,10 +48,13 @@ int levelWidth(const settingStruct* s, int level)
     }
 }
 
-// Alarm word of the image's second channel block.
+// Alarm word of the image's second channel block, the light block's where the second
+// series is light.
 quint16 secondAlarmWord(const loggerStruct* r)
 {
     const QByteArray image = plotimage::Image(r);
+    if (plotimage::SecondIsLight(r))
+        return plotimage::U16(image, 642);
     if (r->loggerType == LoggerTypeV7LcdMu)
         return plotimage::U16(image, 562);
     if (r->loggerType == LoggerTypeV7Mu)
@@ -278,7 +284,7 @@ void CPlot::DrawAlarm(loggerStruct* r, QCustomPlot* plot, settingStruct* setting
             alarmLines2[level] = line;
             line->setPen(QPen(QBrush(levelColor(settings, level), Qt::SolidPattern), width * 1.5, Qt::DotLine,
                               Qt::SquareCap, Qt::BevelJoin));
-            const double y = r->channel[2].threshold[level];
+            const double y = plotimage::SecondIsLight(r) ? r->lightChannel.threshold[level] : r->channel[2].threshold[level];
             line->start->setCoords(x0, y);
             line->end->setCoords(x1, y);
         }
@@ -429,14 +435,18 @@ void CPlot::RecalculateStatistics(loggerStruct* r, QCustomPlot* plot, settingStr
     }
     if (r->yData.size() >= 2) {
         const bool temperature = secondIsTemperature(r);
-        const double seedMax = temperature ? C2F(r->rangeLowHum) : r->rangeLowHum;
-        const double seedMin = temperature ? C2F(r->rangeHighHum) : r->rangeHighHum;
+        // Light has no range of its own to start from: every lux value counts.
+        const bool light = plotimage::SecondIsLight(r);
+        const double seedMax = light ? std::numeric_limits<double>::lowest() : temperature ? C2F(r->rangeLowHum) : r->rangeLowHum;
+        const double seedMin = light ? std::numeric_limits<double>::max() : temperature ? C2F(r->rangeHighHum) : r->rangeHighHum;
         const QList<double>& y = r->yData.at(1);
         const Walk w = walk(y, 1, seedMax, seedMin, -1e300, nullptr);
         if (w.count > 0) {
             const plotimage::SecondStatistics second = plotimage::SecondChannel(r);
-            *second.maximum = temperature ? toCelsius(w.maximum) : w.maximum;
-            *second.minimum = temperature ? toCelsius(w.minimum) : w.minimum;
+            if (second.maximum)
+                *second.maximum = temperature ? toCelsius(w.maximum) : w.maximum;
+            if (second.minimum)
+                *second.minimum = temperature ? toCelsius(w.minimum) : w.minimum;
             *second.indexMax = w.indexMax;
             *second.indexMin = w.indexMin;
             *second.average = w.sum / w.count;
@@ -480,6 +490,7 @@ void CPlot::ShowStatistics(loggerStruct* r, QCustomPlot* plot, settingStruct* se
         item->setFont(QFont(QStringLiteral("Helvetica"), 13));
         item->setPadding(QMargins(8, 0, 0, 0));
         item->setColor(settings->textColor);
+        item->setProperty(TagPlace, xRatio);
         return item;
     };
     auto makeArrow = [&](QCPItemText* text, double ex, double ey) {
@@ -506,8 +517,12 @@ void CPlot::ShowStatistics(loggerStruct* r, QCustomPlot* plot, settingStruct* se
         statItems[textSlot] = text;
         statItems[arrowSlot] = makeArrow(text, x.at(k), y.at(k));
     };
-    extreme(QStringLiteral("Max:"), indexMax, legend ? 0.6 : 0.85, StatMaxText, StatMaxArrow);
-    extreme(QStringLiteral("Min:"), indexMin, 0.0, StatMinText, StatMinArrow);
+    // The extreme recorded first stands on the left, the other on the right and the
+    // average, which points between them, in the middle: no two arrows cross.
+    const bool maxFirst = indexMax >= 0 && indexMin >= 0 && indexMax < indexMin;
+    const double right = legend ? 0.6 : 0.85;
+    extreme(QStringLiteral("Max:"), indexMax, maxFirst ? 0.0 : right, StatMaxText, StatMaxArrow);
+    extreme(QStringLiteral("Min:"), indexMin, maxFirst ? right : 0.0, StatMinText, StatMinArrow);
 
     if (!x.isEmpty()) {
         QCPItemLine* line = new QCPItemLine(plot);
@@ -519,8 +534,8 @@ void CPlot::ShowStatistics(loggerStruct* r, QCustomPlot* plot, settingStruct* se
     }
     QCPItemText* text = makeText("Avg: " + NumberText::fixed(average, 2) + unit, legend ? 0.35 : 0.45);
     statItems[StatAvgText] = text;
-    const int middle = (r->indexMaxTemp + r->indexMinTemp) / 2;
-    if (middle != -1 && middle >= 0 && middle < x.size())
+    const int middle = (indexMax + indexMin) / 2;
+    if (indexMax >= 0 && indexMin >= 0 && middle < x.size())
         statItems[StatAvgArrow] = makeArrow(text, x.at(middle), average);
     // The legend is laid out with the plot: the texts follow it at each layout.
     if (legendWatched != plot) {
@@ -537,19 +552,43 @@ void CPlot::keepStatisticsClearOfLegend(QCustomPlot* plot)
         if (auto* text = qobject_cast<QCPItemText*>(item))
             texts << text;
     const QRect axes = plot->axisRect()->rect();
-    if (texts.isEmpty() || axes.height() <= 0)
+    if (texts.isEmpty() || axes.height() <= 0 || axes.width() <= 0)
         return;
-    const QRect legend = plot->legend->visible() ? plot->legend->outerRect() : QRect();
-    // Where the texts stand in their top row, and whether the legend covers one of them.
-    bool covered = false;
-    for (const QCPItemText* text : texts) {
+    std::sort(texts.begin(), texts.end(), [](const QCPItemText* a, const QCPItemText* b) {
+        return a->property(TagPlace).toDouble() < b->property(TagPlace).toDouble();
+    });
+    // Left to right, each text at its place or just after the one before it, never past
+    // the axes' right edge: a text that has no room left in its row starts the next.
+    struct Placed
+    {
+        QCPItemText* text;
+        QRectF box;  // pixels, the top row at 0
+    };
+    QList<Placed> placed;
+    double next = 0;
+    double top = 0;
+    for (QCPItemText* text : texts) {
         const QMargins pad = text->padding();
-        const QRect box = QFontMetrics(text->font()).boundingRect(text->text());
-        const QRectF at(axes.left() + text->position->coords().x() * axes.width(), axes.top(),
-                        box.width() + pad.left() + pad.right(), box.height() + pad.top() + pad.bottom());
-        covered = covered || (legend.isValid() && at.intersects(legend));
+        // The box the item draws its text in.
+        const QRect box = QFontMetrics(text->font()).boundingRect(0, 0, 0, 0, Qt::TextDontClip | text->textAlignment(), text->text());
+        const double width = box.width() + pad.left() + pad.right();
+        const double height = box.height() + pad.top() + pad.bottom();
+        const double place = text->property(TagPlace).toDouble() * axes.width();
+        double x = qMin(qMax(place, next), axes.width() - width);
+        if (x < next && next > 0) {
+            top += height;
+            x = qMax(0.0, qMin(place, axes.width() - width));
+        }
+        placed.append({text, QRectF(axes.left() + x, axes.top() + top, width, height)});
+        next = x + width;
     }
-    const double row = covered ? double(legend.bottom() + 2 - axes.top()) / axes.height() : 0.0;
-    for (QCPItemText* text : texts)
-        text->position->setCoords(text->position->coords().x(), row);
+    // Whether the legend covers one of them: then all go under it.
+    const QRect legend = plot->legend->visible() ? plot->legend->outerRect() : QRect();
+    bool covered = false;
+    for (const Placed& p : placed)
+        covered = covered || (legend.isValid() && p.box.intersects(legend));
+    const double below = covered ? double(legend.bottom() + 2 - axes.top()) : 0.0;
+    for (const Placed& p : placed)
+        p.text->position->setCoords((p.box.left() - axes.left()) / axes.width(),
+                                    (p.box.top() - axes.top() + below) / axes.height());
 }

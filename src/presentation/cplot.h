@@ -81,6 +81,14 @@ public:
     QString CommittedText(int i) const;
     // Annotation i was added and never given a text of its own: it is no annotation yet.
     bool IsUntyped(int i) const;
+    // The annotations as the person sees them now, an edit in progress with its text as
+    // typed: what the recording holds once the edit ends (one never given a text is none).
+    struct StandingAnnotation
+    {
+        QString text;
+        double x = 0, y = 0;
+    };
+    QList<StandingAnnotation> AnnotationsAsTheyStand() const;
     // The annotation that has the keys (selected, perhaps being typed into), as it stands.
     struct KeyedAnnotation
     {

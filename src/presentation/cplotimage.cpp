@@ -1,10 +1,10 @@
 #include "cplotimage.h"
 
-#include "cfile.h"
 #include "ckpod.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "loggertype.h"
 
 namespace plotimage {
 
@@ -79,8 +79,18 @@ Layout LayoutOf(quint16 loggerType)
     return l;
 }
 
+bool SecondIsLight(const loggerStruct* r)
+{
+    if (r->loggerType != LoggerTypeV7LcdMu)
+        return false;
+    const quint32 status = U32(Image(r), 8);
+    return (status & (1u << 27)) && !(status & (1u << 26));
+}
+
 SecondStatistics SecondChannel(loggerStruct* r)
 {
+    if (SecondIsLight(r))
+        return {nullptr, nullptr, &r->avgLight, &r->indexMaxLight, &r->indexMinLight};
     if (r->loggerType == LoggerTypeV7LcdMu)
         return {&r->maxHum, &r->minHum, &r->avgHum, &r->indexMaxHum, &r->indexMinHum};
     const bool humidity = r->loggerType == LoggerTypeV7Mu && !HighTemperatureModel(r);

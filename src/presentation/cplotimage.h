@@ -85,8 +85,12 @@ inline bool HighTemperatureModel(const loggerStruct* r)
     return name.endsWith("HT") || name.endsWith("HR Peak T");
 }
 
+// A multi-sensor LCD recording whose second series is light (light without humidity).
+bool SecondIsLight(const loggerStruct* recording);
+
 // The statistics fields of a recording's second channel: the multi-sensor LCD driver
-// keeps them in the humidity fields, the other drivers in the second-temperature
+// keeps them in the humidity fields (the light fields for light, which hold no extreme
+// values, only their indexes: null), the other drivers in the second-temperature
 // fields (the multi-use humidity average in the humidity one).
 struct SecondStatistics
 {

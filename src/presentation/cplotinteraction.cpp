@@ -450,6 +450,18 @@ bool CPlot::IsUntyped(int i) const
     return text.isEmpty() || text == Placeholder;
 }
 
+QList<CPlot::StandingAnnotation> CPlot::AnnotationsAsTheyStand() const
+{
+    QList<StandingAnnotation> standing;
+    for (const QCPItemText* item : annotations) {
+        const QString text = QString(item->text()).remove(QLatin1Char('|'));
+        if (text.isEmpty() || (fresh.contains(item) && text == Placeholder))
+            continue;
+        standing.append({text, item->position->key(), item->position->value()});
+    }
+    return standing;
+}
+
 CPlot::KeyedAnnotation CPlot::Keyed() const
 {
     KeyedAnnotation keyed;

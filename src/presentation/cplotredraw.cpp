@@ -1,7 +1,7 @@
 // The full redraw of the recording graph.
 #include "cplot.h"
 
-#include "cfile.h"
+#include "loggertype.h"
 #include "cmainapp.h"
 #include "cplotimage.h"
 #include "drawwhenshown.h"

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "cfile.h"
+#include "loggertype.h"
 #include "cmainapp.h"
 #include "ckpod.h"
 #include "ctablecell.h"

@@ -1,11 +1,11 @@
 // The alarm section: limit, delays and time out of limits of the four alarm
 // levels, per recording and channel, as the loggers left them in their images.
-#include "cfile.h"
 #include "cmainapp.h"
 #include "cpdf.h"
 #include "ctable.h"
 #include "imagefields.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 #include "settingstruct.h"
 
 #include <QTableWidget>
@@ -114,8 +114,9 @@ QString CTable::AlarmRows::text(const Rec& r, int channel, Second kindOfValue, i
         const qint16 threshold = f.i16(block + ImageFields::Thresholds + 2 * m);
         if (kindOfValue == Humidity)
             return pdf.FormatHumToString(threshold) + t.unitHum;
+        // Lux as recorded, the scale the Data tab's colours and the graph's lines use.
         if (kindOfValue == LightChannel)
-            return pdf.FormatHumToString(threshold) + t.unitLight;
+            return pdf.FormatLightToString(threshold) + t.unitLight;
         return pdf.FormatTempToString(threshold) + t.unitTemp;
     }
     const int field = kind == Consecutive ? ImageFields::DelaysConsecutive : ImageFields::DelaysCumulative;

@@ -1,6 +1,5 @@
 // The data section's rows of each selected recording: its value texts and colours, and
 // the export rows of a recording selected alone.
-#include "cfile.h"
 #include "cmainapp.h"
 #include "colourlists.h"
 #include "compactrows.h"
@@ -12,6 +11,7 @@
 #include "inparts.h"
 #include "localtime.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 #include "recordedtrip.h"
 #include "settingstruct.h"
 #include "tableinputs.h"

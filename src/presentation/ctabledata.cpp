@@ -1,6 +1,5 @@
 // The data section: one row per record, the selected recordings side by side, merged
 // from the rows each recording's build made and written into the widget.
-#include "cfile.h"
 #include "cmainapp.h"
 #include "colourlists.h"
 #include "compactrows.h"
@@ -10,6 +9,7 @@
 #include "ctabledatasource.h"
 #include "fitcolumns.h"
 #include "localtime.h"
+#include "loggertype.h"
 #include "settingstruct.h"
 
 #include <QSignalBlocker>

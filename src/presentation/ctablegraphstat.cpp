@@ -1,12 +1,12 @@
 // The statistics table beside the graph: extremes, average and MKT of each selected
 // recording, with the hottest maximum and the coldest minimum marked.
-#include "cfile.h"
 #include "cmainapp.h"
 #include "cpdf.h"
 #include "cplotimage.h"
 #include "ctable.h"
 #include "imagefields.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 #include "meanfigures.h"
 #include "numbertext.h"
 #include "recordedtrip.h"
@@ -93,13 +93,25 @@ void fitWidth(QTableWidget* table)
     table->setFixedHeight(table->property(kRowsHeight).toInt() + bar);
 }
 
-// Eight columns whatever the channels, as high as the rows need up to a limit.
-void writeFrame(QTableWidget* table, const CTable& t, bool ambient, int rows, const QFont& font)
+// Eight columns whatever the channels, as high as the rows need up to a limit; the
+// second channel's titles name ambient temperature, light or humidity.
+enum class SecondTitles { Humidity, Ambient, Light };
+SecondTitles secondTitlesOf(const loggerStruct* rec, bool ambient)
+{
+    if (ambient)
+        return SecondTitles::Ambient;
+    if (rec && plotimage::SecondIsLight(rec))
+        return SecondTitles::Light;
+    return SecondTitles::Humidity;
+}
+void writeFrame(QTableWidget* table, const CTable& t, SecondTitles second, int rows, const QFont& font)
 {
     QStringList header{QStringLiteral("#"), QObject::tr("Max.T.") + t.unitTemp, QObject::tr("Min.T.") + t.unitTemp,
                        QObject::tr("Avg.T.") + t.unitTemp, QObject::tr("MKT") + t.unitTemp};
-    if (ambient)
+    if (second == SecondTitles::Ambient)
         header << QObject::tr("Max.T.") + t.unitTemp << QObject::tr("Min.T.") + t.unitTemp << QObject::tr("Avg.T.") + t.unitTemp;
+    else if (second == SecondTitles::Light)
+        header << QObject::tr("Max.L.") + t.unitLight << QObject::tr("Min.L.") + t.unitLight << QObject::tr("Avg.L.") + t.unitLight;
     else
         header << QObject::tr("Max.H.") + t.unitHum << QObject::tr("Min.H.") + t.unitHum << QObject::tr("Avg.H.") + t.unitHum;
     table->clearContents();
@@ -109,6 +121,10 @@ void writeFrame(QTableWidget* table, const CTable& t, bool ambient, int rows, co
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table->setRowCount(rows);
     table->setFont(font);
+    // The headers' own: a header polished before the table had its font would keep the
+    // style's (the table first shown after the program started, not at its start).
+    table->horizontalHeader()->setFont(font);
+    table->verticalHeader()->setFont(font);
     table->verticalHeader()->setDefaultSectionSize(18);
     table->setHorizontalHeaderLabels(header);
     const int height = qMin(table->verticalHeader()->length() + table->horizontalHeader()->height(), 126) + 2;
@@ -330,7 +346,9 @@ void CTable::FillGraphTableStat(QTableWidget* table, QList<int>* selection)
 
     const loggerStruct* last = Recording(known ? selection->last() : selection->first());
     const QFont font = cellFont();
-    writeFrame(table, *this, last && AmbientCase(*last), n, font);
+    auto secondOf = [](const loggerStruct* rec) { return secondTitlesOf(rec, rec && AmbientCase(*rec)); };
+    const SecondTitles titles = secondOf(last);
+    writeFrame(table, *this, titles, n, font);
     spot1.serialHot.clear();
     spot1.serialCold.clear();
     spot2.serialHot.clear();
@@ -344,7 +362,18 @@ void CTable::FillGraphTableStat(QTableWidget* table, QList<int>* selection)
     if (!known)
         return;
     findExtremes(first[0], first[1], serials, unitLight, &spot1);
-    findExtremes(second[0], second[1], serials, unitLight, &spot2);
+    // A recording whose second channel is another kind than the titles name (humidity
+    // beside light) keeps its unit in its cells and is not weighed against the others.
+    QList<bool> titled;
+    QStringList titledMax = second[0], titledMin = second[1];
+    for (int r = 0; r < n; ++r) {
+        titled << (secondOf(Recording(selection->at(r))) == titles);
+        if (!titled.last()) {
+            titledMax[r].clear();
+            titledMin[r].clear();
+        }
+    }
+    findExtremes(titledMax, titledMin, serials, unitLight, &spot2);
 
     for (int r = 0; r < n; ++r) {
         for (int j = 0; j < 4; ++j) {
@@ -352,8 +381,11 @@ void CTable::FillGraphTableStat(QTableWidget* table, QList<int>* selection)
             if (!t1.isEmpty())
                 markExtreme(writeCell(table, r, 1 + j, t1.remove(unitTemp), font), r, j, spot1);
             QString t2 = second[j].value(r);
-            if (j < 3 && !t2.isEmpty())
-                markExtreme(writeCell(table, r, 5 + j, t2.remove(unitHum).remove(unitTemp).remove(unitLight), font), r, j, spot2);
+            if (j < 3 && !t2.isEmpty()) {
+                if (titled.at(r))
+                    t2.remove(unitHum).remove(unitTemp).remove(unitLight);
+                markExtreme(writeCell(table, r, 5 + j, t2, font), r, j, spot2);
+            }
         }
     }
 }

@@ -1,11 +1,12 @@
 // The configuration section: one row per configuration property of the selected
 // recordings, read from their memory images.
-#include "cfile.h"
 #include "cmainapp.h"
 #include "cpdf.h"
 #include "ctable.h"
+#include "cv7lcdmu.h"
 #include "imagefields.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 #include "recordedtrip.h"
 #include "sectionimages.h"
 
@@ -70,13 +71,16 @@ QString durationText(const CPdf& pdf, const QDateTime& duration)
 int wordsPerRecord(int type, const ImageFields& f, bool firstHighTemperatureName)
 {
     const quint32 status = f.status();
+    // The driver's rule, which counts the light word of each record.
+    if (type == LoggerTypeV7LcdMu)
+        return int(Cv7LcdMu::WordsPerRecord(status));
     int w = 0;
     if (status & (kTemperature | kExternal))
         w = 1;
     else if (status & kHumidity)
         w = 2;
     else if (status & kLight)
-        w = type == LoggerTypeV7LcdMu ? 2 : 1;
+        w = 1;
     if (type != LoggerTypeV7Mu)
         return w;
     const bool sensor1 = f.u8(68) & 0x04;

@@ -1,12 +1,12 @@
 // The summary and statistics section: extremes, causes, status, durations and memory
 // use of the selected recordings, read from their memory images and drivers.
-#include "cfile.h"
 #include "cmainapp.h"
 #include "cpdf.h"
 #include "ctable.h"
 #include "loggerstate.h"
 #include "imagefields.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 #include "sectionimages.h"
 
 #include <QTableWidget>

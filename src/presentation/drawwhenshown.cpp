@@ -28,6 +28,8 @@ public:
 
     enum State { Drawn, LaidOut, Waits };
     State state = Drawn;
+    // DrawOnce scopes alive: replots wait even while shown.
+    int held = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -75,7 +77,7 @@ void DrawWhenShown(QCustomPlot* plot)
 void Replot(QCustomPlot* plot, QCustomPlot::RefreshPriority priority)
 {
     Gate* gate = gateOf(plot);
-    if (!gate || plot->isVisible() || priority == QCustomPlot::rpQueuedReplot) {
+    if (!gate || (plot->isVisible() && gate->held == 0) || priority == QCustomPlot::rpQueuedReplot) {
         plot->replot(priority);
         return;
     }
@@ -100,6 +102,21 @@ bool IsPending(const QCustomPlot* plot)
 {
     const Gate* gate = gateOf(plot);
     return gate && gate->state != Gate::Drawn;
+}
+
+DrawOnce::DrawOnce(QCustomPlot* plot) : m_plot(plot)
+{
+    if (Gate* gate = gateOf(plot))
+        ++gate->held;
+}
+
+DrawOnce::~DrawOnce()
+{
+    Gate* gate = gateOf(m_plot);
+    if (!gate || --gate->held > 0)
+        return;
+    if (gate->state != Gate::Drawn && m_plot->isVisible())
+        m_plot->replot(QCustomPlot::rpRefreshHint);
 }
 
 }  // namespace PlotDrawing

@@ -24,4 +24,19 @@ void Ready(QCustomPlot* plot);
 // A drawing is put off.
 bool IsPending(const QCustomPlot* plot);
 
+// While one lives, every replot of the widget (through Replot) is put off, shown or not;
+// at its end, one replot draws what waited where the widget is shown: a graph filled as
+// its tab comes to front is drawn once, not at each step of its fill.
+class DrawOnce
+{
+public:
+    explicit DrawOnce(QCustomPlot* plot);
+    ~DrawOnce();
+    DrawOnce(const DrawOnce&) = delete;
+    DrawOnce& operator=(const DrawOnce&) = delete;
+
+private:
+    QCustomPlot* m_plot;
+};
+
 }  // namespace PlotDrawing

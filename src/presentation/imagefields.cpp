@@ -1,11 +1,11 @@
 #include "imagefields.h"
 
-#include "cfile.h"
 #include "ckpod.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
 #include "meanfigures.h"
 
 #include "alarmmachine.h"
-#include "cfile.h"
 #include "cmkt.h"
 #include "cplotimage.h"
 #include "imagefields.h"
+#include "loggertype.h"
 #include "numbertext.h"
 
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "tableinputs.h"
 
-#include "cfile.h"
 #include "ckpod.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "imagefields.h"
 #include "languageepoch.h"
+#include "loggertype.h"
 #include "settingstruct.h"
 
 #include <cstring>

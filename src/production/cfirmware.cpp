@@ -1,10 +1,10 @@
 #include "cfirmware.h"
 
 #include "appinfo.h"
-#include "cfile.h"
 #include "cmainapp.h"
 #include "inputfile.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 #include "mainwindow.h"
 #include "productionmodel.h"
 #include "ui_cfirmware.h"

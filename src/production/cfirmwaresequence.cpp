@@ -1,5 +1,6 @@
 // The firmware upgrade sequence of the firmware dialog: one step per 100 ms tick.
 #include "cfirmware.h"
+#include "loggertype.h"
 
 #include "cfile.h"
 #include "cfirmwareimage.h"

@@ -45,16 +45,26 @@ const QString* latestSerialFor(const settingStruct& s, const QString& prefix)
 
 // Year, month and counter of a serial body (the serial without its prefix); false
 // when the body is not of the generated form.
-bool parseSerialBody(const QString& body, qint64* key)
+// Years past 2045 take two characters, the second a letter no month is (D to Z), so
+// that no serial of an earlier year reads the same.
+constexpr int kOneCharacterYears = 36;
+constexpr int kSecondYearCharacters = 23;
+
+bool parseSerialBody(const QString& body, qint64* key, int* counterAt = nullptr)
 {
-    static const QRegularExpression form(QStringLiteral("^([0-9A-Z])([1-9A-C])(\\d{4,9})$"));
+    static const QRegularExpression form(QStringLiteral("^([0-9A-Z]|[0-9A-Z][D-Z])([1-9A-C])(\\d{4,9})$"));
     const QRegularExpressionMatch m = form.match(body);
     if (!m.hasMatch())
         return false;
-    const qint64 year = m.captured(1).toInt(nullptr, 36);
+    const QString y = m.captured(1);
+    const qint64 year = y.size() == 1 ? y.toInt(nullptr, 36)
+                                      : kOneCharacterYears + y.left(1).toInt(nullptr, 36) * kSecondYearCharacters +
+                                            (y.at(1).unicode() - 'D');
     const qint64 month = m.captured(2).toInt(nullptr, 16);
     const qint64 counter = m.captured(3).toLongLong();
     *key = (year * 16 + month) * 1000000000LL + counter;
+    if (counterAt)
+        *counterAt = m.capturedStart(3);
     return true;
 }
 }  // namespace
@@ -90,9 +100,12 @@ void CProduction::KeepPace()
 QString CProduction::SerialYear(int year)
 {
     const int value = year - 2010;
-    if (value < 0 || value >= 36)
+    if (value < 0 || value >= kOneCharacterYears + kOneCharacterYears * kSecondYearCharacters)
         return QStringLiteral("0");
-    return QString::number(value, 36).toUpper();
+    if (value < kOneCharacterYears)
+        return QString::number(value, 36).toUpper();
+    const int later = value - kOneCharacterYears;
+    return QString::number(later / kSecondYearCharacters, 36).toUpper() + QChar('D' + later % kSecondYearCharacters);
 }
 
 QString CProduction::BuildSerial(const QString& prefix, const QDate& day)
@@ -185,12 +198,16 @@ bool CProduction::IncrementSerial()
     if (!settings)
         return false;
     QString& serial = settings->prodSerial;
-    const QString rest = serial.mid(4);
+    // The counter follows the year and month, which take three characters past 2045.
+    qint64 key = 0;
+    int counterAt = 2;
+    const int head = serial.size() > 2 && parseSerialBody(serial.mid(2), &key, &counterAt) ? 2 + counterAt : 4;
+    const QString rest = serial.mid(head);
     static const QRegularExpression digits(QStringLiteral("^\\d{1,15}$"));
     if (digits.match(rest).hasMatch()) {
         // The whole counter advances, so LMFB10000 becomes LMFB10001, never LMFB0001 again.
         const qint64 next = rest.toLongLong() + 1;
-        serial = serial.left(4) + QString::number(next).rightJustified(qMax(4, rest.size()), QLatin1Char('0'));
+        serial = serial.left(head) + QString::number(next).rightJustified(qMax(4, rest.size()), QLatin1Char('0'));
     } else {
         bool ok = false;
         int n = serial.right(4).toInt(&ok);

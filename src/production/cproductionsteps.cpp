@@ -1,5 +1,6 @@
 // The production run: one numbered step per 100 ms tick.
 #include "cproduction.h"
+#include "loggertype.h"
 
 #include "configtemplate.h"
 #include "appinfo.h"

@@ -1,12 +1,12 @@
 #include "productionmodel.h"
 
-#include "cfile.h"
 #include "ckpod.h"
 #include "cmainapp.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 
 #include <QRegularExpression>
 #include <iterator>

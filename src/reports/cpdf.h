@@ -485,9 +485,8 @@ private:
     static bool FitPenSize(CellPen* pen, double wide, double room);
     // The width PageTextWidth would give with the pen's font and size.
     double PenTextWidth(const CellPen& pen, const QString& text) const;
-    // The width HPDF_Page_TextWidth would give bytes with the pen's font and size.
-    static double PenBytesWidth(const CellPen& pen, const QByteArray& bytes);
-    // The same of a width in the font's units.
+    // The width HPDF_Page_TextWidth would give, with the pen's size, of a width in the
+    // font's units.
     static double PenUnitsWidth(const CellPen& pen, HPDF_UINT units);
     // A cell's width in its single-byte font's units: the sum of its letters' widths
     // (libharu adds them so), each letter's asked of the font once a document.
@@ -515,6 +514,13 @@ private:
     // Draws the cells read, in the open text object, column by column (rows line
     // apart), then leaves the page's pen as last: as after the last cell read.
     void ShowBoxCells(int line, const CellPen& last);
+    // HPDF_Page_ShowTextNextLine of a cell's bytes (not empty) as libharu does it, the
+    // font's widths by byte given (WidthsOf): what it writes appended to pending, to be
+    // written into the page (FlushNextLines) before anything else is drawn on it. False,
+    // nothing done, where the page's font or state asks for libharu itself.
+    bool ShowNextLine(const char* bytes, const HPDF_UINT* units, std::string* pending);
+    void FlushNextLines(std::string* pending);
+    std::string boxNextLines;
     std::vector<BoxCell> boxCells;
     std::string boxCellBytes;
     std::vector<BoxText> boxCellTexts;

@@ -5,12 +5,28 @@
 
 #include "cpdftextruns.h"
 
+#include <hpdf_font.h>
+#include <hpdf_gstate.h>
+#include <hpdf_pages.h>
+#include <hpdf_streams.h>
+#include <hpdf_utils.h>
+
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
 
 bool sameFill(const HPDF_RGBColor& a, const HPDF_RGBColor& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+// Per byte: 1 where libharu escapes it in a string, 2 where its measure counts it as
+// white space.
+constexpr std::array<unsigned char, 256> kByteKinds = [] {
+    std::array<unsigned char, 256> kinds{};
+    for (int c = 0; c < 256; ++c)
+        kinds[size_t(c)] = (HPDF_NEEDS_ESCAPE(c) ? 1 : 0) | (HPDF_IS_WHITE_SPACE(c) ? 2 : 0);
+    return kinds;
+}();
 
 }  // namespace
 
@@ -146,6 +162,80 @@ void CPdf::AddTextCell(int column, double x, double y, const CellPen& pen, const
     boxCellTexts.push_back({text, latin1});
 }
 
+// What HPDF_Page_ShowTextNextLine does for a string of a single-byte Type 1 font in a
+// text object: its bytes ("(...) '", escaped as libharu escapes) appended to pending,
+// which the caller writes into the page's content before anything else is drawn
+// (FlushNextLines), and the text matrix and position it leaves, the width summed from
+// the font's widths of each byte (WidthsOf) as its measure sums them. libharu measures
+// each string through its font again, escapes it through a buffer of its own and
+// writes it into the page alone: some 1,100 instructions a cell, about 350 here. The
+// two multi-sensor LCD reports from the click took 451 M instructions instead of 631 M
+// (callgrind; their printing lean loops 517 M): more than a tenth of a report.
+// False, nothing done, for any other font or state.
+bool CPdf::ShowNextLine(const char* bytes, const HPDF_UINT* units, std::string* pending)
+{
+    const auto attr = static_cast<HPDF_PageAttr>(page->attr);
+    const HPDF_GState gstate = attr->gstate;
+    const HPDF_Font current = gstate->font;
+    if (attr->gmode != HPDF_GMODE_TEXT_OBJECT || !current ||
+        static_cast<HPDF_FontAttr>(current->attr)->type != HPDF_FONT_TYPE1)
+        return false;
+    const size_t length = std::strlen(bytes);
+    const size_t from = pending->size();
+    pending->resize(from + 4 * length + 6);
+    char* out = &(*pending)[from];
+    *out++ = '(';
+    HPDF_UINT width = 0, spaces = 0;
+    for (size_t i = 0; i < length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        const unsigned char kind = kByteKinds[c];
+        width += units[c];
+        spaces += kind >> 1;
+        if (kind & 1) {
+            *out++ = '\\';
+            *out++ = char('0' + (c >> 6));
+            *out++ = char('0' + ((c & 0x38) >> 3));
+            *out++ = char('0' + (c & 0x07));
+        } else {
+            *out++ = char(c);
+        }
+    }
+    *out++ = ')';
+    *out++ = ' ';
+    *out++ = '\'';
+    *out++ = '\n';
+    pending->resize(size_t(out - pending->data()));
+    // HPDF_Page_TextWidth's sum, in its order and single precision.
+    HPDF_REAL wide = 0;
+    wide += gstate->word_space * spaces;
+    wide += width * gstate->font_size / 1000;
+    wide += gstate->char_space * HPDF_UINT(length);
+    HPDF_TransMatrix& m = attr->text_matrix;
+    m.x -= gstate->text_leading * m.c;
+    m.y -= gstate->text_leading * m.d;
+    attr->text_pos.x = m.x;
+    attr->text_pos.y = m.y;
+    if (gstate->writing_mode == HPDF_WMODE_HORIZONTAL) {
+        attr->text_pos.x += wide * m.a;
+        attr->text_pos.y += wide * m.b;
+    } else {
+        attr->text_pos.x -= wide * m.b;
+        attr->text_pos.y -= wide * m.a;
+    }
+    return true;
+}
+
+void CPdf::FlushNextLines(std::string* pending)
+{
+    if (pending->empty())
+        return;
+    const auto attr = static_cast<HPDF_PageAttr>(page->attr);
+    if (HPDF_Stream_Write(attr->stream, reinterpret_cast<const HPDF_BYTE*>(pending->data()), HPDF_UINT(pending->size())) !=
+        HPDF_OK)
+        HPDF_CheckError(page->error);
+    pending->clear();
+}
+
 void CPdf::ShowBoxCells(int line, const CellPen& last)
 {
     // Cells past a box's last column stand at its last column's start (and overprint
@@ -172,18 +262,26 @@ void CPdf::ShowBoxCells(int line, const CellPen& last)
     const HPDF_REAL leading = HPDF_REAL(line);
     if (!boxCells.empty())
         HPDF_Page_SetTextLeading(page, leading);
+    // The next lines shown, written into the page before anything else is drawn.
+    std::string& pending = boxNextLines;
+    pending.clear();
+    const HPDF_UINT* units = drawn.font ? WidthsOf(drawn.font).units : nullptr;
     for (int k = 0; k < shown; ++k) {
         const BoxCell& cell = boxCells[size_t(drawing[k])];
         if (cell.pen.font != drawn.font || cell.pen.size != drawn.size) {
+            FlushNextLines(&pending);
             HPDF_Page_SetFontAndSize(page, cell.pen.font, cell.pen.size);
             drawn.font = cell.pen.font;
             drawn.size = cell.pen.size;
+            units = WidthsOf(drawn.font).units;
         }
         if (!sameFill(cell.pen.fill, drawn.fill)) {
+            FlushNextLines(&pending);
             HPDF_Page_SetRGBFill(page, cell.pen.fill.r, cell.pen.fill.g, cell.pen.fill.b);
             drawn.fill = cell.pen.fill;
         }
         if (cell.bytes < 0) {
+            FlushNextLines(&pending);
             const BoxText& text = boxCellTexts[size_t(-1 - cell.bytes)];
             MoveTextTo(cell.x, cell.y);
             if (text.latin1)
@@ -191,20 +289,26 @@ void CPdf::ShowBoxCells(int line, const CellPen& last)
             else
                 PageShowText(page, text.text);
             drawn = PagePen();
+            units = drawn.font ? WidthsOf(drawn.font).units : nullptr;
             at = HPDF_Page_GetTextMatrix(page);
             continue;
         }
         const char* const bytes = cell.bytes == 0 ? cell.shortBytes : boxCellBytes.data() + (cell.bytes - 1);
         if (*bytes && cell.x == double(at.x) && cell.y == double(at.y) - line) {
-            HPDF_Page_ShowTextNextLine(page, bytes);
+            if (!units || !ShowNextLine(bytes, units, &pending)) {
+                FlushNextLines(&pending);
+                HPDF_Page_ShowTextNextLine(page, bytes);
+            }
             at.x -= leading * at.c;
             at.y -= leading * at.d;
         } else {
+            FlushNextLines(&pending);
             HPDF_Page_MoveTextPos(page, HPDF_REAL(cell.x - at.x), HPDF_REAL(cell.y - at.y));
             at = HPDF_Page_GetTextMatrix(page);
             HPDF_Page_ShowText(page, bytes);
         }
     }
+    FlushNextLines(&pending);
     if (!boxCells.empty()) {
         if (last.font != drawn.font || last.size != drawn.size)
             HPDF_Page_SetFontAndSize(page, last.font, last.size);

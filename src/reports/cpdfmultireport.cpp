@@ -184,7 +184,7 @@ bool CPdf::Create_v7LcdMuFullMultiPdf(QTableWidget*, QList<int>* selection, QLis
     // recording's driver: the recording and its image stay as they are.
     loggerStruct* first = selected.front();
     Cv7LcdMu window(first->m_v7LcdMu->parent());
-    window.mainApp = first->m_v7LcdMu->mainApp;
+    window.host = first->m_v7LcdMu->host;
     window.settings = first->m_v7LcdMu->settings;
     window.image = first->m_v7LcdMu->image;
     // The combined graph spans the cycle; the first logger's own graph range is not its.

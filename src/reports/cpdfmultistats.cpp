@@ -5,6 +5,7 @@
 
 #include "cmkt.h"
 #include "loggerstruct.h"
+#include "meanfigures.h"
 #include "numbertext.h"
 #include "settingstruct.h"
 
@@ -69,10 +70,10 @@ QList<CPdf::multiStatStruct> CPdf::MultiStatRows(const std::vector<loggerStruct*
         }
         row.hasTemperature = row.count > 0;
         if (row.count > 0) {
-            row.avgT = sum / row.count;
-            // In hundredths of a degree C as the decoding keeps it for the recording's
-            // own report, then in the display unit as that report prints it.
-            row.mktT = C2F(CMkt::Hundredths(mkt.CalculateMkt()) / 100.0);
+            // The recording's own figures, as its report and Data tab print them; the
+            // samples' where its header holds none.
+            row.avgT = MeanFigures::wholeAverage(*r, 0, celsius).valueOr(sum / row.count);
+            row.mktT = MeanFigures::wholeMkt(*r, celsius).valueOr(C2F(CMkt::Hundredths(mkt.CalculateMkt()) / 100.0));
         }
         const QList<double>* humidities = ChannelSeries(*r, 1);
         if (humidity && humidities && !humidities->isEmpty()) {
@@ -88,7 +89,7 @@ QList<CPdf::multiStatStruct> CPdf::MultiStatRows(const std::vector<loggerStruct*
             }
             row.count = count;
             row.hasHumidity = count > 0;
-            row.avgH = count ? hsum / count : 0;
+            row.avgH = count ? MeanFigures::wholeAverage(*r, 1, celsius).valueOr(hsum / count) : 0;
             row.maxHSpot = spotted(highH, row.serial, row.maxH);
             row.minHSpot = spotted(lowH, row.serial, row.minH);
         }

@@ -275,14 +275,6 @@ double CPdf::PenTextWidth(const CellPen& pen, const QString& text) const
     return CPdfTextRuns::Width(TextRuns().Split(pen.font, shown), pen.size);
 }
 
-double CPdf::PenBytesWidth(const CellPen& pen, const QByteArray& bytes)
-{
-    // HPDF_Page_TextWidth's product, in its single precision.
-    const HPDF_TextWidth tw =
-        HPDF_Font_TextWidth(pen.font, reinterpret_cast<const HPDF_BYTE*>(bytes.constData()), HPDF_UINT(bytes.size()));
-    return HPDF_REAL(HPDF_REAL(tw.width) * pen.size / 1000);
-}
-
 QList<CPdfTextRuns::Run> CPdf::PageRuns(const QString& text) const
 {
     return TextRuns().Split(HPDF_Page_GetCurrentFont(page), withoutTabs(text));

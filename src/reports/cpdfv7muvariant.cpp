@@ -1,9 +1,9 @@
 #include "cpdfv7muvariant.h"
 
-#include "cfile.h"
 #include "cv7mu.h"
 #include "imagetext.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 #include "vendorlink.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 #include "recordingref.h"
 
 #include "appinfo.h"
-#include "cfile.h"
+#include "loggertype.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "cplot.h"
@@ -262,7 +262,11 @@ bool CSettings::VisibleGraphRange(int* first, int* yMin, int* last, int* yMax, Q
 {
     // The main graph object's view of the recording, looked up again: the poll may
     // have closed it since the dialog opened.
-    if (!m_mainWindow || !m_mainWindow->m_plot || !m_mainWindow->mainApp)
+    if (!m_mainWindow || !m_mainWindow->mainApp)
+        return false;
+    // A graph a selection left behind another tab is filled for the current recording first.
+    m_mainWindow->ShowCurrentIn(MainWindow::View::Graph);
+    if (!m_mainWindow->m_plot)
         return false;
     loggerStruct* rec = Recordings::find(m_mainWindow->mainApp->loggerList, m_recording);
     if (!rec || rec->interval == 0 || rec->xData.isEmpty() || rec->xData.first().isEmpty())
@@ -537,15 +541,12 @@ void CSettings::SetLogPdfDefault()
 
 int CSettings::TimeZoneCode(const QTimeZone& zone, const QDateTime& moment)
 {
-    const int offset = zone.offsetFromUtc(moment);
-    int h = offset / 3600;
     const bool daylight = zone.hasDaylightTime() && zone.isDaylightTime(moment);
-    if (daylight)
-        h -= 1;
+    // The standard offset, whatever the summer shift: Lord Howe's is half an hour.
+    const int offset = daylight ? zone.standardTimeOffset(moment) : zone.offsetFromUtc(moment);
+    const int h = offset / 3600;
     const int rest = offset - h * 3600;
-    int q = (rest / 900) & 3;
-    if (rest - 3600 >= 0 && rest - 3600 < 900)
-        q = 0;
+    const int q = (rest / 900) & 3;
     int code = (std::abs(h) << 4) | q;
     if (daylight)
         code |= 8;

@@ -1,6 +1,6 @@
 #include "accountrules.h"
 
-#include "cuseradmin.h"
+#include "useraccount.h"
 
 #include <QHash>
 
@@ -9,32 +9,8 @@
 namespace {
 const QString kAdmin = QStringLiteral("admin");
 
-QString safe(const QString& text) { return CUserAdmin::AuditSafe(text); }
-
 bool keyBefore(const QString& a, const QString& b) { return a < b; }
 }  // namespace
-
-QString AccountRules::Break::text() const
-{
-    switch (kind) {
-    case SecondRecord:
-        return CUserAdmin::tr("the user name %1 is held by two accounts").arg(safe(user));
-    case HiddenCharacter:
-        return CUserAdmin::tr("the name %1 of the user %2 holds a character that does not show (%3)")
-            .arg(safe(name), safe(user), NameFold::code(code));
-    case ReadsAs:
-        return CUserAdmin::tr("the name %1 of the user %2 reads as the name %3 of the user %4")
-            .arg(safe(name), safe(user), safe(otherName), safe(other));
-    case GivenBefore:
-        return CUserAdmin::tr("the name %1 of the user %2 was given to the user %3 before")
-            .arg(safe(name), safe(user), safe(other));
-    case NoAdministrator:
-        return CUserAdmin::tr("no active user has the administrator's right");
-    case Nameless:
-        return CUserAdmin::tr("record %1 of the file has no user name yet holds %2").arg(record).arg(name);
-    }
-    return QString();
-}
 
 bool AccountRules::Break::operator==(const Break& o) const
 {
@@ -55,17 +31,20 @@ AccountRules::AccountRules(const QList<userAdminStruct>& active, const QList<use
             records.emplace_back(r.userName, m_named.size());
             if (list == &active)
                 m_activeNames.push_back(r.userName);
-            for (const QString& name : CUserAdmin::ReadNames(r))
+            for (const QString& name : r.readNames())
                 m_named.push_back(Named{r.userName, name, NameFold::readAs(name), false});
         }
     std::stable_sort(records.begin(), records.end(),
                      [](const std::pair<QString, size_t>& a, const std::pair<QString, size_t>& b) { return a.first < b.first; });
     for (size_t i = 1; i < records.size(); ++i)
         if (records[i].first == records[i - 1].first)
-            m_named[records[i].second].second = true;
+            m_named[records[i].second].secondRecord = true;
     std::sort(m_activeNames.begin(), m_activeNames.end(), keyBefore);
-    for (const userAdminStruct& f : former)
-        m_former.push_back(Named{f.lastName, f.firstName, NameFold::readAs(f.firstName), false});
+    for (const userAdminStruct& f : former) {
+        const NameFold::Reading reading = NameFold::readAs(f.firstName);
+        m_former.push_back(Named{f.lastName, f.firstName, reading, false,
+                                 NameFold::alike(reading, NameFold::readAs(f.lastName))});
+    }
     for (const auto& maps : {std::make_pair(&m_named, std::make_pair(&m_written, &m_small)),
                              std::make_pair(&m_former, std::make_pair(&m_formerWritten, &m_formerSmall))}) {
         const std::vector<Named>& names = *maps.first;
@@ -118,7 +97,8 @@ int AccountRules::notOf(const Map& map, const QString& key, const QString& user,
     });
     if (it == map.end() || it->hash != hash || it->key != key)
         return -1;
-    const int found = names[size_t(it->first)].user != user ? it->first : it->second;
+    const Named& first = names[size_t(it->first)];
+    const int found = first.user != user || first.nobodys ? it->first : it->second;
     return before >= 0 && found >= before ? -1 : found;
 }
 
@@ -144,7 +124,7 @@ QList<AccountRules::Break> AccountRules::breaks(const QList<Nameless>& nameless)
     }
     for (size_t i = 0; i < m_named.size(); ++i) {
         const Named& mine = m_named[i];
-        if (mine.second) {
+        if (mine.secondRecord) {
             Break b;
             b.kind = Break::SecondRecord;
             b.user = mine.user;

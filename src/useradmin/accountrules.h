@@ -29,8 +29,6 @@ public:
         uint code = 0;        // the character that does not show
         bool active = false;  // SecondRecord: an active account holds the user name
         int record = 0;       // Nameless: the record's place in the file, from 1
-        // What it breaks, as a part of a sentence.
-        QString text() const;
         bool operator==(const Break& o) const;
         bool operator!=(const Break& o) const { return !(*this == o); }
     };
@@ -65,7 +63,10 @@ private:
     struct Named {
         QString user, name;
         NameFold::Reading reading;
-        bool second = false;  // the user name of a second record under one name
+        bool secondRecord = false;  // the user name of a second record under one name
+        // A user name given up (removed for good, or renamed away): no account of that
+        // user name is the one that had it, so none takes it back.
+        bool nobodys = false;
     };
     // A reading as a key of a map, with the name it reads for; the first name of its key
     // and the first one of another user than that one (-1 for none), kept at the first

@@ -157,7 +157,12 @@ QString safe(const QString& text)
             continue;
         case QChar::Other_Format:
         case QChar::Other_Surrogate:
-            out.append(kOtherMark);
+            // A soft hyphen is the one such character Latin-1 holds, and older names do: it
+            // is said by its code, so that the name reads as what it holds.
+            if (c == 0x00AD)
+                out.append(QStringLiteral("\u27E8U+00AD\u27E9"));
+            else
+                out.append(kOtherMark);
             base = 0;
             continue;
         case QChar::Mark_NonSpacing:

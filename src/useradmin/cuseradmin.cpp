@@ -2,14 +2,14 @@
 
 #include "appinfo.h"
 #include "clock.h"
-#include "cmainapp.h"
-#include "mainwindow.h"
+#include "doorsteps.h"
 #include "namehistory.h"
 #include "namefold.h"
 #include "passwordhash.h"
 #include "privatefolder.h"
 #include "protectedfolders.h"
 #include "savefailure.h"
+#include "settingstruct.h"
 #include "spoolfolder.h"
 #include "storefile.h"
 #include "storeset.h"
@@ -31,6 +31,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <cerrno>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -38,6 +40,15 @@ const QString kAdmin = QStringLiteral("admin");
 const QString kNewUser = QStringLiteral("New User");
 
 bool isActive(qint16 flags) { return flags < 0; }
+
+// Records as a read of the file gives them: the built-in administrator with its right.
+QList<userAdminStruct> AsReadBack(QList<userAdminStruct> records)
+{
+    for (userAdminStruct& r : records)
+        if (r.userName == kAdmin)
+            r.flags = qint16(quint16(r.flags) | UserAdminFlagAdmin);
+    return records;
+}
 
 // The program's own stores in a user folder (and what was kept of them): the only files
 // there whose modes it sets.
@@ -50,16 +61,16 @@ const QRegularExpression& storeNames()
 }
 }  // namespace
 
-CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<CMainApp*>(parent))
+CUserAdmin::CUserAdmin(QObject* parent, const settingStruct* setting) : QObject(parent), m_setting(setting)
 {
     const bool remote = SharedFolder();
     if (remote)
-        userFolder = mainApp->setting.filePathUA;
+        userFolder = m_setting->filePathUA;
     else
         userFolder = LocalFolder();
     usersFilePath = userFolder + "/" + QStringLiteral(".ua.bin");
     // The "Remote path" folder is written by the accounts of the site's group: there its
-    // stores may be any of theirs.
+    // stores may be any of theirs, and only theirs (GroupTrust).
     SharedFolders::setShared(userFolder, remote);
     const DoorSteps::Reach reach = remote ? DoorSteps::Reach::OwnerAndGroup : DoorSteps::Reach::Owner;
     // No save the user picks may land on the users file or the audit trail.
@@ -68,18 +79,34 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     AuditSpool::make();
     ProtectedFolders::set(QStringLiteral("spool"), SpoolFolder::path());
 
-    if (!QDir(userFolder).exists()) {
-        // A folder that cannot be made the user's own (another account's in its place, a
-        // link) keeps no users file nor audit trail: said at the login, before anything
-        // is typed that could not be stored there.
-        QString why;
-        if (!PrivateFolder::make(userFolder, reach, &why))
-            qWarning("%s", qPrintable(why));
 #ifdef Q_OS_WIN
-        // The folder's path is one argument, whatever blanks it holds.
+    const bool made = !QDir(userFolder).exists();
+#endif
+    {
+        // Made where missing and judged where found, by one rule: a folder that cannot be
+        // the user's own (another account's in its place, a link), or a shared one that
+        // accounts outside its group can write, keeps no users file nor audit trail. Said
+        // at the login, before anything is typed that could not be stored there; a "Remote
+        // path" refused so is not worked in at all (nothing read there, nothing written).
+        QString why;
+        if (!PrivateFolder::make(userFolder, reach, &why)) {
+            const int code = errno;
+            qWarning("%s", qPrintable(why));
+            // Accounts outside its group can write it (or it is another account's that
+            // could not be judged so): refused whole. A share that is away, a link in its
+            // place, are said by the stores' doors as before.
+            if (remote && code == EPERM) {
+                folderRefused = why;
+                UpdateTimeOut();
+                return;
+            }
+        }
+    }
+#ifdef Q_OS_WIN
+    // The folder's path is one argument, whatever blanks it holds.
+    if (made)
         QProcess::startDetached(QStringLiteral("attrib"), {QStringLiteral("+H"), QDir::toNativeSeparators(userFolder)});
 #endif
-    }
 
     // The folder read now is the one written until the next start: an empty folder left
     // at its path (a share unmounted, the folder renamed away) is away, not this one, and
@@ -111,7 +138,7 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     }
 
     QByteArray stored;
-    QString why;
+    QString why, madeAnew;
     bool missing = false;
     const bool read = StoreFile::read(usersFilePath, StoreFile::UsersFile, &stored, &why, &missing);
     if (missing) {
@@ -120,7 +147,7 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
         if (remote)
             creationPending = true;
         else
-            CreateUA(kAdmin);
+            CreateUsersFile(&madeAnew);
     } else {
         QString fault;
         if (!read || !LoadUA(usersFilePath, &fault)) {
@@ -142,6 +169,8 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
                                   "(a day that took entries since keeps them)"));
     for (const QString& stayed : qAsConst(restoresStayed))
         AddMessageInAuditTrail(stayed);
+    if (!madeAnew.isEmpty())
+        AddMessageInAuditTrail(madeAnew);
     FlushAudit(kStartReplayMs);
     if (FailuresUnsettled())
         SettleLoginFailures(StoreLock::kPersonWaitMs);
@@ -183,7 +212,7 @@ void CUserAdmin::KeepNameHistory()
     QList<userAdminStruct> history;
     UsersFileContent content;
     QByteArray bytes;
-    if (!NameHistory::read(NameHistory::pathBeside(usersFilePath), &history)
+    if (!ReadNameHistory(NameHistory::pathBeside(usersFilePath), &history)
         || !StoreFile::read(usersFilePath, StoreFile::UsersFile, &bytes) || !ParseUsersFile(bytes, &content))
         return;
     if (NameHistory::same(history, formerNames) && NameHistory::same(content.former, formerNames))
@@ -198,7 +227,7 @@ void CUserAdmin::KeepNameHistory()
     SaveUA(usersFilePath);
 }
 
-bool CUserAdmin::SharedFolder() const { return mainApp && mainApp->setting.modeRemoteFilePathUA != 0; }
+bool CUserAdmin::SharedFolder() const { return m_setting && m_setting->modeRemoteFilePathUA != 0; }
 
 QString CUserAdmin::LocalFolder() { return QDir::homePath() + QStringLiteral("/.QuelvoManagerUA"); }
 
@@ -322,7 +351,7 @@ bool CUserAdmin::ReadStore(const QString& path, UsersFileContent* content, QStri
     // with its accounts alone) are the file's again. A history that cannot be read adds
     // nothing: the file's own is kept, and written beside it again at the next change.
     QList<userAdminStruct> kept;
-    if (!NameHistory::read(NameHistory::pathBeside(path), &kept))
+    if (!ReadNameHistory(NameHistory::pathBeside(path), &kept))
         kept.clear();
     // A change writes the history first, then the users file: a history written after
     // the file whose names the file's accounts still hold is a change the end of the
@@ -345,7 +374,7 @@ QList<AccountRules::Break> CUserAdmin::BreaksOf(const UsersFileContent& content)
     return AccountRules(content.active, content.disabled, content.former).breaks(NamelessOf(content.nameless));
 }
 
-bool CUserAdmin::TakeFile(const QString& path, QString* why, int* historyLost)
+bool CUserAdmin::TakeFile(const QString& path, QString* why, int* historyLost, bool atStart)
 {
     // Taken before the read: a change made during it is noticed later.
     const FileStamp stamp = StampOf(path);
@@ -358,9 +387,17 @@ bool CUserAdmin::TakeFile(const QString& path, QString* why, int* historyLost)
     for (const AccountRules::Break& b : broken)
         if (!StartTakes(b)) {
             if (why)
-                *why = b.text();
+                *why = BreakText(b);
             return false;
         }
+    // A start takes a file only where an administrator can log in with it: otherwise
+    // nobody could mend it, nor restore a backup, from inside.
+    const QString none = atStart ? NoAdministratorWhy(content.active) : QString();
+    if (!none.isEmpty()) {
+        if (why)
+            *why = none;
+        return false;
+    }
     TakeStored(content);
     accountBreaks = broken;
     if (QFileInfo(path) == QFileInfo(usersFilePath))
@@ -368,7 +405,7 @@ bool CUserAdmin::TakeFile(const QString& path, QString* why, int* historyLost)
     return true;
 }
 
-bool CUserAdmin::LoadUA(const QString& path, QString* why) { return TakeFile(path, why, &historyLostAtLoad); }
+bool CUserAdmin::LoadUA(const QString& path, QString* why) { return TakeFile(path, why, &historyLostAtLoad, true); }
 
 void CUserAdmin::TakeStored(const UsersFileContent& content)
 {
@@ -423,7 +460,25 @@ int CUserAdmin::FreeEmployeeNumber(const QList<const QList<userAdminStruct>*>& l
 
 bool CUserAdmin::ReloadUA() { return unreadableFile.isEmpty() && TakeFile(usersFilePath, nullptr); }
 
-bool CUserAdmin::SaveUA(const QString& path)
+// What one store works with, from its read of the file under the lock to its write.
+struct CUserAdmin::StoreRound {
+    FileStamp stamp;
+    // The file as it is now, its history merged with the one beside it.
+    UsersFileContent disk;
+    QString historyPath;
+    QList<userAdminStruct> history;
+    bool historyRead = false;
+    // The records as this window showed them, as it holds them, as the file holds them.
+    QMap<QString, userAdminStruct> shown, mine, now;
+    // The user names this window changed, the lists it stores and the names it gives.
+    QStringList changed;
+    QList<userAdminStruct> active, disabled, former;
+    QMap<QString, QStringList> given;
+    // The rules of what is stored, weighed once.
+    std::optional<AccountRules> rules;
+};
+
+bool CUserAdmin::SaveUA(const QString& path, const StoreWatch& watch)
 {
     changedElsewhere.clear();
     // A file that could not be read is kept as it is for its owner to look at.
@@ -441,12 +496,16 @@ bool CUserAdmin::SaveUA(const QString& path)
     if (QFileInfo(path) != QFileInfo(usersFilePath))
         return StoreFile::replace(path, UsersFileBytes(activeUsers, disabledUsers, formerNames, namelessRecords),
                                   UsersFileMode(), StoreFile::UsersFile);
-
     // Another window or computer may have changed the file since it was read: it is
     // read again under the lock and this window's changes, by user name, are applied
     // to what it holds now.
-    const FileStamp stamp = StampOf(path);
-    UsersFileContent disk;
+    StoreRound round;
+    return ReadForStore(path, &round) && MergeChanges(&round) && CheckStore(path, &round) && WriteStore(path, round, watch);
+}
+
+bool CUserAdmin::ReadForStore(const QString& path, StoreRound* round)
+{
+    round->stamp = StampOf(path);
     QByteArray bytes;
     bool missing = false;
     if (!StoreFile::read(path, StoreFile::UsersFile, &bytes, nullptr, &missing) && !missing) {
@@ -455,22 +514,35 @@ bool CUserAdmin::SaveUA(const QString& path)
         return false;
     }
     QString fault;
-    if (!missing && !ParseUsersFile(bytes, &disk, &fault)) {
+    if (!missing && !ParseUsersFile(bytes, &round->disk, &fault)) {
         SaveFailure::note(path, 0, tr("The users file cannot be read.") + QLatin1Char(' ') + RefusedBecause(fault));
         RevertUA();
         return false;
     }
     // With the history kept beside it: an older version may have dropped the file's.
-    const QString historyPath = NameHistory::pathBeside(path);
-    QList<userAdminStruct> history;
-    const bool historyRead = NameHistory::read(historyPath, &history);
-    disk.former = NameHistory::merged(disk.former, history);
-    const QList<userAdminStruct>& diskActive = disk.active;
-    const QList<userAdminStruct>& diskDisabled = disk.disabled;
-    const QMap<QString, userAdminStruct> shown = byName(storedActive, storedDisabled);
-    const QMap<QString, userAdminStruct> mine = byName(activeUsers, disabledUsers);
-    const QMap<QString, userAdminStruct> now = byName(diskActive, diskDisabled);
-    QStringList changed;
+    round->historyPath = NameHistory::pathBeside(path);
+    round->historyRead = ReadNameHistory(round->historyPath, &round->history);
+    round->disk.former = NameHistory::merged(round->disk.former, round->history);
+    return true;
+}
+
+bool CUserAdmin::ChangedElsewhere(const QString& name, const StoreRound& round)
+{
+    changedElsewhere = name;
+    TakeStored(round.disk);
+    usersFileStamp = round.stamp;
+    return false;
+}
+
+bool CUserAdmin::MergeChanges(StoreRound* round)
+{
+    const QList<userAdminStruct>& diskActive = round->disk.active;
+    const QList<userAdminStruct>& diskDisabled = round->disk.disabled;
+    round->shown = byName(storedActive, storedDisabled);
+    round->mine = byName(activeUsers, disabledUsers);
+    round->now = byName(diskActive, diskDisabled);
+    const QMap<QString, userAdminStruct>& shown = round->shown;
+    const QMap<QString, userAdminStruct>& mine = round->mine;
     QStringList names = shown.keys() + mine.keys();
     names.removeDuplicates();
     const QHash<QString, int> shownCount = countByName(storedActive, storedDisabled);
@@ -483,20 +555,17 @@ bool CUserAdmin::SaveUA(const QString& path)
             && (!isMine || sameRecord(shown.value(name), mine.value(name))))
             continue;
         // What this window changes must still be what it showed.
-        const bool isNow = now.contains(name);
+        const bool isNow = round->now.contains(name);
         if (wasShown != isNow || shownCount.value(name) != nowCount.value(name)
-            || (isNow && !sameRecord(shown.value(name), now.value(name)))) {
-            changedElsewhere = name;
-            TakeStored(disk);
-            usersFileStamp = stamp;
-            return false;
-        }
-        changed.append(name);
+            || (isNow && !sameRecord(shown.value(name), round->now.value(name))))
+            return ChangedElsewhere(name, *round);
+        round->changed.append(name);
     }
-    QList<userAdminStruct> active = diskActive, disabled = diskDisabled;
-    // Names this window gives, by the user who takes them.
-    QMap<QString, QStringList> given;
-    for (const QString& name : changed) {
+    QList<userAdminStruct>& active = round->active;
+    QList<userAdminStruct>& disabled = round->disabled;
+    active = diskActive;
+    disabled = diskDisabled;
+    for (const QString& name : qAsConst(round->changed)) {
         for (QList<userAdminStruct>* list : {&active, &disabled})
             for (int i = list->size() - 1; i >= 0; --i)
                 if (list->at(i).userName == name)
@@ -514,9 +583,9 @@ bool CUserAdmin::SaveUA(const QString& path)
         }
         // In the place the record has in this window's list.
         userAdminStruct r = mine.value(name);
-        const QStringList names = GivenNames(r, shown.value(name));
-        if (!names.isEmpty())
-            given.insert(name, names);
+        const QStringList given = GivenNames(r, shown.value(name));
+        if (!given.isEmpty())
+            round->given.insert(name, given);
         // A user stored for the first time gets a number nobody in the file has now:
         // another window may have given the one shown here meanwhile.
         if (!shown.contains(name) && r.userName != kAdmin && numberTaken(r.employeeNumber, active, disabled))
@@ -525,70 +594,98 @@ bool CUserAdmin::SaveUA(const QString& path)
         // one who holds it there was stored elsewhere since, and the change is refused.
         if (shown.contains(name) && r.employeeNumber != shown.value(name).employeeNumber) {
             const QString holder = numberHolder(r.employeeNumber, active, disabled);
-            if (!holder.isEmpty()) {
-                changedElsewhere = holder;
-                TakeStored(disk);
-                usersFileStamp = stamp;
-                return false;
-            }
+            if (!holder.isEmpty())
+                return ChangedElsewhere(holder, *round);
         }
-        const bool off = quint16(r.flags) & UserAdminFlagDisabled;
-        const QList<userAdminStruct>& own = off ? disabledUsers : activeUsers;
-        QList<userAdminStruct>* target = off ? &disabled : &active;
-        int at = target->size();
-        for (int i = 0; i < own.size(); ++i) {
-            if (own.at(i).userName != name)
-                continue;
-            for (int j = i + 1; j < own.size() && at == target->size(); ++j)
-                for (int k = 0; k < target->size(); ++k)
-                    if (target->at(k).userName == own.at(j).userName)
-                        at = k;
-        }
-        target->insert(at, r);
+        PlaceAsMine(r, &active, &disabled);
     }
+    return true;
+}
+
+void CUserAdmin::PlaceAsMine(const userAdminStruct& r, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled) const
+{
+    const bool off = quint16(r.flags) & UserAdminFlagDisabled;
+    const QList<userAdminStruct>& own = off ? disabledUsers : activeUsers;
+    QList<userAdminStruct>* target = off ? disabled : active;
+    int at = target->size();
+    for (int i = 0; i < own.size(); ++i) {
+        if (own.at(i).userName != r.userName)
+            continue;
+        for (int j = i + 1; j < own.size() && at == target->size(); ++j)
+            for (int k = 0; k < target->size(); ++k)
+                if (target->at(k).userName == own.at(j).userName)
+                    at = k;
+    }
+    target->insert(at, r);
+}
+
+bool CUserAdmin::CheckStore(const QString& path, StoreRound* round)
+{
     // A name given here must not read as one another window gave meanwhile.
     QList<userAdminStruct> namedActive, namedDisabled;
-    for (const QList<userAdminStruct>* list : {&diskActive, &diskDisabled})
+    for (const QList<userAdminStruct>* list : {&round->disk.active, &round->disk.disabled})
         for (const userAdminStruct& r : *list)
-            if (!isPlaceholder(r) && (!shown.contains(r.userName) || ReadNames(shown.value(r.userName)) != ReadNames(r)))
-                (list == &diskActive ? namedActive : namedDisabled).append(r);
-    for (auto it = given.cbegin(); it != given.cend(); ++it) {
+            if (!isPlaceholder(r) && (!round->shown.contains(r.userName)
+                                      || round->shown.value(r.userName).readNames() != r.readNames()))
+                (list == &round->disk.active ? namedActive : namedDisabled).append(r);
+    for (auto it = round->given.cbegin(); it != round->given.cend(); ++it) {
         const QString holder = ReadsAsUser(it.value(), it.key(), namedActive, namedDisabled);
-        if (!holder.isEmpty()) {
-            changedElsewhere = holder;
-            TakeStored(disk);
-            usersFileStamp = stamp;
-            return false;
-        }
+        if (!holder.isEmpty())
+            return ChangedElsewhere(holder, *round);
     }
-    const QList<userAdminStruct> former = FormerNamesAfter(changed, shown, disk.former, active, disabled);
+    round->former =
+        FormerNamesAfter(round->changed, round->shown, round->disk.former, round->active, round->disabled);
     // Only the names this change gives are weighed against the others and the history: a
     // rule the file broke before stays said to the administrator, and mended by a rename
     // or a removal; a change that gives a name breaking one is refused, whoever stored
     // what meanwhile.
-    const AccountRules rules(active, disabled, former);
-    for (auto it = given.cbegin(); it != given.cend() && fault.isEmpty(); ++it) {
+    round->rules.emplace(round->active, round->disabled, round->former);
+    const AccountRules& rules = *round->rules;
+    QString fault;
+    for (auto it = round->given.cbegin(); it != round->given.cend() && fault.isEmpty(); ++it) {
         const QList<AccountRules::Break> broken = rules.breaksOf(it.key(), it.value());
         if (!broken.isEmpty())
-            fault = broken.first().text();
+            fault = BreakText(broken.first());
     }
     if (fault.isEmpty() && !rules.administrator())
         fault = tr("no active user has the administrator's right");
+    // Nobody is left without an administrator who could mend their accounts, weighed as
+    // the file will be read back: the built-in administrator holds the right whatever its
+    // record says (the tab keeps its box ticked on its own).
+    if (fault.isEmpty())
+        fault = AdministrationFault(AsReadBack(round->disk.active), AsReadBack(round->active));
+    // The reader counts the records in 16 bits: a file past them would be read as another.
+    const int records = RecordCount(UsersFileContent{round->active, round->disabled, round->former, round->disk.nameless});
+    if (fault.isEmpty() && records > kMaxRecords)
+        fault = tr("the users file would hold %1 records, more than the %2 it can hold").arg(records).arg(kMaxRecords);
     if (!fault.isEmpty()) {
         SaveFailure::note(path, 0, RefusedBecause(fault));
         RevertUA();
         return false;
     }
-    const UsersFileContent stored{active, disabled, former, disk.nameless};
+    return true;
+}
+
+bool CUserAdmin::WriteStore(const QString& path, const StoreRound& round, const StoreWatch& watch)
+{
+    const UsersFileContent stored{round.active, round.disabled, round.former, round.disk.nameless};
+    const AccountRules& rules = *round.rules;
+    // On the record before anything of it is written (the user tab's act): refused where
+    // it cannot be.
+    if (watch.holding && !watch.holding(round.disk, stored, rules)) {
+        RevertUA();
+        return false;
+    }
     const QList<AccountRules::Break> broken = rules.breaks(NamelessOf(stored.nameless));
     // The history beside first, under the users file's lock (every write of it is made
     // under that lock): a users file never holds names its history beside does not.
-    if (!historyRead || !NameHistory::same(former, history)) {
-        if (!StoreFile::replace(historyPath, NameHistory::bytes(former), UsersFileMode(), StoreFile::UsersFile)) {
-            const SaveFailure::Cause cause = SaveFailure::of(historyPath);
+    if (!round.historyRead || !NameHistory::same(round.former, round.history)) {
+        if (!StoreFile::replace(round.historyPath, NameHistoryBytes(round.former), UsersFileMode(),
+                                StoreFile::UsersFile)) {
+            const SaveFailure::Cause cause = SaveFailure::of(round.historyPath);
             SaveFailure::note(path, 0,
                               tr("The history of names %1 cannot be written: %2")
-                                  .arg(QDir::toNativeSeparators(historyPath),
+                                  .arg(QDir::toNativeSeparators(round.historyPath),
                                        cause.systemText.isEmpty() ? tr("it is refused") : cause.systemText));
             RevertUA();
             return false;
@@ -598,6 +695,9 @@ bool CUserAdmin::SaveUA(const QString& path)
         RevertUA();
         return false;
     }
+    // Said while the lists are still those the act began with (its user among them).
+    if (watch.placed)
+        watch.placed();
     TakeStored(stored);
     accountBreaks = broken;
     usersFileStamp = StampOf(path);
@@ -630,7 +730,7 @@ QList<userAdminStruct> CUserAdmin::FormerNamesAfter(const QStringList& changed,
     QSet<QString> heldNames;
     for (const QList<userAdminStruct>* list : {&active, &disabled})
         for (const userAdminStruct& r : *list) {
-            const QStringList names = ReadNames(r);
+            const QStringList names = r.readNames();
             held.insert(r.userName, names);
             for (const QString& name : names)
                 heldNames.insert(name);
@@ -666,7 +766,7 @@ QList<userAdminStruct> CUserAdmin::FormerNamesAfter(const QStringList& changed,
         const userAdminStruct& was = shown.value(user);
         QStringList names{was.userName};
         if (!was.firstName.isEmpty() && !was.lastName.isEmpty())
-            names = ReadNames(was);
+            names = was.readNames();
         for (const QString& name : qAsConst(names)) {
             if (heldNames.contains(name) || kept.contains({name, user}) || holders.heldByAnother(name, user))
                 continue;
@@ -675,6 +775,39 @@ QList<userAdminStruct> CUserAdmin::FormerNamesAfter(const QStringList& changed,
         }
     }
     return out;
+}
+
+bool CUserAdmin::CreateUsersFile(QString* entry)
+{
+    // What the folder keeps of the users file that was there: its audit trail, the names
+    // it gave up (taken into the new file).
+    int days = 0;
+    StoreFolder folder;
+    if (folder.open(usersFilePath)) {
+        static const QRegularExpression day(QStringLiteral("^\\.QuelvoManagerAudit-\\d{6}\\.txt$"));
+        for (const QByteArray& name : DoorSteps::names(folder.fd()))
+            days += day.match(QFile::decodeName(name)).hasMatch() ? 1 : 0;
+    }
+    QList<userAdminStruct> history;
+    if (!ReadNameHistory(NameHistory::pathBeside(usersFilePath), &history))
+        history.clear();
+    if (!CreateUA(kAdmin))
+        return false;
+    if (days == 0 && history.isEmpty())
+        return true;
+    // Every account of the file that was there is gone: said on the record.
+    const QString said = QStringLiteral("Users file ") + AuditSafe(QDir::toNativeSeparators(usersFilePath)) +
+                         QStringLiteral(" made anew with the built-in administrator alone: there was none, beside an "
+                                        "audit trail of ") +
+                         QString::number(days) + QStringLiteral(" days") +
+                         (history.isEmpty() ? QString()
+                                            : QStringLiteral(" and a history of ") + QString::number(history.size()) +
+                                                  QStringLiteral(" names given up, kept in it"));
+    if (entry)
+        *entry = said;
+    else
+        AddMessageInAuditTrail(said);
+    return true;
 }
 
 bool CUserAdmin::CreateUA(const QString& name)
@@ -729,18 +862,10 @@ int CUserAdmin::SearchForUserName(const QString& name) const
     return -1;
 }
 
-QStringList CUserAdmin::ReadNames(const userAdminStruct& r)
-{
-    QStringList names{r.userName};
-    if (!r.firstName.isEmpty() || !r.lastName.isEmpty())
-        names.append(r.firstName + QLatin1Char(' ') + r.lastName);
-    return names;
-}
-
 QStringList CUserAdmin::GivenNames(const userAdminStruct& now, const userAdminStruct& was)
 {
-    QStringList names = ReadNames(now);
-    for (const QString& name : ReadNames(was))
+    QStringList names = now.readNames();
+    for (const QString& name : was.readNames())
         names.removeAll(name);
     return names;
 }
@@ -771,61 +896,139 @@ bool CUserAdmin::CheckForCurrentUserIntegrity(int index) const
     return !r.password.isEmpty();
 }
 
+CUserAdmin::LoginBar CUserAdmin::BarOf(const userAdminStruct& r, qint16 flags, const QDateTime& expiry)
+{
+    // As the login takes them: a stored name, active, not expired, a password the check
+    // can match (only the built-in administrator logs in without one; a clear password
+    // of an older version is hashed when the file is read).
+    if (r.userName.isEmpty() || r.userName == kNewUser)
+        return LoginBar::Placeholder;
+    if (!isActive(flags))
+        return LoginBar::Inactive;
+    if (!(expiry > Clock::now()))
+        return LoginBar::Expired;
+    const bool clear = !r.password.isEmpty() && !PasswordHash::isHash(r.password);
+    const bool password = PasswordHash::isUsable(r.password) || clear || (r.userName == kAdmin && r.password.isEmpty());
+    return password ? LoginBar::None : LoginBar::NoPassword;
+}
+
 bool CUserAdmin::CanLogInNow(const userAdminStruct& r, qint16 flags, const QDateTime& expiry)
 {
-    // As the login takes them: active, not expired, a password the check can match
-    // (only the built-in administrator logs in without one), and a stored name.
-    const bool password = r.userName == kAdmin ? r.password.isEmpty() || PasswordHash::isUsable(r.password)
-                                               : PasswordHash::isUsable(r.password);
-    return isActive(flags) && expiry > Clock::now() && password && !r.userName.isEmpty()
-        && r.userName != kNewUser;
+    return BarOf(r, flags, expiry) == LoginBar::None;
 }
 
-bool CUserAdmin::KeepsAnAdministrator(int index, qint16 flags, const QDateTime& expiry) const
+namespace {
+bool administers(const userAdminStruct& r)
 {
-    return KeepsAnAdministrator(activeUsers, index, flags, expiry);
+    return (quint16(r.flags) & UserAdminFlagAdmin) && CUserAdmin::CanLogInNow(r, r.flags, r.accountExpiry);
 }
+}  // namespace
 
-bool CUserAdmin::KeepsAnAdministrator(const QList<userAdminStruct>& users, int index, qint16 flags,
-                                      const QDateTime& expiry)
+QString CUserAdmin::AdministrationFault(const QList<userAdminStruct>& before, const QList<userAdminStruct>& after)
 {
-    for (int i = 0; i < users.size(); ++i) {
-        const userAdminStruct& r = users.at(i);
-        const qint16 f = i == index ? flags : r.flags;
-        // An expiry brought forward on an administrator ends the administration at
-        // that time: it counts as none, so the last one cannot set it.
-        const bool changed = i == index && expiry.isValid();
-        if (changed && expiry < r.accountExpiry)
-            continue;
-        if ((quint16(f) & UserAdminFlagAdmin) && CanLogInNow(r, f, changed ? expiry : r.accountExpiry))
-            return true;
+    // The last moment an administrator can log in, before the change and after it.
+    QDateTime lastBefore;
+    QHash<QString, QDateTime> expiryBefore;
+    for (const userAdminStruct& r : before) {
+        expiryBefore.insert(r.userName, r.accountExpiry);
+        if (administers(r) && (!lastBefore.isValid() || r.accountExpiry > lastBefore))
+            lastBefore = r.accountExpiry;
     }
-    return false;
+    // Where none could log in before, a change that mends it is not refused.
+    if (!lastBefore.isValid())
+        return QString();
+    QDateTime lastAfter, lastOther;
+    QString other;
+    bool counted = false;
+    for (const userAdminStruct& r : after) {
+        if (!CanLogInNow(r, r.flags, r.accountExpiry))
+            continue;
+        if (!(quint16(r.flags) & UserAdminFlagAdmin)) {
+            if (!lastOther.isValid() || r.accountExpiry > lastOther) {
+                lastOther = r.accountExpiry;
+                other = r.userName;
+            }
+            continue;
+        }
+        if (!lastAfter.isValid() || r.accountExpiry > lastAfter)
+            lastAfter = r.accountExpiry;
+        // An expiry brought forward on an administrator ends the administration at that
+        // time: it counts as none, so the last one cannot set it.
+        const auto was = expiryBefore.constFind(r.userName);
+        counted = counted || was == expiryBefore.cend() || !(r.accountExpiry < *was);
+    }
+    if (!counted)
+        return tr("no active administrator would be left");
+    // The administration may end earlier than before only where no other account could
+    // log in after it ends.
+    if (lastOther.isValid() && lastAfter < lastBefore && lastAfter < lastOther)
+        return tr("no administrator could log in after %1, while the user %2 can until %3")
+            .arg(lastAfter.toString(QStringLiteral("hh:mm dd/MM/yyyy")), AuditSafe(other),
+                 lastOther.toString(QStringLiteral("hh:mm dd/MM/yyyy")));
+    return QString();
+}
+
+QString CUserAdmin::NoAdministratorWhy(const QList<userAdminStruct>& active)
+{
+    if (active.isEmpty())
+        return QString();
+    constexpr int kNamed = 5;
+    QStringList why;
+    int more = 0;
+    for (const userAdminStruct& r : active) {
+        if (!(quint16(r.flags) & UserAdminFlagAdmin))
+            continue;
+        const QString who = AuditSafe(r.userName);
+        QString one;
+        switch (BarOf(r, r.flags, r.accountExpiry)) {
+        case LoginBar::None:
+            return QString();
+        case LoginBar::Inactive:
+            one = tr("the administrator %1 is inactive").arg(who);
+            break;
+        case LoginBar::Expired:
+            one = r.accountExpiry.isValid()
+                ? tr("the administrator %1 expired at %2").arg(who, r.accountExpiry.toString(QStringLiteral("hh:mm dd/MM/yyyy")))
+                : tr("the administrator %1 has no account expiry").arg(who);
+            break;
+        case LoginBar::NoPassword:
+            one = tr("the administrator %1 has no password the login can check").arg(who);
+            break;
+        case LoginBar::Placeholder:
+            continue;
+        }
+        if (why.size() < kNamed)
+            why << one;
+        else
+            ++more;
+    }
+    if (why.isEmpty())
+        return tr("no active user has the administrator's right");
+    if (more > 0)
+        why << tr("%1 more").arg(more);
+    return tr("no administrator can log in with it (%1)").arg(why.join(QStringLiteral("; ")));
 }
 
 bool CUserAdmin::HasAnAdministrator(const QList<userAdminStruct>& active)
 {
-    // As a start takes the file: clear passwords of an older version are hashed on loading.
-    QList<userAdminStruct> administrators;
-    for (const userAdminStruct& r : active)
-        if (quint16(r.flags) & UserAdminFlagAdmin)
-            administrators.append(r);
-    hashClearPasswords(&administrators);
-    return KeepsAnAdministrator(administrators);
+    return !active.isEmpty() && NoAdministratorWhy(active).isEmpty();
+}
+
+int CUserAdmin::RecordCount(const UsersFileContent& content)
+{
+    int records = content.former.size() + content.nameless.size();
+    for (const QList<userAdminStruct>* list : {&content.active, &content.disabled})
+        for (const userAdminStruct& r : *list)
+            records += IsPlaceholder(r) ? 0 : 1;
+    return records;
 }
 
 void CUserAdmin::FillEmployeeComboBox(int index, QComboBox* combo)
 {
-    MainWindow* window = mainApp ? mainApp->mainWindow : nullptr;
-    const bool updating = window ? window->m_updating : false;
-    if (window)
-        window->m_updating = true;
     for (int i = 0; i < 99; ++i)
         combo->addItem(QString::number(i));
     const int number = index >= 0 && index < activeUsers.size() ? activeUsers.at(index).employeeNumber.toInt() : -1;
     combo->setCurrentIndex(number >= 0 && number < 99 ? number : -1);
-    if (window)
-        window->m_updating = updating;
 }
 
 int CUserAdmin::CheckUserAdminAccess(const QString& name, const QString& password)
@@ -837,7 +1040,12 @@ int CUserAdmin::CheckUserAdminAccess(const QString& name, const QString& passwor
         if (!unreadableFile.isEmpty() || creationPending)
             return -1;
         // Another window's users may have come in with it.
-        return CreateUA(kAdmin) ? SearchForUserName(kAdmin) : -1;
+        if (CreateUA(kAdmin))
+            return SearchForUserName(kAdmin);
+        // Nobody can log in until the file can be made: said as such, never as a wrong
+        // password.
+        usersFileNotMade = true;
+        return -1;
     }
     const QDateTime now = Clock::now();
     // Every refusal costs one check of a current hash, whether the name is known or
@@ -851,8 +1059,15 @@ int CUserAdmin::CheckUserAdminAccess(const QString& name, const QString& passwor
         const bool usable = PasswordHash::isUsable(r.password) && !PasswordHash::isOutdated(r.password);
         const bool match = PasswordHash::verify(r.password, password);
         checked = checked || (usable && !password.isEmpty());
-        if (!match || !isActive(r.flags) || !(r.accountExpiry > now))
+        if (!match)
             continue;
+        // The right password of an account that may not log in now: why is said, to the
+        // person who knows the password and on the record.
+        if (!isActive(r.flags) || !(r.accountExpiry > now)) {
+            matchedBar = isActive(r.flags) ? LoginBar::Expired : LoginBar::Inactive;
+            matchedExpiry = r.accountExpiry;
+            continue;
+        }
         // A hash of an older form is made again now that the password is known, which
         // costs what a current check does.
         bool rewrite = clearTextOnDisk;

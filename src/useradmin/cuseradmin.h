@@ -1,5 +1,6 @@
 #pragma once
 #include "accountrules.h"
+#include "useraccount.h"
 #include "auditspool.h"
 #include "deferredwork.h"
 #include "heldrefusal.h"
@@ -19,49 +20,11 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <functional>
 
-class CMainApp;
 class HeldRefusals;
 class QComboBox;
-
-// One user of the store and of the users file, fields in file order. The two
-// password fields hold salted hashes (see passwordhash.h), never clear text.
-struct userAdminStruct {
-    QString userName;
-    QString firstName;
-    QString lastName;
-    QString password;
-    QString previousPassword;
-    QString employeeNumber;
-    QDateTime accountExpiry;
-    QDate passwordRenewal;
-    qint16 flags = 0;
-};
-
-// A record with no user name that holds more than a name given up (a password, rights):
-// no account, nothing any reader of the file takes as one. Kept as it is, where it is
-// read, and written back.
-struct NamelessRecord {
-    int place = 0;  // its place among the records of the file it was read from, from 1
-    userAdminStruct record;
-};
-
-// What a users file holds: its accounts, the names given up before (FormerName) and
-// records with no user name that hold more.
-struct UsersFileContent {
-    QList<userAdminStruct> active, disabled, former;
-    QList<NamelessRecord> nameless;
-};
-
-enum UserAdminFlag : quint16 {
-    UserAdminFlagAdmin = 0x0001,
-    UserAdminFlagViewer = 0x0002,
-    UserAdminFlagDownload = 0x0004,
-    UserAdminFlagConfigure = 0x0008,
-    UserAdminFlagDisabled = 0x2000,
-    UserAdminFlagUnlockByAdmin = 0x4000,
-    UserAdminFlagActive = 0x8000,
-};
+struct settingStruct;
 
 // User store: user folder, users file, login state, rights and the daily audit trail.
 class CUserAdmin : public QObject, public RecordTrail
@@ -75,7 +38,9 @@ public:
     QString dayFile(const QDate& day) const override { return AuditFilePath(day); }
     Kept writeEntries(const QString& day, const QList<QByteArray>& entries, qint64 time, bool durable) override;
 
-    explicit CUserAdmin(QObject* parent = nullptr);
+    // The user folder is the shared one of setting where it says so (read as it is at
+    // each use: setting outlives the store); without setting, this account's own.
+    explicit CUserAdmin(QObject* parent = nullptr, const settingStruct* setting = nullptr);
     ~CUserAdmin() override;
 
     // ---- users file ----
@@ -88,11 +53,24 @@ public:
     // whole. False when not stored: where a changed record was changed elsewhere
     // since it was read, changedElsewhere names it and the lists are read again;
     // otherwise (SaveFailure::of(path) says why) the lists are as they were stored.
-    bool SaveUA(const QString& path);
+    // What a store says of itself (the user tab's act on the record): holding, under the
+    // file's lock before anything is written, with the records as the file holds them and
+    // as they will be and the rules of those (false refuses the store, which then notes
+    // why); placed, once the file is in place, before the lists are taken from it.
+    struct StoreWatch {
+        std::function<bool(const UsersFileContent& before, const UsersFileContent& after, const AccountRules& rules)>
+            holding;
+        std::function<void()> placed;
+    };
+    bool SaveUA(const QString& path, const StoreWatch& watch = StoreWatch());
     QString changedElsewhere;
     // Whether the lists differ from the file as last read or written.
     bool HasChanges() const;
     bool CreateUA(const QString& name);
+    // The users file made where there is none, with the built-in administrator alone; made
+    // beside an audit trail or a history of names that was there, it is an entry (into
+    // *entry, to be written by the caller, else written now).
+    bool CreateUsersFile(QString* entry = nullptr);
     static QByteArray UsersFileBytes(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled,
                                      const QList<userAdminStruct>& former = {},
                                      const QList<NamelessRecord>& nameless = {});
@@ -115,6 +93,12 @@ public:
                               QString* why = nullptr, QList<userAdminStruct>* former = nullptr);
     static bool ParseUsersFile(const QByteArray& bytes, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled,
                                QString* why = nullptr, QList<userAdminStruct>* former = nullptr);
+    // The history of names beside the users file (namehistory.h), in the users file's
+    // layout: the names it holds, a missing file holding none. False, with *why, where it
+    // cannot be read or holds anything but names given up.
+    static bool ReadNameHistory(const QString& path, QList<userAdminStruct>* former, QString* why = nullptr);
+    static bool ParseNameHistory(const QByteArray& bytes, QList<userAdminStruct>* former, QString* why = nullptr);
+    static QByteArray NameHistoryBytes(const QList<userAdminStruct>& former);
     // The rules every users file obeys (AccountRules), whoever wrote it: the first one the
     // accounts break, said; empty when they obey. A restore takes no file that breaks one.
     // Whether that administrator can log in now is the restore's question, not the file's:
@@ -122,6 +106,8 @@ public:
     static QString AccountsFault(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled,
                                  const QList<userAdminStruct>& former);
     static QString AccountsFault(const UsersFileContent& content);
+    // What a broken rule breaks, as a part of a sentence.
+    static QString BreakText(const AccountRules::Break& broken);
     // The rules the nameless records of a file break.
     static QList<AccountRules::Nameless> NamelessOf(const QList<NamelessRecord>& nameless);
     // Whether a start takes a file whose accounts break this rule: the rules an older
@@ -138,6 +124,14 @@ public:
     // The user to whom one of names was given before, other than user; empty when none.
     static QString GivenBefore(const QStringList& names, const QString& user, const QList<userAdminStruct>& former);
     QString GivenBefore(const QStringList& names, const QString& user) const;
+    // The history a store (or a restore) leaves: the former names kept, less those their
+    // account took back, with the names the changed accounts (as shown before) gave up and
+    // no account of the lists holds.
+    static QList<userAdminStruct> FormerNamesAfter(const QStringList& changed,
+                                                   const QMap<QString, userAdminStruct>& shown,
+                                                   const QList<userAdminStruct>& former,
+                                                   const QList<userAdminStruct>& active,
+                                                   const QList<userAdminStruct>& disabled);
     // Mode of the users file and of every file of the user folder: its owner's alone
     // (its group's too in a shared folder).
     QFileDevice::Permissions UsersFileMode() const;
@@ -150,9 +144,6 @@ public:
     int SearchForUserName(const QString& name) const;
     // The index of the user named exactly name (a record found again by its name).
     int IndexOfUserName(const QString& name) const;
-    // The names a person reads for a user: the user name (the list, the title, the
-    // trail's lines about the user) and the full name where there is one (who acted).
-    static QStringList ReadNames(const userAdminStruct& r);
     // The names of now that was did not have: the ones a change gives.
     static QStringList GivenNames(const userAdminStruct& now, const userAdminStruct& was);
     // The user name of the first user of the lists, other than the one named self,
@@ -162,19 +153,30 @@ public:
     QString ReadsAsUser(const QStringList& names, const QString& self) const;
     int SearchForEmployeeNumber(int number) const;
     bool CheckForCurrentUserIntegrity(int index) const;
-    // Whether an administrator whom the login would accept now would be left if the
-    // active user at index had these flags (0 for a user removed) and, when valid,
-    // this account expiry; an expiry brought forward takes that user out of the count.
-    bool KeepsAnAdministrator(int index, qint16 flags, const QDateTime& expiry = QDateTime()) const;
-    // The same rule for a list of active users (a users file a restore would put in place):
-    // with index -1, whether it has an administrator whom the login would accept now.
-    static bool KeepsAnAdministrator(const QList<userAdminStruct>& users, int index = -1, qint16 flags = 0,
-                                     const QDateTime& expiry = QDateTime());
     // Whether a users file's active users (as read, not yet loaded) hold an administrator
     // whom the login would accept once the file is loaded.
     static bool HasAnAdministrator(const QList<userAdminStruct>& active);
+    // What keeps the login from taking a record now with these flags and this expiry.
+    enum class LoginBar { None, Placeholder, Inactive, Expired, NoPassword };
+    static LoginBar BarOf(const userAdminStruct& r, qint16 flags, const QDateTime& expiry);
     // Whether the login would accept this record now with these flags and this expiry.
     static bool CanLogInNow(const userAdminStruct& r, qint16 flags, const QDateTime& expiry);
+    // Why turning the active users before into after would leave the program without an
+    // administrator while it is still used, as a part of a sentence; empty where it would
+    // not. Refused: no administrator whom the login accepts now (one whose expiry the
+    // change brings forward counts as none), or the last of them leaving earlier than
+    // before and before another account still able to log in. Nothing is refused where
+    // none could log in before (a change that mends it).
+    static QString AdministrationFault(const QList<userAdminStruct>& before, const QList<userAdminStruct>& after);
+    // Why no administrator of these active users can log in now, account by account, as
+    // a part of a sentence (at most a few named); empty where one can, or where there is
+    // no active user at all (the built-in administrator comes back at the login).
+    static QString NoAdministratorWhy(const QList<userAdminStruct>& active);
+    // The records a users file of this content holds, and the most its 16-bit count reads.
+    static int RecordCount(const UsersFileContent& content);
+    static constexpr int kMaxRecords = 65535;
+    // The numbers into combo, the user's at index chosen; its caller keeps the combo's
+    // signal from taking the filling as a change.
     void FillEmployeeComboBox(int index, QComboBox* combo);
     // Whether the file on disk still holds clear-text passwords from an older version;
     // the first login rewrites it.
@@ -194,6 +196,10 @@ public:
     // Why: the refusal naming it where it is no plain file of its own (a link, a FIFO,
     // another account's file), else what of its bytes or accounts it was refused for.
     QString unreadableWhy;
+    // Set when the "Remote path" folder is refused (accounts outside its group can write
+    // it, a link or no folder stands there): why, with the way out. Nothing was read or
+    // written there, and the program ends with a message saying so.
+    QString folderRefused;
     // Set when a shared user folder has no users file yet: it is created only once
     // the user agrees.
     bool creationPending = false;
@@ -207,8 +213,15 @@ public:
     // Who acted, for the audit trail: the full name, or the user name of an account
     // without first and last name; empty while nobody is logged in.
     QString AuditUserName() const;
-    // The same for the active user at index (empty for none).
+    // The same for the active user at index (empty for none). Where another account reads
+    // alike, the quoted user name is said beside the full name (or stands for it).
     QString AuditUserName(int index) const;
+    // Whether a name of this user reads as another user's, or as a name given to another
+    // before (the rules broken, as last read or written).
+    bool ReadsAlike(const QString& userName) const;
+    // A user name as an entry names it where it must be told apart: quoted, so that a
+    // blank at its end shows.
+    static QString ToldApart(const QString& userName);
     // First letter of the first name, "." and the last name of the logged-in user;
     // empty while nobody is logged in.
     QString LoggedUserShortName() const;
@@ -226,7 +239,10 @@ public:
     // checked says whether the password was checked; why, why an attempt was not
     // checked while no wait ran (another party held the counts' lock longer than an act
     // waits: nothing was decided, the person is told so). The index of the user, or -1.
-    int TryLogin(const QString& name, const QString& password, bool* checked = nullptr, QString* why = nullptr);
+    // barred: where the password was right for an account that is inactive or expired,
+    // what the person is told of it (the trail says it too).
+    int TryLogin(const QString& name, const QString& password, bool* checked = nullptr, QString* why = nullptr,
+                 QString* barred = nullptr);
     // Seconds to wait before the next attempt after that many failures in a row:
     // none for the first three, then 2 s doubling up to 60 s.
     static int LoginDelaySeconds(int failures);
@@ -288,8 +304,8 @@ public:
     // ---- audit trail ----
     // The text as an entry holds it: every line or paragraph separator becomes "↵",
     // every other control or format character, letter that shows as a blank and
-    // combining mark that does not belong to its letter the replacement character; the
-    // rest (blanks in a row too) as it is.
+    // combining mark that does not belong to its letter the replacement character (a soft
+    // hyphen its code, "⟨U+00AD⟩"); the rest (blanks in a row too) as it is.
     static QString AuditSafe(const QString& text);
     // Appends one entry to today's file; an entry that cannot be written is kept at once
     // in the audit spool and written, in order, before any later one. False while
@@ -361,7 +377,6 @@ public:
     // give, in *stayed, the entry that says their files stayed.
     int SweepRestores(QStringList* stayed);
 
-    CMainApp* mainApp;
     QList<userAdminStruct> activeUsers;
     QList<userAdminStruct> disabledUsers;
     // The names given before and given up, as the users file and the history beside it
@@ -391,10 +406,22 @@ signals:
     void AuditHeldChanged(int count);
 
 private:
+    const settingStruct* m_setting = nullptr;
     // The records as the users file held them when last read or written.
     QList<userAdminStruct> storedActive;
     QList<userAdminStruct> storedDisabled;
     void TakeStored(const UsersFileContent& content);
+    // The steps of a store, under the file's lock: the file read again, this window's
+    // changes applied to it by user name, the result weighed against the rules, written.
+    struct StoreRound;
+    bool ReadForStore(const QString& path, StoreRound* round);
+    bool MergeChanges(StoreRound* round);
+    bool CheckStore(const QString& path, StoreRound* round);
+    bool WriteStore(const QString& path, const StoreRound& round, const StoreWatch& watch);
+    // A record this window changed, put where it stands in this window's lists.
+    void PlaceAsMine(const userAdminStruct& r, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled) const;
+    // The store refused: the user name changed elsewhere, the lists taken from the file.
+    bool ChangedElsewhere(const QString& name, const StoreRound& round);
     // The users file and the history beside it, read and merged (the start, the reads
     // after); false with *why where the file is refused. *historyLost: the names the
     // history keeps that the file lost (an older version rewrote it).
@@ -402,8 +429,8 @@ private:
     // The rules the content breaks.
     QList<AccountRules::Break> BreaksOf(const UsersFileContent& content);
     // Reads the store and takes it as the lists, unless a rule it breaks is one a start
-    // refuses (*why says which).
-    bool TakeFile(const QString& path, QString* why, int* historyLost = nullptr);
+    // refuses (*why says which); at the start, also unless no administrator can log in.
+    bool TakeFile(const QString& path, QString* why, int* historyLost = nullptr, bool atStart = false);
     // The names the history beside kept and the users file lost, at the start's read.
     int historyLostAtLoad = 0;
     // At the start: the users file and the history beside it written again where they
@@ -413,14 +440,6 @@ private:
     void RevertUA();
     // Why a users file is refused, as a sentence.
     static QString RefusedBecause(const QString& fault);
-    // The history a store leaves: the former names kept, less those their account took
-    // back, with the names the changed accounts (as shown before) gave up and no account
-    // of the lists holds.
-    static QList<userAdminStruct> FormerNamesAfter(const QStringList& changed,
-                                                   const QMap<QString, userAdminStruct>& shown,
-                                                   const QList<userAdminStruct>& former,
-                                                   const QList<userAdminStruct>& active,
-                                                   const QList<userAdminStruct>& disabled);
     // Entries the spool could not take: kept here, written first when possible.
     QList<PendingEntry> unkeptAudit;
     // This window as the holder of those entries in the spool's loss record, and the
@@ -495,6 +514,11 @@ private:
     // The spool an earlier version kept in the local user folder, taken into the spool.
     void TakeLegacySpool();
     const userAdminStruct* LoggedRecord() const;
+    // What kept the last check's right password out (an inactive or expired account).
+    LoginBar matchedBar = LoginBar::None;
+    QDateTime matchedExpiry;
+    // Whether the last check found no users file and could not make one.
+    bool usersFileNotMade = false;
     // The failure counts: judged and counted under their locks, kept in the user folder
     // or else in the local data folder (said and written into the trail once). An
     // attempt goes on to its check, is refused while a wait runs, or is left undecided
@@ -502,7 +526,9 @@ private:
     enum class Attempt { Go, Waits, Undecided };
     QDateTime NextAttemptAt(const QString& key);
     Attempt CountAttempt(const QString& key, const QString& refusedEntry, QString* why);
-    void ClearAttempts(const QString& key);
+    // keepWaited: a count that reached a wait stays (a login name, which anyone at the desk
+    // may type); a prompt's count is the logged-in user's own and goes whole.
+    void ClearAttempts(const QString& key, bool keepWaited);
     // Under the lock that decides, right after the counts are read: notes the refusals
     // held meanwhile and makes the entries of those no program wrote; whether the counts
     // changed. The entries are written after the lock (WriteAfterLock).

@@ -7,6 +7,7 @@
 #include "heldrefusals.h"
 #include "loginorigin.h"
 #include "savefailure.h"
+#include "savefailuretext.h"
 #include "spoolfolder.h"
 #include "storefile.h"
 #include "storelock.h"
@@ -341,28 +342,39 @@ CUserAdmin::Attempt CUserAdmin::CountAttempt(const QString& key, const QString& 
     return attempt;
 }
 
-void CUserAdmin::ClearAttempts(const QString& key)
+void CUserAdmin::ClearAttempts(const QString& key, bool keepWaited)
 {
     {
         FailuresLock lock(loginFailures, StoreLock::kPersonWaitMs);
         loginFailures.Load();
-        // Where another party holds the lock, the success is stored once it is free. A
-        // count an earlier version kept for the name goes with it, as it went there.
-        loginFailures.Succeeded(key);
-        if (LegacyKey(key) != key && loginFailures.OfKey(LegacyKey(key)).failures > 0)
-            loginFailures.Succeeded(LegacyKey(key));
-        if (lock.decides())
-            SaveLoginFailures(SettleHeldRefusals());
+        // A login's success clears the failures of a person's own typing (the attempt itself
+        // was counted before its check): those that reached a wait may be another's at the
+        // same desk (one OS account and computer), and stay until they fall quiet, so that a
+        // success there hands a guesser no attempts without a wait.
+        if (keepWaited && LoginFailures::DelaySeconds(loginFailures.OfKey(key).failures - 1) > 0) {
+            if (lock.decides())
+                SaveLoginFailures(SettleHeldRefusals());
+        } else {
+            // Where another party holds the lock, the success is stored once it is free. A
+            // count an earlier version kept for the name goes with it, as it went there.
+            loginFailures.Succeeded(key);
+            if (LegacyKey(key) != key && loginFailures.OfKey(LegacyKey(key)).failures > 0)
+                loginFailures.Succeeded(LegacyKey(key));
+            if (lock.decides())
+                SaveLoginFailures(SettleHeldRefusals());
+        }
     }
     WriteAfterLock();
 }
 
-int CUserAdmin::TryLogin(const QString& name, const QString& password, bool* checked, QString* why)
+int CUserAdmin::TryLogin(const QString& name, const QString& password, bool* checked, QString* why, QString* barred)
 {
     if (checked)
         *checked = false;
     if (why)
         why->clear();
+    if (barred)
+        barred->clear();
     // Another window or computer may have changed a password or a user since.
     ReloadUA();
     const QString key = LoginFailureKey(name);
@@ -378,12 +390,44 @@ int CUserAdmin::TryLogin(const QString& name, const QString& password, bool* che
         return -1;
     if (checked)
         *checked = true;
+    matchedBar = LoginBar::None;
+    usersFileNotMade = false;
     const int index = CheckUserAdminAccess(name, password);
     if (index != -1) {
-        ClearAttempts(key);
+        ClearAttempts(key, true);
         return index;
     }
-    AddMessageInAuditTrail(QStringLiteral("Login failed: ") + shown);
+    if (usersFileNotMade) {
+        // The built-in administrator of a folder that takes no users file (write-protected,
+        // full): why, not a wrong password.
+        const QString reason = SaveFailureText::reason(usersFilePath);
+        AddMessageInAuditTrail(QStringLiteral("Login refused: ") + shown + QStringLiteral(": the users file ") +
+                               QDir::toNativeSeparators(usersFilePath) + QStringLiteral(" cannot be made") +
+                               (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+        if (barred)
+            *barred = tr("There is no users file %1, and it cannot be made there: nobody can log in until it can.")
+                          .arg(QDir::toNativeSeparators(usersFilePath)) +
+                      (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason);
+        return -1;
+    }
+    if (matchedBar == LoginBar::None) {
+        AddMessageInAuditTrail(QStringLiteral("Login failed: ") + shown);
+        return -1;
+    }
+    // The password was right: the account may not log in now, and the person is told why.
+    const QString at = matchedExpiry.toString(QStringLiteral("hh:mm dd/MM/yyyy"));
+    AddMessageInAuditTrail(QStringLiteral("Login refused: ") + shown +
+                           (matchedBar == LoginBar::Expired ? QStringLiteral(": the account expired at ") + at
+                                                            : QStringLiteral(": the account is inactive")));
+    if (barred) {
+        *barred = (matchedBar == LoginBar::Expired ? tr("The account %1 expired at %2.").arg(AuditSafe(name), at)
+                                                   : tr("The account %1 is inactive.").arg(AuditSafe(name))) +
+                  QLatin1Char(' ') + tr("An administrator can change that on the User / Admin tab.");
+        // Where no administrator is left to do it, the way out is the next start's.
+        if (!NoAdministratorWhy(activeUsers).isEmpty())
+            *barred += QLatin1Char('\n') + tr("No administrator can log in with the users file now: end the program; "
+                                              "its next start says how to put a backup's users file in place.");
+    }
     return -1;
 }
 
@@ -405,4 +449,4 @@ bool CUserAdmin::BeginPromptAttempt(const QString& prompt, QString* why)
                         why) == Attempt::Go;
 }
 
-void CUserAdmin::PromptSucceeded(const QString& prompt) { ClearAttempts(PromptKey(prompt)); }
+void CUserAdmin::PromptSucceeded(const QString& prompt) { ClearAttempts(PromptKey(prompt), false); }

@@ -19,6 +19,26 @@ CUserAdminPass::CUserAdminPass(QWidget* parent)
     m_timer = new QTimer(this);
     m_timer->setInterval(200);
     connect(m_timer, &QTimer::timeout, this, &CUserAdminPass::UpdateNotice);
+    connect(ui->m_lineEditUserName, &QLineEdit::textEdited, this, &CUserAdminPass::DropHeldAttempt);
+    connect(ui->m_lineEditPassword, &QLineEdit::textEdited, this, &CUserAdminPass::DropHeldAttempt);
+}
+
+void CUserAdminPass::HoldAttempt(const QString& name, const QString& password)
+{
+    m_held = true;
+    m_heldName = name;
+    m_heldPassword = password;
+    UpdateNotice();
+}
+
+void CUserAdminPass::DropHeldAttempt()
+{
+    if (!m_held)
+        return;
+    m_held = false;
+    m_heldName.clear();
+    m_heldPassword.clear();
+    UpdateNotice();
 }
 
 void CUserAdminPass::SetNotice(const QString& message, const std::function<QDateTime()>& notBefore)
@@ -37,9 +57,20 @@ void CUserAdminPass::UpdateNotice()
         lines << m_message;
     if (left > 0) {
         lines << tr("Next attempt possible in %1 s.").arg((left + 999) / 1000);
+        if (m_held)
+            lines << tr("Your attempt is checked then.");
         m_timer->start();
     } else {
         m_timer->stop();
+        if (m_held) {
+            // The wait is over: the attempt kept goes as typed.
+            m_held = false;
+            userName = m_heldName;
+            password = m_heldPassword;
+            m_heldPassword.clear();
+            QTimer::singleShot(0, this, &QDialog::accept);
+            return;
+        }
     }
     const QString text = lines.join(QLatin1Char('\n'));
     if (text != ui->m_labelMessage->text()) {

@@ -28,6 +28,12 @@ public:
     // The most characters the name field takes.
     void SetNameLimit(int length);
 
+    // An attempt made while the wait of its name ran (the wait SetNotice shows): kept, and
+    // taken as if OK were pressed once the wait is over, unless a field is edited first.
+    // At one desk a person and whoever guessed there before share the wait: the person's
+    // right password is checked when it ends, not refused for it.
+    void HoldAttempt(const QString& name, const QString& password);
+
     QString userName;
     QString password;
     Ui::CUserAdminPass* ui;
@@ -36,8 +42,11 @@ private slots:
     void on_m_lineEditUserName_editingFinished();
     void on_m_lineEditPassword_editingFinished();
     void UpdateNotice();
+    void DropHeldAttempt();
 
 private:
+    bool m_held = false;
+    QString m_heldName, m_heldPassword;
     QString m_message;
     std::function<QDateTime()> m_notBefore;
     QTimer* m_timer = nullptr;

@@ -15,6 +15,7 @@
 #include "storefolder.h"
 #include "storepaths.h"
 #include "storeset.h"
+#include "userschange.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -65,46 +66,77 @@ QString rightsText(qint16 flags)
     return parts.join(QStringLiteral(", "));
 }
 
+QString quoted(const QString& text) { return QLatin1Char('"') + CUserAdmin::AuditSafe(text) + QLatin1Char('"'); }
+
 // What a users file put in place changes, account by account: added, removed, changed
-// (rights, a password replaced, other fields), by user name.
-QString accountChanges(const QList<userAdminStruct>& before, const QList<userAdminStruct>& after)
+// (each field with what it held before and holds after; a password only as replaced), by
+// user name, with the names each account removed or renamed keeps given up.
+QString accountChanges(const QList<userAdminStruct>& before, const QList<userAdminStruct>& after,
+                       const QMap<QString, QStringList>& givenUp)
 {
-    QMap<QString, userAdminStruct> was, will;
-    for (const userAdminStruct& r : before)
-        was.insert(r.userName, r);
-    for (const userAdminStruct& r : after)
-        will.insert(r.userName, r);
     QStringList said;
-    for (auto it = will.cbegin(); it != will.cend(); ++it)
-        if (!was.contains(it.key()))
-            said << CUserAdmin::tr("account added: %1 (%2)").arg(it.key(), rightsText(it.value().flags));
-    for (auto it = was.cbegin(); it != was.cend(); ++it)
-        if (!will.contains(it.key()))
-            said << CUserAdmin::tr("account removed: %1").arg(it.key());
-    for (auto it = will.cbegin(); it != will.cend(); ++it) {
-        if (!was.contains(it.key()))
+    auto keptNames = [&givenUp](const QString& user) {
+        const QStringList names = givenUp.value(user);
+        if (names.isEmpty())
+            return QString();
+        QStringList shown;
+        for (const QString& name : names)
+            shown << quoted(name);
+        return QStringLiteral("; ") + CUserAdmin::tr("its names kept given up: %1").arg(shown.join(QStringLiteral(", ")));
+    };
+    for (const UsersChange::Account& a : UsersChange::between(before, after, false)) {
+        const QString user = CUserAdmin::AuditSafe(a.kind == UsersChange::Account::Added ? a.after.userName
+                                                                                          : a.before.userName);
+        if (a.kind == UsersChange::Account::Added) {
+            said << CUserAdmin::tr("account added: %1 (%2)").arg(user, rightsText(a.after.flags));
             continue;
-        const userAdminStruct& a = was[it.key()];
-        const userAdminStruct& b = it.value();
+        }
+        if (a.kind == UsersChange::Account::Gone) {
+            said << CUserAdmin::tr("account removed: %1").arg(user) + keptNames(a.before.userName);
+            continue;
+        }
         QStringList what;
-        if (a.flags != b.flags)
-            what << CUserAdmin::tr("rights %1 -> %2").arg(rightsText(a.flags), rightsText(b.flags));
-        if (a.password != b.password)
-            what << CUserAdmin::tr("password replaced");
-        if (a.previousPassword != b.previousPassword)
-            what << CUserAdmin::tr("previous password replaced");
-        const QList<QPair<bool, QString>> fields = {
-            {a.firstName != b.firstName, CUserAdmin::tr("first name")},
-            {a.lastName != b.lastName, CUserAdmin::tr("last name")},
-            {a.employeeNumber != b.employeeNumber, CUserAdmin::tr("employee number")},
-            {a.accountExpiry != b.accountExpiry, CUserAdmin::tr("account expiry")},
-            {a.passwordRenewal != b.passwordRenewal, CUserAdmin::tr("password renewal")},
-        };
-        for (const auto& field : fields)
-            if (field.first)
-                what << CUserAdmin::tr("%1 changed").arg(field.second);
-        if (!what.isEmpty())
-            said << CUserAdmin::tr("account changed: %1 (%2)").arg(it.key(), what.join(QStringLiteral(", ")));
+        bool rights = false;
+        for (const UsersChange::Field& f : a.fields) {
+            switch (f.kind) {
+            case UsersChange::Field::UserName:
+                break;
+            case UsersChange::Field::FirstName:
+                what << CUserAdmin::tr("first name %1 -> %2").arg(quoted(f.before), quoted(f.after));
+                break;
+            case UsersChange::Field::LastName:
+                what << CUserAdmin::tr("last name %1 -> %2").arg(quoted(f.before), quoted(f.after));
+                break;
+            case UsersChange::Field::Password:
+                what << CUserAdmin::tr("password replaced");
+                break;
+            case UsersChange::Field::PreviousPassword:
+                what << CUserAdmin::tr("previous password replaced");
+                break;
+            case UsersChange::Field::EmployeeNumber:
+                what << CUserAdmin::tr("employee number %1 -> %2").arg(quoted(f.before), quoted(f.after));
+                break;
+            case UsersChange::Field::Expiry:
+                what << CUserAdmin::tr("account expiry %1 -> %2").arg(f.before, f.after);
+                break;
+            case UsersChange::Field::Renewal:
+                what << CUserAdmin::tr("password renewal %1 -> %2").arg(f.before, f.after);
+                break;
+            case UsersChange::Field::Unlock:
+                what << CUserAdmin::tr("unlocked by %1 -> %2").arg(f.before, f.after);
+                break;
+            case UsersChange::Field::Right:
+            case UsersChange::Field::Active:
+            case UsersChange::Field::Removed:
+            case UsersChange::Field::Restored:
+                if (!rights)
+                    what << CUserAdmin::tr("rights %1 -> %2").arg(rightsText(a.before.flags), rightsText(a.after.flags));
+                rights = true;
+                break;
+            }
+        }
+        said << CUserAdmin::tr("account changed: %1 (%2)").arg(user, what.join(QStringLiteral(", "))) +
+                    keptNames(a.before.userName);
     }
     return said.isEmpty() ? CUserAdmin::tr("no account changed") : said.join(QStringLiteral(", "));
 }
@@ -175,6 +207,7 @@ struct RestoreRun {
     CheckedBackup backup;
     // The accounts of the users copy, and where it is (for the messages).
     QList<userAdminStruct> newActive, newDisabled, newFormer;
+    QList<NamelessRecord> newNameless;
     QString usersCopy;
     // The history of names: of the backup (its users copy's and its own copy's), of the
     // user folder (the file and the history beside it), and the two merged.
@@ -215,6 +248,17 @@ bool readAndCheck(RestoreRun& run)
     return run.folder.open(&run.record.why) && readBackup(run.folder, run.record.source, &run.backup, &run.record.why);
 }
 
+// The first rule the content breaks that a start refuses (two active accounts of one
+// user name, no active administrator); empty where a start takes it.
+QString startRefusal(const UsersFileContent& content)
+{
+    const AccountRules rules(content.active, content.disabled, content.former);
+    for (const AccountRules::Break& b : rules.breaks(CUserAdmin::NamelessOf(content.nameless)))
+        if (!CUserAdmin::StartTakes(b))
+            return CUserAdmin::BreakText(b);
+    return QString();
+}
+
 bool refuseUsers(RestoreRun& run, const QString& fault)
 {
     return run.refuse(
@@ -233,7 +277,7 @@ bool checkUsersCopy(RestoreRun& run)
             run.historyCopy = copy;
             QString fault;
             QList<userAdminStruct> names;
-            if (!NameHistory::parse(copy.bytes, &names, &fault))
+            if (!CUserAdmin::ParseNameHistory(copy.bytes, &names, &fault))
                 return run.refuse(CUserAdmin::tr("%1 is refused as a history of names, %2: nothing was restored.")
                                       .arg(path, fault));
             run.newFormer = NameHistory::merged(run.newFormer, names);
@@ -246,13 +290,15 @@ bool checkUsersCopy(RestoreRun& run)
         UsersFileContent content;
         if (!CUserAdmin::ParseUsersFile(copy.bytes, &content, &fault))
             return refuseUsers(run, fault);
-        // Every rule, records with no user name that hold more than a name included: a
-        // restore puts nothing in place that a start would have to say.
-        fault = CUserAdmin::AccountsFault(content);
+        // What a start takes, the restore takes: a rule an older version did not keep is
+        // said in the record (and to the administrator at each login); what leaves nobody
+        // who could mend the file is refused.
+        fault = startRefusal(content);
         if (!fault.isEmpty())
             return refuseUsers(run, fault);
         run.newActive = content.active;
         run.newDisabled = content.disabled;
+        run.newNameless = content.nameless;
         run.newFormer = NameHistory::merged(content.former, run.newFormer);
         // As the user tab keeps it: someone can still administer the program.
         if (!CUserAdmin::HasAnAdministrator(run.newActive))
@@ -380,13 +426,28 @@ bool planUsersFile(RestoreRun& run, const ReplacedStore& store)
     const bool readable = store.missing || CUserAdmin::ParseUsersFile(current, &old);
     // A name the folder gave before stays given, whatever the copy says: the restored file
     // carries the history of the one it replaces (and of the history beside it), less the
-    // names their own account in the copy holds again.
+    // names their own account in the copy holds again; and, as a removal on the tab does,
+    // the names of every account the copy removes or renames, which acted under them.
     const QList<userAdminStruct> replaced = NameHistory::merged(old.former, run.replacedHistory);
-    run.history = NameHistory::keptBy(NameHistory::merged(run.newFormer, replaced), run.newActive, run.newDisabled);
-    const QString fault = CUserAdmin::AccountsFault(run.newActive, run.newDisabled, run.history);
+    const QList<userAdminStruct> former = NameHistory::merged(run.newFormer, replaced);
+    QMap<QString, userAdminStruct> shown;
+    for (const QList<userAdminStruct>* list : {&old.active, &old.disabled})
+        for (const userAdminStruct& r : *list)
+            shown.insert(r.userName, r);
+    run.history = CUserAdmin::FormerNamesAfter(shown.keys(), shown, former, run.newActive, run.newDisabled);
+    QMap<QString, QStringList> givenUp;
+    for (const userAdminStruct& f : qAsConst(run.history))
+        if (NameHistory::missingFrom(former, {f}) > 0)
+            givenUp[f.lastName] << f.firstName;
+    const UsersFileContent restored{run.newActive, run.newDisabled, run.history, run.newNameless};
+    const QString fault = startRefusal(restored);
     if (!fault.isEmpty())
         return refuseUsers(run, fault);
-    const QString changes = readable ? accountChanges(old.active + old.disabled, run.newActive + run.newDisabled)
+    if (CUserAdmin::RecordCount(restored) > CUserAdmin::kMaxRecords)
+        return refuseUsers(run, CUserAdmin::tr("the users file would hold %1 records, more than the %2 it can hold")
+                                    .arg(CUserAdmin::RecordCount(restored))
+                                    .arg(CUserAdmin::kMaxRecords));
+    const QString changes = readable ? accountChanges(old.active + old.disabled, run.newActive + run.newDisabled, givenUp)
                                      : CUserAdmin::tr("the users file it replaces could not be read");
     run.record.items << listItem((store.missing ? CUserAdmin::tr("%1 created: %2 bytes, %3 accounts, SHA-256 %4; %5")
                                                 : CUserAdmin::tr("%1 replaced: %2 bytes, %3 accounts, SHA-256 %4; %5"))
@@ -400,10 +461,22 @@ bool planUsersFile(RestoreRun& run, const ReplacedStore& store)
     const int kept = NameHistory::missingFrom(run.newFormer, run.history);
     QByteArray bytes = copy.bytes;
     if (kept > 0 || !NameHistory::same(run.newFormer, run.history)) {
-        bytes = CUserAdmin::UsersFileBytes(run.newActive, run.newDisabled, run.history);
+        bytes = CUserAdmin::UsersFileBytes(restored);
         if (kept > 0)
             run.record.items << plainItem(
                 CUserAdmin::tr("%1 keeps %2 given-up names of the user folder beside those of its copy").arg(storeName).arg(kept));
+    }
+    // What an older version let through is put in place as a start takes it, and said.
+    const QList<AccountRules::Break> broken =
+        AccountRules(restored.active, restored.disabled, restored.former).breaks(CUserAdmin::NamelessOf(restored.nameless));
+    if (!broken.isEmpty()) {
+        QStringList texts;
+        for (const AccountRules::Break& b : broken)
+            texts << CUserAdmin::BreakText(b);
+        run.record.items << listItem(CUserAdmin::tr("%1 holds accounts that break the rules of this version, said to "
+                                                    "the administrator at each login: %2")
+                                         .arg(storeName),
+                                     QStringLiteral("%2"), texts.join(QStringLiteral("; ")));
     }
     qDebug() << "copy:" << storeName;
     run.stores->add(storeName, bytes);
@@ -605,7 +678,7 @@ bool readHistory(RestoreRun& run, const QString& target)
         return unreadable(run, store);
     run.historyMissing = store.missing;
     // One that cannot be parsed adds nothing: it is written anew.
-    if (store.missing || !NameHistory::parse(bytes, &run.replacedHistory))
+    if (store.missing || !CUserAdmin::ParseNameHistory(bytes, &run.replacedHistory))
         run.replacedHistory.clear();
     return true;
 }
@@ -633,7 +706,7 @@ bool planStores(RestoreRun& run)
         return true;
     const QString& storeName = NameHistory::fileName();
     run.record.items << plainItem(CUserAdmin::tr("%1 written with the users file: %2 given-up names").arg(storeName).arg(run.history.size()));
-    run.stores->add(storeName, NameHistory::bytes(run.history));
+    run.stores->add(storeName, CUserAdmin::NameHistoryBytes(run.history));
     run.record.put << storeName;
     return true;
 }

@@ -38,8 +38,38 @@ QString CUserAdmin::AuditUserName(int index) const
     if (index < 0 || index >= activeUsers.size())
         return QString();
     const userAdminStruct& r = activeUsers.at(index);
-    return r.firstName.isEmpty() && r.lastName.isEmpty() ? r.userName : r.firstName + " " + r.lastName;
+    const bool nameless = r.firstName.isEmpty() && r.lastName.isEmpty();
+    // Where another account reads alike (a full name given twice, names that differ by
+    // case, a blank or a mark, a name given to another before), the user name is said
+    // beside it, quoted, so that one entry never reads as the other's.
+    if (!ReadsAlike(r.userName))
+        return nameless ? r.userName : r.firstName + " " + r.lastName;
+    return nameless ? ToldApart(r.userName)
+                    : r.firstName + " " + r.lastName + QStringLiteral(" (user name ") + ToldApart(r.userName) +
+                          QLatin1Char(')');
 }
+
+bool CUserAdmin::ReadsAlike(const QString& userName) const
+{
+    for (const AccountRules::Break& b : accountBreaks) {
+        switch (b.kind) {
+        case AccountRules::Break::ReadsAs:
+            if (b.user == userName || b.other == userName)
+                return true;
+            break;
+        case AccountRules::Break::GivenBefore:
+        case AccountRules::Break::SecondRecord:
+            if (b.user == userName)
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+QString CUserAdmin::ToldApart(const QString& userName) { return QLatin1Char('"') + userName + QLatin1Char('"'); }
 
 QString CUserAdmin::LoggedUserShortName() const
 {

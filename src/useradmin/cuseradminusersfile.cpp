@@ -54,6 +54,25 @@ QString momentFault(const char* moment, const userAdminStruct& r, int place)
     return QString();
 }
 
+// A local date and time that the clock skips (the hour a change to summer time leaves
+// out; a file written in another zone holds such times) names the instant it reads as by
+// the offset in force before the change: 02:30 where 02:00 becomes 03:00 is 03:30. Qt
+// reads it as no time at all, which would expire the account at once. Invalid where the
+// bytes hold no date and time.
+QDateTime momentInGap(const char* moment)
+{
+    const auto* u = reinterpret_cast<const uchar*>(moment);
+    const qint64 day = qFromBigEndian<qint64>(u);
+    const quint32 ms = qFromBigEndian<quint32>(u + 8);
+    const QDate date = day == kNoDay ? QDate() : QDate::fromJulianDay(day);
+    if (!date.isValid() || ms >= kDayMs)
+        return QDateTime();
+    const qint64 asUtc = QDateTime(date, QTime::fromMSecsSinceStartOfDay(int(ms)), Qt::UTC).toMSecsSinceEpoch();
+    // A day earlier the offset before the change is in force (changes are months apart).
+    const int before = QDateTime::fromMSecsSinceEpoch(asUtc - qint64(kDayMs), Qt::LocalTime).offsetFromUtc();
+    return QDateTime::fromMSecsSinceEpoch(asUtc - qint64(before) * 1000, Qt::LocalTime);
+}
+
 void writeMoment(QDataStream& out, const QDateTime& t)
 {
     // Every expiry is kept in local time: written as its date and time there, never
@@ -141,6 +160,11 @@ bool CUserAdmin::ParseUsersFile(const QByteArray& bytes, UsersFileContent* conte
         in >> r.accountExpiry >> r.passwordRenewal >> r.flags;
         if (in.status() != QDataStream::Ok)
             return refuse(tr("it ends before its last record"));
+        if (!r.accountExpiry.isValid()) {
+            const QDateTime gap = momentInGap(bytes.constData() + at);
+            if (gap.isValid())
+                r.accountExpiry = gap;
+        }
         if (r.userName == kNewUser)
             return refuse(tr("%1 bears the name of a record not named yet, which this program never writes")
                               .arg(whose(r, place)));
@@ -191,6 +215,38 @@ QByteArray CUserAdmin::UsersFileBytes(const QList<userAdminStruct>& active, cons
     return bytes;
 }
 
+bool CUserAdmin::ParseNameHistory(const QByteArray& bytes, QList<userAdminStruct>* former, QString* why)
+{
+    UsersFileContent content;
+    if (!ParseUsersFile(bytes, &content, why))
+        return false;
+    if (!content.active.isEmpty() || !content.disabled.isEmpty() || !content.nameless.isEmpty()) {
+        if (why)
+            *why = tr("it holds records of accounts, not names given up alone");
+        return false;
+    }
+    *former = content.former;
+    return true;
+}
+
+bool CUserAdmin::ReadNameHistory(const QString& path, QList<userAdminStruct>* former, QString* why)
+{
+    QByteArray bytes;
+    bool missing = false;
+    QString error;
+    former->clear();
+    if (!StoreFile::read(path, StoreFile::UsersFile, &bytes, &error, &missing)) {
+        if (missing)
+            return true;
+        if (why)
+            *why = StoreFile::refusal(path, error);
+        return false;
+    }
+    return ParseNameHistory(bytes, former, why);
+}
+
+QByteArray CUserAdmin::NameHistoryBytes(const QList<userAdminStruct>& former) { return UsersFileBytes({}, {}, former); }
+
 QList<AccountRules::Nameless> CUserAdmin::NamelessOf(const QList<NamelessRecord>& nameless)
 {
     QList<AccountRules::Nameless> out;
@@ -206,14 +262,37 @@ QString CUserAdmin::AccountsFault(const QList<userAdminStruct>& active, const QL
                                   const QList<userAdminStruct>& former)
 {
     const QList<AccountRules::Break> broken = AccountRules(active, disabled, former).breaks();
-    return broken.isEmpty() ? QString() : broken.first().text();
+    return broken.isEmpty() ? QString() : BreakText(broken.first());
 }
 
 QString CUserAdmin::AccountsFault(const UsersFileContent& content)
 {
     const QList<AccountRules::Break> broken =
         AccountRules(content.active, content.disabled, content.former).breaks(NamelessOf(content.nameless));
-    return broken.isEmpty() ? QString() : broken.first().text();
+    return broken.isEmpty() ? QString() : BreakText(broken.first());
+}
+
+QString CUserAdmin::BreakText(const AccountRules::Break& b)
+{
+    using Break = AccountRules::Break;
+    switch (b.kind) {
+    case Break::SecondRecord:
+        return tr("the user name %1 is held by two accounts").arg(AuditSafe(b.user));
+    case Break::HiddenCharacter:
+        return tr("the name %1 of the user %2 holds a character that does not show (%3)")
+            .arg(AuditSafe(b.name), AuditSafe(b.user), NameFold::code(b.code));
+    case Break::ReadsAs:
+        return tr("the name %1 of the user %2 reads as the name %3 of the user %4")
+            .arg(AuditSafe(b.name), AuditSafe(b.user), AuditSafe(b.otherName), AuditSafe(b.other));
+    case Break::GivenBefore:
+        return tr("the name %1 of the user %2 was given to the user %3 before")
+            .arg(AuditSafe(b.name), AuditSafe(b.user), AuditSafe(b.other));
+    case Break::NoAdministrator:
+        return tr("no active user has the administrator's right");
+    case Break::Nameless:
+        return tr("record %1 of the file has no user name yet holds %2").arg(b.record).arg(b.name);
+    }
+    return QString();
 }
 
 bool CUserAdmin::StartTakes(const AccountRules::Break& broken)
@@ -273,7 +352,7 @@ QString CUserAdmin::BreaksText(int maxLines) const
             lines << tr("and %1 more").arg(accountBreaks.size() - maxLines);
             break;
         }
-        lines << b.text();
+        lines << BreakText(b);
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -73,10 +73,15 @@ bool blank(uint c)
     }
 }
 
+// What a person does not see as a character of its own: controls, format characters and
+// every code point Unicode says to ignore where it is not supported (a variation selector,
+// the combining grapheme joiner, a Hangul filler), so that "bob" with one of them reads as
+// "bob".
 bool hidden(uint c)
 {
     const QChar::Category category = QChar::category(c);
-    return category == QChar::Other_Format || category == QChar::Other_Control;
+    return category == QChar::Other_Format || category == QChar::Other_Control
+        || u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
 // Walks a name as a person reads its letters: blanks as one space between words, invisible

@@ -4,7 +4,9 @@
 
 // A name as a person reads it, by Unicode's confusables data (the skeleton of ICU's
 // spoof checker): blanks of every kind as one plain space (none where only an
-// invisible character stands), letters that look alike as one, case set aside.
+// invisible character stands), letters that look alike as one, case set aside. What
+// shows as nothing (a control or format character, a code point Unicode says to ignore:
+// a variation selector, the combining grapheme joiner) is left out.
 //
 // Two names read alike when their skeletons match, taken either as written or in
 // small letters, case folded after. The skeleton decomposes first, so a mark stays a

@@ -1,8 +1,7 @@
 #include "namehistory.h"
 
-#include "cuseradmin.h"
 #include "namefold.h"
-#include "storefile.h"
+#include "useraccount.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -29,38 +28,6 @@ QString pathBeside(const QString& usersFilePath)
 {
     return QFileInfo(usersFilePath).path() + QLatin1Char('/') + fileName();
 }
-
-bool parse(const QByteArray& bytes, QList<userAdminStruct>* former, QString* why)
-{
-    UsersFileContent content;
-    if (!CUserAdmin::ParseUsersFile(bytes, &content, why))
-        return false;
-    if (!content.active.isEmpty() || !content.disabled.isEmpty() || !content.nameless.isEmpty()) {
-        if (why)
-            *why = CUserAdmin::tr("it holds records of accounts, not names given up alone");
-        return false;
-    }
-    *former = content.former;
-    return true;
-}
-
-bool read(const QString& path, QList<userAdminStruct>* former, QString* why)
-{
-    QByteArray bytes;
-    bool missing = false;
-    QString error;
-    former->clear();
-    if (!StoreFile::read(path, StoreFile::UsersFile, &bytes, &error, &missing)) {
-        if (missing)
-            return true;
-        if (why)
-            *why = StoreFile::refusal(path, error);
-        return false;
-    }
-    return parse(bytes, former, why);
-}
-
-QByteArray bytes(const QList<userAdminStruct>& former) { return CUserAdmin::UsersFileBytes({}, {}, former); }
 
 QList<userAdminStruct> merged(const QList<userAdminStruct>& a, const QList<userAdminStruct>& b)
 {
@@ -89,7 +56,7 @@ QList<userAdminStruct> keptBy(const QList<userAdminStruct>& former, const QList<
     QHash<QString, QStringList> held;
     for (const QList<userAdminStruct>* list : {&active, &disabled})
         for (const userAdminStruct& r : *list)
-            held.insert(r.userName, CUserAdmin::ReadNames(r));
+            held.insert(r.userName, r.readNames());
     QList<userAdminStruct> out;
     for (const userAdminStruct& f : former) {
         bool takenBack = false;

@@ -9,17 +9,12 @@ struct userAdminStruct;
 // alone and drops the history there, never this file. It is read and merged with the
 // users file's at every read, written with it under the users file's lock, and backed up
 // and restored with it. Its layout is the users file's, holding the history's records
-// alone.
+// alone (CUserAdmin::ReadNameHistory, ParseNameHistory, NameHistoryBytes).
 namespace NameHistory {
 
 // ".ua-names.bin", in the folder of the users file.
 QString fileName();
 QString pathBeside(const QString& usersFilePath);
-// The names it holds; a missing file holds none. False, with *why, where it cannot be
-// read or holds anything but names given up.
-bool read(const QString& path, QList<userAdminStruct>* former, QString* why = nullptr);
-bool parse(const QByteArray& bytes, QList<userAdminStruct>* former, QString* why = nullptr);
-QByteArray bytes(const QList<userAdminStruct>& former);
 // The names of a, then those of b that a does not hold (a name given up by the same user).
 QList<userAdminStruct> merged(const QList<userAdminStruct>& a, const QList<userAdminStruct>& b);
 // How many names of b a does not hold.

@@ -50,8 +50,10 @@ bool RestoreNote::read(const QString& userFolder, QString* staging, QString* sou
     quint32 magic = 0;
     QString folder;
     in >> magic >> folder >> *staging >> *source;
-    return in.status() == QDataStream::Ok && magic == kMagic && folder == userFolder && !staging->isEmpty()
-        && !staging->contains(QLatin1Char('/'));
+    // Only a name a commit gives its private folder: never "." or "..", which name the
+    // user folder and its parent, not a restore's.
+    return in.status() == QDataStream::Ok && magic == kMagic && folder == userFolder
+        && StoreSet::isStagingName(*staging);
 }
 
 int CUserAdmin::SweepRestores(QStringList* stayed)

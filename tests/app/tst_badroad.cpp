@@ -17,6 +17,7 @@
 #include "messageboxdriver.h"
 #include "refusedwrites.h"
 #include "../mainwindow/quietwindow.h"
+#include "loggertype.h"
 
 #include <QDir>
 #include <QDirIterator>

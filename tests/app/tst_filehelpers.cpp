@@ -2,6 +2,7 @@
 #include "cfile.h"
 #include "clock.h"
 #include "cmainapp.h"
+#include "loggertype.h"
 
 #include <QDate>
 #include <QDir>

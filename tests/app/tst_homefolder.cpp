@@ -2,6 +2,7 @@
 #include "cfile.h"
 #include "clock.h"
 #include "cmainapp.h"
+#include "cuseradmin.h"
 
 #include <QDate>
 #include <QDir>
@@ -94,6 +95,29 @@ private slots:
         app.setting.HomePath = testkit::root() + "/missing/parent";
         QCOMPARE(app.GetHomePath(), testkit::root() + "/missing/parent/1M2400001");
         QVERIFY(!QFileInfo::exists(testkit::root() + "/missing"));
+    }
+
+    // A home folder set to one of the program's store folders (the user folder, the
+    // settings folder) gets no sub-folder: the save there is refused by its door, and
+    // nothing is left inside the store folder.
+    void noSubFolderIsMadeInAStoreFolder_data()
+    {
+        QTest::addColumn<QString>("store");
+        QTest::newRow("the user folder") << "user";
+        QTest::newRow("the settings folder") << "settings";
+    }
+    void noSubFolderIsMadeInAStoreFolder()
+    {
+        QFETCH(QString, store);
+        CMainApp app;
+        app.setting.HomePath = store == "user" ? app.userAdmin->userFolder
+                                               : QFileInfo(CFile::NativeSettingsPath()).absolutePath();
+        QVERIFY(QDir().mkpath(app.setting.HomePath));
+        app.setting.subFolder = SubFolderSerial;
+        setRecording(app, "v7Mu", "1M2400001", "");
+        const QString folder = app.GetHomePath();
+        QCOMPARE(folder, app.setting.HomePath + "/1M2400001");
+        QVERIFY(!QFileInfo::exists(folder));
     }
 
     void namesFromRecordingsStayInsideTheHomeFolder_data()

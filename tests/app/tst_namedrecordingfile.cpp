@@ -1,15 +1,16 @@
 #include "brelvanatest.h"
-#include "cfile.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "cv7lcdmu.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 #include "loggervolume.h"
 #include "namedrecordingfile.h"
 #include "v7lcdmuimage.h"
 
 #include <QDir>
 #include <QFile>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 
@@ -120,6 +121,76 @@ private slots:
     {
         app.reset();
         Clock::unpin();
+    }
+
+    // Whether a recording holds every sample of an earlier one of the same trip, by the
+    // times and values of one series (the file there against the recording saved).
+    void holdsSamples_data()
+    {
+        QTest::addColumn<QList<double>>("nowTimes");
+        QTest::addColumn<QList<double>>("nowValues");
+        QTest::addColumn<QList<double>>("oldTimes");
+        QTest::addColumn<QList<double>>("oldValues");
+        QTest::addColumn<bool>("holds");
+        const double t0 = double(kStart.toSecsSinceEpoch());
+        const QList<double> t{t0, t0 + 60, t0 + 120, t0 + 180}, v{4.0, 4.25, 4.5, 4.75};
+        const double nan = std::nan("");
+        QTest::newRow("same samples") << t << v << t << v << true;
+        QTest::newRow("one value changed") << t << QList<double>{4.0, 4.25, 9.5, 4.75} << t << v << false;
+        QTest::newRow("one missing") << QList<double>{t0, t0 + 60, t0 + 180} << QList<double>{4.0, 4.25, 4.75} << t
+                                     << v << false;
+        QTest::newRow("one missing at the end") << t.mid(0, 3) << v.mid(0, 3) << t << v << false;
+        QTest::newRow("one added at the end") << t + QList<double>{t0 + 240} << v + QList<double>{5.0} << t << v
+                                              << true;
+        QTest::newRow("one added between") << QList<double>{t0, t0 + 60, t0 + 90, t0 + 120, t0 + 180}
+                                           << QList<double>{4.0, 4.25, 7.0, 4.5, 4.75} << t << v << true;
+        QTest::newRow("emptied before") << t << v << QList<double>() << QList<double>() << false;
+        QTest::newRow("NaN in both") << t << QList<double>{4.0, nan, 4.5, 4.75} << t
+                                     << QList<double>{4.0, nan, 4.5, 4.75} << true;
+        QTest::newRow("NaN against a value") << t << QList<double>{4.0, 4.25, 4.5, 4.75} << t
+                                             << QList<double>{4.0, nan, 4.5, 4.75} << false;
+        QTest::newRow("a value against NaN") << t << QList<double>{4.0, nan, 4.5, 4.75} << t << v << false;
+        const QList<double> twice{t0, t0 + 60, t0 + 60, t0 + 120}, twiceValues{4.0, 4.25, 4.3, 4.5};
+        QTest::newRow("two samples at one time") << twice << twiceValues << twice << twiceValues << true;
+        QTest::newRow("two samples at one time, in the other order")
+            << twice << QList<double>{4.0, 4.3, 4.25, 4.5} << twice << twiceValues << true;
+        QTest::newRow("two samples at one time, one missing")
+            << t.mid(0, 3) << v.mid(0, 3) << twice << twiceValues << false;
+        QTest::newRow("one sample held by the second of two at its time")
+            << twice << twiceValues << QList<double>{t0, t0 + 60, t0 + 120} << QList<double>{4.0, 4.3, 4.5} << true;
+        QTest::newRow("the same time within a millisecond")
+            << QList<double>{t0, t0 + 60.0002, t0 + 120, t0 + 180} << v << t << v << true;
+        QTest::newRow("times out of order, held")
+            << QList<double>{t0 + 120, t0, t0 + 180, t0 + 60} << QList<double>{4.5, 4.0, 4.75, 4.25} << t << v
+            << true;
+        QTest::newRow("times out of order before, held")
+            << t << v << QList<double>{t0 + 180, t0 + 60} << QList<double>{4.75, 4.25} << true;
+        QTest::newRow("times out of order, one value changed")
+            << QList<double>{t0 + 120, t0, t0 + 180, t0 + 60} << QList<double>{4.5, 4.0, 4.75, 9.0} << t << v
+            << false;
+    }
+    void holdsSamples()
+    {
+        QFETCH(QList<double>, nowTimes);
+        QFETCH(QList<double>, nowValues);
+        QFETCH(QList<double>, oldTimes);
+        QFETCH(QList<double>, oldValues);
+        QFETCH(bool, holds);
+        auto recording = [](const QList<double>& times, const QList<double>& values) {
+            loggerStruct rec;
+            rec.loggerType = LoggerTypeV7LcdMu;
+            rec.startDateTime = kStart;
+            rec.xData = {times};
+            rec.yData = {values};
+            return rec;
+        };
+        const loggerStruct now = recording(nowTimes, nowValues), old = recording(oldTimes, oldValues);
+        QCOMPARE(NamedRecordingFile::holdsSamples(now, kSerial, old, kSerial), holds);
+        // Another logger or another start holds none of it.
+        QVERIFY(!NamedRecordingFile::holdsSamples(now, kSerial, old, QStringLiteral("E7770002")));
+        loggerStruct before = old;
+        before.startDateTime = kStart.addDays(-1);
+        QVERIFY(!NamedRecordingFile::holdsSamples(now, kSerial, before, kSerial));
     }
 
     void plan_data()

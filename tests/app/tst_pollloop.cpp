@@ -1,6 +1,6 @@
 #include "brelvanatest.h"
 #include "kitusers.h"
-#include "cfile.h"
+#include "loggertype.h"
 #include "ckpod.h"
 #include "cmainapp.h"
 #include "cproduction.h"

@@ -4,7 +4,7 @@
 // volume tool's box model.
 #include "boxvolume.h"
 #include "brelvanatest.h"
-#include "cfile.h"
+#include "loggertype.h"
 #include "ckpod.h"
 #include "cmainapp.h"
 #include "../devices/filebytes.h"

@@ -7,6 +7,7 @@
 #include "cmainapp.h"
 #include "mainwindow.h"
 #include "../app/storefixture.h"
+#include "loggertype.h"
 #include "startup.h"
 #include "typednumber.h"
 #include "ui_mainwindow.h"

@@ -1,9 +1,9 @@
 #include "brelvanatest.h"
 #include "ccalreport.h"
-#include "cfile.h"
 #include "clock.h"
 #include "cv7lcdmu.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 #include "pdfreadback.h"
 #include "settingstruct.h"
 

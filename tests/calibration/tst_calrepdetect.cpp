@@ -1,8 +1,8 @@
 #include "brelvanatest.h"
 #include "ccalreport.h"
-#include "cfile.h"
 #include "cv7lcdmu.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 #include "settingstruct.h"
 
 #include <QTableWidget>

@@ -1,7 +1,7 @@
 #include "brelvanatest.h"
 #include "../devices/filebytes.h"
 #include "ccalreport.h"
-#include "cfile.h"
+#include "loggertype.h"
 #include "clock.h"
 #include "cv7lcdmu.h"
 #include "loggerstruct.h"

@@ -1,9 +1,9 @@
 #include "brelvanatest.h"
 #include "ccalreport.h"
-#include "cfile.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 #include "settingstruct.h"
 
 #include <cmath>

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QStyle>
 #include <QTableWidget>
+#include <cmath>
 
 namespace {
 
@@ -85,6 +86,58 @@ private slots:
         QCOMPARE(table.item(0, 2)->text(), QString::number(loggerMean, 'f', 3));
         QCOMPARE(table.item(0, 3)->text(), QString::number(20.0 - loggerMean, 'f', 3));
         QCOMPARE(table.item(0, 4)->text(), QString("10"));
+    }
+
+    // A set point is judged on the error the table shows: 1.5 against 1.8 is 0.300 to
+    // three decimals (0.30000000000000027 in binary) and so at an accuracy of 0.3, in
+    // both tables and after an adjustment alike.
+    void coloursOnTheValueShown_data()
+    {
+        QTest::addColumn<double>("reference");
+        QTest::addColumn<double>("logger");
+        QTest::addColumn<double>("accuracy");
+        QTest::addColumn<bool>("humidity");
+        QTest::addColumn<bool>("adjusted");
+        QTest::addColumn<QString>("error");  // as shown
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("1.5 / 1.8 / 0.3 orange") << 1.5 << 1.8 << 0.3 << false << false << "-0.300" << kOrange;
+        QTest::newRow("1.5 / 1.81 / 0.3 red") << 1.5 << 1.81 << 0.3 << false << false << "-0.310" << kRed;
+        QTest::newRow("1.5 / 1.6 / 0.3 green") << 1.5 << 1.6 << 0.3 << false << false << "-0.100" << kGreen;
+        QTest::newRow("1.8 / 1.5 / 0.3 orange") << 1.8 << 1.5 << 0.3 << false << false << "0.300" << kOrange;
+        QTest::newRow("0.1 / 0.37 / 0.3 orange at 0.27") << 0.1 << 0.37 << 0.3 << false << false << "-0.270" << kOrange;
+        QTest::newRow("adjusted 1.5 / 1.8 / 0.3 orange") << 1.5 << 1.8 << 0.3 << false << true << "-0.300" << kOrange;
+        QTest::newRow("humidity 50.1 / 52.1 / 2 orange") << 50.1 << 52.1 << 2.0 << true << false << "-2.000" << kOrange;
+        QTest::newRow("humidity 50.1 / 52.11 / 2 red") << 50.1 << 52.11 << 2.0 << true << false << "-2.010" << kRed;
+    }
+    void coloursOnTheValueShown()
+    {
+        QFETCH(double, reference);
+        QFETCH(double, logger);
+        QFETCH(double, accuracy);
+        QFETCH(bool, humidity);
+        QFETCH(bool, adjusted);
+        QFETCH(QString, error);
+        QFETCH(QColor, background);
+        CCalReport r;
+        calAreaStruct a = area(reference, adjusted ? 0.0 : logger);
+        if (adjusted) {
+            a.adjusted = true;
+            a.loggerAdj = logger;
+            a.newErr = std::fabs(reference - logger);
+            a.err = 5.0;
+        }
+        (humidity ? r.calAreaHum : r.calArea) = {a};
+        (humidity ? s.calRepAccuracyHum : s.calRepAccuracy) = accuracy;
+        loggerStruct rec;
+        QTableWidget table;
+        if (humidity)
+            r.UpdateTableHum(&rec, &table, &s);
+        else
+            r.UpdateTable(&rec, &table, &s);
+        QCOMPARE(table.rowCount(), 1);
+        QCOMPARE(table.item(0, 3)->text(), error);
+        for (int c = 0; c < 5; ++c)
+            QCOMPARE(table.item(0, c)->background().color(), background);
     }
 
     // Values that round to zero read "0.000", never "-0.000"; below zero by a

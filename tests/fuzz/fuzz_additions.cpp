@@ -1,20 +1,22 @@
 // A multi-sensor LCD recording file opened as the main window opens it, then edited as
 // a person edits it: a row of the tree of recordings chosen (the recording's own, or in
 // trip mode one of its trips), the comment or an annotation changed, and the recording
-// written into the very file it was opened from, as each edit ends. Read again after
-// every write, the file is the recording it was (series, trips, start) with the comment
-// and annotations it holds now; no write is refused (what is written holds every sample
-// of the file); the trip shown stays shown. The input: 8 bytes of edits (a row and an edit each), then the
-// file.
-#include "cfile.h"
+// written, as each edit ends, into the very file it was opened from, or (the row byte's
+// high bit) into the program's own file of it, the name it chooses, as additions that no
+// file holds are kept. Read again after every write, the file written is the recording
+// it was (series, trips, start) with the comment and annotations it holds now; no write
+// is refused (what is written holds every sample of the file); the trip shown stays
+// shown. The input: 8 bytes of edits (a row and an edit each), then the file.
 #include "cmainapp.h"
 #include "cv7lcdmu.h"
 #include "fuzzkit.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 #include "namedrecordingfile.h"
 #include "recordedtrip.h"
 #include "roundtrip.h"
 
+#include <QDir>
 #include <QFile>
 #include <cstdio>
 #include <cstdlib>
@@ -95,6 +97,36 @@ void edit(Cv7LcdMu& d, const loggerStruct& rec, int kind, int n)
     d.annotationCount = d.annotationText.size();
 }
 
+// What a file written holds of the user's: the comment and the annotations.
+struct Held
+{
+    QString comment;
+    QStringList text;
+    QList<double> x, y;
+};
+Held heldBy(const Cv7LcdMu& d) { return Held{d.comment, d.annotationText, d.annotationX, d.annotationY}; }
+
+// The program's own file of the recording: saved under the name asked for, kept or
+// carried over where a file there holds more (NamedRecordingFile::save). The file
+// written, and what it holds: the recording's additions with those carried over.
+QString saveNamed(CMainApp* app, Cv7LcdMu& d, const loggerStruct& rec, const QString& path, Held* held)
+{
+    NamedRecordingFile::Plan plan;
+    if (!NamedRecordingFile::save(app, d, rec, path, NamedRecordingFile::Options(), &plan))
+        fault("the program's own file was not written");
+    *held = heldBy(d);
+    if (plan.how == NamedRecordingFile::How::CarryOver) {
+        if (!plan.carried.comment.isEmpty())
+            held->comment = plan.carried.comment;
+        for (const NamedRecordingFile::Additions::Annotation& a : plan.carried.annotations) {
+            held->text << a.text;
+            held->x << a.x;
+            held->y << a.y;
+        }
+    }
+    return plan.path;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -103,6 +135,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzkit::Input in(data, size);
     const QByteArray edits = in.bytes(2 * kEdits);
     const QString path = fuzzkit::writeInput("opened.vtd", in.rest());
+    const QString named = fuzzkit::folder() + "/named.vtd";
+    QDir folder(fuzzkit::folder());
+    for (const QString& left : folder.entryList({"named*"}, QDir::Files))
+        folder.remove(left);
     Opened opened;
     if (!openFile(app, path, &opened))
         return 0;
@@ -110,15 +146,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     loggerStruct& rec = opened.rec;
     const loggerStruct whole = rec;
     for (int i = 0; i + 1 < edits.size(); i += 2) {
-        const int row = quint8(edits.at(i)) % (d.tripList.size() + 1) - 1;
+        const bool own = quint8(edits.at(i)) & 0x80;
+        const int row = (quint8(edits.at(i)) & 0x7F) % (d.tripList.size() + 1) - 1;
         RecordedTrip::showTrip(&rec, row);
         const QList<QList<double>> shown = rec.xData;
         edit(d, rec, quint8(edits.at(i + 1)), quint8(edits.at(i + 1)) >> 2);
         const QByteArray before = bytesOf(path);
         bool written = false;
+        QString file = path;
+        Held held = heldBy(d);
         {
             const RecordedTrip recorded(&rec, RecordedTrip::Whole);
-            written = NamedRecordingFile::rewrite(app, d, path);
+            if (own)
+                file = saveNamed(app, d, rec, named, &held);
+            written = own || NamedRecordingFile::rewrite(app, d, path);
         }
         if (rec.xData != shown)
             fault("the trip shown changed with the write");
@@ -127,18 +168,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             fault(bytesOf(path) == before ? "the whole recording's write was refused"
                                           : "a write refused changed the file");
         Opened back;
-        if (!openFile(app, path, &back))
+        if (!openFile(app, file, &back))
             fault("the file written does not open");
         fuzzkit::roundtrip::compare("times of series", whole.xData, back.rec.xData);
         fuzzkit::roundtrip::compare("series", whole.yData, back.rec.yData);
         fuzzkit::roundtrip::compare("trips", 0, whole.tripData, back.rec.tripData);
         if (back.rec.startDateTime != whole.startDateTime)
             fault("the start changed");
-        if (back.driver->comment != d.comment)
+        if (back.driver->comment != held.comment)
             fault("the comment read back differs");
-        if (back.driver->annotationText != d.annotationText || back.driver->annotationX != d.annotationX ||
-            back.driver->annotationY != d.annotationY)
+        if (back.driver->annotationText != held.text)
             fault("the annotations read back differ");
+        // A coordinate the file holds as NaN reads back as NaN: the same annotation.
+        fuzzkit::roundtrip::compare("annotation x", 0, held.x, back.driver->annotationX);
+        fuzzkit::roundtrip::compare("annotation y", 0, held.y, back.driver->annotationY);
     }
     return 0;
 }

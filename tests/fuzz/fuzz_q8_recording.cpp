@@ -1,10 +1,10 @@
 // A recording file of the second series, opened as the program opens it: read into the
 // record, shown on the configuration tab, taken back from the tab and saved; the saved
 // file reads back as the record it was written from.
-#include "cfile.h"
 #include "cq8.h"
 #include "fuzzkit.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 #include "ui_mainwindow.h"
 
 #include <QMainWindow>

@@ -342,7 +342,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (name == NameHistory::fileName()) {
                 QList<userAdminStruct> names;
                 UsersFileContent users;
-                if (!put.contains(".ua.bin") || !NameHistory::parse(after.value(name).bytes, &names)
+                if (!put.contains(".ua.bin") || !CUserAdmin::ParseNameHistory(after.value(name).bytes, &names)
                     || !CUserAdmin::ParseUsersFile(after.value(".ua.bin").bytes, &users)
                     || !NameHistory::same(names, users.former))
                     fail("a history of names put in place that is not the restored users file's", name);

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const AccountRules::Break& b : AccountRules(read.active, read.disabled, read.former).breaks())
         CUserAdmin::StartTakes(b);
     QList<userAdminStruct> names;
-    NameHistory::parse(input, &names);
+    CUserAdmin::ParseNameHistory(input, &names);
 
     const QByteArray written = CUserAdmin::UsersFileBytes(read);
     UsersFileContent again;

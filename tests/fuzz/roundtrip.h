@@ -80,14 +80,18 @@ inline void sameRecording(const loggerStruct& was, const loggerStruct& back, boo
     }
 }
 
-// Saves the recording of driver as a recording file, opens the file with a driver of its
-// kind, decodes it as decode decoded was, and compares the two.
+// Saves the recording of driver as a recording file (a save that fails stops the run),
+// opens the file with a driver of its kind, decodes it as decode decoded was, and
+// compares the two.
 template <class Driver, class Decode>
 void savedAndReadBack(Driver& driver, const loggerStruct& was, Decode decode, bool alarms = false)
 {
     const QString saved = folder() + "/saved.vtd";
-    if (!driver.SaveLoggerFile(saved))
-        return;
+    // A recording decoded is written: a save that fails is a fault of its own.
+    if (!driver.SaveLoggerFile(saved)) {
+        std::fprintf(stderr, "the recording decoded could not be saved\n");
+        std::abort();
+    }
     Driver again;
     if (!again.LoadLoggerFile(saved))
         std::abort();

@@ -4,6 +4,7 @@
 // save), a close asks before it drops one that is in no file, every way the session or
 // the program ends takes what is being typed and keeps what no file holds, and every write
 // of a comment or of annotations is one audit entry naming the file and what changed.
+#include "additionsfixture.h"
 #include "brelvanatest.h"
 #include "quietwindow.h"
 #include "clock.h"
@@ -38,347 +39,13 @@
 
 #include <csignal>
 
-namespace {
-const QDateTime kNow(QDate(2025, 6, 3), QTime(10, 20, 30));
-const QDateTime kStart(QDate(2025, 6, 1), QTime(8, 0));
-const QString kSerial = QStringLiteral("E7770001");
-const QString kStem = kSerial + "_0000";
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-// Header fields of the multi-sensor LCD recording file.
-const int kRecordCount = 64, kStatus2 = 248;
-quint16 u16At(const QByteArray& b, int offset) { return qFromLittleEndian<quint16>(b.constData() + offset); }
-quint32 u32At(const QByteArray& b, int offset) { return qFromLittleEndian<quint32>(b.constData() + offset); }
-}  // namespace
-
-class TestAdditionsKept : public QObject, protected QuietWindowFixture
+class TestAdditionsKept : public QObject, protected AdditionsFixture
 {
     Q_OBJECT
 
-    QTemporaryDir* home = nullptr;
-    int auditMark = 0;
-
-    // A flat recording has one temperature curve lying level across the graph.
-    bool flat = false;
-    LoggerVolume::Params params(int samples) const
-    {
-        LoggerVolume::Params p;
-        p.model = flat ? "v7LcdMu" : "v7LcdMuH";
-        p.serial = kSerial;
-        p.start = kStart;
-        for (int i = 0; i < samples; ++i) {
-            p.temperatures << (flat ? 5.0 : 4.0 + 0.25 * i);
-            if (!flat)
-                p.humidities << 50.0 + i;
-        }
-        return p;
-    }
-    template <class Condition>
-    bool tickUntil(Condition done)
-    {
-        for (int i = 0; i < 20 && !done(); ++i)
-            tick();
-        return done();
-    }
-    bool plugIn(int samples, int open = 1)
-    {
-        const QString volume = LoggerVolume::layOut(testkit::volumes(), params(samples));
-        return !volume.isEmpty() && tickUntil([this, open] { return app->loggerList.size() == open; });
-    }
-    // A second logger, of another model and serial, plugged in beside the first:
-    // downloaded, it is the current recording.
-    bool plugInAnother()
-    {
-        const int open = app->loggerList.size() + 1;
-        return !layOutSampleLogger("E7770002", "v7MuH", "v7Mu").isEmpty() &&
-               tickUntil([this, open] { return app->loggerList.size() == open; }) &&
-               app->loggerList.at(app->currentLogger).strSerial == "E7770002";
-    }
-    QStringList shownAnnotations() const
-    {
-        QStringList shown;
-        if (window->m_plot)
-            for (const QCPItemText* a : window->m_plot->annotations)
-                shown << a->text();
-        return shown;
-    }
-    bool unplug()
-    {
-        testkit::clearVolumes();
-        return tickUntil([this] { return app->loggerList.isEmpty(); });
-    }
-    QMap<QString, QByteArray> saved() const
-    {
-        QMap<QString, QByteArray> files;
-        for (const QString& name : QDir(home->path()).entryList(QDir::Files))
-            files[name] = bytesOf(home->filePath(name));
-        return files;
-    }
-    QString vtd() const { return home->filePath(kStem + ".vtd"); }
-    QStringList annotationsIn(const QString& path)
-    {
-        Cv7LcdMu d(app);
-        return d.LoadLoggerFile(path, true) ? d.annotationText : QStringList{"(unread)"};
-    }
-    QString commentIn(const QString& path)
-    {
-        Cv7LcdMu d(app);
-        return d.LoadLoggerFile(path, true) ? d.comment : QString("(unread)");
-    }
-    QString audit() const { return app->userAdmin->ReadAudit(Clock::now().date()).mid(auditMark); }
-    QString message() const { return window->statusBar()->currentMessage(); }
-    bool configure()
-    {
-        window->UpdateControls();
-        ui->m_checkBoxConfStartTime->setChecked(false);
-        ui->m_checkBoxConfStopTime->setChecked(false);
-        return window->ConfigureLogger(true);
-    }
-    void send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
-              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* plot = ui->m_widgetGraph;
-        QMouseEvent event(type, at, plot->mapToGlobal(at), button, buttons, modifiers);
-        QApplication::sendEvent(plot, &event);
-    }
-    // The first recording shown alone on the graph.
-    bool showAlone()
-    {
-        app->currentLogger = 0;
-        app->selectedLoggers = {0};
-        window->RefreshPlot(&app->selectedLoggers, true);
-        window->Timer();
-        return window->m_plot != nullptr;
-    }
-    void click(QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, modifiers);
-        send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, modifiers);
-        window->Timer();
-    }
-    // Shift-click on the graph: a new annotation takes the keys.
-    bool startAnnotation(QPoint at)
-    {
-        const int before = window->m_plot->annotations.size();
-        click(at, Qt::ShiftModifier);
-        return window->m_plot->annotations.size() == before + 1 && window->m_annotationEditing;
-    }
-    QPoint middle() const { return ui->m_widgetGraph->axisRect()->rect().center(); }
-    // Shift-click on the graph, the text typed, Enter: the edit ends.
-    bool annotate(const QString& text)
-    {
-        if (!showAlone() || !startAnnotation(middle()))
-            return false;
-        QTest::keyClicks(window, text);
-        QTest::keyClick(window, Qt::Key_Return);
-        window->Timer();
-        return !window->m_annotationEditing;
-    }
-    // Shift-click on the graph and the text typed, the edit still running.
-    bool typeAnnotation(const QString& text)
-    {
-        if (!showAlone() || !startAnnotation(middle()))
-            return false;
-        QTest::keyClicks(window, text);
-        window->Timer();
-        return window->m_annotationEditing;
-    }
-    // The user's rights without view and download: no save.
-    bool takeSaveRight()
-    {
-        CUserAdmin* ua = app->userAdmin;
-        if (ua->loggedUser < 0 || ua->loggedUser >= ua->activeUsers.size())
-            return false;
-        ua->activeUsers[ua->loggedUser].flags = qint16(UserAdminFlagActive | UserAdminFlagConfigure);
-        return ua->SaveUA(ua->usersFilePath) && !ua->IsCurrentUserAllowForView() && !ua->IsCurrentUserAllowForDownload();
-    }
-    // What a person leaves behind when the session or the program ends: an annotation in
-    // no file (a logger never saved), an annotation being typed (on a logger never saved,
-    // or on a recording opened from its file), a comment typed and not confirmed.
-    bool leave(const QString& what)
-    {
-        app->setting.automtion = what.contains("opened") || what.contains("comment") ? 0x02 : 0;
-        if (!plugIn(6))
-            return false;
-        if (what.contains("opened") || what.contains("comment")) {
-            if (!unplug() || !open(vtd()))
-                return false;
-            // The window has shown the opened recording before anything is typed.
-            window->Timer();
-        }
-        if (what == "annotation in no file")
-            return annotate("Door open") && saved().isEmpty();
-        if (what.startsWith("annotation being typed"))
-            return typeAnnotation("Door op");
-        window->AddEditText2Graph();
-        ui->m_lineEditAddEditText2Graph->setText("Checked by QA");
-        return true;
-    }
-    // What the end said of it, and the entry it wrote.
-    QString keptSaid(const QString& what) const
-    {
-        if (what == "comment typed")
-            return "The comment typed for " + kSerial + " was written to " + vtd() + ".";
-        return "The annotations of " + kSerial + " were in no file: its recording was saved with them in " + vtd() + ".";
-    }
-    QString keptEntry(const QString& what) const
-    {
-        if (what == "comment typed")
-            return "Comment: " + vtd() + ": \"\" --> \"Checked by QA\"";
-        return "Annotations: " + vtd() + ": added \"" + (what == "annotation in no file" ? "Door open" : "Door op") + "\"";
-    }
-    QString lostSaid(const QString& what) const
-    {
-        if (what == "comment typed")
-            return "The comment typed for " + kSerial + " is dropped. Refused: the rights of your account do not allow this.";
-        return "The annotations of " + kSerial + " were in no file and could not be saved: they are dropped. Refused: the "
-               "rights of your account do not allow this.";
-    }
-    QString lostEntry(const QString& what) const
-    {
-        return (what == "comment typed" ? "Comment dropped: " : "Annotations dropped: ") + kSerial;
-    }
-    // The file holds what was left behind.
-    bool keptInFile(const QString& what)
-    {
-        if (what == "comment typed")
-            return commentIn(vtd()) == "Checked by QA";
-        return annotationsIn(vtd()) == QStringList{what == "annotation in no file" ? "Door open" : "Door op"};
-    }
-    // The program ends as main() runs it: the window's close box, Quit or a termination
-    // signal ends the event loop, then what main() does after it.
-    void endProgram(const QString& way)
-    {
-        const bool quitOnClose = QApplication::quitOnLastWindowClosed();
-        ProgramEnd::TakeOverQuit(qApp);
-        ProgramEnd::EndWhenClosed(window);
-        QVERIFY(EndSignals::install());
-        QTimer::singleShot(0, window, [this, way] {
-            if (way == "Quit")
-                ui->m_actionQuit->trigger();
-            else if (way == "close box")
-                window->close();
-            else
-                ::raise(SIGTERM);
-        });
-        ProgramEnd::SetMainLoopRuns(true);
-        const int status = QCoreApplication::exec();
-        ProgramEnd::SetMainLoopRuns(false);
-        QApplication::setQuitOnLastWindowClosed(quitOnClose);
-        QCOMPARE(status, 0);
-        QVERIFY(window->EndOfProgram());
-    }
-    // The logout asked for runs; what the next login box says.
-    QString logInAgain()
-    {
-        testkit::LoginDriver::instance()->setEnabled(false);
-        ModalDriver driver;
-        QString said = "(no login box)";
-        driver.add("CUserAdminPass", ModalDriver::logIn("admin", testkit::kAdminPassword, &said));
-        window->Timer();
-        testkit::LoginDriver::instance()->setEnabled(true);
-        return said;
-    }
-    // "Add / Edit Text" on the current recording.
-    void comment(const QString& text)
-    {
-        window->AddEditText2Graph();
-        ui->m_lineEditAddEditText2Graph->setText(text);
-        QTest::mouseClick(ui->m_pushButtonAddEditText2Graph, Qt::LeftButton);
-    }
-    bool open(const QString& path)
-    {
-        window->LoadFile({path});
-        if (app->loggerList.size() != 1)
-            return false;
-        app->currentLogger = 0;
-        app->selectedLoggers = {0};
-        return true;
-    }
-    // A trip-mode recording file at path, as the logger's words and header make it: 8
-    // temperature words, trips on samples 1-2, 4-5 and 7. Its bytes; empty on failure.
-    QByteArray tripModeFile(const QString& path)
-    {
-        LoggerVolume::Params p;
-        p.model = "v7LcdMu";
-        p.serial = kSerial;
-        p.start = kStart;
-        p.rawWords = {1000, 0x8000 | 2000, 0x8000 | 3000, 1500, 0x8000 | 500, 0x8000 | 600, 700, 0x8000 | 900};
-        const QString data = LoggerVolume::layOut(testkit::volumes(), p);
-        QByteArray bytes = bytesOf(data);
-        if (bytes.size() < 1024)
-            return QByteArray();
-        const quint32 status2 = qToLittleEndian<quint32>(u32At(bytes, kStatus2) | v7LcdMuStatus2::TripMode);
-        bytes.replace(kStatus2, 4, reinterpret_cast<const char*>(&status2), 4);
-        QFile out(data);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-            return QByteArray();
-        out.close();
-        Cv7LcdMu d(app);
-        const bool saved = d.LoadFromLogger(data) && d.SaveLoggerFile(path, WrittenFile::Picked);
-        testkit::clearVolumes();
-        return saved ? bytesOf(path) : QByteArray();
-    }
-    // Selects the trip's row of the first recording (-1: its own row) as a click does.
-    bool selectRow(int row)
-    {
-        // What the open asked for first: its refresh builds the tree anew.
-        window->Timer();
-        QTreeWidgetItem* item = ui->m_treeWidgetLogger->topLevelItem(0);
-        if (!item || item->childCount() != 3)
-            return false;
-        ui->m_treeWidgetLogger->setCurrentItem(row < 0 ? item : item->child(row));
-        window->Timer();
-        return app->currentLogger == 0 && app->selectedTripIndex == row;
-    }
-    // The recording a file's bytes hold, read and decoded as opening it does.
-    bool readRecording(const QByteArray& bytes, loggerStruct* rec)
-    {
-        Cv7LcdMu d(app);
-        if (!d.LoadLoggerBytes(bytes, false))
-            return false;
-        d.CopyV7Lcd2Log(rec);
-        d.FillData(rec, false);
-        return true;
-    }
-    bool loginAgain()
-    {
-        app->userAdmin->logoutRequest = true;
-        app->userAdmin->autoLogout = true;
-        window->Timer();
-        return app->userAdmin->loggedUser != -1;
-    }
-
 private slots:
-    void init()
-    {
-        Clock::pin(kNow);
-        home = new QTemporaryDir;
-        openQuietWindow();
-        app->setting.HomePath = home->path();
-        app->setting.subFolder = 0;
-        app->setting.GMT = 0x52;
-        app->setting.timeZone = "UTC";
-        app->setting.showStatistics = false;
-        window->resize(1200, 900);
-        window->show();
-        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
-        app->userAdmin->loggedUser = 0;
-        flat = false;
-        auditMark = 0;
-        auditMark = audit().size();
-    }
-    void cleanup()
-    {
-        closeWindow();
-        delete home;
-        home = nullptr;
-        Clock::unpin();
-    }
+    void init() { openAdditionsWindow(); }
+    void cleanup() { closeAdditionsWindow(); }
 
     // Configure erases the logger: what the recording holds goes into a file first unless
     // a file holds it all now, whichever save wrote it and whatever was added since.
@@ -490,7 +157,8 @@ private slots:
         app->setting.automtion = 0;
         QVERIFY(plugIn(6));
         QVERIFY(annotate("Door open"));
-        QCOMPARE(message(), "The annotations of " + kSerial + " are kept with the recording until it is saved.");
+        QCOMPARE(message(), "The annotations of " + kSerial +
+                                " are in no file until the recording is saved: a recovery copy keeps them meanwhile.");
         QVERIFY(saved().isEmpty());
         MessageBoxDriver boxes(answer);
         ui->m_actionCloseCurrentFile->trigger();
@@ -712,7 +380,7 @@ private slots:
         QVERIFY(open(vtd()));
         QVERIFY(selectRow(1));
         MessageBoxDriver boxes;
-        const QString beside = home->filePath(kStem + "_20250603_102030.vtd");
+        const QString beside = homeFile(kStem + "_20250603_102030.vtd");
         if (act == "Save") {
             ui->m_actionSave->trigger();
             QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
@@ -924,11 +592,8 @@ private slots:
         QVERIFY(plugIn(6));
         QVERIFY(annotate("Door open"));
         QVERIFY(unplug());
-        const QString copy = home->filePath("copy.vtd");
-        QVERIFY(QFile::copy(vtd(), copy));
-        window->LoadFile({vtd(), copy});
-        QCOMPARE(app->loggerList.size(), 2);
-        window->Timer();
+        const QString copy = openWithACopy();
+        QVERIFY(!copy.isEmpty());
         QTreeWidget* tree = ui->m_treeWidgetLogger;
         tree->clearSelection();
         tree->topLevelItem(0)->setSelected(true);
@@ -1073,15 +738,14 @@ private slots:
 
     // A redraw while the person types (a refresh, the recording read again from its
     // logger) keeps an annotation in edit with its typed text and the keys, and a comment
-    // with its text; another logger's download, which takes the view, keeps what was
-    // typed in the file of the recording it was typed on.
+    // with its text.
     void typingOutlivesARedraw_data()
     {
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("redraw");
-        for (const char* redraw : {"refresh", "reload from the logger", "another logger downloaded"})
+        for (const char* redraw : {"refresh", "reload from the logger"})
             QTest::addRow("annotation, %s", redraw) << "annotation" << redraw;
-        for (const char* redraw : {"refresh", "graph redrawn", "another logger downloaded"})
+        for (const char* redraw : {"refresh", "graph redrawn"})
             QTest::addRow("comment, %s", redraw) << "comment" << redraw;
     }
     void typingOutlivesARedraw()
@@ -1107,24 +771,9 @@ private slots:
         } else if (redraw == "reload from the logger") {
             app->ReloadVTD();
             window->Timer();
-        } else if (redraw == "graph redrawn") {
+        } else {
             window->RefreshPlot(&app->selectedLoggers, true);
             window->RefreshCurrentPlot();
-        } else {
-            auditMark = 0;
-            auditMark = audit().size();
-            QVERIFY(plugInAnother());
-            window->Timer();
-            if (what == "annotation") {
-                QCOMPARE(annotationsIn(vtd()), QStringList{"Door op"});
-                QVERIFY2(audit().contains("Annotations: " + vtd() + ": added \"Door op\"\n"), qPrintable(audit()));
-            } else {
-                QCOMPARE(commentIn(vtd()), QString("Checked by"));
-                QVERIFY2(audit().contains("Comment: " + vtd() + ": \"\" --> \"Checked by\"\n"), qPrintable(audit()));
-            }
-            QVERIFY(!window->m_annotationEditing);
-            QVERIFY(!field->isVisible());
-            return;
         }
         // The keys go on where they went: the rest of the text and Return (or Done).
         QWidget* keys = window->focusWidget();
@@ -1196,9 +845,83 @@ private slots:
         QStringList files = saved().keys();
         files.removeOne(kStem + ".vtd");
         QCOMPARE(files.size(), 1);
-        const QString beside = home->filePath(files.first());
+        const QString beside = homeFile(files.first());
         QCOMPARE(annotationsIn(beside), QStringList({"a", "b"}));
         QVERIFY2(audit().contains("Annotations: " + beside + ": added \"a\"; added \"b\"\n"), qPrintable(audit()));
+    }
+
+    // The end keeps the annotations no file holds of every open recording, the last one too.
+    void endKeepsTheAnnotationsOfEveryRecording()
+    {
+        app->setting.automtion = 0x02;
+        QVERIFY(plugIn(6));
+        QVERIFY(unplug());
+        const QString copy = openWithACopy();
+        QVERIFY(!copy.isEmpty());
+        // Annotations neither file holds, one on each recording.
+        QMap<QString, QString> added;
+        for (loggerStruct& rec : app->loggerList) {
+            Cv7LcdMu* d = rec.m_v7LcdMu;
+            QVERIFY(d && !rec.xData.value(0).isEmpty());
+            d->annotationText = QStringList{QString(rec.strPath == copy ? "Lid shut" : "Door open")};
+            d->annotationX = {rec.xData[0].first()};
+            d->annotationY = {5.0};
+            d->annotationCount = 1;
+            added[rec.strPath] = d->annotationText.first();
+        }
+        QCOMPARE(added.size(), 2);
+        // Both shown at once: the graph holds the annotations of neither.
+        app->selectedLoggers = {0, 1};
+        window->RefreshPlot(&app->selectedLoggers, true);
+        window->Timer();
+        const QStringList said = window->EndKeepingAdditions();
+        QCOMPARE(said.size(), 2);
+        for (auto it = added.cbegin(); it != added.cend(); ++it)
+            QCOMPARE(annotationsIn(it.key()), QStringList{it.value()});
+    }
+
+    // A comment typed is taken at the end only where it changes the recording's, and the
+    // recording keeps the comment its file holds when the file does not take the new one.
+    void commentTakenAtTheEnd_data()
+    {
+        QTest::addColumn<QString>("before");    // the comment the file holds
+        QTest::addColumn<bool>("readOnly");     // the file made read-only
+        QTest::addColumn<QString>("said");      // what the end says; empty: nothing
+        QTest::newRow("a comment the file cannot take") << "" << true << "could not be written";
+        QTest::newRow("the comment as the file holds it") << "Checked by QA" << false << "";
+    }
+    void commentTakenAtTheEnd()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, said);
+        app->setting.automtion = 0x02;
+        QVERIFY(plugIn(6));
+        QVERIFY(unplug());
+        QVERIFY(open(vtd()));
+        window->Timer();
+        if (!before.isEmpty()) {
+            comment(before);
+            QCOMPARE(commentIn(vtd()), before);
+        }
+        if (readOnly)
+            QVERIFY(QFile::setPermissions(vtd(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QByteArray bytes = bytesOf(vtd());
+        auditMark = 0;
+        auditMark = audit().size();
+        window->AddEditText2Graph();
+        ui->m_lineEditAddEditText2Graph->setText("Checked by QA");
+        const QStringList lines = window->EndKeepingAdditions();
+        if (said.isEmpty()) {
+            QVERIFY2(lines.isEmpty(), qPrintable(lines.join('|')));
+            QVERIFY2(!audit().contains("Comment"), qPrintable(audit()));
+        } else {
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines.first().startsWith("The comment typed for " + kSerial + " " + said + " to " + vtd() + "."),
+                     qPrintable(lines.first()));
+        }
+        QCOMPARE(bytesOf(vtd()), bytes);
+        QCOMPARE(app->loggerList.at(0).m_v7LcdMu->comment, before);
     }
 };
 

@@ -1,7 +1,7 @@
 #include "boxvolume.h"
 #include "brelvanatest.h"
 #include "quietwindow.h"
-#include "cfile.h"
+#include "loggertype.h"
 #include "configtemplate.h"
 #include "ckpod.h"
 #include "clock.h"

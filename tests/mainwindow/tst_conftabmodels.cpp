@@ -13,6 +13,7 @@
 #include "messageboxdriver.h"
 #include "ui_mainwindow.h"
 #include "../devices/filebytes.h"
+#include "loggertype.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>

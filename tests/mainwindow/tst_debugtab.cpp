@@ -2,6 +2,7 @@
 #include "clock.h"
 #include "cpdf.h"
 #include "loggercommands.h"
+#include "loggertype.h"
 #include "pdfreadback.h"
 #include "recordingfixture.h"
 #include "ui_mainwindow.h"

@@ -43,6 +43,8 @@ class TestDispatcher : public QObject, protected QuietWindowFixture
     void openRecording(const QString& serial)
     {
         QVERIFY(!layOutSampleLogger(serial).isEmpty());
+        // The graph in front: the steps below drive it.
+        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
         app->Timer1Sec();
         QTRY_VERIFY_WITH_TIMEOUT(ui->m_treeWidgetLogger->topLevelItemCount() == 1 && asleep(), 20000);
         QVERIFY(window->m_plot);

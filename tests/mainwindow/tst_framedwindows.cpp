@@ -1,4 +1,5 @@
 #include "cabout.h"
+#include "cfile.h"
 #include "cfirmware.h"
 #include "citaliantimezone.h"
 #include "clcdmenu.h"
@@ -10,6 +11,8 @@
 #include "ctemplatebutton.h"
 #include "cuseradminnewpass.h"
 #include "cuseradminpass.h"
+#include "eventwaits.h"
+#include "cplot.h"
 #include "framedscreen.h"
 #include "logindriver.h"
 #include "startup.h"
@@ -21,7 +24,12 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QHeaderView>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QTableWidget>
+#include <QToolBar>
 #include <QWindow>
 
 #include <cstdio>
@@ -96,6 +104,26 @@ bool shownWithin(QWidget* window, QString* why)
     return why->isEmpty();
 }
 
+// Runs the current row of a test function in a child on a screen of its own under a
+// window manager; null when it passed, else its failures (its whole report on stderr:
+// a message of Qt Test is cut short).
+QString runFramed(const QSize& screen, const char* function)
+{
+    testkit::FramedScreen framed(screen);
+    QString why;
+    if (!framed.start(&why))
+        return why;
+    QString output;
+    if (framed.runChild("TestFramedWindows", QString("%1:%2").arg(function, QTest::currentDataTag()), &output))
+        return QString();
+    std::fprintf(stderr, "%s\n", qPrintable(output));
+    QStringList failures;
+    for (const QString& line : output.split('\n'))
+        if (line.startsWith("FAIL!") || line.contains("Loc: "))
+            failures << line;
+    return failures.isEmpty() ? QStringLiteral("the child failed") : failures.join('\n');
+}
+
 }  // namespace
 
 // The main window and every dialog under a real window manager (openbox on an X
@@ -128,21 +156,9 @@ private slots:
         QFETCH(QSize, screen);
         QFETCH(int, language);
         if (!testkit::FramedScreen::isChild()) {
-            testkit::FramedScreen framed(screen);
-            QString why;
-            QVERIFY2(framed.start(&why), qPrintable(why));
-            QString output;
-            const bool passed = framed.runChild("TestFramedWindows",
-                                                QString("windowsFitWithTheirFrames:%1").arg(QTest::currentDataTag()), &output);
-            if (!passed) {
-                // The child's own report, whole: a message of Qt Test is cut short.
-                std::fprintf(stderr, "%s\n", qPrintable(output));
-                QStringList failures;
-                for (const QString& line : output.split('\n'))
-                    if (line.startsWith("FAIL!") || line.contains("Loc: "))
-                        failures << line;
-                QFAIL(qPrintable(failures.join('\n')));
-            }
+            const QString failures = runFramed(screen, "windowsFitWithTheirFrames");
+            if (!failures.isNull())
+                QFAIL(qPrintable(failures));
             return;
         }
         QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
@@ -214,6 +230,117 @@ private slots:
         }
         testkit::LoginDriver::instance()->setEnabled(true);
         QVERIFY2(failed.isEmpty(), qPrintable(failed.join("\n")));
+    }
+
+    // What a person reads on the small screens, under the window manager: every button
+    // of the tool bar (Exit the last) without its "»"; the graph's statistics texts
+    // apart, inside the axes, their arrows uncrossed, beside the statistics table; that
+    // table's header in the table's font whether it was shown at the start or chosen
+    // later; the configuration page without a sideways scroll where the screen is 1280
+    // wide or more.
+    void smallScreensShowWhatTheyRead_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("model");
+        QTest::newRow("1024 x 600 multi-sensor LCD") << QSize(1024, 600) << "v7LcdMuH";
+        QTest::newRow("1024 x 600 single-sensor LCD") << QSize(1024, 600) << "v7Lcd";
+        QTest::newRow("1280 x 800 multi-sensor LCD") << QSize(1280, 800) << "v7LcdMuH";
+        QTest::newRow("1280 x 800 multi-use") << QSize(1280, 800) << "v7MuH";
+        QTest::newRow("1280 x 800 single-sensor LCD") << QSize(1280, 800) << "v7Lcd";
+        QTest::newRow("1280 x 800 box") << QSize(1280, 800) << "kPod";
+    }
+    void smallScreensShowWhatTheyRead()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QString, model);
+        if (!testkit::FramedScreen::isChild()) {
+            const QString failures = runFramed(screen, "smallScreensShowWhatTheyRead");
+            if (!failures.isNull())
+                QFAIL(qPrintable(failures));
+            return;
+        }
+        QCOMPARE(QGuiApplication::primaryScreen()->size(), screen);
+        QFont headerFont[2];
+        for (const bool storedOn : {false, true}) {
+            ConfWindow w;
+            QVERIFY(w.open(model));
+            MainWindow* window = w.window.get();
+            w.app->setting.showStatistics = true;
+            w.app->setting.showStatisticsTable = storedOn;
+            w.ui->m_tabWidget->setCurrentWidget(w.ui->m_graph);
+            // The window's own early fitting runs as at a start.
+            QSignalSpy ticks(window->m_timer1s, &QTimer::timeout);
+            window->m_timer1s->start();
+            window->show();
+            QString why;
+            QVERIFY2(shownWithin(window, &why), qPrintable(why));
+            QTRY_VERIFY(ticks.count() >= 3);
+            // Chosen from the graph's menu, or shown from the start.
+            if (!storedOn)
+                window->on_showStatisticsTable();
+            QVERIFY(w.app->setting.showStatisticsTable);
+            QVERIFY(testkit::settleWidgets());
+            QTRY_VERIFY(w.ui->m_tableWidgetMultiStat->isVisible());
+            headerFont[storedOn] = w.ui->m_tableWidgetMultiStat->horizontalHeader()->font();
+
+            // Every tool button in sight, none behind the extension.
+            QToolBar* bar = w.ui->m_mainToolBar;
+            QStringList hidden;
+            for (QAction* action : bar->actions()) {
+                if (action->isSeparator() || !action->isVisible())
+                    continue;
+                QWidget* button = bar->widgetForAction(action);
+                if (!button || !button->isVisible() || !bar->rect().contains(button->geometry()))
+                    hidden << action->objectName();
+            }
+            QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(", ") + QString(" in a tool bar %1 px high, icons %2 px")
+                                                                          .arg(bar->height()).arg(bar->iconSize().height())));
+            QVERIFY(w.ui->m_actionUserAdminLogout->isVisible());
+
+            // The statistics texts: apart, inside the axes; the arrows in the texts' order.
+            QCustomPlot* plot = w.ui->m_widgetGraph;
+            CPlot* graph = window->m_plot;
+            QVERIFY(graph);
+            QTRY_VERIFY(graph->statItems[CPlot::StatAvgText] != nullptr);
+            plot->replot();
+            const QRect axes = plot->axisRect()->rect();
+            QList<QPair<QRectF, double>> texts;  // box, where its arrow points
+            for (auto slot : {qMakePair(CPlot::StatMaxText, CPlot::StatMaxArrow), qMakePair(CPlot::StatMinText, CPlot::StatMinArrow),
+                              qMakePair(CPlot::StatAvgText, CPlot::StatAvgArrow)}) {
+                auto* text = static_cast<QCPItemText*>(graph->statItems[slot.first]);
+                auto* arrow = static_cast<QCPItemCurve*>(graph->statItems[slot.second]);
+                QVERIFY(text && arrow);
+                const QRectF box(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition());
+                QVERIFY2(QRectF(axes).contains(box), qPrintable(text->text() + " " + rectText(box.toRect()) + " outside " + rectText(axes)));
+                texts.append({box, arrow->end->pixelPosition().x()});
+            }
+            for (int i = 0; i < texts.size(); ++i)
+                for (int j = i + 1; j < texts.size(); ++j) {
+                    QVERIFY2(!texts[i].first.intersects(texts[j].first),
+                             qPrintable(rectText(texts[i].first.toRect()) + " over " + rectText(texts[j].first.toRect())));
+                    // Side by side in one row, the left one's arrow ends left of the other's.
+                    const bool sameRow = qAbs(texts[i].first.top() - texts[j].first.top()) < 1;
+                    if (sameRow && texts[i].first.left() < texts[j].first.left())
+                        QVERIFY(texts[i].second <= texts[j].second);
+                    if (sameRow && texts[j].first.left() < texts[i].first.left())
+                        QVERIFY(texts[j].second <= texts[i].second);
+                }
+
+            // The configuration page scrolls sideways only on a screen narrower than 1280.
+            w.ui->m_tabWidget->setCurrentWidget(w.ui->m_configure);
+            QVERIFY(testkit::settleWidgets());
+            auto* area = w.ui->m_configure->findChild<QScrollArea*>();
+            QVERIFY(area);
+            if (screen.width() >= 1280)
+                QVERIFY2(area->horizontalScrollBar()->maximum() == 0,
+                         qPrintable(QString("sideways by %1 px in a view %2 px wide")
+                                        .arg(area->horizontalScrollBar()->maximum()).arg(area->viewport()->width())));
+            // Stored for the next start, as the program keeps it.
+            QVERIFY(w.app->file->SaveSetting(&w.app->setting));
+        }
+        QCOMPARE(headerFont[0], headerFont[1]);
+        QCOMPARE(headerFont[1].family(), QString("Courier New"));
+        QVERIFY(headerFont[1].bold());
     }
 };
 

@@ -1,9 +1,9 @@
 #include "brelvanatest.h"
-#include "cfile.h"
 #include "clcdmenu.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "loggerstruct.h"
+#include "loggertype.h"
 
 #include <QCheckBox>
 #include <QPushButton>

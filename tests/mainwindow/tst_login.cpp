@@ -7,6 +7,7 @@
 #include "savefailure.h"
 #include "lockholder.h"
 #include "logindriver.h"
+#include "loginfailures.h"
 #include "loginorigin.h"
 #include "loggervolume.h"
 #include "mainwindow.h"
@@ -49,10 +50,12 @@ QString readText(const QString& path)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+// Types into a field as a person does: the text edited, then its editing finished.
 void type(QDialog* d, const char* field, const QString& text)
 {
     QLineEdit* edit = d->findChild<QLineEdit*>(QString::fromLatin1(field));
     edit->setText(text);
+    emit edit->textEdited(text);
     emit edit->editingFinished();
 }
 
@@ -214,12 +217,17 @@ private slots:
         MessageBoxDriver boxes;
         MainWindow window;
         QTRY_COMPARE(boxes.texts.size(), 1);
-        QCOMPARE(boxes.texts.first(), "The users file " + usersFile() +
-                                          " cannot be read. It is left as it is and the program ends.\n"
-                                          "It is refused: the user name jdoe is held by two accounts.\n"
-                                          "To start again, restore a backup by hand: copy the file \"ua.bin\" of a "
-                                          "backup folder of the user folder to " + usersFile() + ", in place of this "
-                                          "file (keep this one elsewhere for whoever looks into it).");
+        const QString file = usersFile();
+        QCOMPARE(boxes.texts.first(), "The users file " + file +
+                                          " is not taken. It is left as it is and the program ends.\n"
+                                          "It is refused: the user name jdoe is held by two accounts.\n\n"
+                                          "To start again, put the users file of a backup in its place by hand: move "
+                                          "this file aside (keep it for whoever looks into it) and copy the file "
+                                          "\"ua.bin\" of a backup folder of the user folder to " + file + ", for example:"
+                                          "\n\nmv '" + file + "' '" + file + ".refused'\ncp '<backup folder>/ua.bin' '" +
+                                          file + "'\n\nWithout a backup, move the file aside alone: the next start "
+                                          "makes a users file with the built-in administrator alone (an empty "
+                                          "password), and says so in the audit trail.");
         QCOMPARE(window.mainApp->userAdmin->loggedUser, -1);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), bytes);
@@ -311,7 +319,8 @@ private slots:
         QCOMPARE(reread.IndexOfUserName("Bob"), -1);
         QVERIFY(reread.accountBreaks.isEmpty());
         QVERIFY(window.mainApp->userAdmin->accountBreaks.isEmpty());
-        QVERIFY(readText(auditFile()).contains("User: Bob Change user name: Bob-->robert\n"));
+        // The name it had read as another's: quoted, so that the entry tells the two apart.
+        QVERIFY(readText(auditFile()).contains("User: \"Bob\" Change user name: \"Bob\"-->robert\n"));
     }
 
     void loginWritesTheAuditAndOnlyThenDownloads()
@@ -398,7 +407,8 @@ private slots:
         QCOMPARE(notices, QStringList({"", wrong, wrong, wait, wait, wait, wrong}));
         QCOMPARE(okEnabled, QList<bool>({true, true, true, true, true, true}));
         QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
-        QCOMPARE(window.mainApp->userAdmin->loginFailures.OfKey(window.mainApp->userAdmin->LoginFailureKey("jdoe")).failures, 0);
+        // The count reached a wait: the success leaves it (this attempt counted in it).
+        QCOMPARE(window.mainApp->userAdmin->loginFailures.OfKey(window.mainApp->userAdmin->LoginFailureKey("jdoe")).failures, 4);
         const QString audit = readText(auditFile());
         // Each refused attempt names the account and computer it came from.
         const QString from = " (" + LoginOrigin::here().said() + ")";
@@ -409,6 +419,35 @@ private slots:
                                 "10/12/26 14:05:11 - User: J Doe\nLogin\n\n"));
         for (const char* typed : {"Wrong1a", "Wrong2b", "Wrong3c", "Pass99x"})
             QVERIFY(!audit.contains(typed));
+    }
+
+    // At one desk a person and whoever guessed there share a name's wait: the person's
+    // right password typed during it is kept, said so in the box, and checked once the
+    // wait is over, without being typed again.
+    void anAttemptDuringItsWaitIsCheckedWhenTheWaitEnds()
+    {
+        writeUsers({{"jdoe", 0x8002}});
+        testkit::LoginDriver::instance()->setEnabled(false);
+        ModalDriver driver;
+        for (const char* wrong : {"Wrong1a", "Wrong2b", "Wrong3c"})
+            driver.add(login("jdoe", wrong));
+        driver.add(login("jdoe", "Pass99x"));
+        QString shown;
+        driver.add([&](QDialog* d) {
+            shown = d->findChild<QLabel*>("m_labelMessage")->text();
+            // Nothing is typed: the wait ends, and the attempt goes as it was typed.
+            Clock::pin(kNow.addSecs(2));
+        });
+        MainWindow window;
+        window.mainApp->timer1Sec->stop();
+        QCOMPARE(driver.seen.size(), 5);
+        QCOMPARE(shown, QString("Unknown user name or wrong password.\nNext attempt possible in 2 s.\nYour attempt is "
+                                "checked then."));
+        QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
+        const QStringList said = entries(readText(auditFile()));
+        QCOMPARE(said.filter("Login refused during the wait: jdoe").size(), 1);
+        QCOMPARE(said.last(), QString("Login"));
+        QVERIFY(readText(auditFile()).endsWith("10/12/26 14:05:11 - User: J Doe\nLogin\n\n"));
     }
 
     // Another program holds the lock of the failed-login counts: the box comes back
@@ -742,8 +781,8 @@ private slots:
     }
 
     // The wait after failures in a row is kept in the user folder: a new start of the
-    // program (a new application object on the same folder) is still made to wait,
-    // and the login that finally succeeds clears it.
+    // program (a new application object on the same folder) is still made to wait; the
+    // login that finally succeeds leaves a count that reached a wait to be forgotten.
     void loginWaitOutlivesTheProgram()
     {
         writeUsers({{"jdoe", 0x8002}});
@@ -786,13 +825,19 @@ private slots:
         MainWindow window;
         window.mainApp->timer1Sec->stop();
         QCOMPARE(driver.seen.size(), 2);
-        QCOMPARE(notice, QString("Next attempt possible in 2 s."));
+        // The attempt refused during the wait is kept, to be checked when it ends.
+        QCOMPARE(notice, QString("Next attempt possible in 2 s.\nYour attempt is checked then."));
         QVERIFY(okAtFirst);
         QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
-        QVERIFY(!QFile::exists(userFolder() + "/.login-failures.dat"));
+        // The count reached a wait, which may be another's at this desk: the success does
+        // not clear it; it is forgotten an hour after its last attempt, as every count is.
+        QVERIFY(QFile::exists(userFolder() + "/.login-failures.dat"));
         CUserAdmin again;
-        QCOMPARE(again.loginFailures.OfKey(again.LoginFailureKey("jdoe")).failures, 0);
+        QCOMPARE(again.loginFailures.OfKey(again.LoginFailureKey("jdoe")).failures, 4);
+        QVERIFY(again.NextLoginAt("jdoe").isValid());
+        Clock::pin(kNow.addSecs(2 + LoginFailures::kQuietSeconds + 1));
         QVERIFY(!again.NextLoginAt("jdoe").isValid());
+        QCOMPARE(again.loginFailures.OfKey(again.LoginFailureKey("jdoe")).failures, 0);
         QCOMPARE(readText(auditFile()).count("Login failed: jdoe"), 3);
     }
 
@@ -947,10 +992,13 @@ private slots:
             QCOMPARE(checked, !at.isValid());
             // An attempt refused before its check is not counted (it is written into
             // the trail once for its wait); a failure counts at its name alone.
+            // A success clears a count that reached no wait; one that did (the failures may be
+            // another's at this desk) stays, this attempt counted in it.
             if (index < 0)
                 QCOMPARE(store->loginFailures.OfKey(key).failures, at.isValid() ? before : before + 1);
             else
-                QCOMPARE(store->loginFailures.OfKey(key).failures, 0);
+                QCOMPARE(store->loginFailures.OfKey(key).failures,
+                         LoginFailures::DelaySeconds(before) > 0 ? before + 1 : 0);
             seen << (index >= 0 ? "in" : at.isValid() ? "waits" : "failed");
         }
         QCOMPARE(seen, outcomes);

@@ -427,6 +427,8 @@ private slots:
         QVERIFY(!window->SavePlotJpg(path));
         QVERIFY(!QFile::exists(path));
 
+        // Drawn where it is seen: with its tab in front.
+        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
         ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->topLevelItem(0));
         QVERIFY(window->m_plot);
         QCOMPARE(ui->m_widgetGraph->graphCount(), 2);
@@ -452,6 +454,7 @@ private slots:
         layOutHumidityLogger("D0000006");
         tick();
         tick();
+        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
         ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->topLevelItem(0));
         QVERIFY(window->m_plot);
         loggerStruct& r = app->loggerList[0];

@@ -85,6 +85,7 @@ private slots:
         app->setting.modeCelsius = true;
         tick();
         tick();
+        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
         ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->topLevelItem(0));
         QVERIFY(window->m_plot);
         const QString label = QString::fromUtf8("Temperature (°C) / Humidity (%RH)");

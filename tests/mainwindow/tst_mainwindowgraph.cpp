@@ -499,8 +499,11 @@ private slots:
         };
         tree->setCurrentItem(tree->topLevelItem(0));
         QCOMPARE(app->selectedLoggers, QList<int>{0});
+        // A graph behind the Data tab is drawn when shown.
+        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
         QVERIFY(points() > 0);
         QVERIFY(!note().contains("No readings"));
+        ui->m_tabWidget->setCurrentWidget(fromDataTab ? ui->m_table : ui->m_graph);
 
         tree->setCurrentItem(tree->topLevelItem(1));
         QCOMPARE(app->selectedLoggers, QList<int>{1});
@@ -563,7 +566,10 @@ private slots:
         window->Timer();
         QCoreApplication::processEvents();
         QCOMPARE(draws, 0);
-        QVERIFY(PlotDrawing::IsPending(plot));
+        // A selection leaves the graph to be filled when shown; a change of what it holds
+        // lays it out, drawn when shown.
+        QCOMPARE(PlotDrawing::IsPending(plot), change != "select");
+        QCOMPARE(window->ShowsCurrent(MainWindow::View::Graph), change != "select");
         ui->m_tabWidget->setCurrentWidget(ui->m_graph);
         QTRY_COMPARE(draws, 1);
         QVERIFY(!PlotDrawing::IsPending(plot));
@@ -576,9 +582,9 @@ private slots:
         QCOMPARE(draws, 1);
     }
 
-    // What is read from a graph behind the Data tab is the selected recording's, as it
-    // reads when the graph is shown: its picture saved or painted, its texts, legend and
-    // axes in place, the view range.
+    // What is read from a graph behind the Data tab, through the step every reader
+    // passes, is the selected recording's, as it reads when the graph is shown: its
+    // picture saved or painted, its texts, legend and axes in place, the view range.
     void hiddenGraphReadsAsShown_data()
     {
         QTest::addColumn<QString>("reader");
@@ -601,6 +607,9 @@ private slots:
         auto read = [&]() -> QByteArray {
             QByteArray out;
             QDataStream stream(&out, QIODevice::WriteOnly);
+            // The program's picture takes the step itself.
+            if (reader != "jpg")
+                window->ShowCurrentIn(MainWindow::View::Graph);
             if (reader == "jpg") {
                 QFile::remove(jpg);
                 if (window->SavePlotJpg(jpg)) {
@@ -636,9 +645,10 @@ private slots:
         QCOMPARE(read(), first);
         ui->m_tabWidget->setCurrentWidget(ui->m_table);
         select(1);
-        QVERIFY(PlotDrawing::IsPending(plot));
-        QVERIFY(!plot->isVisible());
+        QVERIFY(!window->ShowsCurrent(MainWindow::View::Graph));
         QCOMPARE(read(), shown);
+        QVERIFY(window->ShowsCurrent(MainWindow::View::Graph));
+        QVERIFY(!plot->isVisible());
     }
 
     // A click made with the Data tab in front, after another model's recording was drawn:
@@ -716,11 +726,12 @@ private slots:
         QVERIFY(state() != shown);
         ui->m_tabWidget->setCurrentWidget(ui->m_table);
         select(1);
-        QVERIFY(PlotDrawing::IsPending(plot));
-        checkView();
+        // Left to be filled when shown; a report made meanwhile is the same.
+        QVERIFY(!window->ShowsCurrent(MainWindow::View::Graph));
         QCOMPARE(reportText(), shownReport);
         ui->m_tabWidget->setCurrentWidget(ui->m_graph);
         QTRY_VERIFY(!PlotDrawing::IsPending(plot));
+        checkView();
         QCOMPARE(state(), shown);
         QCOMPARE(plot->grab().toImage(), shownPicture);
     }

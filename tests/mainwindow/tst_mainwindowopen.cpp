@@ -257,6 +257,8 @@ private slots:
         QVERIFY(!window->m_askPasswordRequest);
         window->Timer();
         QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 1);
+        // Drawn once its tab is shown.
+        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
         QVERIFY(ui->m_widgetGraph->graphCount() > 0);
     }
 
@@ -382,8 +384,10 @@ private slots:
         window->Timer();
         QVERIFY(!window->m_askPasswordRequest);
         QCOMPARE(app->loggerList.size(), 1);
-        QVERIFY(ui->m_widgetGraph->graphCount() > 0);
         QVERIFY(ui->m_tableWidgetTable->rowCount() > 0);
+        // The graph behind the Data tab is drawn once shown.
+        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+        QVERIFY(ui->m_widgetGraph->graphCount() > 0);
     }
 
     // Several recordings opened at once: every protected one is asked for, once and in

@@ -4,7 +4,7 @@
 #include "boxvolume.h"
 #include "quietwindow.h"
 #include "brelvanatest.h"
-#include "cfile.h"
+#include "loggertype.h"
 #include "cmainapp.h"
 #include "ctable.h"
 #include "cuseradmin.h"

@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 #include <qcustomplot.h>
 #include "cplot.h"
+#include "cv7mu.h"
 
 class TestMainWindowTree : public QObject, protected QuietWindowFixture
 {
@@ -151,6 +152,73 @@ private slots:
         QCOMPARE(ui->m_widgetGraph->graphCount(), 0);
         QVERIFY(!stat->item(0, 0) || stat->item(0, 0)->text().isEmpty());
         QCOMPARE(ui->m_tableWidgetTable->columnCount(), 0);
+    }
+
+    // A click fills what is in front: the Data tab, and of the graph and the Configure
+    // tab the one shown. A view behind another tab keeps what it held, takes nothing of
+    // it into the recording clicked, and shows that recording once brought to front.
+    void clickFillsWhatIsShown_data()
+    {
+        QTest::addColumn<QString>("front");  // the tab in front at the click
+        QTest::addColumn<bool>("graphBehind");
+        QTest::addColumn<bool>("configureBehind");
+        QTest::newRow("Data tab in front") << "data" << true << true;
+        QTest::newRow("Configure tab in front") << "configure" << true << false;
+        QTest::newRow("graph in front") << "graph" << false << true;
+    }
+    void clickFillsWhatIsShown()
+    {
+        QFETCH(QString, front);
+        QFETCH(bool, graphBehind);
+        QFETCH(bool, configureBehind);
+        app->setting.showTitle = true;
+        app->setting.showStatisticsTable = true;
+        QVERIFY(!layOutSampleLogger("D0000061", "v7LcdMuH", "v7LcdMu").isEmpty());
+        QVERIFY(!layOutSampleLogger("D0000062", "v7MuH", "v7Mu").isEmpty());
+        for (int i = 0; i < 20 && app->loggerList.size() < 2; ++i)
+            tick();
+        QCOMPARE(app->loggerList.size(), 2);
+        const QString first = app->loggerList.at(0).strSerial;
+        const QString second = app->loggerList.at(1).strSerial;
+        QTreeWidget* tree = ui->m_treeWidgetLogger;
+        QTabWidget* tabs = ui->m_tabWidget;
+        auto graphShows = [this](const QString& serial) {
+            return window->m_plot && window->m_plot->titleElement &&
+                   window->m_plot->titleElement->text().contains(serial);
+        };
+        // The first shown in every view.
+        tabs->setCurrentWidget(ui->m_configure);
+        tree->setCurrentItem(tree->topLevelItem(0));
+        tabs->setCurrentWidget(ui->m_graph);
+        QVERIFY(graphShows(first));
+        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), first);
+
+        tabs->setCurrentWidget(front == "data" ? ui->m_table : front == "graph" ? ui->m_graph : ui->m_configure);
+        const Cv7Mu* clicked = app->loggerList.at(1).m_v7Mu;
+        QVERIFY(clicked);
+        const QByteArray image(reinterpret_cast<const char*>(&clicked->image), sizeof clicked->image);
+        tree->setCurrentItem(tree->topLevelItem(1));
+        QCOMPARE(app->currentLogger, 1);
+        if (front == "data")
+            QVERIFY(!ui->m_tableWidgetTable->findItems(second, Qt::MatchContains).isEmpty());
+        QCOMPARE(graphShows(first), graphBehind);
+        QCOMPARE(graphShows(second), !graphBehind);
+        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), configureBehind ? first : second);
+        // A change of a tab behind (as code may make one) goes into no recording: the
+        // tab holds the first recording's configuration.
+        if (configureBehind) {
+            ui->m_checkBoxConfStopButtonEnable->click();
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(&clicked->image), sizeof clicked->image), image);
+        }
+
+        // Brought to front, each shows the recording clicked.
+        tabs->setCurrentWidget(ui->m_configure);
+        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), second);
+        tabs->setCurrentWidget(ui->m_graph);
+        QVERIFY(graphShows(second));
+        QTableWidget* stat = ui->m_tableWidgetMultiStat;
+        QCOMPARE(stat->rowCount(), 1);
+        QCOMPARE(stat->item(0, 0)->text(), second);
     }
 
     // Several recordings selected: a refresh keeps every mark and the selection; a

@@ -331,7 +331,7 @@ private slots:
     }
 
     // A recording file made read-only by its owner is not rewritten by a comment or an
-    // annotation: refused, said, and on the record.
+    // annotation: refused, said, and on the record; a recovery copy keeps what it refused.
     void readOnlyRecordingIsNotRewritten_data()
     {
         QTest::addColumn<QString>("what");
@@ -364,7 +364,13 @@ private slots:
         QCOMPARE(readFile(path), before);
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY2(boxes.texts.first().contains(path + " is read-only"), qPrintable(boxes.texts.first()));
-        QCOMPARE(entries(), QStringList{what + " refused: " + path + ": the file is read-only"});
+        const QStringList said = entries();
+        QCOMPARE(said.size(), 2);
+        QCOMPARE(said.first(), what + " refused: " + path + ": the file is read-only");
+        // What the file refused is in no file: a recovery copy keeps it meanwhile.
+        const QString kept = what == "Comment" ? "A0000001: \"\" --> \"Checked\"" : "A0000001: added \"Door open\"";
+        QVERIFY2(said.last().startsWith(what + " kept in a recovery copy: ") && said.last().endsWith(".copy: " + kept),
+                 qPrintable(said.last()));
     }
 
     // An annotation moved with the mouse is written into its file as the move ends, as an

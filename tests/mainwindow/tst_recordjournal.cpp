@@ -261,7 +261,12 @@ private slots:
             QVERIFY2(status().contains("Changes of records cut by the end of the program before their entries were "
                                        "written: 1."),
                      qPrintable(status()));
-        QCOMPARE(journalBytes(), QByteArray());
+        // What the kill left in a recovery copy alone (an annotation typed) the start puts
+        // in its file as an act of its own, its entry written: the journal holds that act
+        // until the window's end.
+        const bool recovered = !day.filter(" recovered: ").isEmpty();
+        if (!recovered)
+            QCOMPARE(journalBytes(), QByteArray());
         // No draft of the act's file left by the kill stays past the start that settled it
         // (a file placed by a door, whose record names its draft; a store's is not named).
         if (!targetOf(act).isEmpty() && act != "settings" && act != "calibration") {
@@ -274,6 +279,7 @@ private slots:
         }
         // Said once: a second start finds nothing more to say of it.
         closeWindow();
+        QCOMPARE(journalBytes(), QByteArray());
         startWindow();
         QCOMPARE(entries().filter(entry).size(), 1);
     }

@@ -19,6 +19,7 @@
 #include "settingstruct.h"
 #include "ui_mainwindow.h"
 #include "../devices/filebytes.h"
+#include "loggertype.h"
 
 #include <QApplication>
 #include <QCheckBox>

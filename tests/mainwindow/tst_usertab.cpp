@@ -141,7 +141,8 @@ private slots:
         finishEditing(ui->m_lineEditUserAdminUserName, "asmith");
         QCOMPARE(ui->m_listWidgetUserAdminList->item(2)->text(), QString("asmith"));
         QVERIFY(!ui->m_lineEditUserAdminUserName->isEnabled());
-        QVERIFY(audit().contains("User: New User Change user name: New User-->asmith\n"));
+        // The account as stored when named: its placeholder's name given, what it holds.
+        QVERIFY(audit().contains("User: New User Change user name: New User-->asmith (new account: "));
         QCOMPARE(CUserAdmin().SearchForUserName("asmith"), 2);
     }
 
@@ -156,22 +157,22 @@ private slots:
         QVERIFY(!ui->m_checkBoxUserAdminAccessViewer->isChecked());
         ui->m_checkBoxUserAdminAccessDownload->click();
         QVERIFY(!ui->m_checkBoxUserAdminAccessAdmin->isChecked());
-        // The right given, then the administrator's right it took away.
-        QVERIFY(audit().contains("User: jdoe Change download access level: Enable\n\n"));
-        QVERIFY(audit().endsWith("User: jdoe Change admin access level: Disable\n\n"));
+        // One entry: the administrator's right taken away, the right given.
+        QVERIFY(audit().endsWith("User: jdoe Change admin access level: Disable; Change download access level: "
+                                 "Enable\n\n"));
         QCOMPARE(quint16(ua->activeUsers.at(1).flags) & 0x000F, 0x0004);
     }
 
-    // Every right a click gives or takes away is written, the clicked one first.
+    // Every right a click gives or takes away is written in its one entry, as stored.
     void everyRightChangedIsAudited_data()
     {
         QTest::addColumn<int>("flags");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("administrator ticked viewer") << 0x8001 << "Viewer"
-                                                     << QStringList{"viewer access level: Enable", "admin access level: Disable"};
+                                                     << QStringList{"admin access level: Disable", "viewer access level: Enable"};
         QTest::newRow("administrator ticked configure")
-            << 0x8001 << "Configure" << QStringList{"configure access level: Enable", "admin access level: Disable"};
+            << 0x8001 << "Configure" << QStringList{"admin access level: Disable", "configure access level: Enable"};
         QTest::newRow("viewer and download ticked administrator")
             << 0x8006 << "Admin"
             << QStringList{"admin access level: Enable", "viewer access level: Disable", "download access level: Disable"};
@@ -193,8 +194,9 @@ private slots:
         QStringList written;
         for (const QString& line : audit().mid(before).split('\n'))
             if (line.startsWith("User: jdoe Change "))
-                written << line.mid(QString("User: jdoe Change ").size());
+                written << line.mid(QString("User: jdoe Change ").size()).split("; Change ");
         QCOMPARE(written, lines);
+        QCOMPARE(audit().mid(before).count(" - User: "), 1);
     }
 
     // A change that would leave no administrator whom the login accepts now (active,
@@ -265,7 +267,7 @@ private slots:
             line = "User: " + name + " Change active: No\n";
         } else if (change == "right") {
             ui->m_checkBoxUserAdminAccessDownload->click();
-            line = "User: " + name + " Change download access level: Enable\n";
+            line = "User: " + name + " Change admin access level: Disable; Change download access level: Enable\n";
         } else if (change == "remove") {
             ui->m_pushButtonUserAdminRemove->click();
             line = "Remove user: " + name + "\n";
@@ -415,8 +417,8 @@ private slots:
         boxes.setAnswer(QMessageBox::Yes);
         emit ui->m_listWidgetUserAdminList->doubleClicked(ui->m_listWidgetUserAdminList->model()->index(0, 0));
         QCOMPARE(rows(ui->m_listWidgetUserAdminList), QStringList({"admin"}));
-        QVERIFY(audit().contains("Remove diabled user: old\n"));
-        QVERIFY(audit().contains("Remove diabled user: jdoe\n"));
+        // One act, one entry naming each account removed for good.
+        QVERIFY(audit().contains("Remove diabled user: old; Remove diabled user: jdoe\n"));
         QCOMPARE(CUserAdmin().disabledUsers.size(), 0);
     }
 
@@ -897,7 +899,7 @@ private slots:
             QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
             QCOMPARE(ui->m_listWidgetUserAdminList->item(row)->text(), typed);
             QVERIFY(stored.IndexOfUserName(typed) != -1);
-            QVERIFY(audit().mid(before.size()).contains("Change user name: New User-->" + typed + "\n"));
+            QVERIFY(audit().mid(before.size()).contains("Change user name: New User-->" + typed + " (new account: "));
             return;
         }
         QTRY_COMPARE(boxes.texts.size(), 1);
@@ -941,10 +943,16 @@ private slots:
             finishEditing(ui->m_lineEditUserAdminUserName, name);
         }
         QTRY_COMPARE(boxes.texts.size(), 1);
-        QCOMPARE(boxes.texts.first(), "The name " + CUserAdmin::AuditSafe(fullName ? "J " + name : name) +
-                                          " holds a character that does not show (U+" +
-                                          QString::number(hidden, 16).toUpper().rightJustified(4, '0') +
-                                          "): the change is not stored.");
+        // A code point Unicode says to ignore is left out of a name's reading: "jdoe" with
+        // one reads as jdoe's user name (the Braille blank shows as a blank, and is not).
+        if (!fullName && hidden != 0x2800u)
+            QCOMPARE(boxes.texts.first(), "The name " + CUserAdmin::AuditSafe(name) +
+                                              " reads as that of the user jdoe: the change is not stored.");
+        else
+            QCOMPARE(boxes.texts.first(), "The name " + CUserAdmin::AuditSafe(fullName ? "J " + name : name) +
+                                              " holds a character that does not show (U+" +
+                                              QString::number(hidden, 16).toUpper().rightJustified(4, '0') +
+                                              "): the change is not stored.");
         QCOMPARE(usersFileBytes(), stored);
     }
 
@@ -1058,6 +1066,46 @@ private slots:
         const QString added = audit().mid(before.size());
         QCOMPARE(added.count(entry), 1);
         QCOMPARE(added.count(" - User: "), 1);
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
+    }
+
+    // The new user's form: its placeholder name is selected, so that what is typed
+    // replaces it, and its rows stay where they are while it is filled (a right that hides
+    // the expiry row moves nothing below it).
+    void newUserFormTypedOverAndItsRowsStay()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window, 30000));
+        ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
+        MessageBoxDriver boxes;
+        ui->m_pushButtonUserAdminNew->click();
+        QLineEdit* name = ui->m_lineEditUserAdminUserName;
+        QTRY_VERIFY(name->hasFocus());
+        QCOMPARE(name->selectedText(), QString("New User"));
+        QList<QWidget*> below = {ui->m_spinBoxUserAdminPassDuration, ui->m_checkBoxUserAdminAccessAdmin,
+                                 ui->m_checkBoxUserAdminAccessViewer, ui->m_radioButtonUserAdminActiveYes};
+        auto places = [&below] {
+            QList<QPoint> at;
+            for (QWidget* w : below)
+                at << w->mapTo(w->window(), QPoint(0, 0));
+            return at;
+        };
+        // A new record is an administrator's, whose account does not expire.
+        const QList<QPoint> first = places();
+        QVERIFY(ui->m_dateTimeEditUserAdminPassExp->isHidden());
+        QTest::keyClicks(name, "viewer1");
+        QCOMPARE(name->text(), QString("viewer1"));
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_COMPARE(ui->m_listWidgetUserAdminList->currentItem()->text(), QString("viewer1"));
+        // The viewer right takes the administrator's away: the expiry row shows.
+        ui->m_checkBoxUserAdminAccessViewer->click();
+        QTRY_VERIFY(ui->m_dateTimeEditUserAdminPassExp->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(places(), first);
+        ui->m_checkBoxUserAdminAccessAdmin->click();
+        QTRY_VERIFY(ui->m_dateTimeEditUserAdminPassExp->isHidden());
+        QCoreApplication::processEvents();
+        QCOMPARE(places(), first);
         QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
     }
 };

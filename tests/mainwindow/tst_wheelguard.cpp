@@ -1,6 +1,7 @@
 #include "confwindow.h"
 #include "clcdmenu.h"
 #include "csettings.h"
+#include "loggertype.h"
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>

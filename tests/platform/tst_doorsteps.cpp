@@ -54,6 +54,10 @@ bool ownedFolder(const QString& path, uid_t owner, gid_t group, mode_t mode)
     return QDir().mkpath(path) && ::chown(name.constData(), owner, group) == 0 && ::chmod(name.constData(), mode) == 0;
 }
 
+// Where a row's folder is made: in the test's root, which the kit made where the accounts
+// of a row can be let through, whoever can pass TMPDIR.
+QString rowFolder() { return testkit::root() + "/row-XXXXXX"; }
+
 // The test's own folders, down to dir, passed through by the accounts of a row.
 bool passable(const QTemporaryDir& dir)
 {
@@ -149,7 +153,7 @@ private slots:
     // behind, and lists the folder whole every time.
     void aListingListsWholeAndLeavesNoDescriptor()
     {
-        QTemporaryDir dir;
+        QTemporaryDir dir(rowFolder());
         QVERIFY(dir.isValid());
         QVERIFY(writeFile(dir.filePath("a"), "1") && writeFile(dir.filePath("b"), "2"));
         const int folder = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -169,7 +173,7 @@ private slots:
     // each whole: each has a position of its own in the folder.
     void twoListingsAtOnceAreEachWhole()
     {
-        QTemporaryDir dir;
+        QTemporaryDir dir(rowFolder());
         QVERIFY(dir.isValid());
         const int files = 3000;
         for (int i = 0; i < files; ++i)
@@ -220,7 +224,7 @@ private slots:
                                        "." + of + ".Ab3dE9.work", of + ".bak", of + ".brelvana-draft", QByteArray(".brelvana-draft.Ab3dE9")})
             QVERIFY2(!DoorSteps::isDraftName(copy), copy.constData());
         // A new file made as a draft, in a real folder, has such a name.
-        QTemporaryDir dir;
+        QTemporaryDir dir(rowFolder());
         QVERIFY(dir.isValid());
         const int folder = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         QVERIFY(folder >= 0);
@@ -249,7 +253,7 @@ private slots:
         QFETCH(bool, replace);
         QFETCH(bool, full);
         QFETCH(bool, placed);
-        QTemporaryDir dir;
+        QTemporaryDir dir(rowFolder());
         QVERIFY(dir.isValid());
         const QString path = dir.filePath("store.dat");
         if (existing)
@@ -302,7 +306,7 @@ private slots:
     {
         QFETCH(bool, flags);
         QFETCH(bool, taken);
-        QTemporaryDir dir;
+        QTemporaryDir dir(rowFolder());
         QVERIFY(dir.isValid());
         QVERIFY(writeFile(dir.filePath("from"), "new"));
         if (taken)
@@ -395,7 +399,7 @@ private slots:
         QFETCH(int, refused);
         if (::geteuid() != 0)
             QSKIP("the accounts of the rows need root to be made");
-        QTemporaryDir dir;
+        QTemporaryDir dir(rowFolder());
         QVERIFY(passable(dir));
         const QString shared = dir.filePath("shared");
         const QString target = dir.filePath("target");
@@ -490,7 +494,7 @@ private slots:
         QFETCH(int, refused);
         if (::geteuid() != 0)
             QSKIP("the accounts of the rows need root to be made");
-        QTemporaryDir dir;
+        QTemporaryDir dir(rowFolder());
         QVERIFY(passable(dir));
         const uid_t user = testkit::kUserUid;
         const QString shared = dir.filePath("shared");
@@ -586,7 +590,7 @@ private slots:
         QFETCH(bool, followed);
         if (::geteuid() != 0)
             QSKIP("the accounts of the rows need root to be made");
-        QTemporaryDir dir;
+        QTemporaryDir dir(rowFolder());
         QVERIFY(passable(dir));
         const uid_t user = testkit::kUserUid, other = testkit::kOtherUid;
         const QString home = dir.filePath("home"), holder = dir.filePath("holder"), theirs = holder + "/theirs";
@@ -647,7 +651,7 @@ private slots:
         QFETCH(bool, followed);
         if (::geteuid() != 0)
             QSKIP("the accounts of the rows need root to be made");
-        QTemporaryDir dir;
+        QTemporaryDir dir(rowFolder());
         QVERIFY(passable(dir));
         const uid_t user = testkit::kUserUid, other = testkit::kOtherUid;
         const QString home = dir.filePath("home"), holder = dir.filePath("holder"), theirs = dir.filePath("theirs");
@@ -695,7 +699,7 @@ private slots:
         QFETCH(QString, door);
         QFETCH(QString, way);
         QFETCH(int, links);
-        QTemporaryDir dir;
+        QTemporaryDir dir(rowFolder());
         QVERIFY(dir.isValid());
         const QString data = dir.filePath("data"), home = dir.filePath("home");
         QVERIFY(QDir().mkpath(data + "/Docs") && QDir().mkpath(data + "/docs") && QDir().mkpath(home + "/docs"));
@@ -795,7 +799,7 @@ private slots:
         QFETCH(bool, folders);
         if (::geteuid() != 0)
             QSKIP("the accounts of the rows need root to be made");
-        QTemporaryDir dir;
+        QTemporaryDir dir(rowFolder());
         QVERIFY(passable(dir));
         const uid_t user = testkit::kUserUid, other = testkit::kOtherUid;
         // A folder of the group's, the user's own folder, and the other account's (open to all).

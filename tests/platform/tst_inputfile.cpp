@@ -9,6 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -196,6 +201,51 @@ private slots:
             QVERIFY(!InputFile::read(at("secret.vtd"), InputFile::Recording, &data, &error));
             QVERIFY(InputFile::refusal(at("secret.vtd"), error).isEmpty());
         }
+    }
+
+    // A link swapped in at the name while it is opened (after its links were followed)
+    // is neither followed nor called a folder, a device or a pipe: it is said as the link
+    // it is. Another program exchanges the file with a link of its own until the read
+    // meets the link; every other try reads the file whole or finds the name the link
+    // left.
+    void aLinkSwappedInIsSaidAsALink()
+    {
+        const QString path = at("swapped.vtd"), link = at("swapped.link");
+        const QByteArray bytes(4096, 'r');
+        QVERIFY(writeFile(path, bytes));
+        QFile::remove(link);
+        QVERIFY(QFile::link(at("nowhere.vtd"), link));
+        std::atomic<bool> stop{false};
+        std::thread exchanger([&] {
+            const QByteArray a = QFile::encodeName(path), b = QFile::encodeName(link);
+            while (!stop)
+                ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE);
+        });
+        QStringList odd;
+        int read = 0, missing = 0;
+        const auto swappedIn = [&] {
+            QByteArray data;
+            QString error;
+            if (InputFile::read(path, InputFile::Recording, &data, &error)) {
+                if (data == bytes)
+                    ++read;
+                else
+                    odd << "read other bytes";
+                return false;
+            }
+            if (error == InputFile::linkSwappedIn(path))
+                return InputFile::refusal(path, error) == error;
+            if (error == InputFile::unreadable(path, QString::fromLocal8Bit(std::strerror(ENOENT))))
+                ++missing;
+            else
+                odd << error;
+            return false;
+        };
+        const bool met = QTest::qWaitFor(swappedIn, 30000);
+        stop = true;
+        exchanger.join();
+        QVERIFY2(odd.isEmpty(), qPrintable(odd.join('\n')));
+        QVERIFY2(met, qPrintable(QString("never met the link: %1 reads, %2 missing").arg(read).arg(missing)));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "endsignals.h"
 #include "memorypeak.h"
 #include "otheraccounts.h"
+#include "siteaccounts.h"
 #include "plantedfiles.h"
 #include "privatefolder.h"
 #include "refusedwrites.h"
@@ -21,6 +22,7 @@
 #include "startfolders.h"
 #include "leftdrafts.h"
 #include "settingstext.h"
+#include "writtenfile.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -110,6 +112,14 @@ class TestStoreFile : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // The accounts of the site's group, as the system knows them.
+        if (::geteuid() == 0) {
+            const QString why = testkit::siteAccounts();
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+        }
+    }
     void init()
     {
         // Never emptied through a link a failed row left.
@@ -227,12 +237,20 @@ private slots:
     }
 
     // In the "Remote path" folder the accounts of the site's group write each other's
-    // files: there another account's store is taken (the folder's permissions decide);
-    // links and special files are still refused.
-    void sharedFolderTakesAnotherAccountsStore()
+    // files: there a store of another account of the folder's group is taken; one of an
+    // account outside the group is refused, named with its owner, and links and special
+    // files are still refused.
+    void sharedFolderTakesAGroupMembersStore()
     {
+        if (::geteuid() != 0)
+            QSKIP("the accounts need root to be made");
+        QVERIFY(::chown(QFile::encodeName(folder()).constData(), 0, testkit::kSharedGid) == 0
+                && ::chmod(QFile::encodeName(folder()).constData(), 02770) == 0);
         const QString store = folder() + "/.store.dat";
-        QVERIFY(testkit::plant("another owner", store, outside()));
+        const QByteArray native = QFile::encodeName(store);
+        QVERIFY(testkit::writeFile(store, testkit::kForeignFile) && ::lchown(native.constData(), testkit::kOtherUid,
+                                                                             testkit::kSharedGid) == 0
+                && ::chmod(native.constData(), 0660) == 0);
         QByteArray bytes;
         QVERIFY(!StoreFile::read(store, &bytes));
         SharedFolders::setShared(folder(), true);
@@ -240,12 +258,79 @@ private slots:
         QCOMPARE(bytes, testkit::kForeignFile);
         QVERIFY(StoreFile::append(store, "entry\n", QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QCOMPARE(testkit::bytesOf(store), testkit::kForeignFile + "entry\n");
+        // nobody's is no account of the group.
+        const QString nobodys = folder() + "/.nobody.dat";
+        QVERIFY(testkit::plant("another owner", nobodys, outside()));
+        QString said;
+        QVERIFY(!StoreFile::read(nobodys, &bytes, &said));
+        QVERIFY2(said.startsWith(nobodys + " belongs to " + AccountName::of(65534)), qPrintable(said));
+        QVERIFY(!StoreFile::append(nobodys, "entry\n", QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(testkit::bytesOf(nobodys), testkit::kForeignFile);
         const QString linked = folder() + "/.linked.dat";
         QVERIFY(testkit::plant("link outside", linked, outside()));
         QVERIFY(!StoreFile::read(linked, &bytes));
         QVERIFY(!StoreFile::append(linked, "entry\n", QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QCOMPARE(testkit::bytesOf(outside()), testkit::kColleaguesFile);
         SharedFolders::setShared(folder(), false);
+    }
+
+    // The files of a backup, put in a folder the user chose: another account's file under
+    // one of their names in a sticky folder (where only its owner may replace it) is said
+    // with its owner and the way out before anything is written; a folder replaced while
+    // the files were written is said so, never as a restore.
+    void aBackupsRefusalsSayWhatTheyMeet_data()
+    {
+        QTest::addColumn<QString>("meets");
+        QTest::newRow("another account's check file in a sticky folder") << "another account's file";
+        QTest::newRow("the folder replaced meanwhile") << "folder replaced";
+    }
+    void aBackupsRefusalsSayWhatTheyMeet()
+    {
+        QFETCH(QString, meets);
+        if (::geteuid() != 0)
+            QSKIP("the accounts need root to be made");
+        const QString drop = testkit::root() + "/drop";
+        const QString check = drop + "/check.txt";
+        QDir(drop).removeRecursively();
+        QVERIFY(QDir().mkpath(drop) && ::chmod(QFile::encodeName(drop).constData(), 01777) == 0);
+        QVERIFY(::chmod(QFile::encodeName(testkit::root()).constData(), 0711) == 0);
+        const auto restore = qScopeGuard([] { ::chmod(QFile::encodeName(testkit::root()).constData(), 0700); });
+        if (meets == "another account's file")
+            QVERIFY(testkit::writeFile(check, "their check\n")
+                    && ::chown(QFile::encodeName(check).constData(), testkit::kOtherUid, testkit::kOtherUid) == 0);
+        bool committed = true;
+        QString error;
+        Descriptor::Held folder;
+        {
+            const testkit::AsAccount user(testkit::kUserUid);
+            QVERIFY(user.isSet());
+            folder = StorePaths::openFolder(drop);
+        }
+        QVERIFY(folder.isOpen());
+        // Another folder put at its path after the user chose it.
+        if (meets == "folder replaced")
+            QVERIFY(QFile::rename(drop, drop + "-moved") && QDir().mkpath(drop)
+                    && ::chmod(QFile::encodeName(drop).constData(), 01777) == 0);
+        {
+            const testkit::AsAccount user(testkit::kUserUid);
+            QVERIFY(user.isSet());
+            StoreSet set(folder.get(), drop, StoreSet::ChosenFolder);
+            set.add("ua.bin", "users\n");
+            set.add("check.txt", "sum\n");
+            committed = set.commit(QFileDevice::ReadOwner | QFileDevice::WriteOwner, &error);
+        }
+        QVERIFY(!committed);
+        if (meets == "another account's file") {
+            QCOMPARE(error, WrittenFile::anotherAccountsFile(check, AccountName::of(testkit::kOtherUid)));
+            QCOMPARE(testkit::refusalOf(check), error);
+            QCOMPARE(testkit::bytesOf(check), QByteArray("their check\n"));
+            QVERIFY(!QFileInfo::exists(drop + "/ua.bin"));
+        } else {
+            QVERIFY2(error.contains("the folder was moved or replaced while the files were written"), qPrintable(error));
+            QVERIFY2(!error.contains("restored"), qPrintable(error));
+            QDir(drop + "-moved").removeRecursively();
+        }
+        QDir(drop).removeRecursively();
     }
 
     // A new store takes the mode it is given whatever the umask; replacing gives the
@@ -772,24 +857,36 @@ private slots:
         QTest::addColumn<bool>("foreign");
         QTest::addColumn<int>("before");
         QTest::addColumn<int>("after");
-        QTest::newRow("another account's, open to all") << true << 0777 << 0644;
-        QTest::newRow("another account's, group-writable") << true << 0660 << 0644;
+        QTest::newRow("another account's of the group, group-writable") << true << 0660 << 0644;
         QTest::newRow("the user's own, group-readable") << false << 0640 << 0640;
+        // Open to all, the account's is refused and stays as it is.
+        QTest::newRow("another account's of the group, open to all") << true << 0777 << 0777;
     }
     void rewrittenStoreTakesTheUsersMode()
     {
         QFETCH(bool, foreign);
         QFETCH(int, before);
         QFETCH(int, after);
+        if (foreign && ::geteuid() != 0)
+            QSKIP("the accounts need root to be made");
         const QString store = folder() + "/.settings.ini";
         QVERIFY(testkit::writeFile(store, "[Settings]\nkey=1\n"));
         QVERIFY(::chmod(QFile::encodeName(store).constData(), mode_t(before)) == 0);
+        // The site's folder, its group's.
+        QVERIFY(::chown(QFile::encodeName(folder()).constData(), ::geteuid(), testkit::kSharedGid) == 0
+                && ::chmod(QFile::encodeName(folder()).constData(), 02770) == 0);
         if (foreign)
-            QVERIFY(::lchown(QFile::encodeName(store).constData(), 4242, 4242) == 0);
+            QVERIFY(::lchown(QFile::encodeName(store).constData(), testkit::kOtherUid, testkit::kSharedGid) == 0);
         SharedFolders::setShared(folder(), true);
         const bool rewritten = StoreFile::rewriteSettings(store, QSettings::IniFormat,
                                                           [](QSettings& s) { s.setValue("Settings/key", 2); });
         SharedFolders::setShared(folder(), false);
+        if (before & S_IWOTH) {
+            QVERIFY(!rewritten);
+            QCOMPARE(modeOf(store), after);
+            QCOMPARE(testkit::bytesOf(store), QByteArray("[Settings]\nkey=1\n"));
+            return;
+        }
         QVERIFY(rewritten);
         QCOMPARE(modeOf(store), after);
         struct stat st {};
@@ -999,9 +1096,9 @@ private slots:
     }
 
     // Another account's leftover at a store's lock, in each kind of folder a user folder
-    // shared by accounts can be (the user's own 2775, root's sticky 1777, another
-    // account's 0755 that the user only reads): the lock returns within its wait every
-    // time. A lock its holder left when it ended is taken over where the user may remove
+    // shared by accounts can be (the user's own 2775, another account's 0755 that the user
+    // only reads, root's sticky 1777, which every account can write and which is refused
+    // as a folder at once): the lock returns within its wait every time. A lock its holder left when it ended is taken over where the user may remove
     // it, and refused at once where the user may not, naming the file, its owner and the
     // way out; what is no lock is refused at once as what it is; a holder alive is
     // waited for until the wait ends. Where /proc hides other accounts' processes, a lock
@@ -1011,15 +1108,20 @@ private slots:
         QTest::addColumn<QString>("holder");   // the folder's owner and mode
         QTest::addColumn<QString>("left");     // what the other account left at the lock
         QTest::addColumn<bool>("hiddenProc");  // /proc mounted with hidepid=invisible
-        QTest::addColumn<QString>("outcome");  // "taken", "left behind", "strange", "odd", "held"
+        QTest::addColumn<QString>("outcome");  // "taken", "left behind", "strange", "odd", "held", "folder refused"
         for (const char* holder : {"the user's 2775", "root's 1777", "another account's 0755"}) {
             const bool removable = QByteArray(holder).startsWith("the user's");
-            const char* stale = removable ? "taken" : "left behind";
+            // A folder every account can write is no folder of the group's: refused at once,
+            // whatever its lock.
+            const bool open = QByteArray(holder).startsWith("root's");
+            const char* stale = open ? "folder refused" : removable ? "taken" : "left behind";
             QTest::addRow("%s, a dead process's lock", holder) << holder << "dead pid" << false << stale;
             QTest::addRow("%s, an empty lock an hour old", holder) << holder << "empty and old" << false << stale;
-            QTest::addRow("%s, a file of other text", holder) << holder << "text" << false << "strange";
-            QTest::addRow("%s, a FIFO", holder) << holder << "fifo" << false << "odd";
-            QTest::addRow("%s, a lock whose flock is held", holder) << holder << "held flock" << false << "held";
+            QTest::addRow("%s, a file of other text", holder) << holder << "text" << false
+                                                              << (open ? "folder refused" : "strange");
+            QTest::addRow("%s, a FIFO", holder) << holder << "fifo" << false << (open ? "folder refused" : "odd");
+            QTest::addRow("%s, a lock whose flock is held", holder) << holder << "held flock" << false
+                                                                    << (open ? "folder refused" : "held");
             QTest::addRow("%s, a free flock under a hidden /proc", holder) << holder << "live pid" << true << stale;
         }
         QTest::newRow("the user's 2775, a held flock under a hidden /proc") << "the user's 2775" << "held flock" << true
@@ -1129,6 +1231,17 @@ private slots:
             return;
         }
         QVERIFY(!locked);
+        if (outcome == "folder refused") {
+            // Said with who else can write the folder and the way out; the lock left as it was.
+            QVERIFY2(said.startsWith("The user folder " + folder() + " can be written by accounts outside its group ")
+                         && said.contains("every account (its mode lets others write)")
+                         && said.contains("chmod o-w '" + folder() + "'"),
+                     qPrintable(said));
+            struct stat st {};
+            QVERIFY(::lstat(nativeLock.constData(), &st) == 0);
+            QCOMPARE(st.st_uid, other);
+            return;
+        }
         const QString expected = outcome == "left behind" ? StoreLock::leftBehind(store, AccountName::of(other))
                                : outcome == "strange"     ? StoreLock::strangeLockText(store)
                                : outcome == "odd"         ? StoreLock::oddLock(store)
@@ -1136,7 +1249,7 @@ private slots:
         QCOMPARE(said, expected);
         QVERIFY2(said.contains(QDir::toNativeSeparators(outcome == "held" ? store : lock)), qPrintable(said));
         if (outcome == "left behind")
-            QVERIFY2(said.contains("user ID 4242") && said.contains("administrator"), qPrintable(said));
+            QVERIFY2(said.contains(AccountName::of(other)) && said.contains("administrator"), qPrintable(said));
         // What the other account left is as it was.
         struct stat st {};
         QVERIFY(::lstat(nativeLock.constData(), &st) == 0);

@@ -167,28 +167,38 @@ private slots:
     }
 
     // Zoomed to part of the recording the graph and the table show the mean of the
-    // samples in view, taken as the header's is (hundredths, cut toward zero); back
-    // over every sample, or decoded again, the recording's own figure.
+    // samples in view, taken as the header's is (hundredths, error marks left out, cut
+    // toward zero); back over every sample, or decoded again, the recording's own figure.
     void viewOfPart_data()
     {
         QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QVector<double>>("samples");
         QTest::addColumn<QString>("view");   // samples 0 to 2
         QTest::addColumn<QString>("whole");  // all four
-        // Samples 0.01, -0.01, -0.01 then 40.00: the view's -0.0033 is 0.00, not -0.00.
-        QTest::newRow("Celsius") << true << "0.00" << "9.99";
+        const QVector<double> nearZero{0.01, -0.01, -0.01, 40.00};
+        // The view's -0.0033 is 0.00, not -0.00.
+        QTest::newRow("Celsius") << true << nearZero << "0.00" << "9.99";
         // In F the samples shown have the mean 31.994 F; their hundredths of a degree C
         // the mean 0.
-        QTest::newRow("Fahrenheit") << false << "32.00" << "49.98";
+        QTest::newRow("Fahrenheit") << false << nearZero << "32.00" << "49.98";
+        // A word 0x8000 is a sensor's error mark: no temperature, in no mean.
+        QTest::newRow("an error mark in view") << true << QVector<double>{20.00, -327.68, 20.02, 30.00} << "20.01"
+                                               << "23.34";
+        // 5 / 3 and -5 / 3 hundredths: cut toward zero, not rounded.
+        QTest::newRow("a mean cut toward zero") << true << QVector<double>{0.02, 0.02, 0.01, 40.00} << "0.01" << "10.01";
+        QTest::newRow("a negative mean cut toward zero") << true << QVector<double>{-0.02, -0.02, -0.01, 40.00}
+                                                         << "-0.01" << "9.98";
     }
     void viewOfPart()
     {
         QFETCH(bool, celsius);
+        QFETCH(QVector<double>, samples);
         QFETCH(QString, view);
         QFETCH(QString, whole);
         TableFixture f;
         f.app.setting.modeCelsius = celsius;
         f.app.setting.showStatisticsTable = true;
-        QVERIFY(f.add(TableFixture::recording("v7LcdMu", {0.01, -0.01, -0.01, 40.00}, kTen)) >= 0);
+        QVERIFY(f.add(TableFixture::recording("v7LcdMu", samples, kTen)) >= 0);
         Graph g;
         g.draw(f, {0});
         loggerStruct& rec = f.app.loggerList[0];

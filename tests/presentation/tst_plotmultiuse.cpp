@@ -47,7 +47,7 @@ private slots:
     void highTemperatureAmbient()
     {
         PlotFixture f;
-        const int i = f.addMultiUse(multiUse("v7MuHT", "T0000001", {150.0, 160.0, 170.0}, {25.0, 26.0, 27.0}));
+        const int i = f.addMultiUse(multiUse("v7MuHT", "T0000001", {150.0, 160.0, 163.83}, {25.0, 26.0, 27.0}));
         QVERIFY(i >= 0);
         CPlot plot;
         f.draw(plot, {i});

@@ -55,7 +55,11 @@ private slots:
         // One row at the top, or under the legend where it stands there (textsClearOfTheLegend).
         QCOMPARE(min->position->coords().x(), 0.0);
         QCOMPARE(avg->position->coords().x(), avgX);
-        QCOMPARE(max->position->coords().x(), maxX);
+        // At its place, or pulled in as far as it must to end inside the axes.
+        const double axesWidth = f.widget.axisRect()->rect().width();
+        const double maxWidth = QFontMetrics(max->font()).boundingRect(0, 0, 0, 0, Qt::TextDontClip | max->textAlignment(), max->text()).width() +
+                                max->padding().left() + max->padding().right();
+        QCOMPARE(max->position->coords().x(), qMin(maxX, 1.0 - maxWidth / axesWidth));
         QCOMPARE(avg->position->coords().y(), min->position->coords().y());
         QCOMPARE(max->position->coords().y(), min->position->coords().y());
         if (!legend)
@@ -79,6 +83,67 @@ private slots:
         QCPItemLine* line = static_cast<QCPItemLine*>(plot.statItems[CPlot::StatAvgLine]);
         QCOMPARE(line->pen().style(), Qt::DotLine);
         QVERIFY(qAbs(line->start->coords().y() - 21.08) < 1e-9);
+    }
+
+    // The texts never cover one another nor leave the axes, and the extreme recorded
+    // first stands on the left, so that no two arrows cross, on a wide graph and on one
+    // as narrow as a small screen leaves it.
+    void textsApartArrowsUncrossed_data()
+    {
+        QTest::addColumn<QVector<double>>("values");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("legend");
+        const QVector<double> minFirst{20.00, 20.50, 19.80, 20.10, 20.30, 25.37, 20.60, 21.97};
+        const QVector<double> maxFirst{-16.5, -17.0, -18.0, -18.5, -19.0, -19.5, -19.0, -18.0};
+        QTest::newRow("minimum first, wide") << minFirst << 800 << false;
+        QTest::newRow("maximum first, wide") << maxFirst << 800 << false;
+        QTest::newRow("maximum first, narrow") << maxFirst << 520 << false;
+        QTest::newRow("maximum first, narrow, legend") << maxFirst << 520 << true;
+        QTest::newRow("minimum first, very narrow") << minFirst << 360 << true;
+    }
+    void textsApartArrowsUncrossed()
+    {
+        QFETCH(QVector<double>, values);
+        QFETCH(int, width);
+        QFETCH(bool, legend);
+        PlotFixture f;
+        f.widget.resize(width, 400);
+        f.settings.showStatistics = true;
+        f.settings.showLegends = legend;
+        LoggerVolume::Params p = PlotFixture::temperatures(values);
+        p.start = QDateTime(QDate(2024, 3, 15), QTime(14, 0, 10));
+        QVERIFY(f.add(p) >= 0);
+        CPlot plot;
+        f.draw(plot, {0});
+        f.widget.replot();
+        const QRectF axes = f.widget.axisRect()->rect();
+        struct Shown
+        {
+            QString text;
+            QRectF box;
+            double points;  // where its arrow ends
+        };
+        QList<Shown> shown;
+        for (auto slot : {qMakePair(CPlot::StatMinText, CPlot::StatMinArrow), qMakePair(CPlot::StatAvgText, CPlot::StatAvgArrow),
+                          qMakePair(CPlot::StatMaxText, CPlot::StatMaxArrow)}) {
+            QCPItemText* text = textOf(plot, slot.first);
+            QCPItemCurve* arrow = curveOf(plot, slot.second);
+            QVERIFY(text && arrow);
+            const QRectF box(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition());
+            QVERIFY2(axes.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box), qPrintable(text->text()));
+            shown.append({text->text(), box, arrow->end->pixelPosition().x()});
+        }
+        for (int i = 0; i < shown.size(); ++i)
+            for (int j = 0; j < shown.size(); ++j) {
+                if (i == j)
+                    continue;
+                QVERIFY2(i > j || !shown[i].box.intersects(shown[j].box), qPrintable(shown[i].text + " over " + shown[j].text));
+                if (qAbs(shown[i].box.top() - shown[j].box.top()) < 0.5 && shown[i].box.left() < shown[j].box.left())
+                    QVERIFY2(shown[i].points <= shown[j].points, qPrintable(shown[i].text + " crosses " + shown[j].text));
+            }
+        // The first row at the top of the axes, where no legend is in the way.
+        if (!legend)
+            QCOMPARE(qMin(shown[0].box.top(), qMin(shown[1].box.top(), shown[2].box.top())), axes.top());
     }
 
     // The legend never lies over the statistics texts: where it stands in their row they

@@ -1,6 +1,5 @@
 // The alarm section over recordings of the real drivers: texts of the four levels,
 // the multi-use delay rule, colours and the LED pictures.
-#include "cfile.h"
 #include "tablefixture.h"
 
 #include <QImage>
@@ -258,4 +257,5 @@ private slots:
 };
 
 BRELVANA_TEST(TestTableAlarms)
+#include "loggertype.h"
 #include "tst_tablealarms.moc"

@@ -1,6 +1,6 @@
 // The configuration section over recordings of the real drivers.
 #include "imagefields.h"
-#include "cfile.h"
+#include "loggertype.h"
 #include "tablefixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <memory>
 
 namespace {
@@ -48,6 +49,24 @@ private slots:
         QTest::newRow("2025") << 2025 << "F";
         QTest::newRow("2026 continues in base 36") << 2026 << "G";
         QTest::newRow("2045") << 2045 << "Z";
+        QTest::newRow("2046 takes two characters") << 2046 << "0D";
+        QTest::newRow("2047") << 2047 << "0E";
+        QTest::newRow("2068") << 2068 << "0Z";
+        QTest::newRow("2069") << 2069 << "1D";
+    }
+
+    // No two days of different years or months build serials one counter could make
+    // equal: each year up to 2045 keeps its one character, later ones never repeat one.
+    void yearsNeverRepeat()
+    {
+        QSet<QString> serials;
+        for (int year = 2010; year <= 2300; ++year)
+            for (int month = 1; month <= 12; ++month)
+                for (const char* counter : {"0001", "0010", "10001", "100001"}) {
+                    const QString serial = CProduction::BuildSerial("LM", QDate(year, month, 1)).chopped(4) + counter;
+                    QVERIFY2(!serials.contains(serial), qPrintable(QString("%1 in %2-%3").arg(serial).arg(year).arg(month)));
+                    serials << serial;
+                }
     }
     void yearCharacter()
     {
@@ -112,6 +131,12 @@ private slots:
             << "v7LcdMu" << nov2025 << "LMFB0050" << "/prod/b" << QStringList{} << "LMFB0051";
         QTest::newRow("January 2026: eight characters")
             << "v7" << QDate(2026, 1, 15) << "" << "/p" << QStringList{} << "1SG10001";
+        QTest::newRow("2046 serials follow 2045 ones")
+            << "v7Mu" << QDate(2046, 10, 1) << "1M1" << "/prod/2046/b"
+            << QStringList{"prod/2046/b/1MZC0400_x.vtd", "prod/2046/b/1M0DA0009_x.vtd", "prod/2046/b/1M0D10005_x.vtd"}
+            << "1M0DA0010";
+        QTest::newRow("January 2046 built")
+            << "v7Mu" << QDate(2046, 1, 15) << "" << "/p" << QStringList{} << "1M0D10001";
         QTest::newRow("2026 serials follow 2025 ones")
             << "v7Mu" << QDate(2026, 2, 1) << "1M1" << "/prod/2026/b"
             << QStringList{"prod/2026/b/1MFC0400_x.vtd", "prod/2026/b/1MG10005_x.vtd"} << "1MG10006";
@@ -154,6 +179,8 @@ private slots:
         QTest::newRow("after 10000 never back to 0001") << "LMFB10000" << "LMFB10001";
         QTest::newRow("2026 keeps its month") << "1SG10001" << "1SG10002";
         QTest::newRow("counter that is no number") << "UGAB12x4" << "UGAB0001";
+        QTest::newRow("2046 keeps its year and month") << "LM0DA0009" << "LM0DA0010";
+        QTest::newRow("2046 past 9999") << "LM0D19999" << "LM0D110000";
     }
     void increment()
     {

@@ -216,6 +216,15 @@ private slots:
                            "x@24@458@Courier@8.00@0,0,0",      "p@24@450@Courier@8.00@0,0,0",
                            "q@64@450@Courier@8.00@0,0,0",      "r@114@450@Courier@8.00@0,0,0",
                            "s@114@450@Courier@8.00@0,0,0"};
+        // A cell drawn as the next line of the one above is escaped as any string is:
+        // an unmatched parenthesis or a backslash would end the string or be dropped.
+        QTest::newRow("next lines escaped")
+            << true << QStringList{"a|b|c", "(x|y\\z|w)", "v)|(u)|\\"}
+            << QStringList{"a@24@482@Courier@8.00@0,0,0",    "b@64@482@Courier@8.00@0,0,0",
+                           "c@114@482@Courier@8.00@0,0,0",   "(x@24@474@Courier@8.00@0,0,0",
+                           "y\\z@64@474@Courier@8.00@0,0,0", "w)@114@474@Courier@8.00@0,0,0",
+                           "v)@24@466@Courier@8.00@0,0,0",   "(u)@64@466@Courier@8.00@0,0,0",
+                           "\\@114@466@Courier@8.00@0,0,0"};
         QTest::newRow("colour cells")
             << false
             << QStringList{"123456\t|\t000 00:00:00" + date + "+25.00\t|\tFF0000",

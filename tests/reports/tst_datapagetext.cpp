@@ -72,8 +72,10 @@ bool writeReport(TableFixture& f, const QString& report, const QString& path, bo
         return i >= 0 && CPdf(&f.app).Create_v7LcdFullPdf(&f.app.loggerList[i], rows.rows, path);
     }
     if (report.startsWith("v7Mu")) {
-        LoggerVolume::Params p = TableFixture::recording(
-            report, wide ? swing(kSamples, 27.5, 57.5) : swing(kSamples, 25, 9), kStart, "M1234567");
+        // Wide: -40 to the top of the range, as far as the model's words reach (the
+        // older 14-bit ones end at +81.91, the high-temperature model's go on).
+        const QVector<double> widest = report.endsWith("HT") ? swing(kSamples, 27.5, 57.5) : swing(kSamples, 20, 60);
+        LoggerVolume::Params p = TableFixture::recording(report, wide ? widest : swing(kSamples, 25, 9), kStart, "M1234567");
         // The high-temperature model's ambient values are its second series.
         if (report.endsWith('H'))
             p.humidities = wide ? swing(kSamples, 50, 50) : swing(kSamples, 50, 45);

@@ -315,7 +315,7 @@ private slots:
         QFETCH(int, language);
         app->setting.language = language;
         CkPod d;
-        d.mainApp = app;
+        d.host = app;
         Setup s;
         s.name = name;
         s.description = description;
@@ -395,7 +395,7 @@ private slots:
         translator.contexts = contexts;
         QCoreApplication::installTranslator(&translator);
         CkPod d;
-        d.mainApp = app;
+        d.host = app;
         const Written w = writeTemplate(d, Setup(), app);
         const bool found = d.LocatePdfField(w.path);
         QCoreApplication::removeTranslator(&translator);

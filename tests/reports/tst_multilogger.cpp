@@ -3,6 +3,7 @@
 #include "brelvanatest.h"
 #include "clock.h"
 #include "cmainapp.h"
+#include "cmkt.h"
 #include "cpdf.h"
 #include "cv7lcdmu.h"
 #include "multilogger.h"
@@ -39,9 +40,29 @@ struct Recordings
         if (!humidities.isEmpty()) {
             r.status |= 1u << 26;
             r.yData << humidities;
+            drivers.back()->image.status = r.status;
         }
+        keepFigures(*drivers.back(), temperatures, humidities);
         list << r;
         return list.size() - 1;
+    }
+    // The header's figures, as a decoding leaves them for the recording's own report:
+    // hundredths of degrees C (the samples given in the display unit) and of %RH.
+    bool fahrenheit = false;
+    void keepFigures(Cv7LcdMu& d, const QList<double>& temperatures, const QList<double>& humidities) const
+    {
+        auto mean = [](const QList<double>& v, bool toCelsius) {
+            double sum = 0;
+            for (double x : v)
+                sum += toCelsius ? (x - 32) * 5 / 9 : x;
+            return v.isEmpty() ? 0.0 : sum / v.size();
+        };
+        CMkt mkt(83.144);
+        for (double t : temperatures)
+            mkt.AddTempIntoMkt(fahrenheit ? (t - 32) * 5 / 9 : t);
+        d.image.intTemp.avg = qint16(std::trunc(std::round(mean(temperatures, fahrenheit) * 1e4) / 100));
+        d.image.intTemp.mkt = qint16(temperatures.isEmpty() ? 0 : CMkt::Hundredths(mkt.CalculateMkt()));
+        d.image.intHum.avg = qint16(std::trunc(std::round(mean(humidities, false) * 1e4) / 100));
     }
     std::vector<loggerStruct*> all()
     {
@@ -378,6 +399,7 @@ private slots:
     {
         app.setting.modeCelsius = false;
         Recordings r;
+        r.fahrenheit = true;
         r.add(kTen, 60, constant(4, 77.0), {}, "F");
         CPdf pdf(&app);
         const QList<CPdf::multiStatStruct> rows = pdf.MultiStatRows(r.all(), {}, {}, {}, {}, false);

@@ -33,6 +33,18 @@ QMap<int, int> statRows(const QList<TextRun>& runs, int page)
     return rows;
 }
 
+// A text file's lines, its byte-order mark left out.
+QStringList readLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    return QString::fromUtf8(bytes).split('\n', Qt::SkipEmptyParts);
+}
+
 int add(TableFixture& f, const QVector<double>& t, const QString& serial, const QDateTime& start = kStart,
         const QVector<double>& humidity = {}, quint32 interval = 60)
 {
@@ -384,6 +396,95 @@ private slots:
             QCOMPARE(values, 10);
         }
         QCOMPARE(pagesOf, QStringList(order).filter(QRegularExpression("^[AB]")));
+    }
+
+    // Recordings with and without humidity, in either order and unit: each one's row of
+    // the statistics table gives the average and MKT (and humidity average) its own
+    // report and its Data tab print, the recording's own figures, never the samples'
+    // mean rounded again; the dataset's column holds its samples as recorded.
+    void ownFiguresEverywhere_data()
+    {
+        QTest::addColumn<QStringList>("serials");
+        QTest::addColumn<bool>("celsius");
+        const QStringList humidityFirst{"A", "B", "C"};
+        QTest::newRow("humidity first") << humidityFirst << true;
+        QTest::newRow("temperature first") << QStringList{"B", "A", "C"} << true;
+        QTest::newRow("humidity first, Fahrenheit") << humidityFirst << false;
+    }
+    void ownFiguresEverywhere()
+    {
+        QFETCH(QStringList, serials);
+        QFETCH(bool, celsius);
+        // A's mean 20.0275 and B's 5.6875 lie between hundredths; C is below 0.
+        const QMap<QString, QVector<double>> temps{
+            {"A", {20.02, 20.03, 20.03, 20.03}}, {"B", {5, 6, 7.5, 4.25}}, {"C", {-0.05, -0.02, -0.03, -0.01}}};
+        const QMap<QString, QVector<double>> hums{{"A", {46.44, 46.45, 46.45, 46.45}}, {"C", {60.01, 60.02, 60.02, 60.02}}};
+        TableFixture f;
+        f.app.setting.pdfstatus = 0;
+        f.app.setting.modeCelsius = celsius;
+        for (const QString& serial : serials)
+            QCOMPARE(add(f, temps.value(serial), serial, kStart, hums.value(serial)), f.app.loggerList.size());
+        const Report multi = write(f, f.all(), "own-figures");
+        QVERIFY(multi.ok);
+        const bool humidityColumns = hums.contains(serials.first());
+        QList<int> selection = f.all();
+        const QString datasetPath = testkit::home() + "/own-figures.csv";
+        CPdf datasetWriter(&f.app);
+        QVERIFY(datasetWriter.SaveLoggerTxtFileMulti(nullptr, &selection, &f.app.loggerList, datasetPath, 1, 0));
+        const QStringList dataset = readLines(datasetPath);
+        const QStringList titles = dataset.value(1).split(';');
+        const QString unit = celsius ? QStringLiteral("°C") : QStringLiteral("°F");
+        const QString number = QStringLiteral("([-+]?\\d+\\.\\d\\d)");
+        auto own = [&](const QString& text, const QString& label) {
+            return QRegularExpression(QRegularExpression::escape(label) + "\\s+" + number).match(text).captured(1).remove('+');
+        };
+
+        for (int i = 0; i < serials.size(); ++i) {
+            const QString serial = serials.at(i);
+            const bool humidity = hums.contains(serial);
+            // The statistics row: max, min, average, MKT, then max, min and average humidity.
+            QString pattern = "\\b" + serial + "\\s+" + number + "\\s+" + number + "\\s+" + number + "\\s+" + number;
+            if (humidityColumns && humidity)
+                pattern += "\\s+" + number + "\\s+" + number + "\\s+" + number;
+            const QRegularExpressionMatch row = QRegularExpression(pattern).match(multi.text);
+            QVERIFY2(row.hasMatch(), qPrintable(serial + "\n" + multi.text));
+
+            tableListStruct rows = tableRows(f, i);
+            CPdf single(&f.app);
+            const QString path = pdfPath("own-" + serial);
+            QVERIFY(single.Create_v7LcdMuFullPdf(&f.app.loggerList[i], &rows, path));
+            const QString report = pdfreadback::text(path);
+            f.fill({i});
+            auto tab = [&](const QString& label, int column) {
+                for (int r = 0; r < f.table.rowCount(); ++r)
+                    if (f.cell(r, 0) == label)
+                        return QString(f.cell(r, column)).remove(unit).remove('%').remove('+').trimmed();
+                return QString("<no %1>").arg(label);
+            };
+            const QString average = own(report, "Average Temperature:");
+            const QString mkt = own(report, "Mean Kinetic Temp:");
+            QVERIFY2(!average.isEmpty() && !mkt.isEmpty(), qPrintable(report));
+            QCOMPARE(row.captured(3), average);
+            QCOMPARE(row.captured(4), mkt);
+            QCOMPARE(tab("Average Temperature:", 3), average);
+            QCOMPARE(tab("Mean Kinetic Temperature:", 3), mkt);
+            if (humidity) {
+                const QString averageHumidity = own(report, "Average Humidity:");
+                QVERIFY2(!averageHumidity.isEmpty(), qPrintable(report));
+                QCOMPARE(tab("Average Temperature:", 4), averageHumidity);
+                if (humidityColumns)
+                    QCOMPARE(row.captured(7), averageHumidity);
+            }
+            // The dataset's column of the recording: its samples, one a row.
+            const int column = titles.indexOf(serial + " T." + unit);
+            QVERIFY2(column > 0, qPrintable(dataset.value(1)));
+            QStringList samples, listed;
+            for (double t : temps.value(serial))
+                samples << QString::number(celsius ? t : t * 9 / 5 + 32, 'f', 2);
+            for (int line = 2; line < dataset.size(); ++line)
+                listed << dataset.at(line).split(';').value(column);
+            QCOMPARE(listed, samples);
+        }
     }
 
     // A light logger first, a second logger an hour later: the light curve from the

@@ -78,11 +78,11 @@ private slots:
         QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<QString>("digest");
         QTest::newRow("Celsius, UTC") << true << QByteArray("UTC")
-            << "0e71352a3b223dbc891955f8d8b08ba5043bd5c5f987f3617d0d4877fb3d63c8";
+            << "f6d2278564a1f60e43b8d24df982fa95833a11e15ec6b53707b6aa87e626c87e";
         QTest::newRow("Fahrenheit, UTC") << false << QByteArray("UTC")
-            << "638b17b66fac7e7545bbb52427d2fe1135d6038b1bb0e1194f41573b161a0bd4";
+            << "5eb87a55d2c38b912d768614a58af2e0b371f0306e96af9746e071111d4f69c1";
         QTest::newRow("Celsius, a summer-time change") << true << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3")
-            << "5b0379dd3cc9c683da7ea8018581a584afa55356928ffdada07db638fff82b75";
+            << "773245e0ad8a344a515d8dd428a006c66bf752ac2c6ab940f1c24cbcb5c85bd5";
     }
     // A humidity logger first, then two temperature loggers, one starting later and
     // one at another interval: more than a page of rows for two of them.

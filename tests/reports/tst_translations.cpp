@@ -222,7 +222,7 @@ QString writeAndLocate(const QString& model, CMainApp* app, const QString& path)
     loggerStruct log;
     if (model == "v7Lcd") {
         Cv7Lcd d;
-        d.mainApp = app;
+        d.host = app;
         setV7Lcd(d);
         d.stopDelayText = "30d 00:00:00";
         log.m_v7Lcd = &d;
@@ -235,7 +235,7 @@ QString writeAndLocate(const QString& model, CMainApp* app, const QString& path)
     }
     if (model == "kPod") {
         CkPod d;
-        d.mainApp = app;
+        d.host = app;
         setKPod(d);
         log.m_kPod = &d;
         if (pdf.Create_kPodPdf(&log, path).isEmpty())
@@ -244,7 +244,7 @@ QString writeAndLocate(const QString& model, CMainApp* app, const QString& path)
     }
     if (model == "v7Mu") {
         Cv7Mu d;
-        d.mainApp = app;
+        d.host = app;
         setV7Mu(d);
         d.stopDelayText = "30d 00:00:00";
         log.loggerType = 16;
@@ -258,7 +258,7 @@ QString writeAndLocate(const QString& model, CMainApp* app, const QString& path)
     }
     // This driver reaches the application object as its parent.
     Cv7LcdMu d(app);
-    d.mainApp = app;
+    d.host = app;
     setV7LcdMu(d);
     d.stopDelayText = "30d 00:00:00";
     log.m_v7LcdMu = &d;

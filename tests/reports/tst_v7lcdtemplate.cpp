@@ -442,7 +442,7 @@ private slots:
     {
         app->setting.language = 0;
         Cv7Lcd d;
-        d.mainApp = app;
+        d.host = app;
         const Written w = writeTemplate(d, Setup(), app);
         QVERIFY(w.error.isEmpty());
         QVERIFY(w.bytes.contains("(Battery:)"));

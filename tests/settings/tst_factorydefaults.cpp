@@ -144,6 +144,10 @@ private slots:
         QTest::newRow("New York winter") << QByteArray("America/New_York") << winter << 0x54;
         QTest::newRow("New York summer") << QByteArray("America/New_York") << summer << 0x5C;
         QTest::newRow("Kathmandu") << QByteArray("Asia/Kathmandu") << winter << 0x53;
+        // Standard +10:30 with a summer shift of half an hour: the code keeps +10:30.
+        QTest::newRow("Lord Howe summer") << QByteArray("Australia/Lord_Howe") << winter << 0xAA;
+        QTest::newRow("Lord Howe winter") << QByteArray("Australia/Lord_Howe") << summer << 0xA2;
+        QTest::newRow("St John's summer") << QByteArray("America/St_Johns") << summer << 0x3E;
     }
     void timeZoneCode()
     {
@@ -153,6 +157,8 @@ private slots:
         const QTimeZone tz(zone);
         QVERIFY(tz.isValid());
         QCOMPARE(CSettings::TimeZoneCode(tz, moment), code);
+        if (zone == "Australia/Lord_Howe")
+            QCOMPARE(CSettings::TimeZoneCodeText(code), QString(code & 8 ? "+10:30 Daylight" : "+10:30"));
     }
 };
 BRELVANA_TEST(TestFactoryDefaults)

@@ -2,7 +2,7 @@
 // volumes laid out by the logger-volume library.
 #include "boxvolume.h"
 #include "brelvanatest.h"
-#include "cfile.h"
+#include "loggertype.h"
 #include "dialogchild.h"
 #include "ckpod.h"
 #include "csettings.h"

@@ -21,6 +21,9 @@ struct Registrar {
 
 // The temporary root of this test process; HOME is root()/home.
 QString root();
+// Names a root for a child test process to take instead of a temporary one of its own,
+// so that what it leaves is what its parent finds (a run of the program cut short).
+constexpr char kSharedRootVariable[] = "BRELVANA_TEST_SHARED_ROOT";
 QString home();
 // Folder that stands for the volume mount folder (BRELVANA_VOLUMES).
 QString volumes();

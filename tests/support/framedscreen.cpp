@@ -103,4 +103,10 @@ bool FramedScreen::runChild(const QString& testClass, const QString& function, Q
 
 bool FramedScreen::isChild() { return qEnvironmentVariableIsSet("BRELVANA_FRAMED_CHILD"); }
 
+bool FramedScreen::killServer()
+{
+    m_server.kill();
+    return m_server.waitForFinished(kStartMs);
+}
+
 }  // namespace testkit

@@ -29,6 +29,9 @@ public:
 
     // Whether this process is such a child.
     static bool isChild();
+    // Kills the X server under the windows on it, as the end of a desktop session or an X
+    // server's crash does; true once it has ended.
+    bool killServer();
 
 private:
     QSize m_size;

@@ -4,8 +4,10 @@
 #include "cuseradmin.h"
 #include "loginfailures.h"
 #include "logindriver.h"
+#include "namehistory.h"
 #include "passwordhash.h"
 #include "storefile.h"
+#include "storelock.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,14 +27,21 @@ QString kitHash(const QString& password) { return PasswordHash::make(password, k
 
 bool layOutUsers()
 {
+    // A users file anew: the administrator alone, no history of names given up (a test's
+    // users are no other test's), written as the program writes the file.
     CUserAdmin store;
-    store.activeUsers.clear();
-    store.disabledUsers.clear();
-    store.CreateUA(QStringLiteral("admin"));
-    userAdminStruct& admin = store.activeUsers.first();
+    userAdminStruct admin;
+    admin.userName = QStringLiteral("admin");
+    admin.firstName = admin.lastName = admin.previousPassword = QStringLiteral("");
+    admin.employeeNumber = QStringLiteral("0");
+    admin.accountExpiry = Clock::now().addYears(10);
+    admin.flags = qint16(UserAdminFlagActive | UserAdminFlagUnlockByAdmin | UserAdminFlagAdmin);
     admin.password = kitHash(kAdminPassword);
     admin.passwordRenewal = Clock::now().date().addDays(365);
-    return store.SaveUA(store.usersFilePath);
+    StoreLock lock(store.usersFilePath);
+    return lock.isLocked() && StoreFile::remove(NameHistory::pathBeside(store.usersFilePath))
+        && StoreFile::replace(store.usersFilePath, CUserAdmin::UsersFileBytes({admin}, {}), store.UsersFileMode(),
+                              StoreFile::UsersFile);
 }
 
 bool addUser(CUserAdmin* store, const QString& name, const QString& password, quint16 rights)

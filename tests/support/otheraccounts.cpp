@@ -1,8 +1,12 @@
 #include "otheraccounts.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QProcessEnvironment>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
@@ -13,6 +17,72 @@
 #include <unistd.h>
 
 namespace testkit {
+
+namespace {
+// What an AccountProgram's child is told: the account to take, and the process that
+// started it (the child goes where that one is gone before it took the account).
+const char* const kAskedUid = "BRELVANA_TEST_ACCOUNT";
+const char* const kAskedParent = "BRELVANA_TEST_ACCOUNT_PARENT";
+
+// Whether every account may pass each folder on path's way (search permission for others).
+bool everyAccountPasses(const QString& path)
+{
+    const QByteArray real = QFile::encodeName(QFileInfo(path).canonicalFilePath());
+    if (!real.startsWith('/'))
+        return false;
+    QByteArray way("/");
+    const auto passes = [&way] {
+        struct stat st;
+        return ::stat(way.constData(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_IXOTH);
+    };
+    if (!passes())
+        return false;
+    for (const QByteArray& step : real.split('/')) {
+        if (step.isEmpty())
+            continue;
+        way += (way.size() > 1 ? QByteArray("/") : QByteArray()) + step;
+        if (!passes())
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
+QString accountsTempPath()
+{
+    const QString temp = QDir::tempPath();
+    if (::geteuid() != 0 || everyAccountPasses(temp))
+        return temp;
+    for (const char* system : {"/tmp", "/var/tmp"}) {
+        if (everyAccountPasses(QString::fromLatin1(system)))
+            return QString::fromLatin1(system);
+    }
+    return temp;
+}
+
+bool takeAskedAccount()
+{
+    const char* asked = std::getenv(kAskedUid);
+    if (!asked)
+        return true;
+    const char* parentText = std::getenv(kAskedParent);
+    char* end = nullptr;
+    const unsigned long uid = std::strtoul(asked, &end, 10);
+    if (end == asked || *end || uid == 0 || !parentText)
+        return false;
+    const long parent = std::strtol(parentText, &end, 10);
+    if (end == parentText || *end)
+        return false;
+    // This program's own children are not asked again.
+    ::unsetenv(kAskedUid);
+    ::unsetenv(kAskedParent);
+    const gid_t groups[] = {gid_t(uid), kSharedGid};
+    // The change of ids clears the death signal: set it after, then look that the parent
+    // did not go before.
+    return ::setgroups(2, groups) == 0 && ::setresgid(gid_t(uid), gid_t(uid), gid_t(uid)) == 0
+        && ::setresuid(uid_t(uid), uid_t(uid), uid_t(uid)) == 0 && ::prctl(PR_SET_PDEATHSIG, SIGKILL) == 0
+        && ::getppid() == pid_t(parent);
+}
 
 AsAccount::AsAccount(uid_t uid)
 {
@@ -85,12 +155,37 @@ pid_t startAsOther(const Prepare& prepare, const Round& round)
 }
 }  // namespace
 
+AccountProgram::~AccountProgram()
+{
+    // Gone before the folder it works in.
+    if (state() != QProcess::NotRunning) {
+        kill();
+        waitForFinished();
+    }
+}
+
+void AccountProgram::start(const QString& program, const QStringList& arguments)
+{
+    // Its temporary root in a folder of the account's own, whoever can write TMPDIR.
+    m_temp = std::make_unique<QTemporaryDir>(accountsTempPath() + "/brelvana-account-XXXXXX");
+    const QByteArray temp = QFile::encodeName(m_temp->path());
+    if (!m_temp->isValid() || ::chown(temp.constData(), m_uid, gid_t(m_uid)) != 0)
+        m_temp.reset();
+    QProcessEnvironment env =
+        processEnvironment().isEmpty() ? QProcessEnvironment::systemEnvironment() : processEnvironment();
+    if (m_temp)
+        env.insert(QStringLiteral("TMPDIR"), m_temp->path());
+    env.insert(QString::fromLatin1(kAskedUid), QString::number(m_uid));
+    env.insert(QString::fromLatin1(kAskedParent), QString::number(::getpid()));
+    setProcessEnvironment(env);
+    QProcess::start(program, arguments);
+}
+
 void AccountProgram::setupChildProcess()
 {
-    // Only system calls here: the child of a fork, before it runs the program.
-    const gid_t groups[] = {gid_t(m_uid), kSharedGid};
-    if (::setgroups(2, groups) != 0 || ::setresgid(gid_t(m_uid), gid_t(m_uid), gid_t(m_uid)) != 0
-        || ::setresuid(m_uid, m_uid, m_uid) != 0 || ::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0)
+    // Only system calls here: the child of a fork, before it runs the program. It takes
+    // the account once it runs (takeAskedAccount); until then it dies with the test.
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0)
         ::_exit(3);
 }
 

@@ -4,6 +4,9 @@
 // names of a folder it can write, as a person at another desk of the site could.
 #include <QByteArray>
 #include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
 #include <sys/types.h>
 
 namespace testkit {
@@ -14,6 +17,17 @@ constexpr uid_t kUserUid = 4243;
 constexpr uid_t kOtherUid = 4242;
 constexpr uid_t kThirdUid = 4244;
 constexpr gid_t kSharedGid = 4250;
+
+// The folder the kit makes the folders in that other accounts must reach (the test's
+// root, a site's shared folder): the temporary folder, unless it runs as root and an
+// account cannot pass that folder's way (a TMPDIR in root's home), then the first of
+// the system's temporary folders every account can pass.
+QString accountsTempPath();
+
+// In a program the kit started as an AccountProgram: takes that account's groups and ids
+// before anything else runs (as root it could reach what the account cannot). False where
+// asked and it could not; true where done or not asked.
+bool takeAskedAccount();
 
 // While it lives, this process acts as uid (its own group, and kSharedGid as a second
 // one): what it opens and makes is checked and owned as that account's. Needs root.
@@ -73,19 +87,26 @@ private:
     pid_t m_pid = -1;
 };
 
-// A process started as the account uid (its own group, and kSharedGid as a second one),
-// as a person at another desk of the site starts the program: its own HOME and settings
-// (the test kit makes them in the child). Ends with the test. Needs root to start.
+// A test program of the kit started as the account uid (its own group, and kSharedGid as
+// a second one), as a person at another desk of the site starts the program: its own HOME
+// and settings (the kit makes them in the child, in a temporary folder of the account's).
+// It starts as this process's account and takes uid's once it runs, so it needs no way
+// to its program file that the account could pass. Ends with the test. Needs root.
 class AccountProgram : public QProcess
 {
 public:
     explicit AccountProgram(uid_t uid) : m_uid(uid) {}
+    ~AccountProgram() override;
+    // Starts program (a test program of the kit) with the environment set, or this
+    // process's, and what the child needs to become the account.
+    void start(const QString& program, const QStringList& arguments);
 
 protected:
     void setupChildProcess() override;
 
 private:
     uid_t m_uid;
+    std::unique_ptr<QTemporaryDir> m_temp;  // the child's TMPDIR, the account's own
 };
 
 }  // namespace testkit

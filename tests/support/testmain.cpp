@@ -2,6 +2,7 @@
 #include "isolatedenvironment.h"
 #include "kitusers.h"
 #include "logindriver.h"
+#include "otheraccounts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,17 +32,26 @@ QString sourcePath(const QString& relative) { return QStringLiteral(BRELVANA_SOU
 
 int main(int argc, char** argv)
 {
-    // Everything a test could touch of the user lives in one temporary folder.
-    QTemporaryDir tmp(QDir::tempPath() + "/brelvana-test-XXXXXX");
+    // A child started as another account becomes it before it touches anything.
+    if (!testkit::takeAskedAccount()) {
+        std::fprintf(stderr, "cannot take the account asked for\n");
+        return 3;
+    }
+    // Everything a test could touch of the user lives in one temporary folder, where the
+    // tests' other accounts can be let in.
+    QTemporaryDir tmp(testkit::accountsTempPath() + "/brelvana-test-XXXXXX");
     if (!tmp.isValid()) {
         std::fprintf(stderr, "cannot create a temporary folder\n");
         return 2;
     }
-    testkit::g_root = tmp.path();
-    testkit::isolateEnvironment(tmp.path());
+    // A test's child that plays a run of the program before the test's next start shares
+    // its parent's folder (testkit::kSharedRootVariable).
+    const QString shared = qEnvironmentVariable(testkit::kSharedRootVariable);
+    testkit::g_root = shared.isEmpty() ? tmp.path() : shared;
+    testkit::isolateEnvironment(testkit::g_root);
 
     QApplication app(argc, argv);
-    testkit::isolateSettingsPaths(tmp.path());
+    testkit::isolateSettingsPaths(testkit::g_root);
     // Every main window a test builds logs in as the administrator.
     testkit::LoginDriver loginDriver;
     testkit::useKitHashCost();
@@ -58,7 +68,7 @@ int main(int argc, char** argv)
         // own as if it ran alone, so no class meets what another left behind.
         int failed = 0;
         for (auto& entry : reg) {
-            QTemporaryDir own(QDir::tempPath() + "/brelvana-test-XXXXXX");
+            QTemporaryDir own(testkit::accountsTempPath() + "/brelvana-test-XXXXXX");
             if (!own.isValid()) {
                 std::fprintf(stderr, "cannot create a temporary folder\n");
                 return 2;

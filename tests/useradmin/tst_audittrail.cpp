@@ -192,6 +192,7 @@ private slots:
         QTest::newRow("left-to-right mark") << "a\u200Eb" << "a" + other + "b";
         QTest::newRow("right-to-left override") << "a\u202Eb" << "a" + other + "b";
         QTest::newRow("zero-width no-break space") << "a\uFEFFb" << "a" + other + "b";
+        QTest::newRow("soft hyphen, by its code") << "An\u00ADna" << "An\u27E8U+00AD\u27E9na";
         QTest::newRow("delete and escape") << "a\x7f\x1b" "b" << "a" + other + other + "b";
         QTest::newRow("tag character beyond the first plane") << "a" + QString::fromUcs4(U"\U000E0041") + "b"
                                                               << "a" + other + "b";

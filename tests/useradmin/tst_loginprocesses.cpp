@@ -11,6 +11,7 @@
 #include "loginorigin.h"
 #include "otheraccounts.h"
 #include "refusedwrites.h"
+#include "siteaccounts.h"
 #include "settingstruct.h"
 
 #include <QElapsedTimer>
@@ -172,6 +173,14 @@ class TestLoginProcesses : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // The accounts of the site's group, as the system knows them.
+        if (::geteuid() == 0) {
+            const QString why = testkit::siteAccounts();
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+        }
+    }
     void init()
     {
         Clock::pin(kNow);
@@ -460,7 +469,7 @@ private slots:
         if (::geteuid() != 0)
             QSKIP("other accounts need root to start");
         // The site's shared folder, its group the two accounts', where both can reach it.
-        QTemporaryDir site(QDir::tempPath() + "/brelvana-site-XXXXXX");
+        QTemporaryDir site(testkit::accountsTempPath() + "/brelvana-site-XXXXXX");
         QVERIFY(site.isValid());
         QVERIFY(::chmod(QFile::encodeName(site.path()).constData(), 0755) == 0);
         const QString shared = site.filePath("shared");

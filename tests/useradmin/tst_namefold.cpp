@@ -40,6 +40,12 @@ private slots:
         QTest::newRow("blanks around and in a row") << "Test bob" << " Test \u2003 bob\u3000" << true;
         QTest::newRow("a direction mark inside") << "bob" << "b\u200Fob" << true;
         QTest::newRow("a zero-width space inside") << "bob" << "bo\u200Bb" << true;
+        // Code points Unicode says to ignore where they are not supported, marks or letters
+        // by their category: left out as the format characters are.
+        QTest::newRow("a variation selector after") << "bob" << "bob\uFE0F" << true;
+        QTest::newRow("a combining grapheme joiner inside") << "bob" << "bo\u034Fb" << true;
+        QTest::newRow("a Hangul filler inside") << "bob" << "bo\u3164b" << true;
+        QTest::newRow("a Mongolian variation selector") << "bob" << "b\u180Bob" << true;
         QTest::newRow("small i is no l") << "ivan" << "lvan" << false;
         QTest::newRow("an accent") << "Rene" << "Ren\u00E9" << false;
         QTest::newRow("an umlaut") << "bob" << "b\u00F6b" << false;

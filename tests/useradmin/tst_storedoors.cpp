@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "accountname.h"
 #include "auditfollower.h"
 #include "audittext.h"
 #include "auditspool.h"
@@ -134,10 +135,9 @@ private slots:
         for (const char* store : {"users file", "audit day file", "login failures", "settings store",
                                   "shared settings copy", "calibration file"})
             for (const char* kind : {"link outside", "hard link", "fifo", "another owner"})
-                QTest::newRow(qPrintable(QString("%1 x %2").arg(store, kind)))
-                    << store << kind
-                    // In the shared folder the site's accounts write each other's files.
-                    << !(QString(store) == "shared settings copy" && QString(kind) == "another owner");
+                // In the shared folder only the accounts of its group write each other's
+                // files: nobody's is refused there too.
+                QTest::newRow(qPrintable(QString("%1 x %2").arg(store, kind))) << store << kind << true;
     }
     void eachStoreRefusesWhatIsNoStoreOfItsOwn()
     {
@@ -217,7 +217,11 @@ private slots:
         if (refused) {
             // A second name is said with its way out (a copy put in its place), which
             // ends it, so that a users file another account linked stops no start for long.
-            QCOMPARE(said, kind == "hard link" ? StoreFolder::secondName(path) : StoreFolder::unexpectedFile(path));
+            // In the shared folder another account's file is named with its owner.
+            if (store == "shared settings copy" && kind == "another owner")
+                QVERIFY2(said.startsWith(path + " belongs to " + AccountName::of(65534)), qPrintable(said));
+            else
+                QCOMPARE(said, kind == "hard link" ? StoreFolder::secondName(path) : StoreFolder::unexpectedFile(path));
             QVERIFY2(said.contains(QDir::toNativeSeparators(path)), qPrintable(said));
             if (kind == "another owner")
                 QCOMPARE(testkit::bytesOf(path), testkit::kForeignFile);
@@ -439,7 +443,7 @@ private slots:
             QCOMPARE(ua->TryLogin("admin", "Wrong1a"), -1);
             QCOMPARE(contentsOf(other), before);
             // Said again at each start, and still nothing changed.
-            CUserAdmin again(&app);
+            CUserAdmin again(&app, &app.setting);
             QCOMPARE(again.unreadableWhy, StoreFolder::linkedFolder(again.usersFilePath));
             QCOMPARE(contentsOf(other), before);
             return;
@@ -450,7 +454,7 @@ private slots:
         QVERIFY(ua->CreateUA("admin"));
         QVERIFY(app.file->SaveSetting(&app.setting));
         QVERIFY(ua->AddMessageInAuditTrail("Login"));
-        CUserAdmin again(&app);
+        CUserAdmin again(&app, &app.setting);
         auto after = contentsOf(other);
         QCOMPARE(after.value(".").second, 02770);
         QCOMPARE(after.value("report.pdf"), before.value("report.pdf"));

@@ -1,5 +1,6 @@
 #include "brelvanatest.h"
 #include "killedchild.h"
+#include "kitusers.h"
 #include "cfile.h"
 #include "clock.h"
 #include "cmainapp.h"
@@ -13,6 +14,7 @@
 #include "namehistory.h"
 #include "passwordhash.h"
 #include "refusedwrites.h"
+#include "restorenote.h"
 #include "storefile.h"
 #include "storeset.h"
 #include "plantedfiles.h"
@@ -24,6 +26,7 @@
 #include "startfolders.h"
 
 #include <QCryptographicHash>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QDeadlineTimer>
@@ -238,6 +241,39 @@ private slots:
         QDir().mkpath(backupFolder());
     }
     void cleanup() { Clock::unpin(); }
+
+    // A restore's note naming "." or ".." (the user folder itself, or the folder above it)
+    // names no restore's private folder: the start says nothing of a restore that never
+    // ran. One naming a restore's folder that is gone says its files stayed.
+    void aRestoreNoteNamingNoRestoresFolderIsNotSaid_data()
+    {
+        QTest::addColumn<QString>("staging");
+        QTest::addColumn<bool>("said");
+        QTest::newRow(".") << "." << false;
+        QTest::newRow("..") << ".." << false;
+        QTest::newRow("a restore's folder, gone") << ".restore.brelvana-draft.Ab12Cd" << true;
+    }
+    void aRestoreNoteNamingNoRestoresFolderIsNotSaid()
+    {
+        QFETCH(QString, staging);
+        QFETCH(bool, said);
+        QVERIFY(testkit::layOutUsers());
+        // As a restore keeps it: its mark, the user folder, the private folder, the source.
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << quint32(0x52534e31) << userFolder() << staging << QString("/media/stick/backup");
+        QVERIFY(StoreFile::replace(RestoreNote::pathFor(userFolder()), bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+                                   StoreFile::LoginFailures));
+        {
+            CUserAdmin store;
+            QVERIFY(store.FlushAudit());
+        }
+        const QByteArray day = read(userFolder() + "/" + kToday);
+        QCOMPARE(day.contains("Restore from /media/stick/backup: the program ended after its files were put in place"),
+                 said);
+        QVERIFY(QFileInfo(userFolder()).isDir() && QFileInfo(userFolder() + "/.ua.bin").exists());
+    }
 
     void roundTripRecreatesTheDottedNames()
     {
@@ -571,8 +607,8 @@ private slots:
             users = CUserAdmin::UsersFileBytes(active, disabled);
             QVERIFY(write(b + "/ua.bin", users));
             QVERIFY(recheck(b));
-            usersChange = "account changed: viewer (rights viewer, configure, active -> viewer, active, "
-                          "password replaced)";
+            usersChange = "account changed: viewer (password replaced, rights viewer, configure, active -> viewer, "
+                          "active)";
         } else {
             QByteArray bytes = read(b + "/ua.bin");
             bytes[3] = char(bytes.at(3) + 1);
@@ -1193,12 +1229,13 @@ private slots:
         QCOMPARE(next.activeUsers.at(1).firstName.size(), viewer.firstName.size());
     }
 
-    // Every account of a users file obeys the rules the user tab keeps, whoever wrote the
-    // file: a second record under a user name (first, with the administrator's right), a
-    // name that reads as another user's, a removed one's too, a name given to another
-    // account before, a name with a character that shows as nothing. The restore is
-    // refused with the reason on the record, and the folder keeps every byte.
-    void aUsersFileBreakingTheAccountRulesIsRefused_data()
+    // What a start takes a restore takes: a users file whose accounts break a rule the
+    // user tab keeps (a name that reads as another user's, a removed one's too, a name
+    // given to another account before, a name with a character that shows as nothing) is
+    // put in place, the rule named in the restore's record and at each administrator's
+    // login. Two active accounts of one user name leave nobody who could mend it: the
+    // restore is refused with the reason on the record, and the folder keeps every byte.
+    void aUsersFileBreakingTheAccountRulesIsRestoredAsAStartTakesIt_data()
     {
         const QDateTime later(QDate(2030, 1, 1), QTime(0, 0));
         const Record admin{"admin", "", "", "", "", "0", later, QDate(2030, 1, 1), 0xC001};
@@ -1254,11 +1291,12 @@ private slots:
                 << QByteArray();
         }
     }
-    void aUsersFileBreakingTheAccountRulesIsRefused()
+    void aUsersFileBreakingTheAccountRulesIsRestoredAsAStartTakesIt()
     {
         QFETCH(QByteArray, users);
         QFETCH(QString, reason);
         QFETCH(QByteArray, inPlace);
+        const bool refused = reason.endsWith("is held by two accounts");
         if (!inPlace.isEmpty()) {
             QVERIFY(QDir().mkpath(userFolder()));
             QVERIFY(write(userFolder() + "/.ua.bin", inPlace));
@@ -1273,9 +1311,22 @@ private slots:
         QVERIFY(recheck(backupFolder()));
         const QMap<QString, QByteArray> before = everything(userFolder());
         QString why;
-        QVERIFY(!store.Restore(backupFolder(), nullptr, nullptr, &why));
-        QCOMPARE(why, copy + " is refused as a users file, " + reason + ": nothing was restored.");
+        const bool restored = store.Restore(backupFolder(), nullptr, nullptr, &why);
         QByteArray record;
+        if (!refused) {
+            QVERIFY2(restored, qPrintable(why));
+            withoutRecord(userFolder(), &record);
+            QVERIFY2(record.contains((".ua.bin holds accounts that break the rules of this version, said to the "
+                                      "administrator at each login: " + CUserAdmin::AuditSafe(reason)).toUtf8()),
+                     record.constData());
+            // The next start takes it as it took the file the backup was made of, and says the rule.
+            CUserAdmin next;
+            QVERIFY2(next.unreadableFile.isEmpty(), qPrintable(next.unreadableWhy));
+            QVERIFY2(next.BreaksText().contains(reason), qPrintable(next.BreaksText()));
+            return;
+        }
+        QVERIFY(!restored);
+        QCOMPARE(why, copy + " is refused as a users file, " + reason + ": nothing was restored.");
         QCOMPARE(withoutRecord(userFolder(), &record), before);
         QCOMPARE(record, entry("10/12/26 14:05:09", "", "Restore from " + backupFolder() + " refused: " + why));
         // Nothing was taken: the accounts are those of the folder.
@@ -1796,7 +1847,7 @@ private slots:
         UsersFileContent content;
         QVERIFY(CUserAdmin::ParseUsersFile(read(usersFile), &content));
         QList<userAdminStruct> beside;
-        QVERIFY(NameHistory::read(history, &beside));
+        QVERIFY(CUserAdmin::ReadNameHistory(history, &beside));
         QVERIFY(NameHistory::same(content.former, beside));
         QCOMPARE(NameHistory::missingFrom(content.former, store.formerNames), 0);
         // A new account cannot take the name.

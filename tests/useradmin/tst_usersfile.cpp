@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <ctime>
 
 using namespace usersfixture;
 
@@ -65,7 +67,7 @@ QStringList texts(const QList<AccountRules::Break>& breaks)
 {
     QStringList out;
     for (const AccountRules::Break& b : breaks)
-        out << b.text();
+        out << CUserAdmin::BreakText(b);
     return out;
 }
 
@@ -348,7 +350,7 @@ private slots:
             QVERIFY(QFile::exists(historyFile()));
         }
         QList<userAdminStruct> kept;
-        QVERIFY(NameHistory::read(historyFile(), &kept));
+        QVERIFY(CUserAdmin::ReadNameHistory(historyFile(), &kept));
         QCOMPARE(kept.size(), 1);
         QCOMPARE(kept.first().firstName, QString("Carol Jones"));
         // The older writer: the accounts, not the history.
@@ -391,7 +393,7 @@ private slots:
             QVERIFY(store.SaveUA(usersFile()));
         }
         QList<userAdminStruct> kept;
-        QVERIFY(NameHistory::read(historyFile(), &kept));
+        QVERIFY(CUserAdmin::ReadNameHistory(historyFile(), &kept));
         QVERIFY(!kept.isEmpty());
         // The users file as it was before the rename, older than the history: as the cut left it.
         QVERIFY(write(usersFile(), before));
@@ -404,6 +406,61 @@ private slots:
         QVERIFY(store.IndexOfUserName("carol") >= 0);
         QCOMPARE(readText(auditFile()).mid(trail.size()).count("given-up names that"), 0);
         QCOMPARE(store.GivenBefore({"carol"}, "carol"), QString());
+    }
+
+    // An expiry whose local time the clock skips (02:30 on the night summer time begins,
+    // as a file written in another zone holds it) is read as the instant it names by the
+    // offset before the change: 03:30, the account valid until then. Written back, it is
+    // that instant as this program writes it.
+    void anExpiryInADaylightSavingGapIsTheInstantItNames()
+    {
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        auto zone = qScopeGuard([] {
+            qputenv("TZ", "UTC");
+            tzset();
+        });
+        Clock::pin(QDateTime(QDate(2027, 1, 10), QTime(12, 0)));
+        const qint64 day = QDate(2027, 3, 28).toJulianDay();
+        QVERIFY(write(usersFile(), withBobsExpiry(moment(day, (2 * 60 + 30) * 60 * 1000, 0))));
+        CUserAdmin store;
+        QVERIFY2(store.unreadableFile.isEmpty(), qPrintable(store.unreadableWhy));
+        const userAdminStruct& bob = store.activeUsers.at(store.IndexOfUserName("bob"));
+        QVERIFY(bob.accountExpiry.isValid());
+        QCOMPARE(bob.accountExpiry.toUTC(), QDateTime(QDate(2027, 3, 28), QTime(1, 30), Qt::UTC));
+        QVERIFY(CUserAdmin::CanLogInNow(bob, bob.flags, bob.accountExpiry));
+        Clock::pin(QDateTime(QDate(2027, 3, 28), QTime(3, 29)));
+        QVERIFY(CUserAdmin::CanLogInNow(bob, bob.flags, bob.accountExpiry));
+        Clock::pin(QDateTime(QDate(2027, 3, 28), QTime(3, 30)));
+        QVERIFY(!CUserAdmin::CanLogInNow(bob, bob.flags, bob.accountExpiry));
+        Clock::pin(QDateTime(QDate(2027, 1, 10), QTime(12, 0)));
+        store.activeUsers[store.IndexOfUserName("bob")].firstName = "Robert";
+        QVERIFY(store.SaveUA(usersFile()));
+        QVERIFY(read(usersFile()).contains(moment(day, (3 * 60 + 30) * 60 * 1000, 0)));
+        Clock::pin(kNow);
+    }
+
+    // The file's count of records is 16 bits, as its reader reads it: a store that would
+    // write more than 65,535 records is refused, the file as it was.
+    void aStorePastTheRecordCountIsRefused()
+    {
+        QList<Record> records{admin()};
+        for (int i = 1; i < CUserAdmin::kMaxRecords; ++i)
+            records << Record{"", QString("given%1").arg(i), QString("gone%1").arg(i), "", "", "", QDateTime(), QDate(), 0x2000};
+        QVERIFY(write(usersFile(), file(records)));
+        CUserAdmin store;
+        QVERIFY2(store.unreadableFile.isEmpty(), qPrintable(store.unreadableWhy));
+        QCOMPARE(store.formerNames.size(), CUserAdmin::kMaxRecords - 1);
+        // As the start wrote it again, with the history beside it.
+        const QByteArray bytes = read(usersFile());
+        QVERIFY(!store.CreateUA("bob"));
+        QCOMPARE(SaveFailure::of(usersFile()).systemText,
+                 QString("It is refused: the users file would hold 65536 records, more than the 65535 it can hold."));
+        QCOMPARE(read(usersFile()), bytes);
+        // One record fewer: stored.
+        store.formerNames.removeLast();
+        QCOMPARE(CUserAdmin::RecordCount({store.activeUsers, store.disabledUsers, store.formerNames, {}}),
+                 CUserAdmin::kMaxRecords - 1);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "loginfailures.h"
 #include "namefold.h"
 #include "passwordhash.h"
+#include "refusedwrites.h"
 #include "savefailure.h"
 #include "settingstruct.h"
 #include "usersfixture.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPasswordDigestor>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <memory>
@@ -521,9 +523,10 @@ private slots:
         QCOMPARE(read(usersFile()), bytes);
     }
 
-    // The start's rule is the file's own, whatever the time: a file whose only
-    // administrator has expired is read as it stands, no rule said broken, and the login
-    // refuses that account as every expired one; the others still log in.
+    // A start takes a users file only where an administrator can log in with it now: a
+    // file whose only administrator has expired is refused, the why naming the account,
+    // and kept as it is. The login says an expired or inactive account as such to whoever
+    // types its password, and on the record; a wrong password says nothing of it.
     void theOnlyAdministratorExpiredAtStart()
     {
         Record admin = user("admin", "Adm1nOld", 0xC001, "0");
@@ -532,12 +535,139 @@ private slots:
         QDir().mkpath(userFolder());
         QVERIFY(write(usersFile(), bytes));
         CUserAdmin store;
-        QVERIFY2(store.unreadableFile.isEmpty(), qPrintable(store.unreadableWhy));
-        QCOMPARE(store.BreaksText(), QString());
-        QCOMPARE(store.activeUsers.size(), 2);
-        QCOMPARE(store.CheckUserAdminAccess("admin", "Adm1nOld"), -1);
-        QVERIFY(store.CheckUserAdminAccess("bob", "Bob99pass") >= 0);
+        QCOMPARE(store.unreadableFile, usersFile());
+        QCOMPARE(store.unreadableWhy, QString("It is refused: no administrator can log in with it (the administrator "
+                                              "admin expired at 14:05 10/12/2026)."));
+        QVERIFY(store.activeUsers.isEmpty());
         QCOMPARE(read(usersFile()), bytes);
+    }
+    void anExpiredOrInactiveAccountIsSaidAtTheLogin()
+    {
+        Record bob = user("bob", "Bob99pass", 0x8002, "1");
+        bob.expiry = kNow.addSecs(-60);
+        QDir().mkpath(userFolder());
+        QVERIFY(write(usersFile(), file({user("admin", "Adm1nOld", 0xC001, "0"), bob, user("idle", "Idle99x", 0x0002, "2")})));
+        CUserAdmin store;
+        QVERIFY(store.unreadableFile.isEmpty());
+        bool checked = false;
+        QString why, barred;
+        QCOMPARE(store.TryLogin("bob", "Bob99pass", &checked, &why, &barred), -1);
+        QVERIFY(checked);
+        QCOMPARE(barred, QString("The account bob expired at 14:04 10/12/2026. An administrator can change that on the "
+                                 "User / Admin tab."));
+        QCOMPARE(store.TryLogin("idle", "Idle99x", &checked, &why, &barred), -1);
+        QCOMPARE(barred, QString("The account idle is inactive. An administrator can change that on the User / Admin "
+                                 "tab."));
+        QCOMPARE(store.TryLogin("bob", "Wrong99x", &checked, &why, &barred), -1);
+        QCOMPARE(barred, QString());
+        const QString audit = store.ReadAudit(kNow.date());
+        QVERIFY2(audit.contains(QRegularExpression("Login refused: bob \\(.*\\): the account expired at 14:04 10/12/2026\n")),
+                 qPrintable(audit));
+        QVERIFY(audit.contains(QRegularExpression("Login refused: idle \\(.*\\): the account is inactive\n")));
+        QVERIFY(audit.contains(QRegularExpression("Login failed: bob \\(.*\\)\n")));
+    }
+
+    // A users file made at the start where there is none: beside an audit trail or a
+    // history of names an earlier one left, the entry says so (every account of that file
+    // is gone, its given-up names kept); in a folder of its own first start, nothing.
+    void aUsersFileMadeBesideATrailIsOnTheRecord_data()
+    {
+        QTest::addColumn<bool>("trail");
+        QTest::addColumn<bool>("history");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a first start") << false << false << QString();
+        QTest::newRow("beside an audit trail") << true << false << " made anew with the built-in administrator alone: "
+                                                                   "there was none, beside an audit trail of 1 days";
+        QTest::newRow("beside a trail and a history of names")
+            << true << true
+            << " made anew with the built-in administrator alone: there was none, beside an audit trail of 1 days and "
+               "a history of 1 names given up, kept in it";
+    }
+    void aUsersFileMadeBesideATrailIsOnTheRecord()
+    {
+        QFETCH(bool, trail);
+        QFETCH(bool, history);
+        QFETCH(QString, said);
+        QDir(userFolder()).removeRecursively();
+        QVERIFY(QDir().mkpath(userFolder()));
+        QFile::setPermissions(userFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString day = userFolder() + "/.QuelvoManagerAudit-261209.txt";
+        if (trail)
+            QVERIFY(write(day, "09/12/26 10:00:00 - User: F L\nLogin\n\n"));
+        if (history)
+            QVERIFY(write(userFolder() + "/.ua-names.bin",
+                          file({Record{"", "Carol Jones", "carol", "", "", "", QDateTime(), QDate(), 0x2000}})));
+        CUserAdmin store;
+        QCOMPARE(store.activeUsers.size(), 1);
+        QCOMPARE(store.formerNames.size(), history ? 1 : 0);
+        const QString audit = store.ReadAudit(kNow.date());
+        if (said.isEmpty()) {
+            QCOMPARE(audit, QString());
+            return;
+        }
+        QCOMPARE(audit, "10/12/26 14:05:09 - User: \nUsers file " + usersFile() + said + "\n\n");
+    }
+
+    // A user folder that takes no users file (write-protected): the built-in
+    // administrator's login says so, never "wrong password", and so does the record.
+    void aFolderThatTakesNoUsersFileIsSaidAtTheLogin()
+    {
+        QDir(userFolder()).removeRecursively();
+        QVERIFY(QDir().mkpath(userFolder()));
+        QFile::setPermissions(userFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString noMounts = testkit::privateMounts();
+        if (!noMounts.isEmpty())
+            QSKIP(qPrintable(noMounts));
+        testkit::ReadOnlyFolders readOnly;
+        QString why;
+        if (!readOnly.protect(userFolder(), &why))
+            QSKIP(qPrintable(why));
+        CUserAdmin store;
+        QVERIFY(store.activeUsers.isEmpty());
+        QVERIFY(!QFile::exists(usersFile()));
+        bool checked = false;
+        QString barred;
+        QCOMPARE(store.TryLogin("admin", "", &checked, nullptr, &barred), -1);
+        QVERIFY(checked);
+        QVERIFY2(barred.startsWith("There is no users file " + usersFile() + ", and it cannot be made there: nobody can "
+                                   "log in until it can."),
+                 qPrintable(barred));
+        QVERIFY2(barred.contains("write-protected"), qPrintable(barred));
+    }
+
+    // At one desk (one OS account and computer) a person and whoever guessed there share
+    // a name's count: a success there clears only a count that reached no wait (the
+    // person's own typing), so that a guesser gains no attempts without a wait from it.
+    void aSuccessClearsOnlyACountThatReachedNoWait_data()
+    {
+        QTest::addColumn<int>("failures");  // before the success
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("two typing errors") << 2 << true;
+        QTest::newRow("three guesses, a wait reached") << 3 << false;
+    }
+    void aSuccessClearsOnlyACountThatReachedNoWait()
+    {
+        QFETCH(int, failures);
+        QFETCH(bool, cleared);
+        QDir().mkpath(userFolder());
+        QVERIFY(write(usersFile(), file({user("admin", "Adm1nOld", 0xC001, "0"), user("bob", "Bob99pass", 0x8002, "1")})));
+        CUserAdmin store;
+        QDateTime now = kNow;
+        bool checked = false;
+        for (int i = 0; i < failures; ++i) {
+            QCOMPARE(store.TryLogin("bob", "Wrong99x", &checked), -1);
+            QVERIFY(checked);
+        }
+        // The person's right password, once any wait is over.
+        const QDateTime wait = store.NextLoginAt("bob");
+        if (wait.isValid())
+            Clock::pin(now = wait);
+        QVERIFY(store.TryLogin("bob", "Bob99pass", &checked) >= 0);
+        QVERIFY(checked);
+        // The next guess, at once.
+        QCOMPARE(store.TryLogin("bob", "Wrong99x", &checked), -1);
+        QCOMPARE(checked, cleared);
+        Clock::pin(kNow);
     }
 
     // A user name or full name once given is never given to another account, in this
@@ -591,6 +721,10 @@ private slots:
         CUserAdmin after;
         QCOMPARE(after.GivenBefore({"b\u043Eb"}, "eve"), QString("bob"));
         QCOMPARE(after.GivenBefore({"bob brown"}, "eve"), QString("bob"));
+        // The user name of an account removed for good is nobody's: a new account of that
+        // user name is another person, refused it as every other account is.
+        QCOMPARE(after.GivenBefore({"bob"}, "bob"), QString("bob"));
+        QCOMPARE(after.GivenBefore({"Bob Brown"}, "bob"), QString());
         QCOMPARE(after.activeUsers.size() + after.disabledUsers.size(), 2);
     }
 

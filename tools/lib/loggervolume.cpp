@@ -237,6 +237,9 @@ QByteArray LoggerVolume::loggerPdf(const QString& serial, const QDateTime& creat
 
 QString LoggerVolume::layOut(const QString& root, const Params& p, QString* error)
 {
+    // A temperature the model's words cannot hold is refused, never coded as another.
+    if (isMultiUse(p.model) && !multiUseHolds(p, error))
+        return QString();
     const QString folder = QDir(root).filePath(p.label);
     if (!QDir().mkpath(folder)) {
         if (error)
@@ -410,6 +413,48 @@ v7MuImage LoggerVolume::multiUseImage(const Params& p)
     return im;
 }
 
+namespace {
+// Bits of the multi-use model's temperature words: 15 on the high-temperature model
+// (probe and ambient) and the sixth generation, 14 before it.
+int temperatureBits(const QString& name, quint8 hardware)
+{
+    return (highTemperature(name) || hardware >= 6) ? 15 : 14;
+}
+
+// Whether a temperature's hundredths fit a two's complement word of bits bits.
+bool fits(double celsius, int bits)
+{
+    const double h = std::round(celsius * 100.0);
+    return h >= -double(1 << (bits - 1)) && h <= double((1 << (bits - 1)) - 1);
+}
+}  // namespace
+
+bool LoggerVolume::multiUseHolds(const Params& p, QString* error)
+{
+    if (!p.rawWords.isEmpty())
+        return true;
+    QString name = p.model;
+    name.remove("V5");
+    const bool ht = highTemperature(name);
+    const int bits = temperatureBits(name, p.hardware);
+    const double low = -double(1 << (bits - 1)) / 100.0;
+    const double high = double((1 << (bits - 1)) - 1) / 100.0;
+    QVector<double> temperatures = p.temperatures;
+    if (ht)
+        temperatures += p.humidities;
+    for (double t : temperatures) {
+        if (fits(t, bits))
+            continue;
+        if (error)
+            *error = QStringLiteral("%1: %2 °C is beyond its %3-bit words (%4 to %5 °C)")
+                         .arg(p.model, QString::number(t, 'f', 2))
+                         .arg(bits)
+                         .arg(QString::number(low, 'f', 2), QString::number(high, 'f', 2));
+        return false;
+    }
+    return true;
+}
+
 QVector<quint16> LoggerVolume::multiUseWords(const Params& p, const v7MuImage& image)
 {
     if (!p.rawWords.isEmpty())
@@ -418,13 +463,12 @@ QVector<quint16> LoggerVolume::multiUseWords(const Params& p, const v7MuImage& i
     name.remove("V5");
     const bool ht = highTemperature(name);
     const bool hum = !ht && name.endsWith('H');
-    const bool sixth = !ht && image.hardware >= 6;
     // Hundredths; negative values as 14-bit (first generations) or 15-bit two's complement.
     auto code = [](double v, int bits) {
         const int h = qRound(v * 100.0);
         return static_cast<quint16>(h < 0 ? h + (1 << bits) : h);
     };
-    const int tempBits = (ht || sixth) ? 15 : 14;
+    const int tempBits = temperatureBits(name, image.hardware);
     QVector<quint16> w;
     for (int i = 0; i < p.temperatures.size(); ++i) {
         w << code(p.temperatures[i], tempBits);

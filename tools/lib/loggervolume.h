@@ -51,6 +51,10 @@ public:
     static v7MuImage multiUseImage(const Params& p);
     // Recorded words of a multi-use logger, coded as the image's decoding path reads them.
     static QVector<quint16> multiUseWords(const Params& p, const v7MuImage& image);
+    // Whether the model's words hold every temperature given (hundredths in 14-bit or,
+    // on the high-temperature model and the sixth generation, 15-bit two's complement:
+    // -163.84 to +163.83 degrees C); false, with why, for the first one they cannot.
+    static bool multiUseHolds(const Params& p, QString* error = nullptr);
     // 1,024-byte header (image, then 0xFF), the words, 0xFF up to the capacity.
     static QByteArray multiUseDataFile(const v7MuImage& image, const QVector<quint16>& words, int capacityWords);
 

@@ -1,34 +1,17 @@
 #include "ckpod.h"
 
-#include "cfile.h"
 #include "clock.h"
-#include "cmainapp.h"
 #include "imagetext.h"
 #include "loggerclock.h"
+#include "loggertype.h"
 
 #include <cstring>
 
-CkPod::CkPod(QObject* parent) : QObject(parent), mainApp(qobject_cast<CMainApp*>(parent))
+CkPod::CkPod(QObject* parent) : QObject(parent), HostedDriver(parent, 3)
 {
     // A driver starts from an image that reads as "none" everywhere.
     std::memset(&image, 0, sizeof image);
     std::memset(&imageCopy, 0, sizeof imageCopy);
-}
-
-bool CkPod::displayCelsius() const
-{
-    return mainApp ? mainApp->setting.modeCelsius : settings.modeCelsius;
-}
-
-double CkPod::activationEnergy() const
-{
-    const double e = mainApp ? mainApp->setting.mktActivationEvergy : settings.mktActivationEvergy;
-    return e > 0.0 ? e : 83.1447;
-}
-
-int CkPod::language() const
-{
-    return mainApp ? mainApp->setting.language : settings.language;
 }
 
 // ---------------------------------------------------------------------------
@@ -153,7 +136,7 @@ void CkPod::CopyKPod2Log(loggerStruct* log)
     log->strDescription = texts.description;
     const quint8 first = static_cast<quint8>(image.strPassword[0]);
     log->strPassword =
-        (first == 0 || first == 0xFF) ? QString() : CMainApp::DecodePassword(ReadImageText(image.strPassword));
+        (first == 0 || first == 0xFF) ? QString() : LoggerCodes::DecodePassword(ReadImageText(image.strPassword));
     // The status box reads the state from here, as for the other models.
     log->status = image.status;
     log->rangeLow = log->channel[0].rangeLow = image.intTemp.rangeLow;
@@ -207,6 +190,6 @@ void CkPod::CheckAndDownloadCalibrationFile(loggerStruct* log)
     const QDate due = CalibrationDue();
     if (image.calPoints != 0 && due.isValid() && due >= Clock::now().date())
         return;
-    if (mainApp)
-        mainApp->SendServerRequest(ServerRequestCalCoef, SensorIdText());
+    if (host)
+        host->SendServerRequest(ServerRequestCalCoef, SensorIdText());
 }

@@ -7,6 +7,7 @@
 // computer and asks the vendor server for the sensor's calibration coefficients.
 // Operations return results and never show messages; the callers report.
 #include "cpdffieldlocator.h"
+#include "driverhost.h"
 #include "kpodimage.h"
 #include "firmwarestruct.h"
 #include "imagetext.h"
@@ -20,12 +21,11 @@
 #include <QObject>
 #include <QString>
 
-class CMainApp;
 namespace Ui {
 class MainWindow;
 }
 
-class CkPod : public QObject
+class CkPod : public QObject, public HostedDriver
 {
     Q_OBJECT
 public:
@@ -138,19 +138,7 @@ public:
     // Why the last firmware operation failed; empty after a success.
     QString firmwareError;
 
-    // Settings of a driver without application object (tools, tests). A driver
-    // whose parent is the application object reads the application's settings.
-    struct DriverSettings
-    {
-        bool modeCelsius = true;
-        double mktActivationEvergy = 83.1447;
-        int language = 3;
-        int csvDecIndex = 0;
-        int csvSepIndex = 0;
-    } settings;
-
     // ---- state ----
-    CMainApp* mainApp = nullptr;
     QString loggerFilePath;  // data file on the volume (the PC file after a reassessment update)
     QString pdfFilePath;     // logger PDF produced on the computer
     QString pcFilePath;      // last recording file saved
@@ -179,7 +167,4 @@ public:
 private:
     CPdfFieldLocator pdfLocator() const;
     bool FirmwareFailure(const QString& reason);
-    bool displayCelsius() const;
-    double activationEnergy() const;
-    int language() const;
 };

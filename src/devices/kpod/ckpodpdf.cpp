@@ -12,7 +12,7 @@ const char* CkPod::PdfLabelContext() const
 {
     // The template's WinAnsi fonts show no Chinese or Japanese: in those languages it
     // carries the English labels, and they are sought as written.
-    const int lang = language();
+    const int lang = languageIndex();
     return lang == 0 || lang == 9 ? nullptr : "Cv7LcdMu";
 }
 

@@ -8,7 +8,6 @@
 #include <QString>
 
 struct loggerStruct;
-class CMainApp;
 namespace Ui {
 class MainWindow;
 }
@@ -39,6 +38,7 @@ public:
     bool LoadLogger(const QString& path, loggerStruct* log);
     // Writes the record's 784 bytes, whole or not at all.
     bool SaveLogger(const QString& path, loggerStruct* log);
+    // The configuration tab (src/configtabs): the record shown, and read back.
     void UpdateControls(Ui::MainWindow* ui, loggerStruct* log);
     void PopulateLogFromControls(Ui::MainWindow* ui, loggerStruct* log);
 
@@ -47,6 +47,4 @@ public:
     QDateTime Sec2TimeControl(int seconds) const;
     // Days read modulo 100, as the series' editors hold them.
     int TimeControl2Sec(const QDateTime& t) const;
-
-    CMainApp* mainApp = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "cpdffieldlocator.h"
 
-#include "cmainapp.h"
 #include "cpdftextruns.h"
 #include "inputfile.h"
+#include "loggercodes.h"
 #include "uncachedfile.h"
 #include "volumelimits.h"
 #include "writtenfile.h"
@@ -610,7 +610,7 @@ bool CPdfFieldLocator::extractField(QString* text, const QString& label, quint16
     const bool tailWidth = startsWithAny(label, {"HMax", "HRange", "ALR"});
     const bool special = labelWidth || tailWidth;
     const bool atLabel = special || startsWithAny(label, {"GD", "GT"});
-    const QString placeholder = chinese ? CMainApp::Convert2AsciiCode(QStringLiteral("xx")) : QStringLiteral("xx");
+    const QString placeholder = chinese ? LoggerCodes::Convert2AsciiCode(QStringLiteral("xx")) : QStringLiteral("xx");
     const QChar close = chinese ? QLatin1Char('>') : QLatin1Char(')');
 
     int r = -1;
@@ -619,7 +619,7 @@ bool CPdfFieldLocator::extractField(QString* text, const QString& label, quint16
         if (!codes.isEmpty() && codes != QLatin1String(">NoStr<"))
             r = text->indexOf(codes, from);
         if (r < 0)
-            r = text->indexOf(CMainApp::Convert2AsciiCode(label), from);
+            r = text->indexOf(LoggerCodes::Convert2AsciiCode(label), from);
     }
     if (r < 0)
         r = findLabel(*text, label, from);
@@ -641,7 +641,7 @@ bool CPdfFieldLocator::extractField(QString* text, const QString& label, quint16
         // Graph texts end in their width; placeholders hold it after "xx".
         QString digits = tailWidth ? text->mid(r, e - r) : text->mid(s, e - s);
         if (chinese)
-            digits = CMainApp::ConvertCode2Ascii(digits);
+            digits = LoggerCodes::ConvertCode2Ascii(digits);
         if (tailWidth)
             digits = digits.right(2);
         if (!readNumber(digits, &w))

@@ -1,9 +1,9 @@
 #include "loggerfiles.h"
 
-#include "cmainapp.h"
 #include "cpdffieldlocator.h"
 #include "descriptor.h"
 #include "foldertree.h"
+#include "loggercodes.h"
 #include "loggerstruct.h"
 #include "loggervolumes.h"
 #include "uncachedfile.h"
@@ -132,28 +132,19 @@ QString LoggerFiles::failedAfter(const QString& step, const QStringList& changed
         .arg(step, names.join(QLatin1String(", ")));
 }
 
-namespace {
-LoggerFiles::WriteWatch& writeWatch()
-{
-    static LoggerFiles::WriteWatch watch;
-    return watch;
-}
-}  // namespace
-
-void LoggerFiles::setWriteWatch(const WriteWatch& watch) { writeWatch() = watch; }
+void LoggerFiles::setWriteWatch(const WriteWatch& watch) { WriteWatch::installed() = watch; }
 
 bool LoggerFiles::write(const QString& path, const QByteArray& bytes)
 {
-    const WriteWatch& watch = writeWatch();
+    const WriteWatch& watch = WriteWatch::installed();
     QString why;
-    if (watch.before && !watch.before(path, bytes, &why)) {
+    if (!watch.allows(path, bytes, &why)) {
         refusal() = why;
         return false;
     }
     QString error;
     const bool ok = UncachedFile::writeAtStart(path, bytes, &error, writeBoundOf(path));
-    if (watch.after)
-        watch.after(path, ok);
+    watch.tell(path, ok);
     refusal() = ok ? QString() : VolumeFile::refusal(path, error);
     if (!ok)
         qWarning().noquote() << "volume file not written:" << error;
@@ -208,7 +199,7 @@ void LoggerFiles::copyToRecord(const QByteArray& image, const Layout& layout, co
     const quint8 first = u8(image, layout.password);
     record->strPassword = (first == 0 || first == 0xFF)
                               ? QString()
-                              : CMainApp::DecodePassword(image.mid(layout.password, kPasswordSize).split('\0').first());
+                              : LoggerCodes::DecodePassword(image.mid(layout.password, kPasswordSize).split('\0').first());
     record->status = u32(image, kStatus);
     record->interval = u32(image, kInterval);
     record->nbRec = u16(image, kNbRec);

@@ -2,6 +2,8 @@
 // What the multi-use, single-sensor LCD and box drivers share about a logger volume:
 // finding the data file among the model's volume folders, reading the memory image
 // and copying its identity and summary into a recording.
+#include "watch.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
@@ -48,11 +50,7 @@ public:
     static bool write(const QString& path, const QByteArray& bytes);
     // Told of every write() before it begins (false: nothing is written, the write fails
     // with *why as its refusal), and after it, whether it went through.
-    struct WriteWatch
-    {
-        std::function<bool(const QString& path, const QByteArray& bytes, QString* why)> before;
-        std::function<void(const QString& path, bool written)> after;
-    };
+    using WriteWatch = Watch<QByteArray>;
     static void setWriteWatch(const WriteWatch& watch);
     // Reads the whole data file into raw and its first imageSize bytes into image
     // (zeros past a short file); false, both untouched, when it cannot be read.

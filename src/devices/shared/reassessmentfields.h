@@ -2,7 +2,7 @@
 // Where each model keeps a recording's reassessment window in its memory image: bit 0
 // of a 32-bit word, then the first and last sample indexes (16-bit; a last of 0 is
 // unset), and the record count. The window is the user's: the logger writes none.
-#include "cfile.h"
+#include "loggertype.h"
 
 struct ReassessmentFields
 {

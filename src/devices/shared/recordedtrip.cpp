@@ -1,11 +1,11 @@
 #include "recordedtrip.h"
 
-#include "cfile.h"
 #include "ckpod.h"
 #include "cq8.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "loggertype.h"
 
 #include <QSet>
 

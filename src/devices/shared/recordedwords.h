@@ -3,6 +3,8 @@
 // file: big-endian, 0xFFFF for a word never written.
 #include <QByteArray>
 
+#include <cstring>
+
 class RecordedWords
 {
 public:
@@ -17,6 +19,22 @@ public:
         const quint8 hi = pos >= 0 && pos < raw.size() ? static_cast<quint8>(raw[int(pos)]) : 0;
         const quint8 lo = pos + 1 >= 0 && pos + 1 < raw.size() ? static_cast<quint8>(raw[int(pos + 1)]) : 0;
         return static_cast<quint16>(hi << 8 | lo);
+    }
+
+    // count words from the one at index first after the header into out (2 * count
+    // bytes), big-endian as at() reads them: copied at once where all lie in the data.
+    static void copy(const QByteArray& raw, int headerSize, qint64 first, int count, char* out)
+    {
+        const qint64 pos = headerSize + 2 * first;
+        if (count > 0 && pos >= 0 && pos + 2 * qint64(count) <= raw.size()) {
+            std::memcpy(out, raw.constData() + pos, size_t(2 * count));
+            return;
+        }
+        for (int i = 0; i < count; ++i) {
+            const quint16 w = at(raw, headerSize, first + i);
+            out[2 * i] = char(w >> 8);
+            out[2 * i + 1] = char(w & 0xFF);
+        }
     }
 
     // Words written before the first 0xFFFF, at most the file's words less two; 0 when

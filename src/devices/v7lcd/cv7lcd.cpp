@@ -1,15 +1,14 @@
 #include "cv7lcd.h"
 
-#include "cfile.h"
-#include "cmainapp.h"
 #include "imagetext.h"
 #include "loggerclock.h"
 #include "loggerfiles.h"
+#include "loggertype.h"
 #include "volumelimits.h"
 
 #include <cstring>
 
-Cv7Lcd::Cv7Lcd(QObject* parent) : QObject(parent), mainApp(qobject_cast<CMainApp*>(parent))
+Cv7Lcd::Cv7Lcd(QObject* parent) : QObject(parent), HostedDriver(parent, 1)
 {
     // A driver starts from an image that reads as "none" everywhere.
     std::memset(&image, 0, sizeof image);
@@ -17,27 +16,6 @@ Cv7Lcd::Cv7Lcd(QObject* parent) : QObject(parent), mainApp(qobject_cast<CMainApp
 }
 
 Cv7Lcd::~Cv7Lcd() = default;
-
-bool Cv7Lcd::displayCelsius() const
-{
-    return mainApp ? mainApp->setting.modeCelsius : settings.modeCelsius;
-}
-
-double Cv7Lcd::activationEnergy() const
-{
-    const double e = mainApp ? mainApp->setting.mktActivationEvergy : settings.mktActivationEvergy;
-    return e > 0.0 ? e : 83.1447;
-}
-
-QString Cv7Lcd::timeZoneId() const
-{
-    return mainApp ? mainApp->setting.timeZone : settings.timeZone;
-}
-
-int Cv7Lcd::languageIndex() const
-{
-    return mainApp ? mainApp->setting.language : settings.language;
-}
 
 // ---------------------------------------------------------------------------
 // Clock records, durations, units
@@ -162,7 +140,7 @@ void Cv7Lcd::CopyV7Lcd2Log(loggerStruct* log)
     log->strDescription = texts.description;
     const quint8 first = static_cast<quint8>(image.strPassword[0]);
     log->strPassword =
-        (first == 0 || first == 0xFF) ? QString() : CMainApp::DecodePassword(ReadImageText(image.strPassword));
+        (first == 0 || first == 0xFF) ? QString() : LoggerCodes::DecodePassword(ReadImageText(image.strPassword));
     log->rangeLow = log->channel[0].rangeLow = image.intTemp.rangeLow;
     log->rangeHigh = log->channel[0].rangeHigh = image.intTemp.rangeHigh;
     log->nbRec = image.nbRec;

@@ -6,6 +6,7 @@
 // locates the logger PDF's fields. Operations return results and never show
 // messages; the callers report.
 #include "cpdffieldlocator.h"
+#include "driverhost.h"
 #include "firmwarestruct.h"
 #include "imagetext.h"
 #include "loggerstruct.h"
@@ -18,13 +19,11 @@
 #include <QObject>
 #include <QString>
 
-class CMainApp;
-class MainWindow;
 namespace Ui {
 class MainWindow;
 }
 
-class Cv7Lcd : public QObject
+class Cv7Lcd : public QObject, public HostedDriver
 {
     Q_OBJECT
 public:
@@ -151,18 +150,7 @@ public:
     // Why the last firmware operation failed; empty after a success.
     QString firmwareError;
 
-    // Settings of a driver without application object (tools, tests). A driver
-    // whose parent is the application object reads the application's settings.
-    struct DriverSettings
-    {
-        bool modeCelsius = true;
-        double mktActivationEvergy = 83.1447;
-        QString timeZone;
-        int language = 1;
-    } settings;
-
     // ---- state ----
-    CMainApp* mainApp = nullptr;
     QString loggerFilePath;  // data file on the volume
     QString pdfFilePath;     // logger PDF produced on the computer
     QString pcFilePath;      // last recording file saved or opened
@@ -205,11 +193,5 @@ private:
     void showPasswordAndReassessment(Ui::MainWindow* ui, loggerStruct* log);
 
     bool FirmwareFailure(const QString& reason);
-    bool displayCelsius() const;
-    double activationEnergy() const;
-    QString timeZoneId() const;
-    int languageIndex() const;
-    MainWindow* mainWindow() const;
-    QString loggedUserShortName() const;
     CPdfFieldLocator pdfLocator() const;
 };

@@ -1,6 +1,5 @@
 #include "cv7lcd.h"
 
-#include "cmainapp.h"
 #include "cpdfgraphscale.h"
 
 #include <QDebug>

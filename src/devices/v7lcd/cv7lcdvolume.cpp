@@ -113,8 +113,7 @@ QByteArray Cv7Lcd::RecordingFileBytes() const
     QByteArray bytes(reinterpret_cast<const char*>(&out), ImageSize);
     const int n = out.nbRec;
     QByteArray words(2 * n, 0);
-    for (int i = 0; i < n; ++i)
-        qToBigEndian(RecordedWords::at(rawData, HeaderSize, i), words.data() + 2 * i);
+    RecordedWords::copy(rawData, HeaderSize, 0, n, words.data());
     bytes.append(words);
 
     QByteArray trailer;

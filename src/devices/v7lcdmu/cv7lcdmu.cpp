@@ -3,15 +3,13 @@
 #include "clock.h"
 #include "loggerclock.h"
 #include "loggercommands.h"
-#include "cmainapp.h"
 #include "imagetext.h"
 #include "recordedwords.h"
 
 #include <cstring>
 
-Cv7LcdMu::Cv7LcdMu(QObject* parent) : QObject(parent)
+Cv7LcdMu::Cv7LcdMu(QObject* parent) : QObject(parent), HostedDriver(parent, 0)
 {
-    mainApp = qobject_cast<CMainApp*>(parent);
     std::memset(&image, 0, sizeof image);
     std::memset(&imageCopy, 0, sizeof imageCopy);
     std::memset(&imageBackup, 0, sizeof imageBackup);
@@ -33,22 +31,6 @@ void Cv7LcdMu::clearTrips()
 quint16 Cv7LcdMu::wordAt(int headerSize, qint64 index) const
 {
     return RecordedWords::at(rawData, headerSize, index);
-}
-
-bool Cv7LcdMu::displayCelsius() const
-{
-    return mainApp ? mainApp->setting.modeCelsius : settings.modeCelsius;
-}
-
-double Cv7LcdMu::activationEnergy() const
-{
-    const double e = mainApp ? mainApp->setting.mktActivationEvergy : settings.mktActivationEvergy;
-    return e > 0.0 ? e : 83.1447;
-}
-
-QString Cv7LcdMu::timeZoneId() const
-{
-    return mainApp ? mainApp->setting.timeZone : settings.timeZone;
 }
 
 QDateTime Cv7LcdMu::zoneNow() const
@@ -227,7 +209,7 @@ void Cv7LcdMu::CopyV7Lcd2Log(loggerStruct* log)
     log->strSerial = texts.serial;
     log->strDescription = texts.description;
     const quint8 first = static_cast<quint8>(image.strPassword[0]);
-    log->strPassword = (first == 0 || first == 0xFF) ? QString() : CMainApp::DecodePassword(ReadImageText(image.strPassword));
+    log->strPassword = (first == 0 || first == 0xFF) ? QString() : LoggerCodes::DecodePassword(ReadImageText(image.strPassword));
     log->rangeLow = log->channel[0].rangeLow = image.intTemp.rangeLow;
     log->rangeHigh = log->channel[0].rangeHigh = image.intTemp.rangeHigh;
     log->rangeLowHum = log->channel[2].rangeLow = image.intHum.rangeLow;

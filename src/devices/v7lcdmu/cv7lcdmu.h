@@ -4,6 +4,7 @@
 // command file and keeps its recording files on the computer. Operations return
 // results and never show messages; the callers report.
 #include "cpdffieldlocator.h"
+#include "driverhost.h"
 #include "firmwarestruct.h"
 #include "imagetext.h"
 #include "loggerstruct.h"
@@ -20,14 +21,12 @@
 #include <QString>
 #include <QStringList>
 
-class CMainApp;
 class QWidget;
-class MainWindow;
 namespace Ui {
 class MainWindow;
 }
 
-class Cv7LcdMu : public QObject
+class Cv7LcdMu : public QObject, public HostedDriver
 {
     Q_OBJECT
 public:
@@ -177,17 +176,7 @@ public:
     qint32 histBins[24] = {};
     QString histMaxText, histRangeText;
 
-    // Settings of a driver without application object (tools, tests). A driver
-    // whose parent is the application object reads the application's settings.
-    struct DriverSettings
-    {
-        bool modeCelsius = true;
-        double mktActivationEvergy = 83.1447;
-        QString timeZone;
-    } settings;
-
     // ---- state ----
-    CMainApp* mainApp = nullptr;
     QString loggerFilePath;  // data file on the volume
     QString pdfFilePath;     // logger PDF produced on the computer
     QString pcFilePath;      // last recording file saved
@@ -255,14 +244,6 @@ private:
                      int* per) const;
     int graphMinMax(loggerStruct* log, int column, int channel, int columns, int height, int* minHeight,
                     int* maxHeight, bool* hasValue = nullptr);
-    // What the configuration tab reads of the application object.
-    int languageIndex() const;
-    MainWindow* mainWindow() const;
-    int productionStep() const;
-    QString loggedUserShortName() const;
-    bool displayCelsius() const;
-    double activationEnergy() const;
-    QString timeZoneId() const;
     // Now in the configured zone's wall-clock time, or local time without a valid zone.
     QDateTime zoneNow() const;
 

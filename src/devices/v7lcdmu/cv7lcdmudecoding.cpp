@@ -791,7 +791,7 @@ void Cv7LcdMu::PatchValMinAvgMax(loggerStruct* log)
     c.last = o;
     c.avg = static_cast<qint16>(sum / log->yData[0].size());
 
-    if (log->yData.size() > 1 && !log->yData[1].isEmpty()) {
+    if ((image.status & v7LcdMuStatus::HumChannel) && log->yData.size() > 1 && !log->yData[1].isEmpty()) {
         channelStruct& h = image.intHum;
         h.min = 10000;
         h.avg = 0;
@@ -818,6 +818,10 @@ void Cv7LcdMu::AlarmManager(loggerStruct* log)
 
 void Cv7LcdMu::AlarmHumManager(loggerStruct* log)
 {
+    // Without humidity a second series is light: the humidity block stays as the logger
+    // wrote it.
+    if (!(image.status & v7LcdMuStatus::HumChannel) && log->yData.size() >= 2)
+        return;
     const QList<double>* hums = log->yData.size() < 2 ? nullptr : &qAsConst(log->yData).at(1);
     AlarmMachine::run(image.intHum, hums, false, {10000, 0, 0, false});
 }

@@ -1,6 +1,5 @@
 #include "cv7lcdmu.h"
 
-#include "cmainapp.h"
 #include "cpdfgraphscale.h"
 
 #include <QDebug>
@@ -18,12 +17,13 @@ quint32 Cv7LcdMu::SetPdfFileNameAndSize(const QString& path)
 
 CPdfFieldLocator Cv7LcdMu::pdfLocator() const
 {
-    const CMainApp* app = qobject_cast<const CMainApp*>(parent());
+    const DriverHost* app = host;
     if (!app)
         return CPdfFieldLocator("Cv7LcdMu", 3);
     // In Japanese the template carries the English labels (WinAnsi fonts).
-    const char* context = app->setting.language == 9 ? nullptr : "Cv7LcdMu";
-    return CPdfFieldLocator(context, app->setting.language,
+    const int language = app->driverSettings().language;
+    const char* context = language == 9 ? nullptr : "Cv7LcdMu";
+    return CPdfFieldLocator(context, language,
                             [app](const QString& label) { return app->GetChineseStringCodes(label); });
 }
 
@@ -221,15 +221,17 @@ int Cv7LcdMu::GetLightDataMinMaxForGraph(loggerStruct* log, int column, int seri
     const QList<double>& values = log->yData.at(series);
     if (start < 0 || start >= values.size())
         return 0;
-    int high = int(values.at(start));
+    // Every sample on the 0-240 lux scale of the axis, the column's first too, so that
+    // the curve stays inside its plot.
+    auto lux = [](double v) { return int(qBound(0.0, v, 240.0)); };
+    int high = lux(values.at(start));
     int low = high;
     for (int i = 1; i <= per && start + i < values.size(); ++i) {
-        const int v = int(values.at(start + i));
-        high = qBound(0, qMax(high, v), 240);
-        low = qBound(0, qMin(low, v), 240);
+        const int v = lux(values.at(start + i));
+        high = qMax(high, v);
+        low = qMin(low, v);
     }
-    // 64 bits: a column of one sample is not bounded to 0-240, and the height comes
-    // from the image.
+    // 64 bits: the height comes from the image.
     const qint64 h = image.pdf.graphHeight;
     *maxHeight = int(high * h / 240);
     *minHeight = int(low * h / 240);

@@ -224,13 +224,10 @@ QByteArray Cv7LcdMu::RecordingFileBytes() const
     bytes.append(QByteArray(RecordingHeaderSize - int(sizeof out), char(0xFF)));
     const int n = out.nbRec;
     QByteArray words(2 * n, 0);
-    for (int i = 0; i < n; ++i) {
-        quint16 w = wordAt(dataOffset, first + i);
-        // The trip marker is the temperature word's; a light word keeps its value.
-        if (oneTrip && i % sampleWords == 0)
-            w &= 0x7FFF;
-        qToBigEndian(w, words.data() + 2 * i);
-    }
+    RecordedWords::copy(rawData, dataOffset, first, n, words.data());
+    // The trip marker is the temperature word's; a light word keeps its value.
+    for (int i = 0; oneTrip && i < n; i += qMax(1, sampleWords))
+        words[2 * i] = char(quint8(words.at(2 * i)) & 0x7F);
     bytes.append(words);
 
     QByteArray trailer;

@@ -1,33 +1,16 @@
 #include "cv7mu.h"
 
-#include "cfile.h"
-#include "cmainapp.h"
 #include "imagetext.h"
 #include "loggerclock.h"
+#include "loggertype.h"
 
 #include <cstring>
 
-Cv7Mu::Cv7Mu(QObject* parent) : QObject(parent), mainApp(qobject_cast<CMainApp*>(parent))
+Cv7Mu::Cv7Mu(QObject* parent) : QObject(parent), HostedDriver(parent, 3)
 {
     // A driver starts from an image that reads as "none" everywhere.
     std::memset(&image, 0, sizeof image);
     std::memset(&imageCopy, 0, sizeof imageCopy);
-}
-
-bool Cv7Mu::displayCelsius() const
-{
-    return mainApp ? mainApp->setting.modeCelsius : settings.modeCelsius;
-}
-
-double Cv7Mu::activationEnergy() const
-{
-    const double e = mainApp ? mainApp->setting.mktActivationEvergy : settings.mktActivationEvergy;
-    return e > 0.0 ? e : 83.1447;
-}
-
-QString Cv7Mu::timeZoneId() const
-{
-    return mainApp ? mainApp->setting.timeZone : settings.timeZone;
 }
 
 // ---------------------------------------------------------------------------
@@ -155,7 +138,7 @@ void Cv7Mu::CopyV7Mu2Log(loggerStruct* log)
     log->strSerial = texts.serial;
     log->strDescription = texts.description;
     const quint8 first = static_cast<quint8>(image.strPassword[0]);
-    log->strPassword = (first == 0 || first == 0xFF) ? QString() : CMainApp::DecodePassword(ReadImageText(image.strPassword));
+    log->strPassword = (first == 0 || first == 0xFF) ? QString() : LoggerCodes::DecodePassword(ReadImageText(image.strPassword));
     log->status = image.status;
     log->rangeLow = log->channel[0].rangeLow = image.intTemp.rangeLow;
     log->rangeHigh = log->channel[0].rangeHigh = image.intTemp.rangeHigh;

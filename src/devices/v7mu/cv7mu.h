@@ -4,6 +4,7 @@
 // through its command file and keeps its recording files on the computer.
 // Operations return results and never show messages; the callers report.
 #include "cpdffieldlocator.h"
+#include "driverhost.h"
 #include "firmwarestruct.h"
 #include "imagetext.h"
 #include "loggerstruct.h"
@@ -16,13 +17,11 @@
 #include <QObject>
 #include <QString>
 
-class CMainApp;
-class MainWindow;
 namespace Ui {
 class MainWindow;
 }
 
-class Cv7Mu : public QObject
+class Cv7Mu : public QObject, public HostedDriver
 {
     Q_OBJECT
 public:
@@ -155,18 +154,7 @@ public:
     // Why the last firmware operation failed; empty after a success.
     QString firmwareError;
 
-    // Settings of a driver without application object (tools, tests). A driver
-    // whose parent is the application object reads the application's settings.
-    struct DriverSettings
-    {
-        bool modeCelsius = true;
-        double mktActivationEvergy = 83.1447;
-        QString timeZone;
-        int language = 3;
-    } settings;
-
     // ---- state ----
-    CMainApp* mainApp = nullptr;
     QString loggerFilePath;  // data file on the volume
     QString pdfFilePath;     // logger PDF produced on the computer
     QString pcFilePath;      // last recording file saved
@@ -216,14 +204,6 @@ private:
     bool FirmwareFailure(const QString& reason);
     CPdfFieldLocator pdfLocator() const;
     bool temperatureChannel(int channel) const;
-    // What the configuration tab reads of the application object.
-    int languageIndex() const;
-    MainWindow* mainWindow() const;
-    int productionStep() const;
-    QString loggedUserShortName() const;
-    bool displayCelsius() const;
-    double activationEnergy() const;
-    QString timeZoneId() const;
     // Words per record as the reassessment window counts them.
     quint32 windowWordsPerRecord() const;
 };

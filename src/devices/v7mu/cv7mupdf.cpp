@@ -1,6 +1,5 @@
 #include "cv7mu.h"
 
-#include "cmainapp.h"
 #include "cpdffieldlocator.h"
 #include "cpdfgraphscale.h"
 #include "imagetext.h"
@@ -21,10 +20,11 @@ constexpr quint32 StatusFixedGraphRange = 1u << 9;
 CPdfFieldLocator Cv7Mu::pdfLocator() const
 {
     // In Japanese the template carries the English labels (WinAnsi fonts).
-    if (!mainApp)
+    if (!host)
         return CPdfFieldLocator(settings.language == 9 ? nullptr : "Cv7Mu", settings.language);
-    const CMainApp* app = mainApp;
-    return CPdfFieldLocator(app->setting.language == 9 ? nullptr : "Cv7Mu", app->setting.language,
+    const DriverHost* app = host;
+    const int language = app->driverSettings().language;
+    return CPdfFieldLocator(language == 9 ? nullptr : "Cv7Mu", language,
                             [app](const QString& label) { return app->GetChineseStringCodes(label); });
 }
 

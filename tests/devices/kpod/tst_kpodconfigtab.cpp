@@ -1,6 +1,6 @@
 #include "brelvanatest.h"
 #include "configtabfixture.h"
-#include "cfile.h"
+#include "loggertype.h"
 #include "ckpod.h"
 #include "cmainapp.h"
 #include "cq8.h"

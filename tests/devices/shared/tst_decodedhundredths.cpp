@@ -273,7 +273,8 @@ private slots:
         }
         Reading hot;
         hot.model = "v7MuHT";
-        hot.temps = wave(2000, 150.0, 60.0, 30.0);
+        // A dry-heat cycle up to the 15-bit words' top.
+        hot.temps = wave(2000, 103.0, 60.0, 30.0);
         hot.seconds = wave(2000, 25.0, 9.0, 45.0);
         QTest::addRow("multi-use high temperature, ambient") << hot << true << true;
         hot.celsius = false;

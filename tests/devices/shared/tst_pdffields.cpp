@@ -868,8 +868,8 @@ private slots:
         QCOMPARE(high, 312);
     }
 
-    // A column of one light sample is not bounded to 0-240, and a damaged graph
-    // height (65535) times such a sample passed the int range.
+    // A column of one light sample is bounded to 0-240 like any other (49152 lux stays
+    // at the top of the plot), and a damaged graph height (65535) stays within int.
     void lightHeightOfADamagedGraphHeight()
     {
         QList<double> light;
@@ -880,7 +880,7 @@ private slots:
         d.image.pdf.graphHeight = 65535;
         int low = 0, high = 0;
         d.GetLightDataMinMaxForGraph(&log, 10, 1, &low, &high);
-        QCOMPARE(high, int(qint64(49152) * 65535 / 240));
+        QCOMPARE(high, 65535);
         QCOMPARE(low, high);
         d.GetLightDataMinMaxForGraph(&log, 11, 1, &low, &high);
         QCOMPARE(high, 100 * 65535 / 240);

@@ -1,8 +1,8 @@
 #include "brelvanatest.h"
-#include "cfile.h"
 #include "ckpod.h"
 #include "cv7lcd.h"
 #include "cv7mu.h"
+#include "loggertype.h"
 #include "recordedtrip.h"
 
 // The recorded header beside the driver's image: kept once, read by whatever shows the

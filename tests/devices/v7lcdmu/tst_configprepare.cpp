@@ -14,7 +14,7 @@ private slots:
     {
         CMainApp app;
         Cv7LcdMu d(&app);
-        d.mainApp = &app;
+        d.host = &app;
         d.PopulateNewLog("v7LcdMu");
         d.image.hardware = 1;
         d.image.firmware = 0x17;
@@ -57,7 +57,7 @@ private slots:
         app.setting.csvSepIndex = csvSep;
         app.setting.loggerStatus = 0x2;
         Cv7LcdMu d(&app);
-        d.mainApp = &app;
+        d.host = &app;
         d.PopulateNewLog(model);
         d.image.hardware = quint8(hardware);
         d.image.firmware = quint8(firmware);
@@ -128,7 +128,7 @@ private slots:
         QFETCH(bool, defaultPolynomial);
         CMainApp app;
         Cv7LcdMu d(&app);
-        d.mainApp = &app;
+        d.host = &app;
         d.PopulateNewLog("v7LcdMu");
         d.image.hardware = quint8(hardware);
         d.image.firmware = quint8(firmware);
@@ -153,7 +153,7 @@ private slots:
         app.setting.startButtonDelay = 3;
         app.setting.flagForceLcdOn = false;
         Cv7LcdMu d(&app);
-        d.mainApp = &app;
+        d.host = &app;
         app.setting.modeCelsius = false;  // the driver reads the application's unit
         d.PopulateNewLog("v7LcdMu");
         d.pdfFileSize = 123456;

@@ -81,7 +81,7 @@ private slots:
     {
         qputenv("BRELVANA_SERVER", "https://docs.example.com");
         openTab();
-        driver->mainApp = window->mainApp;
+        driver->host = window->mainApp;
         log.m_v7LcdMu = driver;
         ui->m_groupBoxCalOffset->setEnabled(true);
         ui->m_groupBoxCalRtd->setEnabled(true);

@@ -553,6 +553,9 @@ private slots:
         const QString path = testkit::root() + "/light.vtd";
         QVERIFY(d.SaveLoggerFile(path, WrittenFile::Picked));
         const QByteArray file = readFile(path);
+        // The humidity block of a light model (bytes 516-595: its minimum at 522, its
+        // average at 524) is the logger's: no light value is taken for a humidity.
+        QCOMPARE(file.mid(516, 80).toHex(), readFile(d.loggerFilePath).mid(516, 80).toHex());
         if (trip < 0) {
             // The words as recorded, the one cut short too.
             QCOMPARE(file.mid(1024, 2 * words.size()).toHex(),
@@ -595,8 +598,10 @@ private slots:
         QCOMPARE(int(c.min), 1700);
         QCOMPARE(int(c.avg), (1900 + 1700 + 1700 - 4000 + 2000) / 5);
         QCOMPARE(int(c.last), 2000);
-        // The humidity machine has no range test and evaluates only a second series.
+        // The humidity machine has no range test and evaluates only a second series,
+        // of a logger with humidity.
         d.image.intHum.alarm = 0x0081;
+        d.image.status |= v7LcdMuStatus::HumChannel;
         d.AlarmHumManager(&log);
         QCOMPARE(int(d.image.intHum.max), 0);
         log.yData << QList<double>{95.0, 0.0};

@@ -1,6 +1,6 @@
 #include "brelvanatest.h"
 #include "configtabfixture.h"
-#include "cfile.h"
+#include "loggertype.h"
 #include "cmainapp.h"
 #include "cv7mu.h"
 #include "imagetext.h"

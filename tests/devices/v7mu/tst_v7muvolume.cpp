@@ -17,9 +17,10 @@ QString layOut(const QString& model, const QString& label = "v7Mu", int hardware
     p.model = model;
     p.hardware = quint8(hardware);
     p.firmware = 1;
+    // Within the words of every model, however many.
     for (int i = 0; i < samples; ++i) {
-        p.temperatures << 20.0 + i;
-        p.humidities << 40.0 + i;
+        p.temperatures << 20.0 + i % 50;
+        p.humidities << 40.0 + i % 50;
     }
     return LoggerVolume::layOut(testkit::volumes(), p);
 }
@@ -285,6 +286,97 @@ private slots:
         QVERIFY(d.CompareFiles(path, "B7654321"));
         d.image.interval = 1;
         QVERIFY(!d.CompareFiles(path, "B7654321"));
+    }
+
+    // The high-temperature model's probe and ambient words are 15-bit hundredths: the
+    // volume tool lays out the format's ends and the driver reads them back as laid out;
+    // the words at its ends read as those ends.
+    void highTemperatureEnds_data()
+    {
+        QTest::addColumn<QVector<double>>("probe");
+        QTest::addColumn<QVector<double>>("ambient");
+        QTest::addColumn<QVector<quint16>>("words");  // probe and ambient of each record
+        QTest::newRow("highest probe, lowest ambient") << QVector<double>{163.83, 20} << QVector<double>{-163.84, 20}
+                                                       << QVector<quint16>{0x3FFF, 0x4000, 2000, 2000};
+        QTest::newRow("lowest probe, highest ambient") << QVector<double>{-163.84, 20} << QVector<double>{163.83, 20}
+                                                       << QVector<quint16>{0x4000, 0x3FFF, 2000, 2000};
+        QTest::newRow("a hundredth either side of zero") << QVector<double>{0.01, -0.01} << QVector<double>{-0.01, 0.01}
+                                                          << QVector<quint16>{0x0001, 0x7FFF, 0x7FFF, 0x0001};
+        QTest::newRow("dry-heat cycle within the format") << QVector<double>{121.5, 160.25, 163.0, 99.99}
+                                                          << QVector<double>{25, 26, 27, 28}
+                                                          << QVector<quint16>{12150, 2500, 16025, 2600, 16300, 2700, 9999, 2800};
+    }
+    void highTemperatureEnds()
+    {
+        QFETCH(QVector<double>, probe);
+        QFETCH(QVector<double>, ambient);
+        QFETCH(QVector<quint16>, words);
+        LoggerVolume::Params p;
+        p.label = p.model = "v7HT";
+        p.hardware = 1;
+        p.temperatures = probe;
+        p.humidities = ambient;
+        QString error;
+        const QString path = LoggerVolume::layOut(testkit::volumes(), p, &error);
+        QVERIFY2(!path.isEmpty(), qPrintable(error));
+        const QByteArray file = readFile(path);
+        QByteArray expected;
+        for (quint16 w : words)
+            expected.append(char(w >> 8)).append(char(w & 0xFF));
+        QCOMPARE(file.mid(1024, expected.size()).toHex(), expected.toHex());
+
+        Cv7Mu d;
+        QVERIFY(d.LoadFromLogger(path));
+        loggerStruct log;
+        d.CopyV7Mu2Log(&log);
+        d.FillData(&log, false);
+        QCOMPARE(log.yData.size(), 2);
+        QCOMPARE(log.yData[0].size(), probe.size());
+        for (int i = 0; i < probe.size(); ++i) {
+            QCOMPARE(QString::number(log.yData[0][i], 'f', 2), QString::number(probe[i], 'f', 2));
+            QCOMPARE(QString::number(log.yData[1][i], 'f', 2), QString::number(ambient[i], 'f', 2));
+        }
+    }
+
+    // A temperature beyond the words is refused by the library and the tool alike,
+    // never coded as another value (180 would read -147.68); nothing is laid out.
+    void highTemperatureRefused_data()
+    {
+        QTest::addColumn<double>("probe");
+        QTest::addColumn<double>("ambient");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("probe +180") << 180.0 << 25.0 << "180.00";
+        QTest::newRow("probe -180") << -180.0 << 25.0 << "-180.00";
+        QTest::newRow("probe +200") << 200.0 << 25.0 << "200.00";
+        QTest::newRow("probe -200") << -200.0 << 25.0 << "-200.00";
+        QTest::newRow("ambient +180") << 25.0 << 180.0 << "180.00";
+        QTest::newRow("ambient -200") << 25.0 << -200.0 << "-200.00";
+        QTest::newRow("a hundredth past the top") << 163.84 << 25.0 << "163.84";
+        QTest::newRow("a hundredth past the bottom") << 25.0 << -163.85 << "-163.85";
+    }
+    void highTemperatureRefused()
+    {
+        QFETCH(double, probe);
+        QFETCH(double, ambient);
+        QFETCH(QString, named);
+        LoggerVolume::Params p;
+        p.label = p.model = "v7HT";
+        p.temperatures = {20.0, probe};
+        p.humidities = {20.0, ambient};
+        QString error;
+        QVERIFY(LoggerVolume::layOut(testkit::volumes(), p, &error).isEmpty());
+        QVERIFY2(error.contains(named + " °C") && error.contains("-163.84 to 163.83"), qPrintable(error));
+        QVERIFY(!QDir(testkit::volumes() + "/v7HT").exists());
+
+        QProcess tool;
+        tool.start(testkit::builtProgram("loggervolume"),
+                   {"make", testkit::volumes(), "--model", "v7HT", "--label", "v7HT",
+                    QString("--temps=20,%1").arg(probe), QString("--hums=20,%1").arg(ambient)});
+        QVERIFY(tool.waitForFinished(30000));
+        QVERIFY(tool.exitCode() != 0);
+        const QString said = QString::fromUtf8(tool.readAllStandardError());
+        QVERIFY2(said.contains(named + " °C"), qPrintable(said));
+        QVERIFY(!QDir(testkit::volumes() + "/v7HT").exists());
     }
 };
 BRELVANA_TEST(TestV7MuVolume)

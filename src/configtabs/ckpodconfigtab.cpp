@@ -1,6 +1,5 @@
 #include "ckpod.h"
 
-#include "cfile.h"
 #include "cmainapp.h"
 #include "configtab.h"
 #include "formsnapshot.h"
@@ -12,7 +11,7 @@
 #include <cstring>
 
 // ---------------------------------------------------------------------------
-// Configuration tab: display, read-back, preparation, templates
+// Configuration tab: display, read-back
 
 namespace {
 
@@ -47,15 +46,6 @@ QDateTime timeOfDay(qint64 seconds)
     return QDateTime(kDurationOrigin, QTime(0, 0).addSecs(static_cast<int>(s)));
 }
 
-// The duration texts of language 2 write the unit letters as "S", "M" and "T".
-QString unitLettersBack(QString text)
-{
-    text.replace(QLatin1Char('S'), QLatin1Char('h')).replace(QLatin1Char('M'), QLatin1Char('m')).replace(QLatin1Char('T'), QLatin1Char('d'));
-    if (!text.isEmpty())
-        text[text.size() - 1] = QLatin1Char('s');
-    return text;
-}
-
 struct Delays
 {
     QDateTimeEdit* consecutive[4];
@@ -79,15 +69,6 @@ Delays extDelays(Ui::MainWindow* ui)
 }
 
 }  // namespace
-
-QString CkPod::ImageStopDelayText(const loggerStruct*) const
-{
-    const qint32 stopSeconds = qint32(quint32(image.stopDelay) * quint32(image.interval));
-    QString text = language() == 2 ? unitLettersBack(Sec2TimeControl(stopSeconds).toString(tr(kDurationFormat)))
-                                   : Sec2TimeControl(stopSeconds).toString(QLatin1String(kDurationFormat));
-    text.remove(0, 1);
-    return text;
-}
 
 void CkPod::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
 {
@@ -216,7 +197,7 @@ void CkPod::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     ui->m_checkBoxReassessmentStart->setChecked(reassess && image.reassessmentStart != 0);
     ui->m_checkBoxReassessmentStop->setChecked(reassess && image.reassessmentEnd != 0);
     if (reassess && log) {
-        MainWindow* window = mainApp ? qobject_cast<MainWindow*>(mainApp->parent()) : nullptr;
+        MainWindow* window = ConfigTab::windowOf(host);
         const auto guarded = [window](QDateTimeEdit* edit, const QDateTime& t) {
             if (window)
                 window->flagUpdateGuard = true;
@@ -284,8 +265,8 @@ void CkPod::PopulateLogFromControls(Ui::MainWindow* ui, int connected)
 
     // 6. Stop delay: a leading "2" turns the shown days back into a year for parsing.
     QString text = ui->m_dateTimeEditConfStopDelay->text();
-    if (language() == 2)
-        text = unitLettersBack(text);
+    if (languageIndex() == 2)
+        text = ConfigFields::unitLettersBack(text);
     if (interval != 0) {
         const QDateTime duration = QDateTime::fromString(QLatin1Char('2') + text, QLatin1String(kDurationFormat));
         // An unreadable text keeps the stop delay rather than storing zero.
@@ -323,60 +304,4 @@ void CkPod::PopulateLogFromControls(Ui::MainWindow* ui, int connected)
         image.strPassword[0] = 0;
     else
         WriteImageText(image.strPassword, CMainApp::EncodePassword(password));
-}
-
-void CkPod::PrepareLogger(loggerStruct* log)
-{
-    kPodImage& im = log && log->m_kPod ? log->m_kPod->image : image;
-    // 1.-2. A fresh recording: logger-owned status bits, count, results cleared.
-    im.status = (quint32(im.status) | kPodStatus::Prepared) & ~(0x00FF00C1u);
-    im.nbRec = 0;
-    im.intTemp.alarm &= quint16(~0x0F00u);
-    im.extTemp.alarm &= quint16(~0x0F00u);
-    im.statusByte = 0;
-    for (channelHeadStruct* c : {&im.intTemp, &im.extTemp})
-        c->min = c->avg = c->max = c->mkt = 0;
-    // 3. Unit of the logger's own reports.
-    setBit(im.status, kPodStatus::Fahrenheit, !displayCelsius());
-    // 4. Export characters.
-    const int sep = mainApp ? mainApp->setting.csvSepIndex : settings.csvSepIndex;
-    const int dec = mainApp ? mainApp->setting.csvDecIndex : settings.csvDecIndex;
-    im.csvSeparator = quint8(CFile::CsvSeparator(sep).toLatin1());
-    im.decimalChar = quint8(dec == 1 ? ',' : '.');
-    // 5. MKT energy and the size of the logger PDF.
-    im.activationEnergy = static_cast<float>(activationEnergy());
-    im.pdfSize = pdfFileSize;
-}
-
-bool CkPod::LoadTemplate(const QString& path)
-{
-    // Read apart: an unreadable file changes nothing, and only its header is taken (the
-    // recorded words, comment and file stay this recording's).
-    CkPod probe;
-    probe.mainApp = mainApp;
-    probe.settings = settings;
-    if (!probe.LoadLoggerFile(path, false))
-        return false;
-    const kPodImage connected = image;
-    image = probe.image;
-    image.header = connected.header;
-    image.loggerType = connected.loggerType;
-    image.hardware = connected.hardware;
-    image.firmware = connected.firmware;
-    image.firmwareLetter = connected.firmwareLetter;
-    image.tripNb = connected.tripNb;
-    image.tripMax = connected.tripMax;
-    // A logger whose serial ends in "000000" was never named: it takes the template's.
-    const QByteArray serial = ReadImageText(connected.strSerial);
-    if (!serial.endsWith("000000")) {
-        std::memcpy(image.strName, connected.strName, sizeof image.strName);
-        std::memcpy(image.strSerial, connected.strSerial, sizeof image.strSerial);
-    }
-    setBit(image.intTemp.alarm, AlarmCalibrated, connected.intTemp.alarm & AlarmCalibrated);
-    std::memcpy(image.calibCoef, connected.calibCoef, sizeof image.calibCoef);
-    image.nbRec = 0;
-    image.status2 = 0;
-    image.reassessmentStart = 0;
-    image.reassessmentEnd = 0;
-    return true;
 }

@@ -1,6 +1,7 @@
 #include "configtab.h"
 
 #include "cmainapp.h"
+#include "cproduction.h"
 #include "formsnapshot.h"
 #include "loggerclock.h"
 #include "imagetext.h"
@@ -86,67 +87,6 @@ void ConfigTab::readAlarms(const AlarmEditors& e, channelStruct& ch, int interva
     }
 }
 
-const QDate& ConfigTab::durationOrigin()
-{
-    static const QDate origin(2000, 1, 1);
-    return origin;
-}
-
-QDateTime ConfigTab::timeOfDay(qint64 seconds)
-{
-    const qint64 s = ((seconds % 86400) + 86400) % 86400;
-    return QDateTime(durationOrigin(), QTime(0, 0).addSecs(static_cast<int>(s)));
-}
-
-qint16 ConfigTab::toHundredths(double v)
-{
-    // The small nudge keeps values such as 89.6 °F (exactly 32 °C) from losing a
-    // hundredth to binary rounding.
-    double h = v * 100.0;
-    h += h >= 0 ? 1e-6 : -1e-6;
-    h = std::trunc(h);
-    return static_cast<qint16>(qBound(-32768.0, h, 32767.0));
-}
-
-double ConfigTab::toDisplay(double celsius, bool fahrenheit)
-{
-    return fahrenheit ? celsius * 9 / 5 + 32 : celsius;
-}
-
-double ConfigTab::toCelsius(double display, bool fahrenheit)
-{
-    return fahrenheit ? (display - 32) * 5 / 9 : display;
-}
-
-QString ConfigTab::durationMaxText(qint32 seconds, const QString& format, int language)
-{
-    QString text = LoggerClock::secondsToDuration(seconds).toString(format);
-    if (language == 2 && !text.isEmpty())
-        text[text.size() - 1] = QLatin1Char('s');
-    text += QStringLiteral(" max.)");
-    text.remove(0, 1);
-    return QStringLiteral("(=") + text;
-}
-
-QString ConfigTab::stopDelayText(quint32 seconds, bool known, const QString& format, int language)
-{
-    QString text;
-    if (language == 2) {
-        if (known)
-            text = LoggerClock::secondsToDuration(static_cast<int>(seconds)).toString(format);
-        text.replace(QLatin1Char('S'), QLatin1Char('h'))
-            .replace(QLatin1Char('M'), QLatin1Char('m'))
-            .replace(QLatin1Char('T'), QLatin1Char('d'));
-        if (!text.isEmpty())
-            text[text.size() - 1] = QLatin1Char('s');
-    } else if (known) {
-        text = LoggerClock::secondsToDuration(static_cast<int>(seconds))
-                   .toString(QStringLiteral("yyyy'd' hh'h'mm'm'ss's'"));
-    }
-    text.remove(0, 1);
-    return text;
-}
-
 void ConfigTab::showStopDelay(QDateTimeEdit* editor, const QString& text)
 {
     // The day count lands in the milliseconds, which the editor shows as days.
@@ -195,17 +135,6 @@ bool ConfigTab::startCondition(Ui::MainWindow* ui)
            ui->m_checkBoxConfStartTemp->isChecked();
 }
 
-QString ConfigTab::volts(int vBatt)
-{
-    return QString::asprintf("%3.2fV", vBatt / 100.0);
-}
-
-QString ConfigTab::voltsAndResistance(int vBatt, int resistance, int percent)
-{
-    return QString::asprintf("%3.2fV / %3.2f", vBatt / 100.0, resistance / 100.0) + QChar(0x03A9) +
-           QString::asprintf(" = %d%%", percent);
-}
-
 void ConfigTab::setGuarded(MainWindow* window, QDateTimeEdit* editor, const QDateTime& t)
 {
     if (window)
@@ -251,42 +180,19 @@ void ConfigTab::showPassword(Ui::MainWindow* ui, const char* field, int size)
     }
 }
 
-void ConfigTab::storeCoded(char* field, int size, const QString& password)
+CMainApp* ConfigTab::appOf(const DriverHost* host)
 {
-    const QByteArray coded = CMainApp::EncodePassword(password);
-    const int nul = coded.indexOf('\0');
-    const int len = qMin(nul < 0 ? coded.size() : nul, size - 1);
-    std::memcpy(field, coded.constData(), size_t(len));
+    return dynamic_cast<CMainApp*>(const_cast<DriverHost*>(host));
 }
 
-QString ConfigTab::latin1Text(const char* field, int size)
+MainWindow* ConfigTab::windowOf(const DriverHost* host)
 {
-    const int len = static_cast<int>(qstrnlen(field, static_cast<uint>(size)));
-    return QString::fromLatin1(field, len);
+    CMainApp* app = appOf(host);
+    return app ? qobject_cast<MainWindow*>(app->parent()) : nullptr;
 }
 
-bool ConfigTab::endsWithAny(const QString& text, std::initializer_list<const char*> endings)
+int ConfigTab::productionStep(const DriverHost* host)
 {
-    for (const char* e : endings)
-        if (text.endsWith(QLatin1String(e)))
-            return true;
-    return false;
-}
-
-bool ConfigTab::containsAny(const QString& text, std::initializer_list<const char*> parts)
-{
-    for (const char* p : parts)
-        if (text.contains(QLatin1String(p)))
-            return true;
-    return false;
-}
-
-void ConfigTab::setBit(LeU32& word, quint32 bit, bool on)
-{
-    word = on ? (word | bit) : (word & ~bit);
-}
-
-void ConfigTab::setBit(LeU16& word, quint16 bit, bool on)
-{
-    word = on ? quint16(word | bit) : quint16(word & ~bit);
+    CMainApp* app = appOf(host);
+    return app && app->production ? app->production->CurrentStep() : 0;
 }

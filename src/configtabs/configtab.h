@@ -2,14 +2,15 @@
 // Pieces of the configuration tab that the logger drivers share: the editors of a
 // channel's four alarm levels, durations in date-time editors, the stop-delay text,
 // units, the battery picture, the programming buttons, the password and the dates.
-// Texts the user sees are translated by the calling driver, in its own context.
-#include "imageblocks.h"
+// Texts the user sees are translated by the calling driver, in its own context. The
+// values they show and store are the image's (ConfigFields).
+#include "configfields.h"
 
 #include <QDateTime>
 #include <QString>
-#include <cstring>
-#include <initializer_list>
 
+class CMainApp;
+class DriverHost;
 class MainWindow;
 class QCheckBox;
 class QDateEdit;
@@ -23,7 +24,7 @@ namespace Ui {
 class MainWindow;
 }
 
-class ConfigTab
+class ConfigTab : public ConfigFields
 {
 public:
     // The editors of one channel's four alarm levels (HH, H, L, LL).
@@ -45,18 +46,6 @@ public:
     // The inverse; delays only with an interval, thresholds from °F when asked.
     static void readAlarms(const AlarmEditors& e, channelStruct& ch, int interval, bool fahrenheit);
 
-    static const QDate& durationOrigin();
-    // A delay shown in a time editor: the time of day only, on the zero-duration date.
-    static QDateTime timeOfDay(qint64 seconds);
-    // Hundredths stored in a signed 16-bit field, truncated toward zero.
-    static qint16 toHundredths(double v);
-    static double toDisplay(double celsius, bool fahrenheit);
-    static double toCelsius(double display, bool fahrenheit);
-
-    // "(=008d 21h12m00s max.)" of a duration, with the translated format.
-    static QString durationMaxText(qint32 seconds, const QString& format, int language);
-    // The stop-delay text without its leading digit; empty when the duration is unknown.
-    static QString stopDelayText(quint32 seconds, bool known, const QString& format, int language);
     // Shows that text in the stop-delay editor (its days in the millisecond section).
     static void showStopDelay(QDateTimeEdit* editor, const QString& text);
     // Reads the editor's text back: false when it does not parse.
@@ -66,8 +55,6 @@ public:
     static void showBattery(QLabel* label, int vBatt, const int (&limits)[4]);
     // A start condition: start at time, after a delay or on temperature is checked.
     static bool startCondition(Ui::MainWindow* ui);
-    static QString volts(int vBatt);
-    static QString voltsAndResistance(int vBatt, int resistance, int percent);
 
     // The reassessment editors are set with the window's change handlers held off.
     static void setGuarded(MainWindow* window, QDateTimeEdit* editor, const QDateTime& t);
@@ -79,22 +66,12 @@ public:
     // The editor's minimum over a date the logger does not hold keeps the bytes.
     static void storeDate(quint8* field, const QDateEdit* edit);
 
-    // The password echoes as a password; its coded field is rewritten whole.
+    // The password echoes as a password.
     static void showPassword(Ui::MainWindow* ui, const char* field, int size);
-    template <size_t N>
-    static void storePassword(char (&field)[N], const QString& password)
-    {
-        std::memset(field, 0, N);
-        if (!password.isEmpty())
-            storeCoded(field, int(N), password);
-    }
 
-    static QString latin1Text(const char* field, int size);
-    static bool endsWithAny(const QString& text, std::initializer_list<const char*> endings);
-    static bool containsAny(const QString& text, std::initializer_list<const char*> parts);
-    static void setBit(LeU32& word, quint32 bit, bool on);
-    static void setBit(LeU16& word, quint16 bit, bool on);
-
-private:
-    static void storeCoded(char* field, int size, const QString& password);
+    // The application object a driver's host is, its window and the production step it
+    // runs (0: none); null and 0 for a driver alone.
+    static CMainApp* appOf(const DriverHost* host);
+    static MainWindow* windowOf(const DriverHost* host);
+    static int productionStep(const DriverHost* host);
 };
