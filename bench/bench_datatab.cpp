@@ -439,7 +439,7 @@ void LeanExport(benchmark::State& state, const QString& model)
     const QString path = g_root->filePath(QStringLiteral("lean.txt"));
     LeanBuffer buffer;
     for (auto _ : state) {
-        if (!leanExport(log, path, buffer, false)) {
+        if (!leanExport(log, path, buffer, LeanWay::Plain)) {
             state.SkipWithError("lean export not written");
             break;
         }
@@ -672,13 +672,13 @@ int measureRounds(const QString& model, int rounds)
     return 0;
 }
 
-// The newest TXT file under the home folder but the audit trail's: the export the
-// program wrote last.
-QString lastExport()
+// The newest TXT file (or file of pattern) under the home folder but the audit trail's:
+// the export the program wrote last.
+QString lastExport(const QString& pattern = QStringLiteral("*.txt"))
 {
     QString newest;
     QDateTime at;
-    QDirIterator it(QDir::homePath(), {QStringLiteral("*.txt")}, QDir::Files | QDir::Hidden,
+    QDirIterator it(QDir::homePath(), {pattern}, QDir::Files | QDir::Hidden,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
@@ -708,8 +708,14 @@ bool sameAsProgram(const QString& exported, const LeanBuffer& buffer)
 // The TXT export as the user runs it, against the lean loop, interleaved so that both
 // meet the same load: per round another recording is selected (the graph tab in front,
 // so its rows are not built yet), then, each timed, the export (first), the lean loop,
-// the lean loop written as the program's door writes (draft, fdatasync, rename), and
-// the same export again (its rows kept). Wall and process CPU time (all threads).
+// the lean loop written as the program's door writes (draft, fdatasync, rename, folder
+// sync: the durable loop), the durable loop recorded as the record door records an act
+// (its record appended to a journal and synced before the rename, the audit line after,
+// unsynced: three syncs), a write-ahead loop of one sync (the record and the file's
+// bytes appended to a journal and synced, the file and the line written after, unsynced),
+// and the same export again (its rows kept). Then Save of the recording (its comment
+// changed, so that the file is written), against the durable and the write-ahead loop
+// writing the bytes Save wrote. Wall and process CPU time (all threads).
 // dayEntries > 0: the day's audit trail holds that many entries before the first round
 // (the exports' own entries added to it); otherwise every round starts from an empty
 // day. usersTab: the User / Admin tab in front, its view following the day, instead of
@@ -738,38 +744,51 @@ int measureExportRounds(const QString& model, int rounds, int dayEntries, bool u
     showDay();
     QAction* action = w->ui->m_actionSaveTextFile;
     const QString leanPath = g_root->filePath(QStringLiteral("lean.txt"));
+    const QString leanSave = g_root->filePath(QStringLiteral("lean.vtd"));
     LeanBuffer buffer;
-    std::vector<Cost> first, again, lean, durable, recorded;
-    // The recorded loop's intent and audit line, of the program's sizes, on the same disk.
+    std::vector<Cost> first, again, lean, durable, journal, ahead, save, saveDurable, saveAhead;
+    // The record and audit line of the program's sizes, on the same disk.
     LeanRecord record;
-    record.intents = g_root->filePath(QStringLiteral("intents"));
+    record.journal = g_root->filePath(QStringLiteral("journal"));
     record.audit = g_root->filePath(QStringLiteral("audit-day.txt"));
-    QDir().mkpath(record.intents);
     record.entry = "18/12/26 00:32:58 - User: admin\nSave file: " + QFile::encodeName(leanPath) + "\n\n";
-    record.intent = QByteArray(400, 'i');
+    record.record = QByteArray(120, 'r') + record.entry + QFile::encodeName(leanPath) + QByteArray(64, 'd');
     int next = 0;
     const double loadBefore = loadAverage();
     for (int round = -1; round < rounds; ++round) {
         if (round == 0) {
-            first.clear();
-            again.clear();
-            lean.clear();
-            durable.clear();
-            recorded.clear();
+            for (auto* v : {&first, &again, &lean, &durable, &journal, &ahead, &save, &saveDurable, &saveAhead})
+                v->clear();
         }
         if (dayEntries <= 0) {
             startAuditDay(w);
             showDay();
         }
+        QFile::remove(record.journal);
         next = (next + 1) % kOpen;
         select(w, next);
         QApplication::processEvents();
         const loggerStruct& log = w->mainApp->loggerList.at(w->mainApp->selectedLoggers.value(0));
         first.push_back(timed([&] { action->trigger(); }));
-        lean.push_back(timed([&] { leanExport(log, leanPath, buffer, false); }));
-        durable.push_back(timed([&] { leanExport(log, leanPath, buffer, true); }));
-        recorded.push_back(timed([&] { leanExport(log, leanPath, buffer, true, &record); }));
+        lean.push_back(timed([&] { leanExport(log, leanPath, buffer, LeanWay::Plain); }));
+        durable.push_back(timed([&] { leanExport(log, leanPath, buffer, LeanWay::Durable); }));
+        journal.push_back(timed([&] { leanExport(log, leanPath, buffer, LeanWay::Journal, &record); }));
+        ahead.push_back(timed([&] { leanExport(log, leanPath, buffer, LeanWay::WriteAhead, &record); }));
         again.push_back(timed([&] { action->trigger(); }));
+        // Save: the recording's comment changed each round, so that its file is written.
+        loggerStruct& rec = w->mainApp->loggerList[w->mainApp->selectedLoggers.value(0)];
+        RecordingDrivers::with(rec, [&](auto& d) { d.comment = QStringLiteral("round %1").arg(round + 2); });
+        w->ui->m_actionSave->setEnabled(true);
+        save.push_back(timed([&] { w->ui->m_actionSave->trigger(); }));
+        const QString saved = lastExport(QStringLiteral("*.vtd"));
+        QFile file(saved);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        saveDurable.push_back(
+            timed([&] { leanWriteBytes(leanSave, bytes.constData(), size_t(bytes.size()), LeanWay::Durable); }));
+        saveAhead.push_back(timed(
+            [&] { leanWriteBytes(leanSave, bytes.constData(), size_t(bytes.size()), LeanWay::WriteAhead, &record); }));
+        if (saved.isEmpty() || bytes.isEmpty())
+            std::fprintf(stderr, "round %d: the recording was not saved\n", round);
     }
     // The lean loop writes what the program wrote, byte for byte (the last round's
     // recording, exported again last).
@@ -780,53 +799,47 @@ int measureExportRounds(const QString& model, int rounds, int dayEntries, bool u
     std::printf("%s: %d export rows, %d rounds, %s in front, audit day of %d entries, load average %.1f -> %.1f\n",
                 qPrintable(model), int(w->mainApp->table->exportRows.size()), rounds,
                 usersTab ? "User / Admin tab" : "graph tab", qMax(dayEntries, 0), loadBefore, loadAverage());
-    const double lw = median(pick(lean, false)), lc = median(pick(lean, true));
-    std::printf("%-22s %24s %16s %16s %16s\n", "", "wall / cpu ms (median)", "ratio to lean", "to lean, durable",
-                "to lean, recorded");
-    const double dw = median(pick(durable, false)), dc = median(pick(durable, true));
-    const double cw = median(pick(recorded, false)), cc = median(pick(recorded, true));
-    for (const auto& row : {std::make_pair("export, first", &first), std::make_pair("export, again", &again),
-                            std::make_pair("lean loop", &lean), std::make_pair("lean loop, durable", &durable),
-                            std::make_pair("lean loop, recorded", &recorded)}) {
-        const double pw = median(pick(*row.second, false)), pc = median(pick(*row.second, true));
+    std::printf("%-26s %24s %16s %16s %16s %16s\n", "", "wall / cpu ms (median)", "ratio to lean", "to durable",
+                "to journal", "to write-ahead");
+    auto row = [](const char* name, const std::vector<Cost>& v, const std::vector<Cost>& plain,
+                  const std::vector<Cost>& dur, const std::vector<Cost>& jou, const std::vector<Cost>& wal) {
+        const double pw = median(pick(v, false)), pc = median(pick(v, true));
+        auto ratio = [&](const std::vector<Cost>& base) {
+            if (base.empty())
+                return std::make_pair(0.0, 0.0);
+            return std::make_pair(pw / median(pick(base, false)), pc / median(pick(base, true)));
+        };
         // Per round, so that a load that slows both cancels.
-        std::vector<double> rw, rd, rr, rrc;
-        for (size_t i = 0; i < row.second->size(); ++i) {
-            rw.push_back((*row.second)[i].wall / lean[i].wall);
-            rd.push_back((*row.second)[i].wall / durable[i].wall);
-            rr.push_back((*row.second)[i].wall / recorded[i].wall);
-            rrc.push_back((*row.second)[i].cpu / recorded[i].cpu);
-        }
-        std::printf("%-22s %11.1f / %9.1f %8.2f / %5.2f %8.2f / %5.2f %8.2f / %5.2f   (median of round ratios, wall: "
-                    "%.2f / %.2f / %.2f, cpu to recorded: %.2f)\n",
-                    row.first, pw, pc, pw / lw, pc / lc, pw / dw, pc / dc, pw / cw, pc / cc, median(rw), median(rd),
-                    median(rr), median(rrc));
-    }
+        std::vector<double> rd;
+        for (size_t i = 0; i < v.size() && i < dur.size(); ++i)
+            rd.push_back(v[i].wall / dur[i].wall);
+        const auto l = ratio(plain), d = ratio(dur), j = ratio(jou), a = ratio(wal);
+        std::printf("%-26s %11.2f / %9.2f %8.2f / %5.2f %8.2f / %5.2f %8.2f / %5.2f %8.2f / %5.2f   (median of round "
+                    "ratios to durable, wall: %.2f)\n",
+                    name, pw, pc, l.first, l.second, d.first, d.second, j.first, j.second, a.first, a.second,
+                    rd.empty() ? 0.0 : median(rd));
+    };
+    row("export, first", first, lean, durable, journal, ahead);
+    row("export, again", again, lean, durable, journal, ahead);
+    row("lean loop", lean, lean, durable, journal, ahead);
+    row("lean loop, durable", durable, lean, durable, journal, ahead);
+    row("lean loop, journal", journal, lean, durable, journal, ahead);
+    row("lean loop, write-ahead", ahead, lean, durable, journal, ahead);
+    const std::vector<Cost> none;
+    row("Save", save, none, saveDurable, none, saveAhead);
+    row("Save's bytes, durable", saveDurable, none, saveDurable, none, saveAhead);
+    row("Save's bytes, write-ahead", saveAhead, none, saveDurable, none, saveAhead);
     return 0;
 }
 
 // The newest recording file under the home folder: the one the program saved last.
-QString lastSaved()
-{
-    QString newest;
-    QDateTime at;
-    QDirIterator it(QDir::homePath(), {QStringLiteral("*.vtd")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QDateTime modified = QFileInfo(path).lastModified();
-        if (!at.isValid() || modified > at) {
-            at = modified;
-            newest = path;
-        }
-    }
-    return newest;
-}
+QString lastSaved() { return lastExport(QStringLiteral("*.vtd")); }
 
 // File > Save of a recording over its earlier save (the same name, the file there of
 // the same samples: compared, then replaced), against the lean write of the same bytes,
 // durable (a draft, fdatasync, renamed over the name, the folder synced) and recorded
-// as the record door records an act (the intent synced before the name, the audit line
-// after), interleaved so that all meet the same load: per round another recording is
+// as the record door records an act (its record appended to a journal and synced before
+// the rename, the audit line after, unsynced), interleaved so that all meet the same load: per round another recording is
 // selected (the graph tab in front), saved once untimed, then each timed. Wall and
 // process CPU time (all threads).
 int measureSaveRounds(const QString& model, int rounds)
@@ -838,11 +851,10 @@ int measureSaveRounds(const QString& model, int rounds)
     const QString leanPath = g_root->filePath(QStringLiteral("lean.vtd"));
     LeanBuffer buffer;
     LeanRecord record;
-    record.intents = g_root->filePath(QStringLiteral("intents"));
+    record.journal = g_root->filePath(QStringLiteral("journal"));
     record.audit = g_root->filePath(QStringLiteral("audit-day.txt"));
-    QDir().mkpath(record.intents);
     record.entry = "18/12/26 00:32:58 - User: admin\nSave file: " + QFile::encodeName(leanPath) + "\n\n";
-    record.intent = QByteArray(400, 'i');
+    record.record = QByteArray(120, 'r') + record.entry + QFile::encodeName(leanPath) + QByteArray(64, 'd');
     std::vector<Cost> save, durable, recorded;
     int next = 0;
     bool same = true;
@@ -854,6 +866,7 @@ int measureSaveRounds(const QString& model, int rounds)
             recorded.clear();
         }
         startAuditDay(w);
+        QFile::remove(record.journal);
         next = (next + 1) % kOpen;
         select(w, next);
         QApplication::processEvents();
@@ -873,8 +886,8 @@ int measureSaveRounds(const QString& model, int rounds)
         std::memcpy(buffer.data.get(), bytes.constData(), size_t(bytes.size()));
         buffer.used = size_t(bytes.size());
         save.push_back(timed([&] { action->trigger(); }));
-        durable.push_back(timed([&] { leanWrite(leanPath, buffer, true); }));
-        recorded.push_back(timed([&] { leanWrite(leanPath, buffer, true, &record); }));
+        durable.push_back(timed([&] { leanWrite(leanPath, buffer, LeanWay::Durable); }));
+        recorded.push_back(timed([&] { leanWrite(leanPath, buffer, LeanWay::Journal, &record); }));
         QFile saved(lastSaved());
         same = same && saved.open(QIODevice::ReadOnly) && saved.readAll() == bytes;
     }

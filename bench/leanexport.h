@@ -13,7 +13,6 @@
 #include <fcntl.h>
 #include <limits>
 #include <memory>
-#include <sys/file.h>
 #include <unistd.h>
 
 // Two digits of v.
@@ -164,68 +163,93 @@ inline void leanLines(const loggerStruct& log, LeanBuffer& buffer)
     buffer.used = size_t(out - buffer.data.get());
 }
 
-// What a recorded write adds, in its leanest form: the act's intent (its own file,
-// flocked while it lives, synced with its folder before the file's name is there) and
-// the audit line appended and synced after, the intent removed and its folder synced.
+// What a recorded write adds, in its leanest form: the journal the act's record is
+// appended to, and the day's audit file its entry goes into.
 struct LeanRecord
 {
-    QString intents;  // the intents' folder
+    QString journal;  // the journal file
     QString audit;    // the day's audit file
-    QByteArray intent, entry;
+    QByteArray record, entry;
 };
 
-// The lines written once with write(2). durable: as the program's file door writes, a
-// draft beside the name, fdatasync, renamed over it, the folder synced; record (with
-// durable): the intent kept before the rename and the audit line after, as the
-// program's record door keeps them. False when not written.
-inline bool leanWrite(const QString& path, const LeanBuffer& buffer, bool durable, const LeanRecord* record = nullptr)
+// How a lean loop writes its file.
+enum class LeanWay {
+    Plain,       // written in place, nothing synced
+    Durable,     // as the program's file door writes: a draft beside the name, fdatasync,
+                 // renamed over it, the folder synced (two syncs)
+    Journal,     // durable, and recorded as the record door records an act: the record
+                 // appended to the journal and synced before the rename, the audit line
+                 // appended after the folder's sync, unsynced (three syncs)
+    WriteAhead,  // a write-ahead log of one sync: the record and the file's bytes appended
+                 // to the journal and synced; the file placed and the line appended after,
+                 // unsynced (a start would place the file again from the log)
+};
+
+namespace leanwrite {
+inline bool append(const QString& path, const QByteArray& bytes, const char* data = nullptr, size_t size = 0,
+                   bool sync = false)
 {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
+                          0600);
+    if (fd < 0)
+        return false;
+    bool ok = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    if (ok && data)
+        ok = ::write(fd, data, size) == ssize_t(size);
+    if (ok && sync)
+        ok = ::fdatasync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+}  // namespace leanwrite
+
+// The bytes written once with write(2), the way asked (record: the journal and day of
+// the ways that record the act). False when not written.
+inline bool leanWriteBytes(const QString& path, const char* data, size_t size, LeanWay way,
+                           const LeanRecord* record = nullptr)
+{
+    const bool recorded = record && (way == LeanWay::Journal || way == LeanWay::WriteAhead);
     // The folder opened once, everything in it done through its descriptor.
     const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (dir < 0)
         return false;
     const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
-    const QByteArray written = durable ? name + ".draft" : name;
+    const bool draft = way != LeanWay::Plain;
+    const QByteArray written = draft ? name + ".draft" : name;
+    bool ok = true;
+    if (recorded && way == LeanWay::WriteAhead)
+        ok = leanwrite::append(record->journal, record->record, data, size, true);
     const int fd = ::openat(dir, written.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    bool ok = fd >= 0 && ::write(fd, buffer.data.get(), buffer.used) == ssize_t(buffer.used);
-    if (fd >= 0 && durable)
+    ok = ok && fd >= 0 && ::write(fd, data, size) == ssize_t(size);
+    if (fd >= 0 && (way == LeanWay::Durable || way == LeanWay::Journal))
         ok = ok && ::fdatasync(fd) == 0;
     if (fd >= 0)
         ok = ::close(fd) == 0 && ok;
-    int intents = -1, intent = -1;
-    const QByteArray intentName = "intent-" + QByteArray::number(::getpid());
-    if (ok && durable && record) {
-        intents = ::open(QFile::encodeName(record->intents).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        intent = intents < 0 ? -1
-                             : ::openat(intents, intentName.constData(),
-                                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        ok = intent >= 0 && ::flock(intent, LOCK_EX | LOCK_NB) == 0
-            && ::write(intent, record->intent.constData(), size_t(record->intent.size())) == record->intent.size()
-            && ::fdatasync(intent) == 0 && ::fsync(intents) == 0;
-    }
-    if (ok && durable)
-        ok = ::renameat(dir, written.constData(), dir, name.constData()) == 0 && ::fsync(dir) == 0;
-    if (ok && durable && record) {
-        const int audit = ::open(QFile::encodeName(record->audit).constData(),
-                                 O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        ok = audit >= 0 && ::write(audit, record->entry.constData(), size_t(record->entry.size())) == record->entry.size()
-            && ::fdatasync(audit) == 0;
-        if (audit >= 0)
-            ok = ::close(audit) == 0 && ok;
-        ok = ::unlinkat(intents, intentName.constData(), 0) == 0 && ::fsync(intents) == 0 && ok;
-    }
-    if (intent >= 0)
-        ::close(intent);
-    if (intents >= 0)
-        ::close(intents);
+    if (ok && recorded && way == LeanWay::Journal)
+        ok = leanwrite::append(record->journal, record->record, nullptr, 0, true);
+    if (ok && draft)
+        ok = ::renameat(dir, written.constData(), dir, name.constData()) == 0;
+    if (ok && (way == LeanWay::Durable || way == LeanWay::Journal))
+        ok = ::fsync(dir) == 0;
+    if (ok && recorded)
+        ok = leanwrite::append(record->audit, record->entry);
     ::close(dir);
     return ok;
 }
 
-inline bool leanExport(const loggerStruct& log, const QString& path, LeanBuffer& buffer, bool durable,
+inline bool leanWrite(const QString& path, const LeanBuffer& buffer, LeanWay way, const LeanRecord* record = nullptr)
+{
+    return leanWriteBytes(path, buffer.data.get(), buffer.used, way, record);
+}
+
+inline bool leanExport(const loggerStruct& log, const QString& path, LeanBuffer& buffer, LeanWay way,
                        const LeanRecord* record = nullptr)
 {
     leanLines(log, buffer);
-    return leanWrite(path, buffer, durable, record);
+    return leanWrite(path, buffer, way, record);
+}
+
+inline bool leanExport(const loggerStruct& log, const QString& path, LeanBuffer& buffer, bool durable)
+{
+    return leanExport(log, path, buffer, durable ? LeanWay::Durable : LeanWay::Plain);
 }

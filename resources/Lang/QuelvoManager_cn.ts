@@ -6298,10 +6298,14 @@ Configure the logger with this name?</source>
     </message>
 </context>
 <context>
-    <name>HeldIntents</name>
+    <name>RecordJournal</name>
     <message>
         <source>Changes of records cut by the end of the program before their entries were written: %1. The audit trail now says how each ended.</source>
         <translation>程式結束時中斷了記錄更改，其條目尚未寫入：%1。稽核軌跡現在說明了每項的結果。</translation>
+    </message>
+    <message>
+        <source>Damaged records of the record journal were kept aside in %1: the audit trail names them.</source>
+        <translation>記錄日誌中損壞的記錄已另存於 %1：稽核軌跡中列出了它們。</translation>
     </message>
 </context>
 <context>
@@ -6309,6 +6313,18 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
         <translation>%1 未更改：其稽核軌跡條目無法先儲存到磁碟。</translation>
+    </message>
+    <message>
+        <source>it belongs to another account (%1)</source>
+        <translation>它屬於另一個帳戶（%1）</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>它是唯讀的</translation>
+    </message>
+    <message>
+        <source>Saved: %1 (%2 could not be replaced: %3)</source>
+        <translation>已儲存：%1（%2 無法取代：%3）</translation>
     </message>
 </context>
 <context>

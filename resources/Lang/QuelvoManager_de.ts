@@ -6299,10 +6299,14 @@ Logger mit diesem Namen konfigurieren?</translation>
     </message>
 </context>
 <context>
-    <name>HeldIntents</name>
+    <name>RecordJournal</name>
     <message>
         <source>Changes of records cut by the end of the program before their entries were written: %1. The audit trail now says how each ended.</source>
         <translation>Änderungen von Aufzeichnungen, die das Programmende unterbrach, bevor ihre Einträge geschrieben waren: %1. Der Audit-Trail sagt nun, wie jede endete.</translation>
+    </message>
+    <message>
+        <source>Damaged records of the record journal were kept aside in %1: the audit trail names them.</source>
+        <translation>Beschädigte Einträge des Aufzeichnungsjournals wurden in %1 beiseitegelegt: der Audit-Trail nennt sie.</translation>
     </message>
 </context>
 <context>
@@ -6310,6 +6314,18 @@ Logger mit diesem Namen konfigurieren?</translation>
     <message>
         <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
         <translation>%1 wurde nicht geändert: sein Eintrag im Audit-Trail konnte nicht zuerst auf der Festplatte gehalten werden.</translation>
+    </message>
+    <message>
+        <source>it belongs to another account (%1)</source>
+        <translation>sie gehört einem anderen Konto (%1)</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>sie ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Saved: %1 (%2 could not be replaced: %3)</source>
+        <translation>Gespeichert: %1 (%2 konnte nicht ersetzt werden: %3)</translation>
     </message>
 </context>
 <context>

@@ -6299,10 +6299,14 @@ Konfigurer loggeren med dette navn?</translation>
     </message>
 </context>
 <context>
-    <name>HeldIntents</name>
+    <name>RecordJournal</name>
     <message>
         <source>Changes of records cut by the end of the program before their entries were written: %1. The audit trail now says how each ended.</source>
         <translation>Ændringer af registreringer, som programmets afslutning afbrød, før deres poster blev skrevet: %1. Revisionssporet siger nu, hvordan hver endte.</translation>
+    </message>
+    <message>
+        <source>Damaged records of the record journal were kept aside in %1: the audit trail names them.</source>
+        <translation>Beskadigede poster i registreringsjournalen blev lagt til side i %1: revisionssporet nævner dem.</translation>
     </message>
 </context>
 <context>
@@ -6310,6 +6314,18 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
         <translation>%1 blev ikke ændret: dens post i revisionssporet kunne ikke først gemmes på disken.</translation>
+    </message>
+    <message>
+        <source>it belongs to another account (%1)</source>
+        <translation>den tilhører en anden konto (%1)</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>den er skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>Saved: %1 (%2 could not be replaced: %3)</source>
+        <translation>Gemt: %1 (%2 kunne ikke erstattes: %3)</translation>
     </message>
 </context>
 <context>

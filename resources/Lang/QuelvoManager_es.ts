@@ -6299,10 +6299,14 @@ Configure the logger with this name?</source>
     </message>
 </context>
 <context>
-    <name>HeldIntents</name>
+    <name>RecordJournal</name>
     <message>
         <source>Changes of records cut by the end of the program before their entries were written: %1. The audit trail now says how each ended.</source>
         <translation>Cambios de registros interrumpidos por el cierre del programa antes de escribir sus entradas: %1. El registro de auditoría indica ahora cómo terminó cada uno.</translation>
+    </message>
+    <message>
+        <source>Damaged records of the record journal were kept aside in %1: the audit trail names them.</source>
+        <translation>Los registros dañados del diario de registros se apartaron en %1: el registro de auditoría los menciona.</translation>
     </message>
 </context>
 <context>
@@ -6310,6 +6314,18 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
         <translation>%1 no se modificó: su entrada en el registro de auditoría no pudo guardarse antes en el disco.</translation>
+    </message>
+    <message>
+        <source>it belongs to another account (%1)</source>
+        <translation>pertenece a otra cuenta (%1)</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Saved: %1 (%2 could not be replaced: %3)</source>
+        <translation>Guardado: %1 (%2 no se pudo sustituir: %3)</translation>
     </message>
 </context>
 <context>

@@ -6299,10 +6299,14 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     </message>
 </context>
 <context>
-    <name>HeldIntents</name>
+    <name>RecordJournal</name>
     <message>
         <source>Changes of records cut by the end of the program before their entries were written: %1. The audit trail now says how each ended.</source>
         <translation>Modifications d'enregistrements interrompues par la fin du programme avant l'écriture de leurs entrées : %1. La piste d'audit indique maintenant comment chacune s'est terminée.</translation>
+    </message>
+    <message>
+        <source>Damaged records of the record journal were kept aside in %1: the audit trail names them.</source>
+        <translation>Les enregistrements endommagés du journal des enregistrements ont été mis de côté dans %1 : la piste d'audit les mentionne.</translation>
     </message>
 </context>
 <context>
@@ -6310,6 +6314,18 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <message>
         <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
         <translation>%1 n'a pas été modifié : son entrée dans la piste d'audit n'a pas pu être conservée d'abord sur le disque.</translation>
+    </message>
+    <message>
+        <source>it belongs to another account (%1)</source>
+        <translation>il appartient à un autre compte (%1)</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>il est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Saved: %1 (%2 could not be replaced: %3)</source>
+        <translation>Enregistré : %1 (%2 n'a pas pu être remplacé : %3)</translation>
     </message>
 </context>
 <context>

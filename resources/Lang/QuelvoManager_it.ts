@@ -6299,10 +6299,14 @@ Configurare il logger con questo nome?</translation>
     </message>
 </context>
 <context>
-    <name>HeldIntents</name>
+    <name>RecordJournal</name>
     <message>
         <source>Changes of records cut by the end of the program before their entries were written: %1. The audit trail now says how each ended.</source>
         <translation>Modifiche di registrazioni interrotte dalla chiusura del programma prima che le loro voci fossero scritte: %1. L'audit trail ora indica come è terminata ciascuna.</translation>
+    </message>
+    <message>
+        <source>Damaged records of the record journal were kept aside in %1: the audit trail names them.</source>
+        <translation>I record danneggiati del giornale dei record sono stati messi da parte in %1: l'audit trail li cita.</translation>
     </message>
 </context>
 <context>
@@ -6310,6 +6314,18 @@ Configurare il logger con questo nome?</translation>
     <message>
         <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
         <translation>%1 non è stato modificato: la sua voce nell'audit trail non ha potuto essere conservata prima sul disco.</translation>
+    </message>
+    <message>
+        <source>it belongs to another account (%1)</source>
+        <translation>appartiene a un altro account (%1)</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>è di sola lettura</translation>
+    </message>
+    <message>
+        <source>Saved: %1 (%2 could not be replaced: %3)</source>
+        <translation>Salvato: %1 (%2 non poteva essere sostituito: %3)</translation>
     </message>
 </context>
 <context>

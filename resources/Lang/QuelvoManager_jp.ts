@@ -6298,10 +6298,14 @@ Configure the logger with this name?</source>
     </message>
 </context>
 <context>
-    <name>HeldIntents</name>
+    <name>RecordJournal</name>
     <message>
         <source>Changes of records cut by the end of the program before their entries were written: %1. The audit trail now says how each ended.</source>
         <translation>記録の変更のうち、項目が書き込まれる前にプログラムの終了で中断されたもの：%1。監査証跡に各変更の結果が記録されました。</translation>
+    </message>
+    <message>
+        <source>Damaged records of the record journal were kept aside in %1: the audit trail names them.</source>
+        <translation>記録ジャーナルの破損した記録を %1 に退避しました：監査証跡に記載されています。</translation>
     </message>
 </context>
 <context>
@@ -6309,6 +6313,18 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
         <translation>%1 は変更されませんでした：監査証跡の項目を先にディスクに保持できませんでした。</translation>
+    </message>
+    <message>
+        <source>it belongs to another account (%1)</source>
+        <translation>別のアカウント（%1）のものです</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>読み取り専用です</translation>
+    </message>
+    <message>
+        <source>Saved: %1 (%2 could not be replaced: %3)</source>
+        <translation>保存しました：%1（%2 は置き換えられませんでした：%3）</translation>
     </message>
 </context>
 <context>

@@ -6299,10 +6299,14 @@ De logger met deze naam configureren?</translation>
     </message>
 </context>
 <context>
-    <name>HeldIntents</name>
+    <name>RecordJournal</name>
     <message>
         <source>Changes of records cut by the end of the program before their entries were written: %1. The audit trail now says how each ended.</source>
         <translation>Wijzigingen van records die het einde van het programma onderbrak voordat hun regels waren geschreven: %1. Het audittrail zegt nu hoe elke wijziging eindigde.</translation>
+    </message>
+    <message>
+        <source>Damaged records of the record journal were kept aside in %1: the audit trail names them.</source>
+        <translation>Beschadigde records van het recordjournaal zijn apart gezet in %1: het audittrail noemt ze.</translation>
     </message>
 </context>
 <context>
@@ -6310,6 +6314,18 @@ De logger met deze naam configureren?</translation>
     <message>
         <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
         <translation>%1 is niet gewijzigd: de regel in het audittrail kon niet eerst op schijf worden bewaard.</translation>
+    </message>
+    <message>
+        <source>it belongs to another account (%1)</source>
+        <translation>het hoort bij een ander account (%1)</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>het is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>Saved: %1 (%2 could not be replaced: %3)</source>
+        <translation>Opgeslagen: %1 (%2 kon niet worden vervangen: %3)</translation>
     </message>
 </context>
 <context>

@@ -6300,10 +6300,14 @@ Skonfigurować rejestrator z tą nazwą?</translation>
     </message>
 </context>
 <context>
-    <name>HeldIntents</name>
+    <name>RecordJournal</name>
     <message>
         <source>Changes of records cut by the end of the program before their entries were written: %1. The audit trail now says how each ended.</source>
         <translation>Zmiany zapisów przerwane przez zakończenie programu przed zapisaniem ich wpisów: %1. Ścieżka audytu podaje teraz, jak zakończyła się każda z nich.</translation>
+    </message>
+    <message>
+        <source>Damaged records of the record journal were kept aside in %1: the audit trail names them.</source>
+        <translation>Uszkodzone wpisy dziennika zapisów odłożono w %1: ścieżka audytu je wymienia.</translation>
     </message>
 </context>
 <context>
@@ -6311,6 +6315,18 @@ Skonfigurować rejestrator z tą nazwą?</translation>
     <message>
         <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
         <translation>Nie zmieniono %1: jego wpisu w ścieżce audytu nie udało się najpierw zachować na dysku.</translation>
+    </message>
+    <message>
+        <source>it belongs to another account (%1)</source>
+        <translation>należy do innego konta (%1)</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>Saved: %1 (%2 could not be replaced: %3)</source>
+        <translation>Zapisano: %1 (nie można było zastąpić %2: %3)</translation>
     </message>
 </context>
 <context>

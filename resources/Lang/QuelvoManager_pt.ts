@@ -6299,10 +6299,14 @@ Configurar o registador com este nome?</translation>
     </message>
 </context>
 <context>
-    <name>HeldIntents</name>
+    <name>RecordJournal</name>
     <message>
         <source>Changes of records cut by the end of the program before their entries were written: %1. The audit trail now says how each ended.</source>
         <translation>Alterações de registos interrompidas pelo fim do programa antes de as suas entradas serem escritas: %1. A trilha de auditoria indica agora como terminou cada uma.</translation>
+    </message>
+    <message>
+        <source>Damaged records of the record journal were kept aside in %1: the audit trail names them.</source>
+        <translation>Os registos danificados do diário de registos foram postos de parte em %1: a trilha de auditoria menciona-os.</translation>
     </message>
 </context>
 <context>
@@ -6310,6 +6314,18 @@ Configurar o registador com este nome?</translation>
     <message>
         <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
         <translation>%1 não foi alterado: a sua entrada na trilha de auditoria não pôde ser guardada primeiro no disco.</translation>
+    </message>
+    <message>
+        <source>it belongs to another account (%1)</source>
+        <translation>pertence a outra conta (%1)</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>é só de leitura</translation>
+    </message>
+    <message>
+        <source>Saved: %1 (%2 could not be replaced: %3)</source>
+        <translation>Guardado: %1 (%2 não pôde ser substituído: %3)</translation>
     </message>
 </context>
 <context>

@@ -6298,10 +6298,14 @@ Cấu hình thiết bị ghi với tên này?</translation>
     </message>
 </context>
 <context>
-    <name>HeldIntents</name>
+    <name>RecordJournal</name>
     <message>
         <source>Changes of records cut by the end of the program before their entries were written: %1. The audit trail now says how each ended.</source>
         <translation>Các thay đổi hồ sơ bị gián đoạn do chương trình kết thúc trước khi ghi mục nhật ký: %1. Nhật ký kiểm tra giờ cho biết mỗi thay đổi kết thúc thế nào.</translation>
+    </message>
+    <message>
+        <source>Damaged records of the record journal were kept aside in %1: the audit trail names them.</source>
+        <translation>Các bản ghi bị hỏng của nhật ký hồ sơ đã được để riêng trong %1: nhật ký kiểm tra có ghi tên chúng.</translation>
     </message>
 </context>
 <context>
@@ -6309,6 +6313,18 @@ Cấu hình thiết bị ghi với tên này?</translation>
     <message>
         <source>%1 was not changed: its entry in the audit trail could not be kept on disk first.</source>
         <translation>%1 không được thay đổi: không thể lưu trước mục nhật ký kiểm tra của nó lên đĩa.</translation>
+    </message>
+    <message>
+        <source>it belongs to another account (%1)</source>
+        <translation>tệp thuộc về tài khoản khác (%1)</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>tệp chỉ đọc</translation>
+    </message>
+    <message>
+        <source>Saved: %1 (%2 could not be replaced: %3)</source>
+        <translation>Đã lưu: %1 (không thể thay thế %2: %3)</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 #include "cfile.h"
 #include "cuseradmin.h"
 #include "recorddoor.h"
+#include "savefailure.h"
+#include "settingstext.h"
 
 #include "clock.h"
 #include "inputfile.h"
@@ -168,16 +170,22 @@ QString CFile::CalFilePath(const settingStruct* setting, bool stamp)
 }
 
 namespace {
+// The values of INI settings as text, by key.
+QMap<QString, QString> valuesOf(QSettings& ini)
+{
+    QMap<QString, QString> values;
+    for (const QString& key : ini.allKeys()) {
+        const QVariant v = ini.value(key);
+        values.insert(key, v.type() == QVariant::StringList ? v.toStringList().join(QStringLiteral(", ")) : v.toString());
+    }
+    return values;
+}
+
 // The values of an INI file as text, by key; empty where there is none.
 QMap<QString, QString> iniValues(const QString& path)
 {
     QMap<QString, QString> values;
-    StoreFile::readSettings(path, QSettings::IniFormat, [&values](QSettings& ini) {
-        for (const QString& key : ini.allKeys()) {
-            const QVariant v = ini.value(key);
-            values.insert(key, v.type() == QVariant::StringList ? v.toStringList().join(QStringLiteral(", ")) : v.toString());
-        }
-    });
+    StoreFile::readSettings(path, QSettings::IniFormat, [&values](QSettings& ini) { values = valuesOf(ini); });
     return values;
 }
 
@@ -186,23 +194,37 @@ bool savedOnRecord(const QString& file, const std::function<bool()>& write)
 {
     const QMap<QString, QString> before = iniValues(file);
     const QString entry = QStringLiteral("Save calibration file: ") + CUserAdmin::AuditSafe(file);
+    auto entryAfter = [&](const QMap<QString, QString>& after) {
+        QStringList changes;
+        QStringList keys = before.keys() + after.keys();
+        keys.removeDuplicates();
+        keys.sort();
+        for (const QString& key : qAsConst(keys))
+            if (before.value(key) != after.value(key) || before.contains(key) != after.contains(key))
+                changes << key + QStringLiteral(": \"") + CUserAdmin::AuditSafe(before.value(key)) +
+                               QStringLiteral("\" --> \"") + CUserAdmin::AuditSafe(after.value(key)) + QLatin1Char('"');
+        return entry + (before.isEmpty() ? QStringLiteral(" (new)") : QString()) +
+               (changes.isEmpty() || before.isEmpty() ? QString() : QStringLiteral(": ") + changes.join(QStringLiteral("; ")));
+    };
     RecordDoor::Act act(entry);
-    act.holdReplaced(file);
+    // Recorded with the values the store places, as it places them.
+    act.setEntryOfBytes([&](const QByteArray& placed) {
+        QMap<QString, QString> after;
+        SettingsText::parse(placed, QSettings::IniFormat, [&after](QSettings& ini) { after = valuesOf(ini); });
+        return entryAfter(after);
+    });
+    // Where the record cannot be kept, nothing changes.
+    if (!act.recordReplaced(file)) {
+        act.quiet();
+        SaveFailure::refuse(file, RecordDoor::notHeld(file));
+        return false;
+    }
     if (!write()) {
         act.quiet();
         return false;
     }
-    const QMap<QString, QString> after = iniValues(file);
-    QStringList changes;
-    QStringList keys = before.keys() + after.keys();
-    keys.removeDuplicates();
-    keys.sort();
-    for (const QString& key : qAsConst(keys))
-        if (before.value(key) != after.value(key) || before.contains(key) != after.contains(key))
-            changes << key + QStringLiteral(": \"") + CUserAdmin::AuditSafe(before.value(key)) +
-                           QStringLiteral("\" --> \"") + CUserAdmin::AuditSafe(after.value(key)) + QLatin1Char('"');
-    act.setEntry(entry + (before.isEmpty() ? QStringLiteral(" (new)") : QString()) +
-                 (changes.isEmpty() || before.isEmpty() ? QString() : QStringLiteral(": ") + changes.join(QStringLiteral("; "))));
+    // Said as stored: the same as recorded unless another program changed it meanwhile.
+    act.setEntry(entryAfter(iniValues(file)));
     act.changedNow(file);
     return true;
 }

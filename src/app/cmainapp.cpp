@@ -145,7 +145,7 @@ CMainApp::CMainApp(QObject* parent) : QObject(parent)
     // Every write of a record is held on the record from now on; what a kill cut
     // before its entry is put on the record first.
     RecordDoor::install(userAdmin);
-    recoveredNotice = HeldIntents::notice(RecordDoor::settle(userAdmin));
+    recoveredNotice = RecordJournal::notice(RecordDoor::settle(userAdmin));
     if (setting.UserAdminLogoutTime < kMinLogoutMinutes)
         setting.UserAdminLogoutTime = kDefaultLogoutMinutes;
     userAdmin->timeOutMinutes = setting.UserAdminLogoutTime;

@@ -143,15 +143,17 @@ void CMainApp::SaveFileAutomation()
             const Additions mine = NamedRecordingFile::additionsOf(rec);
             Additions there;
             const bool wasThere = NamedRecordingFile::additionsAt(this, asked, &there);
+            // The entry names where the plan put the file and what it replaced there.
             RecordDoor::Act act;
+            act.setEntryFor([&](const QString& path, bool) {
+                const bool replaced = wasThere && path == asked;
+                return MainWindow::SavedEntry(path, replaced ? there : Additions(), mine, replaced);
+            });
             {
                 const RecordedTrip recorded(&rec);
                 RecordingDrivers::with(rec, [&](auto& d) { ok = NamedRecordingFile::save(this, d, rec, asked, options, &plan); });
             }
-            const bool replaced = wasThere && plan.path == asked;
-            if (ok)
-                act.setEntry(MainWindow::SavedEntry(plan.path, replaced ? there : Additions(), mine, replaced));
-            else
+            if (!ok)
                 act.quiet();
         }
         const QString saved = tr("Files have successfully been saved:") + QLatin1Char(' ');
@@ -177,10 +179,15 @@ void CMainApp::SaveFileAutomation()
             path.insert(path.size() - extension.size(), addition);
         return path;
     };
-    // An export or report of the set there (one a person signed among them) is kept: the
-    // new one goes beside it, and its entry says so.
-    QString kept;
-    auto besideOf = [&](const QString& path) { return RecordDoor::besideKept(path, &kept); };
+    // An export or report of the set there is replaced, on the record, unless it cannot be
+    // (read-only, another account's): then the new one goes beside it, and says so.
+    QString kept, keptWhy;
+    auto besideOf = [&](const QString& path) {
+        const QString name = RecordDoor::besideKept(path, &kept, &keptWhy);
+        if (!kept.isEmpty())
+            show(RecordDoor::besideNote(name, kept, keptWhy), RecordDoor::besideNote(name, kept, keptWhy));
+        return name;
+    };
     // Of a set saved already, only the files it lacks are written.
     auto wanted = [&](quint16 kind, const QString& path) {
         if (!(kinds & kind))
@@ -199,7 +206,8 @@ void CMainApp::SaveFileAutomation()
         if (!wanted(kind.first, there))
             continue;
         const QString path = besideOf(there);
-        RecordDoor::Act act(RecordDoor::savedBeside(path, kept));
+        RecordDoor::Act act;
+        act.setEntryFor(RecordDoor::savedEntry(kept));
         refreshTable();
         if (!TableExport::save(path, &exported, table->exportRows, &table->specRows, setting.csvSepIndex,
                                setting.csvDecIndex))
@@ -210,7 +218,8 @@ void CMainApp::SaveFileAutomation()
     const QString pdfThere = savePath(QStringLiteral(".pdf"));
     if (wanted(AutoSavePdf, pdfThere)) {
         const QString pdf = besideOf(pdfThere);
-        RecordDoor::Act act(RecordDoor::savedBeside(pdf, kept));
+        RecordDoor::Act act;
+        act.setEntryFor(RecordDoor::savedEntry(kept));
         const bool hasReport = rec.loggerType == LoggerTypeV7LcdMu ? rec.m_v7LcdMu != nullptr
                              : rec.loggerType == LoggerTypeV7Mu  ? rec.m_v7Mu != nullptr
                              : rec.loggerType == LoggerTypeV7Lcd ? rec.m_v7Lcd != nullptr
@@ -230,7 +239,8 @@ void CMainApp::SaveFileAutomation()
     const QString jpgThere = savePath(QStringLiteral(".jpg"));
     if (wanted(AutoSaveJpg, jpgThere)) {
         const QString jpg = besideOf(jpgThere);
-        RecordDoor::Act act(RecordDoor::savedBeside(jpg, kept));
+        RecordDoor::Act act;
+        act.setEntryFor(RecordDoor::savedEntry(kept));
         if (!mainWindow || !mainWindow->SavePlotJpg(jpg))
             failed(jpg);
     }

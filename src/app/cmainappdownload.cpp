@@ -181,6 +181,8 @@ void CMainApp::Timer1Sec()
     // Audit entries that could not be written yet are tried again first, and what waits
     // for the login counts' lock is stored once it is free.
     userAdmin->AuditTick();
+    // An act's entry that neither its day nor the spool took, written once one can.
+    RecordDoor::retry();
     userAdmin->LoginFailuresTick();
     if (userAdmin->countdownSeconds != 0 && userAdmin->loggedUser != -1) {
         if (--userAdmin->countdownSeconds == 0) {
@@ -292,7 +294,7 @@ CMainApp::Download CMainApp::DownloadLogger(int type)
     }
     // A Configure the end of the program cut while this logger was away is said now that
     // its volume can be looked at.
-    const QStringList cut = RecordDoor::settle(userAdmin);
+    const QStringList cut = RecordDoor::settle(userAdmin).said;
     if (!cut.isEmpty() && mainWindow)
         mainWindow->ShowMessage(tr("A change of a record was cut by the end of the program: %1").arg(cut.join(QStringLiteral("; "))), 0);
     const QString serial = record.strSerial;

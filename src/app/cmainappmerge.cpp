@@ -96,17 +96,19 @@ QString CMainApp::MergeLoggerFile(const QString& tempFile, const QString& humFil
     // A merged file there that holds what this one lacks (a comment added since) is kept:
     // this one goes beside it.
     NamedRecordingFile::Plan plan;
-    // On the record with what it merged, the file it goes to named by the intent.
+    // On the record with what it merged, named as the file takes its name.
     RecordDoor::Act act;
+    act.setEntryFor([&](const QString& placed, bool) {
+        return QStringLiteral("Merge: ") + CUserAdmin::AuditSafe(placed) + QStringLiteral(" from ") +
+               CUserAdmin::AuditSafe(tempFile) + QStringLiteral(" and ") + CUserAdmin::AuditSafe(humFile) +
+               (placed != path ? QStringLiteral(" (beside ") + CUserAdmin::AuditSafe(path) +
+                                     QStringLiteral(", kept as it was)")
+                               : QString());
+    });
     if (!NamedRecordingFile::saveBytes(this, out, path, NamedRecordingFile::Options(), &plan)) {
         act.quiet();
         return QString();
     }
-    act.setEntry(QStringLiteral("Merge: ") + CUserAdmin::AuditSafe(plan.path) + QStringLiteral(" from ") +
-                 CUserAdmin::AuditSafe(tempFile) + QStringLiteral(" and ") + CUserAdmin::AuditSafe(humFile) +
-                 (plan.path != path ? QStringLiteral(" (beside ") + CUserAdmin::AuditSafe(path) +
-                                          QStringLiteral(", kept as it was)")
-                                    : QString()));
     const bool beside = !NamedRecordingFile::note(plan, false).isEmpty();
     if (kept)
         *kept = beside ? NamedRecordingFile::savedMessage(plan, false) : QString();
@@ -157,13 +159,18 @@ bool CMainApp::MergeLoggerRefFile(const QString& tempRefFile, const QString& hum
     const QString asked = finalFolder + QLatin1Char('/') + name;
     if (isInput(asked, {tempRefFile, humRefFile}))
         return false;
-    // A merged reference file there already is kept: this one goes beside it.
-    QString kept;
-    const QString path = RecordDoor::besideKept(asked, &kept);
-    RecordDoor::Act act(QStringLiteral("Merge: ") + CUserAdmin::AuditSafe(path) + QStringLiteral(" from ") +
-                        CUserAdmin::AuditSafe(tempRefFile) + QStringLiteral(" and ") + CUserAdmin::AuditSafe(humRefFile) +
-                        (kept.isEmpty() ? QString()
-                                        : QStringLiteral(" (beside ") + CUserAdmin::AuditSafe(kept) +
-                                              QStringLiteral(", kept as it was)")));
+    // A merged reference file there already is replaced, on the record, unless it cannot
+    // be: then this one goes beside it.
+    QString kept, why;
+    const QString path = RecordDoor::besideKept(asked, &kept, &why);
+    RecordDoor::Act act;
+    act.setEntryFor([&](const QString& placed, bool replaces) {
+        return QStringLiteral("Merge: ") + CUserAdmin::AuditSafe(placed) + QStringLiteral(" from ") +
+               CUserAdmin::AuditSafe(tempRefFile) + QStringLiteral(" and ") + CUserAdmin::AuditSafe(humRefFile) +
+               (replaces ? QStringLiteral(": replaced the file there") : QString()) +
+               (kept.isEmpty() ? QString()
+                               : QStringLiteral(" (beside ") + CUserAdmin::AuditSafe(kept) +
+                                     QStringLiteral(", kept as it was)"));
+    });
     return writeWhole(path, text.toUtf8());
 }

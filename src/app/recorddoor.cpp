@@ -1,42 +1,42 @@
 #include "recorddoor.h"
 
+#include "accountname.h"
+#include "auditentry.h"
+#include "auditspool.h"
 #include "clock.h"
-#include "cuseradmin.h"
 #include "loggerfiles.h"
+#include "storefile.h"
 #include "uncachedfile.h"
-#include "writtenfile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QHash>
+#include <QRandomGenerator>
+#include <list>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
-// A file as this program placed it: a file there that is still it is the program's own
-// to replace; one changed since (a person's signed copy) is not.
-struct PlacedFile {
-    quint64 device = 0, inode = 0;
-    qint64 size = -1, modified = 0;
-    bool operator==(const PlacedFile& o) const
-    {
-        return device == o.device && inode == o.inode && size == o.size && modified == o.modified;
-    }
+// The journal is emptied once it passes this, when no act runs.
+constexpr qint64 kCompactPast = 1 << 20;
+// The largest logger volume file read for what a write replaces.
+constexpr qint64 kVolumeBound = 64 * 1024 * 1024;
+
+// An entry that neither its day nor the spool took: its record stays held until it is
+// written, so that no settle writes it meanwhile.
+struct Waiting {
+    RecordJournal::Held held;
+    QString day;
+    QList<QByteArray> entries;
+    qint64 time = 0;
 };
 
-PlacedFile placedFileOf(const struct stat& st)
-{
-    return PlacedFile{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
-                      qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-}
-
 struct DoorState {
-    CUserAdmin* audit = nullptr;
-    QHash<QString, PlacedFile> placedHere;
+    RecordTrail* trail = nullptr;
     QList<RecordDoor::Act*> open;
     int aside = 0;
-    // The act of a file placed while no act was open, from its hold to its placing.
+    // The act of a file placed while no act was open, from its placing to its end.
     RecordDoor::Act* own = nullptr;
+    std::list<Waiting> waiting;
 };
 
 DoorState& state()
@@ -45,11 +45,13 @@ DoorState& state()
     return s;
 }
 
-bool recording()
+bool onRecord()
 {
     const DoorState& s = state();
-    return s.audit && s.aside == 0 && s.audit->loggedUser != -1;
+    return s.trail && s.aside == 0 && s.trail->acting();
 }
+
+QString safe(const QString& text) { return AuditEntry::safe(text); }
 
 // The act a file placed now belongs to; a new one of its own where none is open.
 RecordDoor::Act* actFor(const QString& path)
@@ -59,7 +61,7 @@ RecordDoor::Act* actFor(const QString& path)
         return s.open.last();
     delete s.own;
     s.own = nullptr;
-    s.own = new RecordDoor::Act(QStringLiteral("Save file: ") + CUserAdmin::AuditSafe(path));
+    s.own = new RecordDoor::Act(QStringLiteral("Save file: ") + safe(path));
     return s.own;
 }
 
@@ -70,6 +72,8 @@ void endOwn()
     s.own = nullptr;
     delete own;
 }
+
+QString clean(const QString& path) { return QDir::cleanPath(path); }
 }  // namespace
 
 QString RecordDoor::notHeld(const QString& path)
@@ -78,25 +82,22 @@ QString RecordDoor::notHeld(const QString& path)
         .arg(QDir::toNativeSeparators(path));
 }
 
-void RecordDoor::install(CUserAdmin* audit)
+void RecordDoor::install(RecordTrail* trail)
 {
-    state().audit = audit;
+    state().trail = trail;
     WrittenFile::PlaceWatch place;
-    place.before = [](const QString& path, const FileIdentity& draft, QString* why) {
-        if (!recording())
+    place.before = [](const QString& path, const WrittenFile::Placing& placing, QString* why) {
+        if (!onRecord())
             return true;
         Act* act = actFor(path);
-        const bool held = act->placing(path, draft.device, draft.inode, why);
+        const bool recorded = act->placing(path, placing, why);
         // Refused: nothing is placed, and an act of its own ends with nothing to say.
-        if (!held && act == state().own)
+        if (!recorded && act == state().own)
             endOwn();
-        return held;
+        return recorded;
     };
     place.after = [](const QString& path, bool placed) {
         DoorState& s = state();
-        struct stat st {};
-        if (placed && ::lstat(QFile::encodeName(path).constData(), &st) == 0)
-            s.placedHere.insert(path, placedFileOf(st));
         Act* act = s.own ? s.own : s.open.isEmpty() ? nullptr : s.open.last();
         if (!act)
             return;
@@ -105,80 +106,133 @@ void RecordDoor::install(CUserAdmin* audit)
             endOwn();
     };
     WrittenFile::setPlaceWatch(place);
-    // A logger write is held only inside an act that planned it.
+    // A store is the act's only where the act said it rewrites it.
+    StoreFile::ReplaceWatch store;
+    store.before = [](const QString& path, const StoreFile::Replacing& replacing, QString* why) {
+        const DoorState& s = state();
+        return !onRecord() || s.open.isEmpty() || s.open.last()->storing(path, replacing.bytes, replacing.there, why);
+    };
+    store.after = [](const QString& path, bool placed) {
+        const DoorState& s = state();
+        if (!s.open.isEmpty() && s.open.last()->m_stores.contains(clean(path)))
+            s.open.last()->done(path, placed);
+    };
+    StoreFile::setReplaceWatch(store);
+    // A logger write is recorded only inside an act that planned it.
     LoggerFiles::WriteWatch write;
     write.before = [](const QString& path, const QByteArray& bytes, QString* why) {
         const DoorState& s = state();
-        return !recording() || s.open.isEmpty() || s.open.last()->writing(path, bytes, why);
+        return !onRecord() || s.open.isEmpty() || s.open.last()->writing(path, bytes, why);
     };
     write.after = [](const QString& path, bool written) {
         const DoorState& s = state();
-        if (s.audit && !s.open.isEmpty())
+        if (s.trail && !s.open.isEmpty())
             s.open.last()->wrote(path, written);
     };
     LoggerFiles::setWriteWatch(write);
 }
 
-void RecordDoor::uninstall(CUserAdmin* audit)
+void RecordDoor::uninstall(RecordTrail* trail)
 {
-    if (state().audit != audit)
+    DoorState& s = state();
+    if (s.trail != trail)
         return;
     endOwn();
-    state().audit = nullptr;
+    // What waits goes to the next start: its records are let go with the process.
+    retry();
+    const bool allWritten = s.waiting.empty();
+    s.waiting.clear();
+    // A clean end leaves no record of an act whose entry is written: the days are synced
+    // and the journal emptied (where no other window's act runs), so that a day removed
+    // or restored later is never given an old act's entry again.
+    if (allWritten && s.open.isEmpty())
+        RecordJournal::settle(*trail);
+    s.trail = nullptr;
     WrittenFile::setPlaceWatch(WrittenFile::PlaceWatch());
+    StoreFile::setReplaceWatch(StoreFile::ReplaceWatch());
     LoggerFiles::setWriteWatch(LoggerFiles::WriteWatch());
 }
 
-QStringList RecordDoor::settle(CUserAdmin* audit, bool settleAway)
+RecordJournal::Settled RecordDoor::settle(RecordTrail* trail, bool settleAway)
 {
-    if (!audit)
-        return QStringList();
-    return HeldIntents::settle(
-        audit->userFolder,
-        [audit](const QString& who, const QString& text) { return audit->AddMessageInAuditTrailBy(who, text) || true; },
-        settleAway);
+    if (!trail)
+        return RecordJournal::Settled();
+    return RecordJournal::settle(*trail, settleAway);
 }
 
-QString RecordDoor::besideKept(const QString& path, QString* kept)
+void RecordDoor::retry()
+{
+    DoorState& s = state();
+    if (!s.trail)
+        return;
+    for (auto it = s.waiting.begin(); it != s.waiting.end();) {
+        if (s.trail->writeEntries(it->day, it->entries, it->time, false) == RecordTrail::Kept::NotKept)
+            return;
+        it = s.waiting.erase(it);
+    }
+}
+
+int RecordDoor::waiting() { return int(state().waiting.size()); }
+
+QString RecordDoor::besideKept(const QString& path, QString* kept, QString* why)
 {
     kept->clear();
+    QString reason;
     struct stat st {};
     auto taken = [&st](const QString& name) { return ::lstat(QFile::encodeName(name).constData(), &st) == 0; };
-    // Only a file of the user's is kept: anything else there (a link, a pipe, a folder)
-    // is the door's to refuse and say, and the very file this program placed there (not
-    // changed since) is its own to replace.
+    // Anything but a plain file there (a link, a pipe, a folder) is the door's to refuse
+    // and say: nothing is written through it, nor beside it.
     if (!taken(path) || !S_ISREG(st.st_mode))
         return path;
-    const auto mine = state().placedHere.constFind(path);
-    if (mine != state().placedHere.constEnd() && *mine == placedFileOf(st))
+    // The program's own name: its file is replaced (on the record), unless it cannot be.
+    if (st.st_uid != ::geteuid())
+        reason = tr("it belongs to another account (%1)").arg(AccountName::of(st.st_uid));
+    else if (!(st.st_mode & S_IWUSR))
+        // Its owner's choice, whoever the program runs as.
+        reason = tr("it is read-only");
+    if (reason.isEmpty())
         return path;
     *kept = path;
+    if (why)
+        *why = reason;
     const int slash = path.lastIndexOf(QLatin1Char('/'));
     const int dot = path.lastIndexOf(QLatin1Char('.'));
     const QString base = dot > slash ? path.left(dot) : path;
     const QString extension = dot > slash ? path.mid(dot) : QString();
     for (int copy = 2;; ++copy) {
         const QString name = base + QStringLiteral("_%1").arg(copy) + extension;
-        if (!taken(name))
+        // A free name, or the file of an earlier save beside it that may be replaced.
+        if (!taken(name) || (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & S_IWUSR)))
             return name;
     }
 }
 
-QString RecordDoor::savedBeside(const QString& path, const QString& kept)
+QString RecordDoor::savedBeside(const QString& path, const QString& kept, bool replaces)
 {
-    QString entry = QStringLiteral("Save file: ") + CUserAdmin::AuditSafe(path);
+    QString entry = QStringLiteral("Save file: ") + safe(path);
+    if (replaces)
+        entry += QStringLiteral(": replaced the file there");
     if (!kept.isEmpty())
-        entry += QStringLiteral(" (beside ") + CUserAdmin::AuditSafe(kept) + QStringLiteral(", kept as it was)");
+        entry += QStringLiteral(" (beside ") + safe(kept) + QStringLiteral(", kept as it was)");
     return entry;
+}
+
+RecordDoor::Act::EntryFor RecordDoor::savedEntry(const QString& kept)
+{
+    return [kept](const QString& path, bool replaces) { return savedBeside(path, kept, replaces); };
+}
+
+QString RecordDoor::besideNote(const QString& path, const QString& kept, const QString& why)
+{
+    if (kept.isEmpty())
+        return QString();
+    return tr("Saved: %1 (%2 could not be replaced: %3)")
+        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(kept), why);
 }
 
 // ---- Act ----
 
-RecordDoor::Act::Act(const QString& entry)
-{
-    m_intent.entry = entry;
-    state().open.append(this);
-}
+RecordDoor::Act::Act(const QString& entry) : m_entry(entry) { state().open.append(this); }
 
 RecordDoor::Act::~Act()
 {
@@ -188,105 +242,184 @@ RecordDoor::Act::~Act()
 
 void RecordDoor::Act::setEntry(const QString& entry)
 {
-    m_intent.entry = entry;
-    if (m_hold.kept())
-        keep(nullptr);
+    m_entry = entry;
+    m_composed = true;
 }
 
-bool RecordDoor::Act::held() const { return recording() && !m_ended; }
+void RecordDoor::Act::setEntryFor(const EntryFor& entryFor) { m_entryFor = entryFor; }
 
-bool RecordDoor::Act::keep(QString* why)
+bool RecordDoor::Act::recording() const { return onRecord() && !m_ended; }
+
+QString RecordDoor::Act::message() const
+{
+    if (!m_entry.isEmpty())
+        return m_entry;
+    // An act that named no entry of its own: the files it changes.
+    QStringList paths;
+    for (const JournalRecord::File& f : m_record.files)
+        if (!paths.contains(safe(f.path)))
+            paths << safe(f.path);
+    for (const QString& path : m_changed)
+        if (!paths.contains(safe(path)))
+            paths << safe(path);
+    return QStringLiteral("Save file: ") + paths.join(QStringLiteral("; "));
+}
+
+bool RecordDoor::Act::record(const JournalRecord::File& file)
 {
     const DoorState& s = state();
-    if (m_intent.folder.isEmpty()) {
-        m_intent.folder = s.audit->userFolder;
-        m_intent.who = s.audit->AuditUserName();
-        m_intent.when = Clock::now().toMSecsSinceEpoch();
+    JournalRecord next = m_record;
+    if (next.act.isEmpty()) {
+        // The act's time and day, as the entry's header will say them.
+        next.act.resize(16);
+        QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(next.act.data()),
+                                             reinterpret_cast<quint32*>(next.act.data() + 16));
+        const QDateTime now = Clock::now();
+        next.when = now.toMSecsSinceEpoch();
+        next.folder = s.trail->trailFolder();
+        next.who = s.trail->actor();
+        next.day = s.trail->dayFile(now.date());
+        struct stat day {};
+        if (::stat(QFile::encodeName(next.day).constData(), &day) == 0) {
+            next.dayDevice = quint64(day.st_dev);
+            next.dayInode = quint64(day.st_ino);
+            next.daySize = qint64(day.st_size);
+        }
     }
-    if (m_hold.keep(m_intent))
+    if (!file.path.isEmpty()) {
+        bool replaced = false;
+        for (JournalRecord::File& f : next.files) {
+            if (f.path != file.path || f.kind != file.kind)
+                continue;
+            // Placed again within the act: what it held before the act stays the before.
+            const JournalRecord::File first = f;
+            f = file;
+            if (first.size >= 0 || first.kind != JournalRecord::File::Written) {
+                f.before = first.before;
+                f.beforeSize = first.beforeSize;
+                f.beforeDigest = first.beforeDigest;
+            }
+            replaced = true;
+        }
+        if (!replaced)
+            next.files.append(file);
+    }
+    const JournalRecord before = m_record;
+    m_record = next;
+    m_record.message = message();
+    const QString day = m_record.day;
+    m_record.entries = AuditEntry::makeParts(QDateTime::fromMSecsSinceEpoch(m_record.when), m_record.who,
+                                             m_record.message,
+                                             AuditSpool::kMaxEntryBytes - AuditSpool::keptSize(day, QByteArray()));
+    if (RecordJournal::append(m_record, &m_held, true)) {
+        m_recorded = true;
         return true;
-    if (why)
-        *why = notHeld(m_intent.targets.isEmpty() ? QString() : m_intent.targets.last().path);
+    }
+    m_record = before;
     return false;
 }
 
-void RecordDoor::Act::planVolumeWrites(const QStringList& paths)
+bool RecordDoor::Act::placing(const QString& path, const WrittenFile::Placing& placing, QString* why)
 {
-    m_volumes = paths;
-    if (!held())
-        return;
-    for (const QString& path : paths) {
-        HeldIntent::Target t;
-        t.kind = HeldIntent::Target::Written;
-        t.path = path;
-        m_intent.targets.append(t);
+    if (!recording())
+        return true;
+    JournalRecord::File f;
+    f.kind = JournalRecord::File::Placed;
+    f.path = path;
+    f.draft = placing.draft;
+    f.size = placing.size;
+    f.digest = placing.digest;
+    f.before = placing.there ? placing.there(&f.beforeSize, &f.beforeDigest) : ByteDigest::There::Unread;
+    if (m_entryFor && !m_composed) {
+        m_entry = m_entryFor(path, f.before != ByteDigest::There::Nothing);
+        m_composed = true;
     }
-}
-
-bool RecordDoor::Act::holdReplaced(const QString& path)
-{
-    if (!held())
-        return true;
-    HeldIntent::Target t;
-    t.kind = HeldIntent::Target::Replaced;
-    t.path = path;
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) == 0) {
-        t.device = quint64(st.st_dev);
-        t.inode = quint64(st.st_ino);
-    }
-    m_intent.targets.append(t);
-    return keep(nullptr);
-}
-
-bool RecordDoor::Act::holdAppended(const QString& path, qint64 offset, const QByteArray& bytes)
-{
-    if (!held())
-        return true;
-    HeldIntent::Target t;
-    t.kind = HeldIntent::Target::Appended;
-    t.path = path;
-    t.offset = offset;
-    t.size = bytes.size();
-    t.digest = HeldIntent::digestOf(bytes);
-    m_intent.targets.append(t);
-    return keep(nullptr);
-}
-
-bool RecordDoor::Act::placing(const QString& path, quint64 device, quint64 inode, QString* why)
-{
-    if (!held())
-        return true;
-    HeldIntent::Target t;
-    t.kind = HeldIntent::Target::Placed;
-    t.path = path;
-    t.device = device;
-    t.inode = inode;
-    m_intent.targets.append(t);
-    if (keep(nullptr))
+    if (record(f))
         return true;
     *why = notHeld(path);
     return false;
 }
 
+bool RecordDoor::Act::storing(const QString& path, const QByteArray& bytes,
+                              const std::function<ByteDigest::There(qint64*, QByteArray*)>& there, QString* why)
+{
+    if (!recording() || !m_stores.contains(clean(path)))
+        return true;
+    JournalRecord::File f;
+    f.kind = JournalRecord::File::Placed;
+    f.path = path;
+    f.size = bytes.size();
+    f.digest = ByteDigest::of(bytes);
+    f.before = there ? there(&f.beforeSize, &f.beforeDigest) : ByteDigest::There::Unread;
+    if (m_entryOfBytes && !m_composed) {
+        m_entry = m_entryOfBytes(bytes);
+        m_composed = true;
+    }
+    if (record(f))
+        return true;
+    *why = notHeld(path);
+    return false;
+}
+
+void RecordDoor::Act::planVolumeWrites(const QStringList& paths) { m_volumes = paths; }
+
+bool RecordDoor::Act::recordReplaced(const QString& path)
+{
+    if (!recording())
+        return true;
+    if (!m_stores.contains(clean(path)))
+        m_stores << clean(path);
+    return RecordJournal::reachable();
+}
+
+bool RecordDoor::Act::recordAppended(const QString& path, qint64 offset, const QByteArray& bytes)
+{
+    if (!recording())
+        return true;
+    JournalRecord::File f;
+    f.kind = JournalRecord::File::Appended;
+    f.path = path;
+    f.offset = qMax<qint64>(0, offset);
+    f.size = bytes.size();
+    f.digest = ByteDigest::of(bytes);
+    return record(f);
+}
+
 bool RecordDoor::Act::writing(const QString& path, const QByteArray& bytes, QString* why)
 {
-    if (!held() || !m_volumes.contains(path))
+    if (!recording() || !m_volumes.contains(path))
         return true;
-    for (HeldIntent::Target& t : m_intent.targets) {
-        if (t.kind != HeldIntent::Target::Written || t.path != path)
-            continue;
-        QByteArray there;
-        UncachedFile::read(path, &there, 64 * 1024 * 1024);
-        t.size = bytes.size();
-        t.digest = HeldIntent::digestOf(bytes);
-        t.before = HeldIntent::digestOf(there.left(bytes.size()));
-        if (keep(nullptr))
-            return true;
-        *why = notHeld(path);
-        return false;
+    // Every file the act plans is in its record from its first write: one not recorded
+    // with its bytes yet is not written yet.
+    for (const QString& planned : qAsConst(m_volumes)) {
+        bool there = false;
+        for (const JournalRecord::File& f : qAsConst(m_record.files))
+            there = there || f.path == planned;
+        if (!there) {
+            JournalRecord::File f;
+            f.kind = JournalRecord::File::Written;
+            f.path = planned;
+            m_record.files.append(f);
+        }
     }
-    return true;
+    JournalRecord::File f;
+    f.kind = JournalRecord::File::Written;
+    f.path = path;
+    f.size = bytes.size();
+    f.digest = ByteDigest::of(bytes);
+    // What the bytes it writes over hold now (the whole file, where it is shorter).
+    QByteArray now;
+    if (UncachedFile::read(path, &now, kVolumeBound)) {
+        f.before = ByteDigest::There::Bytes;
+        f.beforeSize = qMin<qint64>(now.size(), bytes.size());
+        f.beforeDigest = ByteDigest::of(now.constData(), f.beforeSize);
+    } else {
+        f.before = ByteDigest::There::Unread;
+    }
+    if (record(f))
+        return true;
+    *why = notHeld(path);
+    return false;
 }
 
 void RecordDoor::Act::done(const QString& path, bool changed)
@@ -301,30 +434,67 @@ void RecordDoor::Act::wrote(const QString& path, bool written)
         done(path, written);
 }
 
+void RecordDoor::Act::endRecord()
+{
+    // An act recorded that changed nothing (its placing failed, or its caller says so)
+    // is said by none: its record ends quietly, unsynced (a settle of a lost mark finds
+    // its files as they were, and says only that).
+    if (m_recorded) {
+        JournalRecord quiet;
+        quiet.kind = JournalRecord::Kind::Quiet;
+        quiet.act = m_record.act;
+        quiet.folder = m_record.folder;
+        quiet.day = m_record.day;
+        RecordJournal::append(quiet, &m_held, false);
+    }
+    m_held.release();
+}
+
 void RecordDoor::Act::commit()
 {
     if (m_ended)
         return;
     m_ended = true;
-    const DoorState& s = state();
-    if (!m_changed.isEmpty() && s.audit && s.audit->loggedUser != -1) {
-        QString entry = m_intent.entry;
-        if (entry.isEmpty()) {
-            QStringList safe;
-            for (const QString& path : qAsConst(m_changed))
-                safe << CUserAdmin::AuditSafe(path);
-            entry = QStringLiteral("Save file: ") + safe.join(QStringLiteral("; "));
-        }
-        s.audit->AddMessageInAuditTrail(entry);
+    DoorState& s = state();
+    if (m_changed.isEmpty() || !s.trail) {
+        endRecord();
+        return;
     }
-    // Written or held by the trail: the intent has nothing more to say.
-    m_hold.drop();
+    if (!m_recorded) {
+        // Changed while no act was on the record (nobody logged in), or by a store whose
+        // placing the act was not told of: said now, as it was before the journal.
+        if (!s.trail->acting())
+            return;
+        const QDateTime now = Clock::now();
+        const QString day = s.trail->dayFile(now.date());
+        s.trail->writeEntries(day,
+                              AuditEntry::makeParts(now, s.trail->actor(), message(),
+                                                    AuditSpool::kMaxEntryBytes - AuditSpool::keptSize(day, QByteArray())),
+                              now.toMSecsSinceEpoch(), true);
+        return;
+    }
+    // An entry set after the files were placed is recorded anew before it is written;
+    // where that fails, the entry the journal holds is written.
+    if (message() != m_record.message)
+        record(JournalRecord::File());
+    const RecordTrail::Kept kept =
+        s.trail->writeEntries(m_record.day, m_record.entries, m_record.when, false);
+    if (kept == RecordTrail::Kept::NotKept) {
+        s.waiting.push_back(Waiting{std::move(m_held), m_record.day, m_record.entries, m_record.when});
+        return;
+    }
+    m_held.release();
+    // A long run's journal is emptied now and then, once no act runs.
+    if (s.open.size() <= 1 && s.waiting.empty())
+        RecordJournal::compactPast(*s.trail, kCompactPast);
 }
 
 void RecordDoor::Act::quiet()
 {
+    if (m_ended)
+        return;
     m_ended = true;
-    m_hold.drop();
+    endRecord();
 }
 
 // ---- Aside ----

@@ -76,6 +76,8 @@ bool RecoveryCopy::decode(const QByteArray& bytes, Content* c)
     return in.status() == QDataStream::Ok && in.atEnd();
 }
 
+RecoveryCopy::RecoveryCopy() = default;
+
 RecoveryCopy::~RecoveryCopy() = default;
 
 QString RecoveryCopy::plannedPath()

@@ -44,7 +44,7 @@ public:
         QStringList said;
     };
 
-    RecoveryCopy() = default;
+    RecoveryCopy();
     // The copy stays on disk: only drop() removes it.
     ~RecoveryCopy();
     RecoveryCopy(const RecoveryCopy&) = delete;

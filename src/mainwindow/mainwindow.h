@@ -747,6 +747,8 @@ private:
     // "Saved:" in the status bar (the entry is the act's, RecordDoor); after the plan's
     // note, and then naming the file alone (its full path in the tooltip).
     void ReportSaved(const QString& path, const NamedRecordingFile::Plan* plan = nullptr);
+    // The same for a report or export that went beside a file it could not replace (kept).
+    void ReportSaved(const QString& path, const QString& kept, const QString& why);
     // A recording named here, saved at name; empty when it was not (said).
     QString SaveRecordingNamed(loggerStruct* rec, const QString& name);
     // Asks before a recording file at path that holds another recording is replaced.

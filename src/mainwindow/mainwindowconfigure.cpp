@@ -245,15 +245,18 @@ bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved, QString* no
         using Additions = NamedRecordingFile::Additions;
         Additions there;
         const bool wasThere = !path.isEmpty() && NamedRecordingFile::additionsAt(mainApp, path, &there);
+        // The entry names what the user added to the recording, as added, and where the
+        // plan put it, made as the file takes its name.
         RecordDoor::Act act;
+        const QString asked = path;
+        act.setEntryFor([&](const QString& placed, bool) {
+            const bool replaced = wasThere && placed == asked;
+            return SavedEntry(placed, replaced ? there : Additions(), NamedRecordingFile::additionsOf(rec), replaced);
+        });
         ok = !path.isEmpty() && NamedRecordingFile::save(mainApp, logger, rec, path, options, &plan);
         if (!plan.path.isEmpty())
             path = plan.path;
-        // The entry names what the user added to the recording, as added.
-        const bool replaced = wasThere && plan.path == plan.asked;
-        if (ok)
-            act.setEntry(SavedEntry(path, replaced ? there : Additions(), NamedRecordingFile::additionsOf(rec), replaced));
-        else
+        if (!ok)
             act.quiet();
     });
     if (!ok) {

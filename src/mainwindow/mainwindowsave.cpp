@@ -119,6 +119,14 @@ bool MainWindow::SaveTextExport(const QString& path, QList<int>* selection, bool
                              mainApp->setting.csvSepIndex, mainApp->setting.csvDecIndex, kind);
 }
 
+void MainWindow::ReportSaved(const QString& path, const QString& kept, const QString& why)
+{
+    if (kept.isEmpty())
+        ReportSaved(path);
+    else
+        ShowMessage(RecordDoor::besideNote(path, kept, why), 0);
+}
+
 void MainWindow::ReportSaved(const QString& path, const NamedRecordingFile::Plan* plan)
 {
     // The saved file's name stays until the next message.
@@ -148,16 +156,19 @@ QString MainWindow::SaveRecordingNamed(loggerStruct* rec, const QString& name)
     const Additions mine = NamedRecordingFile::additionsOf(*rec);
     Additions there;
     const bool wasThere = NamedRecordingFile::additionsAt(mainApp, name, &there);
-    // The file placed is named by the intent; what it replaced, once the plan is known.
+    // The entry names where the plan put the file and what it replaced there, made as
+    // the file takes its name.
     RecordDoor::Act act;
+    act.setEntryFor([&](const QString& path, bool) {
+        const bool replaced = wasThere && path == name;
+        return SavedEntry(path, replaced ? there : Additions(), mine, replaced);
+    });
     NamedRecordingFile::Plan plan;
     if (!SaveNamedRecording(rec, name, &plan)) {
         act.quiet();
         WarnNotSaved(SaveFailureText::message(plan.path));
         return QString();
     }
-    const bool replaced = wasThere && plan.path == name;
-    act.setEntry(SavedEntry(plan.path, replaced ? there : Additions(), mine, replaced));
     act.commit();
     ReportSaved(plan.path, &plan);
     return plan.path;
@@ -296,8 +307,8 @@ bool MainWindow::SaveAs(const QString& name)
     if (rec->loggerType != LoggerTypeKPod || kind == Report)
         TakeFormIntoImage(rec);
     // The very file the user picked in the dialog; the act names what it replaced there.
-    RecordDoor::Act act(QStringLiteral("Save file: ") + CUserAdmin::AuditSafe(name) +
-                        (QFileInfo::exists(name) ? QStringLiteral(": replaced the file there") : QString()));
+    RecordDoor::Act act;
+    act.setEntryFor(RecordDoor::savedEntry(QString()));
     bool ok = false;
     QStringList leftOut;
     if (kind == Recording) {
@@ -356,9 +367,11 @@ void MainWindow::SaveTextOrExcel(const QString& extension)
     const QString built = BuiltName(*rec, parts);
     if (built.isEmpty())
         return;
-    QString kept;
-    const QString name = RecordDoor::besideKept(built, &kept);
-    RecordDoor::Act act(RecordDoor::savedBeside(name, kept));
+    // A file there is replaced, on the record, unless it cannot be: then this goes beside it.
+    QString kept, why;
+    const QString name = RecordDoor::besideKept(built, &kept, &why);
+    RecordDoor::Act act;
+    act.setEntryFor(RecordDoor::savedEntry(kept));
     QStringList leftOut;
     QList<int> exported = mainApp->ExportSelection(&leftOut);
     if (!SaveTextExport(name, &exported, false)) {
@@ -367,7 +380,7 @@ void MainWindow::SaveTextOrExcel(const QString& extension)
         return;
     }
     act.commit();
-    ReportSaved(name);
+    ReportSaved(name, kept, why);
     TellLeftOut(mainApp->LeftOutOfExport(leftOut));
 }
 
@@ -429,11 +442,12 @@ bool MainWindow::SavePdf(const QString& path)
         if (name.isEmpty())
             return false;
     }
-    // A report of a name built here is kept: this one goes beside it.
-    QString kept;
+    // A report of a name built here replaces the file there, unless that cannot be replaced.
+    QString kept, why;
     if (name != path)
-        name = RecordDoor::besideKept(name, &kept);
-    RecordDoor::Act act(RecordDoor::savedBeside(name, kept));
+        name = RecordDoor::besideKept(name, &kept, &why);
+    RecordDoor::Act act;
+    act.setEntryFor(RecordDoor::savedEntry(kept));
     CPdf writer(mainApp);
     if (!mainApp->WriteFullReport(&writer, rec, name)) {
         act.quiet();
@@ -441,7 +455,7 @@ bool MainWindow::SavePdf(const QString& path)
         return false;
     }
     act.commit();
-    ReportSaved(name);
+    ReportSaved(name, kept, why);
     if (mainApp->setting.pdfstatus & PdfOpenAfterSave)
         CPdf::OpenPdf(name);
     return true;
@@ -470,11 +484,16 @@ bool MainWindow::SaveMultiLoggerPdf(const QString& path)
     }
     if (name.isEmpty())
         return false;
-    QString kept;
+    QString kept, why;
     if (name != path)
-        name = RecordDoor::besideKept(name, &kept);
+        name = RecordDoor::besideKept(name, &kept, &why);
     // The report and its dataset: one act, each file named.
     RecordDoor::Act act;
+    bool reportReplaces = false;
+    act.setEntryFor([&](const QString& placed, bool replaces) {
+        reportReplaces = replaces;
+        return RecordDoor::savedBeside(placed, kept, replaces);
+    });
     // The report makes each recording's rows as it writes its data pages: the data
     // table's lists of the whole selection are not built for it.
     // Report and dataset are of the trips as recorded.
@@ -491,18 +510,21 @@ bool MainWindow::SaveMultiLoggerPdf(const QString& path)
         WarnNotSaved(SaveFailureText::message(name));
         return false;
     }
-    ReportSaved(name);
+    ReportSaved(name, kept, why);
     if (mainApp->setting.pdfstatus & PdfOpenAfterSave)
         CPdf::OpenPdf(name);
-    QString keptData;
+    QString keptData, whyData;
     QString dataset = withExtension(name, QStringLiteral(".csv"));
     if (name != path)
-        dataset = RecordDoor::besideKept(dataset, &keptData);
+        dataset = RecordDoor::besideKept(dataset, &keptData, &whyData);
+    const bool datasetReplaces = QFileInfo::exists(dataset);
     const bool datasetSaved = writer.SaveLoggerTxtFileMulti(ui->m_tableWidgetMultiStat, &mainApp->selectedLoggers,
                                                             &mainApp->loggerList, dataset, mainApp->setting.csvSepIndex,
                                                             mainApp->setting.csvDecIndex);
-    act.setEntry(RecordDoor::savedBeside(name, kept) +
-                 (datasetSaved ? QStringLiteral("; ") + RecordDoor::savedBeside(dataset, keptData) : QString()));
+    // Both files named: recorded anew before it is written.
+    act.setEntry(RecordDoor::savedBeside(name, kept, reportReplaces) +
+                 (datasetSaved ? QStringLiteral("; ") + RecordDoor::savedBeside(dataset, keptData, datasetReplaces)
+                               : QString()));
     act.commit();
     if (!datasetSaved)
         WarnNotSaved(SaveFailureText::message(dataset));
@@ -534,11 +556,13 @@ void MainWindow::ExportBatch(const QString& extension)
         const QString base = withExtension(rec->strPath, QString());
         for (int copy = 2; written.contains(QFileInfo(name).absoluteFilePath()); ++copy)
             name = base + QStringLiteral("_%1").arg(copy) + extension;
-        // A file there already (a report signed meanwhile) is kept: the export goes beside it.
-        QString kept;
-        name = RecordDoor::besideKept(name, &kept);
+        // A file there already is replaced, on the record, unless it cannot be: then the
+        // export goes beside it.
+        QString kept, why;
+        name = RecordDoor::besideKept(name, &kept, &why);
         written.insert(QFileInfo(name).absoluteFilePath());
-        RecordDoor::Act act(RecordDoor::savedBeside(name, kept));
+        RecordDoor::Act act;
+        act.setEntryFor(RecordDoor::savedEntry(kept));
         bool ok = false;
         if (extension == QLatin1String(".pdf")) {
             ok = mainApp->WriteFullReport(&writer, rec, name);
@@ -547,7 +571,10 @@ void MainWindow::ExportBatch(const QString& extension)
         }
         if (ok) {
             act.commit();
-            statusBar()->showMessage(tr("Saved:") + QLatin1Char(' ') + name);
+            if (kept.isEmpty())
+                statusBar()->showMessage(tr("Saved:") + QLatin1Char(' ') + name);
+            else
+                statusBar()->showMessage(RecordDoor::besideNote(name, kept, why));
         } else {
             act.quiet();
             problems << SaveFailureText::message(name);

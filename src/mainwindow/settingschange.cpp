@@ -55,16 +55,18 @@ bool StoreSettingsChange(MainWindow* window, const settingStruct& before, const 
     // Each key changed, with its old and new value, held on the record before the store changes.
     const QString entry = ownEntry.isEmpty() ? SettingsChangeEntry(app->file, before, app->setting) : ownEntry;
     RecordDoor::Act act(entry);
+    // Recorded as the store places it; where the record cannot be kept, nothing changes.
+    bool recorded = true;
     if (entry.isEmpty())
         act.quiet();
     else
-        act.holdReplaced(CFile::NativeSettingsPath());
-    if (app->file->SaveSetting(&app->setting)) {
+        recorded = act.recordReplaced(CFile::NativeSettingsPath());
+    if (recorded && app->file->SaveSetting(&app->setting)) {
         act.changedNow(CFile::NativeSettingsPath());
         return true;
     }
     act.quiet();
-    const QString why = app->file->NotSavedText();
+    const QString why = recorded ? app->file->NotSavedText() : RecordDoor::notHeld(CFile::NativeSettingsPath());
     app->file->TakeBack(&app->setting, before);
     QMessageBox box(QMessageBox::Warning, appinfo::title(),
                     QCoreApplication::translate("MainWindow", "The change was not stored.") + QLatin1Char('\n') + why,

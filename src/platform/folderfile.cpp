@@ -16,6 +16,9 @@
 
 namespace {
 constexpr qint64 kWriteBackStep = 1 << 20;
+// The largest file a placing's record reads to tell what it replaces; a larger one is
+// named as unread.
+constexpr qint64 kThereBound = qint64(1) << 30;
 }  // namespace
 
 FolderFile::FolderFile(const QString& path, QFileDevice::Permissions mode, const NameHolds& holds)
@@ -175,6 +178,7 @@ bool FolderFile::open(QString* error)
     // no draft a running save holds. A new file, locked by no one else.
     if (m_fd.isOpen())
         ::flock(m_fd.get(), LOCK_EX | LOCK_NB);
+    m_digest.reset(placeWatch().before ? new ByteDigest : nullptr);
     if (!m_fd.isOpen()) {
         const int code = errno;
         discard();
@@ -189,6 +193,8 @@ bool FolderFile::write(const char* data, qint64 size)
         return false;
     if (Descriptor::writeAll(m_fd.get(), data, size)) {
         m_size += size;
+        if (m_digest)
+            m_digest->add(data, size);
         // A long draft goes to the disk as it is written, so that the sync at the commit
         // waits for its last part only. A hint: its result changes nothing.
         if (m_size - m_flushed >= kWriteBackStep) {
@@ -208,6 +214,8 @@ bool FolderFile::restart()
         return false;
     if (::ftruncate(m_fd.get(), 0) == 0 && ::lseek(m_fd.get(), 0, SEEK_SET) == 0) {
         m_size = 0;
+        if (m_digest)
+            m_digest->restart();
         m_flushed = 0;
         return true;
     }
@@ -236,9 +244,22 @@ bool FolderFile::commit(QString* error)
     // The watch holds what the placing promises before the name points at the draft.
     const PlaceWatch& watch = placeWatch();
     QString why;
-    if (closed && !watch.allows(m_path, m_written, &why)) {
-        discard();
-        return refuse(why, error);
+    if (closed && watch.before) {
+        Placing placing;
+        placing.draft = m_draft;
+        placing.file = m_written;
+        placing.size = m_size;
+        placing.digest = m_digest ? m_digest->result() : ByteDigest::of(QByteArray());
+        const int folder = m_dir.get();
+        const QByteArray name = m_name;
+        // Read only as far as a record of it needs: a replaced report, a recording saved again.
+        placing.there = [folder, name](qint64* size, QByteArray* digest) {
+            return ByteDigest::ofFileIn(folder, name, kThereBound, size, digest);
+        };
+        if (!watch.allows(m_path, placing, &why)) {
+            discard();
+            return refuse(why, error);
+        }
     }
     // A rename replaces a name, never what a link there would lead to; a name found free
     // is taken only while it is.
@@ -247,10 +268,11 @@ bool FolderFile::commit(QString* error)
         && (m_holds.holds == NameHolds::Nothing
                 ? DoorSteps::moveToFreeName(dir, m_draft.constData(), dir, m_name.constData())
                 : DoorSteps::rename(dir, m_draft.constData(), dir, m_name.constData(), 0) == 0);
-    if (closed)
-        watch.tell(m_path, placed);
     if (!placed) {
+        // Taken before the watch is told: what it does may set errno again.
         const int code = errno;
+        if (closed)
+            watch.tell(m_path, false);
         // Another account's file put under the name since it was looked at, which a
         // sticky folder keeps: said whose it is.
         const NameLook look = code == EPERM ? lookUp() : NameLook();
@@ -264,6 +286,9 @@ bool FolderFile::commit(QString* error)
     }
     m_draft.clear();
     DoorSteps::syncFolder(m_dir.get());
+    // Told once the new name is on the disk: what it says of the file (an audit entry)
+    // cannot outlast the name through a power cut.
+    watch.tell(m_path, true);
     discard();
     SaveFailure::forget(m_path);
     return true;

@@ -2,6 +2,8 @@
 #include "descriptor.h"
 #include "writtenfile.h"
 
+#include <memory>
+
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -87,6 +89,8 @@ private:
     dev_t m_draftDevice = 0;
     ino_t m_draftInode = 0;
     qint64 m_size = 0;     // bytes in the draft
+    // What the draft holds, summed as it is written where a watch is told of placings.
+    std::unique_ptr<ByteDigest> m_digest;
     qint64 m_flushed = 0;  // of them, those whose writing to the disk was started
     bool m_failed = false;
 };

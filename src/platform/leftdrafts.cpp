@@ -148,3 +148,17 @@ int LeftDrafts::removeSaves(const QString& folder, Depth depth)
     const Descriptor::Held dir = PathWalk::folder(QFile::encodeName(folder));
     return dir.isOpen() ? removeSavesIn(dir.get(), depth) : 0;
 }
+
+bool LeftDrafts::removeDraft(const QString& folder, const QByteArray& name)
+{
+    if (folder.isEmpty() || !DoorSteps::isDraftName(name) || name.contains('/'))
+        return false;
+    const Descriptor::Held dir = PathWalk::folder(QFile::encodeName(folder));
+    struct stat home {};
+    if (!dir.isOpen() || ::fstat(dir.get(), &home) != 0 || !DoorSteps::namesAreOurs(home))
+        return false;
+    if (!removeUnheldDraft(dir.get(), name, home))
+        return false;
+    DoorSteps::syncFolder(dir.get());
+    return true;
+}

@@ -28,4 +28,8 @@ void remove(const QString& path, const StoreLock& lock);
 enum class Depth { Folder, WithSubFolders };
 int removeSaves(const QString& folder, Depth depth);
 
+// The one draft named in folder, where removeSaves() would take it: a cut act's, which
+// the record's journal names.
+bool removeDraft(const QString& folder, const QByteArray& name);
+
 }  // namespace LeftDrafts

@@ -362,13 +362,37 @@ bool StoreFile::replace(const QString& path, const QByteArray& bytes, QFileDevic
     return replaceIn(folder, bytes, mode, kind);
 }
 
+void StoreFile::setReplaceWatch(const ReplaceWatch& watch) { ReplaceWatch::installed() = watch; }
+
+bool StoreFile::placeWatched(const StoreFolder& folder, const QString& path, const QByteArray& bytes, mode_t mode,
+                             const std::function<ByteDigest::There(qint64*, QByteArray*)>& there,
+                             Descriptor::Held* held)
+{
+    const ReplaceWatch& watch = ReplaceWatch::installed();
+    QString why;
+    if (!watch.allows(path, Replacing{bytes, there}, &why)) {
+        SaveFailure::refuse(path, why);
+        return false;
+    }
+    const bool placed = StoreFolder::putInPlace(folder, path, bytes, mode, StoreFolder::Placing::Replace, held);
+    watch.tell(path, placed);
+    return placed;
+}
+
 bool StoreFile::replaceIn(const StoreFolder& folder, const QByteArray& bytes, QFileDevice::Permissions mode, Kind kind,
                           Descriptor::Held* held)
 {
     const QString path = folder.pathOf(folder.name);
     SaveFailure::forget(path);
+    const int dir = folder.fd();
+    const QByteArray name = folder.name;
+    const qint64 bound = StoreFile::bound(kind);
     if (!replaceable(folder, path, kind)
-        || !StoreFolder::putInPlace(folder, path, bytes, DoorSteps::modeOf(mode), StoreFolder::Placing::Replace, held))
+        || !placeWatched(folder, path, bytes, DoorSteps::modeOf(mode),
+                         [dir, name, bound](qint64* size, QByteArray* digest) {
+                             return ByteDigest::ofFileIn(dir, name, bound, size, digest);
+                         },
+                         held))
         return false;
     // A users file written where there was none is the folder's mark from now on.
     StartFolders::noteMark(folder.path, folder.fd(), folder.st);

@@ -1,8 +1,10 @@
 #pragma once
+#include "bytedigest.h"
 #include "descriptor.h"
 #include "pathwalk.h"
 #include "startfolders.h"
 #include "storelock.h"
+#include "watch.h"
 
 #include <QByteArray>
 #include <QFileDevice>
@@ -135,6 +137,25 @@ public:
     // StoreFolder::putInPlace), and the caller lets the one before go after.
     static bool replaceIn(const StoreFolder& folder, const QByteArray& bytes, QFileDevice::Permissions mode,
                           Kind kind = AnyStore, Descriptor::Held* held = nullptr);
+
+    // A store about to be replaced whole (the watch's path): the bytes placed, and what
+    // the name holds now, read only when asked (from the bytes the store read under its
+    // lock, or from its folder).
+    struct Replacing
+    {
+        const QByteArray& bytes;
+        std::function<ByteDigest::There(qint64* size, QByteArray* digest)> there;
+    };
+    // Told of every store replaced whole (the settings, a calibration file, the users
+    // file), so that an act on the record holds what it places before the name changes:
+    // asked before the draft is written (false: nothing is placed, the replace fails with
+    // *why as its refusal), and told once placed (its folder synced), whether it was.
+    using ReplaceWatch = Watch<Replacing>;
+    static void setReplaceWatch(const ReplaceWatch& watch);
+    // putInPlace for a store that replaces its file, told to the watch.
+    static bool placeWatched(const StoreFolder& folder, const QString& path, const QByteArray& bytes, mode_t mode,
+                             const std::function<ByteDigest::There(qint64*, QByteArray*)>& there,
+                             Descriptor::Held* held = nullptr);
 
     // The settings form (a SettingsFile): fill changes a copy of the stored file (its keys
     // as stored) made in a folder of the program's own, the text it writes is read back

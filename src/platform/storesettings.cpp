@@ -214,6 +214,7 @@ bool StoreFile::rewriteSettings(const QString& path, QSettings::Format format,
         return false;
     }
     QByteArray before;
+    bool missing = false;
     mode_t newMode = mode ? DoorSteps::modeOf(mode) : 0644;
     {
         StoreFile stored(path, SettingsFile);
@@ -239,9 +240,17 @@ bool StoreFile::rewriteSettings(const QString& path, QSettings::Format format,
                 newMode = st.st_mode & 0777;
         } else if (!stored.missing()) {
             return false;
+        } else {
+            missing = true;
         }
     }
     QByteArray text;
+    // What the store held, as read under its lock: the record of a change names it.
+    const bool existed = !missing;
     return settingsText(folder, path, before, format, fill, &text)
-        && StoreFolder::putInPlace(folder, path, text, newMode);
+        && placeWatched(folder, path, text, newMode, [&before, existed](qint64* size, QByteArray* digest) {
+               *size = existed ? before.size() : -1;
+               *digest = existed ? ByteDigest::of(before) : QByteArray();
+               return existed ? ByteDigest::There::Bytes : ByteDigest::There::Nothing;
+           });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "bytedigest.h"
 #include "fileidentity.h"
 #include "pathwalk.h"
 #include "watch.h"
@@ -54,10 +55,23 @@ public:
     // longer held what the saver saw there.
     static bool changedMeanwhile(const QString& path);
 
+    // A file about to take its name (the watch's path): the draft as written, synced, and
+    // what it holds.
+    struct Placing
+    {
+        QByteArray draft;     // the draft's name beside it (the program's mark: DoorSteps::draftName)
+        FileIdentity file;    // the draft
+        qint64 size = 0;      // its bytes
+        QByteArray digest;    // their SHA-256 (ByteDigest)
+        // What the name holds now, read only when asked (a record of what a save
+        // replaces): its size and digest, or nothing there, or something unread.
+        std::function<ByteDigest::There(qint64* size, QByteArray* digest)> there;
+    };
     // Told of every file a door of this kind puts in place, so that one place keeps a
-    // promise for every save: before the rename, with the draft as written (false: nothing
-    // is placed, the save fails with *why), and after it, whether it was placed.
-    using PlaceWatch = Watch<FileIdentity>;
+    // promise for every save: asked before the rename, with the draft as written and
+    // synced (false: nothing is placed, the save fails with *why), and told once the name
+    // is the file's on the disk (its folder synced), whether it was placed.
+    using PlaceWatch = Watch<Placing>;
     static void setPlaceWatch(const PlaceWatch& watch);
     static const PlaceWatch& placeWatch();
 

@@ -2,6 +2,7 @@
 
 #include "cuseradmin.h"
 #include "recorddoor.h"
+#include "savefailure.h"
 
 #include "appinfo.h"
 #include "cfile.h"
@@ -352,8 +353,13 @@ bool CProduction::SaveLog(const RunCopy& run, const QString& result)
     RecordDoor::Act act(QStringLiteral("Production log: ") + CUserAdmin::AuditSafe(path) + QStringLiteral(": ") +
                         CUserAdmin::AuditSafe(line.trimmed()));
     const QByteArray bytes = line.toUtf8();
-    act.holdAppended(path, QFileInfo(path).size(), bytes);
-    // On the disk before the act's entry says so and its intent goes.
+    // Not on the record: not appended either.
+    if (!act.recordAppended(path, QFileInfo(path).size(), bytes)) {
+        act.quiet();
+        SaveFailure::refuse(path, RecordDoor::notHeld(path));
+        return false;
+    }
+    // On the disk before the act's entry says so.
     if (!mainApp->file->AddStringInFile(path, line, FolderFile::Durable)) {
         act.quiet();
         return false;

@@ -1,7 +1,7 @@
 #include "auditentry.h"
 
-#include "cuseradmin.h"
 #include "languages.h"
+#include "namefold.h"
 
 #include <QTranslator>
 #include <QVector>
@@ -9,6 +9,8 @@
 
 namespace {
 const char kContext[] = "CUserAdmin";
+// The most marks kept on one letter: more would pile over the lines around it.
+constexpr int kMarksPerLetter = 3;
 const char kHeaderForm[] = "%1 - User: %2\n";
 const QString kTimeForm = QStringLiteral("dd/MM/yy hh:mm:ss");
 
@@ -64,7 +66,7 @@ bool isTime(const QString& text)
 bool safeText(const QByteArray& bytes, QString* text)
 {
     *text = QString::fromUtf8(bytes);
-    return text->toUtf8() == bytes && CUserAdmin::AuditSafe(*text) == *text;
+    return text->toUtf8() == bytes && AuditEntry::safe(*text) == *text;
 }
 }  // namespace
 
@@ -118,10 +120,92 @@ QString notAHeader(const QString& line) { return isHeader(line) ? kMark + line :
 
 QString partMark(int part, int parts)
 {
-    return CUserAdmin::AuditSafe(
+    return safe(
         QCoreApplication::translate("CUserAdmin", "(part %1 of %2) ").arg(part).arg(parts));
 }
 }  // namespace
+
+QString safe(const QString& text)
+{
+    // Line and paragraph separators would start what reads as a further entry, and
+    // control or format characters (bidirectional overrides among them) hide or
+    // reorder what is shown: each becomes a visible mark, so that one event stays one
+    // entry in the file and in the view. A combining mark stays only where it belongs
+    // to its letter: one that composes with it (an accent, written as typed, also
+    // decomposed) or a sign of the letter's own script; one that strikes through,
+    // stands on a blank or on nothing, or piles up is shown as the others are.
+    // Everything else, blanks in a row among it, is written as it is: a path names
+    // the file that exists.
+    static const QChar kLineMark(0x21B5);   // ↵
+    static const QChar kOtherMark(0xFFFD);  // the replacement character
+    QString out;
+    out.reserve(text.size());
+    uint base = 0;  // the letter marks may belong to, as composed with those kept; 0 for none
+    int marks = 0;
+    const QVector<uint> points = text.toUcs4();
+    for (const uint c : points) {
+        const QChar::Category category = QChar::category(c);
+        switch (category) {
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            out.append(kLineMark);
+            base = 0;
+            continue;
+        case QChar::Other_Control:
+            out.append(c == '\n' || c == '\r' || c == 0x0B || c == 0x0C || c == 0x85 ? kLineMark : kOtherMark);
+            base = 0;
+            continue;
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+            // A soft hyphen is the one such character Latin-1 holds, and older names do: it
+            // is said by its code, so that the name reads as what it holds.
+            if (c == 0x00AD)
+                out.append(QStringLiteral("\u27E8U+00AD\u27E9"));
+            else
+                out.append(kOtherMark);
+            base = 0;
+            continue;
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing: {
+            bool kept = false;
+            if (base != 0 && !NameFold::blankLooking(c) && marks < kMarksPerLetter) {
+                const QChar::Script script = QChar::script(c);
+                if (script != QChar::Script_Inherited && script != QChar::Script_Common) {
+                    kept = QChar::script(base) == script;
+                } else {
+                    const QVector<uint> composed =
+                        (QString::fromUcs4(&base, 1) + QString::fromUcs4(&c, 1)).normalized(QString::NormalizationForm_C).toUcs4();
+                    kept = composed.size() == 1;
+                    if (kept)
+                        base = composed.first();
+                }
+            }
+            if (kept) {
+                out.append(QString::fromUcs4(&c, 1));
+                ++marks;
+            } else {
+                // The marks after it stand on the mark written in its place, as they do
+                // when the safe form is read again: none of them is kept either.
+                out.append(kOtherMark);
+                base = 0;
+            }
+            continue;
+        }
+        default:
+            break;
+        }
+        if (NameFold::blankLooking(c)) {
+            out.append(kOtherMark);
+            base = 0;
+            continue;
+        }
+        out.append(QString::fromUcs4(&c, 1));
+        base = category == QChar::Separator_Space ? 0 : c;
+        marks = 0;
+    }
+    return out;
+}
 
 QList<QByteArray> makeParts(const QDateTime& when, const QString& who, const QString& message, qint64 entryBound)
 {
@@ -133,7 +217,7 @@ QList<QByteArray> makeParts(const QDateTime& when, const QString& who, const QSt
     // Room for a message line: within the reader's bound, and within the entry's with
     // its frame (a name that leaves no room for a part of the message is cut).
     const qint64 bound = qMax<qint64>(entryBound, frame + 256);
-    QString safeWho = CUserAdmin::AuditSafe(who);
+    QString safeWho = safe(who);
     const qint64 whoRoom = qMin<qint64>(Reader::kLineBound - (frame - 3), bound - frame - 128);
     if (utf8Size(safeWho) > whoRoom) {
         int from = 0;
@@ -142,13 +226,13 @@ QList<QByteArray> makeParts(const QDateTime& when, const QString& who, const QSt
     const QString header = form.arg(time, safeWho);
     const qint64 lineRoom = qMin<qint64>(Reader::kLineBound, bound - utf8Size(header) - 2);
 
-    const QString safe = notAHeader(CUserAdmin::AuditSafe(message));
-    if (utf8Size(safe) <= lineRoom)
-        return {(header + safe + QStringLiteral("\n\n")).toUtf8()};
+    const QString line = notAHeader(safe(message));
+    if (utf8Size(line) <= lineRoom)
+        return {(header + line + QStringLiteral("\n\n")).toUtf8()};
 
     // In parts that each fit, marked as such: counted first, then said (the mark of
     // more parts may take more room).
-    const QVector<uint> points = safe.toUcs4();
+    const QVector<uint> points = line.toUcs4();
     auto cut = [&](int parts, QStringList* lines) {
         // Every piece leaves room for the longest mark, and for the one a line that
         // would read as a header gets.

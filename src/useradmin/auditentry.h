@@ -13,6 +13,10 @@
 // from elsewhere (a restore) must be such entries, each of them.
 namespace AuditEntry {
 
+// A text as an entry holds it: line and paragraph separators and control or format
+// characters made visible marks (CUserAdmin::AuditSafe), so that one event stays one entry.
+QString safe(const QString& text);
+
 // The entry's bytes: who and message are made safe here. A message whose line would pass
 // the reader's bound is written as several entries, each marked "(part i of n)" and cut
 // between two letters (never between a letter and its marks): the reader takes every

@@ -353,6 +353,16 @@ bool CUserAdmin::ReadStore(const QString& path, UsersFileContent* content, QStri
     QList<userAdminStruct> kept;
     if (!ReadNameHistory(NameHistory::pathBeside(path), &kept))
         kept.clear();
+    // A change writes the history first, then the users file: a history written after
+    // the file whose names the file's accounts still hold is a change the end of the
+    // program cut between the two (a rename, a removal for good), not a loss. Those
+    // names stay their accounts'.
+    struct stat usersFile {}, history {};
+    if (::stat(QFile::encodeName(path).constData(), &usersFile) == 0
+        && ::stat(QFile::encodeName(NameHistory::pathBeside(path)).constData(), &history) == 0
+        && (history.st_mtim.tv_sec > usersFile.st_mtim.tv_sec
+            || (history.st_mtim.tv_sec == usersFile.st_mtim.tv_sec && history.st_mtim.tv_nsec > usersFile.st_mtim.tv_nsec)))
+        kept = NameHistory::keptBy(kept, content->active, content->disabled);
     if (historyLost)
         *historyLost = NameHistory::missingFrom(content->former, kept);
     content->former = NameHistory::merged(content->former, kept);

@@ -5,7 +5,9 @@
 #include "deferredwork.h"
 #include "heldrefusal.h"
 #include "loginfailures.h"
+#include "recordtrail.h"
 #include "spoolholders.h"
+#include "storefile.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -25,10 +27,17 @@ class QComboBox;
 struct settingStruct;
 
 // User store: user folder, users file, login state, rights and the daily audit trail.
-class CUserAdmin : public QObject
+class CUserAdmin : public QObject, public RecordTrail
 {
     Q_OBJECT
 public:
+    // ---- the trail as the record door writes it ----
+    QString trailFolder() const override { return userFolder; }
+    bool acting() const override { return loggedUser != -1; }
+    QString actor() const override { return AuditUserName(); }
+    QString dayFile(const QDate& day) const override { return AuditFilePath(day); }
+    Kept writeEntries(const QString& day, const QList<QByteArray>& entries, qint64 time, bool durable) override;
+
     // The user folder is the shared one of setting where it says so (read as it is at
     // each use: setting outlives the store); without setting, this account's own.
     explicit CUserAdmin(QObject* parent = nullptr, const settingStruct* setting = nullptr);
@@ -492,8 +501,9 @@ private:
     // At the window's end: what it still holds only here is counted lost.
     void NoteUnkeptLost();
     void NoteHeldCount();
-    // Appends an entry to its day file under the lock beside it.
-    bool WriteEntry(const PendingEntry& entry);
+    // Appends an entry to its day file under the lock beside it (synced unless Cached:
+    // an act's entry, whose bytes the record's journal holds).
+    bool WriteEntry(const PendingEntry& entry, StoreFile::Durability durability = StoreFile::Durable);
     // Writes a spooled entry once, even when an earlier write of it was cut off by a kill.
     // A day file kept locked and open across the entries of one replay pass.
     struct OpenDay;

@@ -31,92 +31,7 @@ QString CUserAdmin::AuditFilePath(const QDate& day) const
            QStringLiteral(".txt");
 }
 
-namespace {
-// The most marks kept on one letter: more would pile over the lines around it.
-constexpr int kMarksPerLetter = 3;
-}  // namespace
-
-QString CUserAdmin::AuditSafe(const QString& text)
-{
-    // Line and paragraph separators would start what reads as a further entry, and
-    // control or format characters (bidirectional overrides among them) hide or
-    // reorder what is shown: each becomes a visible mark, so that one event stays one
-    // entry in the file and in the view. A combining mark stays only where it belongs
-    // to its letter: one that composes with it (an accent, written as typed, also
-    // decomposed) or a sign of the letter's own script; one that strikes through,
-    // stands on a blank or on nothing, or piles up is shown as the others are.
-    // Everything else, blanks in a row among it, is written as it is: a path names
-    // the file that exists.
-    static const QChar kLineMark(0x21B5);   // ↵
-    static const QChar kOtherMark(0xFFFD);  // the replacement character
-    QString out;
-    out.reserve(text.size());
-    uint base = 0;  // the letter marks may belong to, as composed with those kept; 0 for none
-    int marks = 0;
-    const QVector<uint> points = text.toUcs4();
-    for (const uint c : points) {
-        const QChar::Category category = QChar::category(c);
-        switch (category) {
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
-            out.append(kLineMark);
-            base = 0;
-            continue;
-        case QChar::Other_Control:
-            out.append(c == '\n' || c == '\r' || c == 0x0B || c == 0x0C || c == 0x85 ? kLineMark : kOtherMark);
-            base = 0;
-            continue;
-        case QChar::Other_Format:
-        case QChar::Other_Surrogate:
-            // A soft hyphen is the one such character Latin-1 holds, and older names do: it
-            // is said by its code, so that the name reads as what it holds.
-            if (c == 0x00AD)
-                out.append(QStringLiteral("\u27E8U+00AD\u27E9"));
-            else
-                out.append(kOtherMark);
-            base = 0;
-            continue;
-        case QChar::Mark_NonSpacing:
-        case QChar::Mark_SpacingCombining:
-        case QChar::Mark_Enclosing: {
-            bool kept = false;
-            if (base != 0 && !NameFold::blankLooking(c) && marks < kMarksPerLetter) {
-                const QChar::Script script = QChar::script(c);
-                if (script != QChar::Script_Inherited && script != QChar::Script_Common) {
-                    kept = QChar::script(base) == script;
-                } else {
-                    const QVector<uint> composed =
-                        (QString::fromUcs4(&base, 1) + QString::fromUcs4(&c, 1)).normalized(QString::NormalizationForm_C).toUcs4();
-                    kept = composed.size() == 1;
-                    if (kept)
-                        base = composed.first();
-                }
-            }
-            if (kept) {
-                out.append(QString::fromUcs4(&c, 1));
-                ++marks;
-            } else {
-                // The marks after it stand on the mark written in its place, as they do
-                // when the safe form is read again: none of them is kept either.
-                out.append(kOtherMark);
-                base = 0;
-            }
-            continue;
-        }
-        default:
-            break;
-        }
-        if (NameFold::blankLooking(c)) {
-            out.append(kOtherMark);
-            base = 0;
-            continue;
-        }
-        out.append(QString::fromUcs4(&c, 1));
-        base = category == QChar::Separator_Space ? 0 : c;
-        marks = 0;
-    }
-    return out;
-}
+QString CUserAdmin::AuditSafe(const QString& text) { return AuditEntry::safe(text); }
 
 bool CUserAdmin::AddMessageInAuditTrail(const QString& message) { return AddMessageInAuditTrailAs(loggedUser, message); }
 
@@ -164,7 +79,7 @@ bool CUserAdmin::AddEntry(const PendingEntry& entry)
     return false;
 }
 
-bool CUserAdmin::WriteEntry(const PendingEntry& entry)
+bool CUserAdmin::WriteEntry(const PendingEntry& entry, StoreFile::Durability durability)
 {
     // Under the lock beside the day file, so that no other window's entry lands inside
     // this one or is cut back with it. A folder that takes no lock file may still take
@@ -179,13 +94,45 @@ bool CUserAdmin::WriteEntry(const PendingEntry& entry)
         // One write, taken back when it fails: the next attempt writes the entry whole.
         // A new day's file is its owner's alone from the start. On the disk before the
         // act's intent, which a power cut would outlast, is dropped.
-        return StoreFile::appendIn(folder, entry.bytes, UsersFileMode(), StoreFile::Durable);
+        return StoreFile::appendIn(folder, entry.bytes, UsersFileMode(), durability);
     }
     // Refused or away: said as the lock and the append say it.
     StoreLock lock(entry.path, StoreLock::kPersonWaitMs);
     if (!lock.isLocked() && !lock.unavailable())
         return false;
-    return StoreFile::append(entry.path, entry.bytes, UsersFileMode(), StoreFile::Durable);
+    return StoreFile::append(entry.path, entry.bytes, UsersFileMode(), durability);
+}
+
+RecordTrail::Kept CUserAdmin::writeEntries(const QString& day, const QList<QByteArray>& entries, qint64 time,
+                                           bool durable)
+{
+    if (entries.isEmpty())
+        return Kept::Written;
+    // Behind the entries of its day still waiting, in order, in one write.
+    bool clear = false;
+    Replay(0, FailingDays::Quiet, day, &clear);
+    QByteArray all;
+    for (const QByteArray& e : entries)
+        all += e;
+    if (clear && WriteEntry(PendingEntry{day, all, time}, durable ? StoreFile::Durable : StoreFile::Cached)) {
+        WriteLossNote(day);
+        return Kept::Written;
+    }
+    // Held in the spool behind what this window holds already; what the spool does not
+    // take of them is taken back (the caller keeps it), unless a part went before.
+    for (const QByteArray& e : entries)
+        unkeptAudit.append(PendingEntry{day, e, time});
+    SpoolUnkept();
+    // They are the last: the spool takes them in order, after all before them.
+    const bool none = unkeptAudit.size() >= entries.size();
+    if (none) {
+        for (int i = 0; i < entries.size(); ++i)
+            unkeptAudit.removeLast();
+        NoteLosses();
+    }
+    NoteHeldCount();
+    emit AuditTrailFailed(day);
+    return none ? Kept::NotKept : Kept::Held;
 }
 
 QString CUserAdmin::OwnAuditPath(const QString& path) const

@@ -58,10 +58,13 @@ QList<HeldRefusal> HeldRefusals::held() const
         HeldRefusal r;
         qint64 wait = 0;
         in >> magic >> r.key >> wait >> r.time >> r.entry;
-        // A damaged hold is none: only one whole entry as the program writes it is taken.
+        // A damaged hold is none: only one whole entry as the program writes it is taken,
+        // a long one in its "(part i of n)" parts (each under the one header of its event).
         AuditEntry::Reader one;
-        if (in.status() != QDataStream::Ok || magic != kMagic || !in.atEnd() || !one.feed(r.entry) || !one.finish()
-            || one.entries() != 1) {
+        const bool read = in.status() == QDataStream::Ok && magic == kMagic && in.atEnd() && one.feed(r.entry)
+            && one.finish() && one.entries() >= 1 && one.allNamed();
+        const QList<QByteArray> headers = one.named().split('\n');
+        if (!read || headers.count(headers.first()) != int(one.entries())) {
             StoreFile::remove(path);
             continue;
         }

@@ -1,18 +1,18 @@
 // Every change made on the user tab is one act on the record: one entry, composed from
 // the account as the users file holds it before and after (never from the control that
-// was clicked), held on disk before the file changes, so that a kill after the users
-// file's rename is settled into that one entry by the next start.
+// was clicked), recorded in the journal before the file changes, so that a kill after the
+// users file's rename is settled into that one entry by the next start.
 #include "brelvanatest.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
-#include "heldintents.h"
 #include "isolatedenvironment.h"
 #include "kitusers.h"
 #include "logindriver.h"
 #include "mainwindow.h"
 #include "messageboxdriver.h"
 #include "passwordhash.h"
+#include "recordjournal.h"
 #include "ui_mainwindow.h"
 #include "../useradmin/usersfixture.h"
 
@@ -46,10 +46,8 @@ QStringList messagesOf(const QString& text)
     return messages;
 }
 
-QStringList intents()
-{
-    return QDir(HeldIntents::folder()).entryList({"record-intent-*"}, QDir::Files | QDir::Hidden | QDir::System);
-}
+// The journal's bytes: the acts on the record not known to be complete.
+QByteArray journal() { return usersfixture::read(RecordJournal::path()); }
 }  // namespace
 
 class TestUserTabActs : public QObject
@@ -206,12 +204,14 @@ private slots:
         }
         QCOMPARE(boxes.texts, QStringList());
         QCOMPARE(newMessages(mark), said);
-        QCOMPARE(intents(), QStringList());
+        // Its entry written, a clean end leaves nothing of it for the next start.
+        window.reset();
+        QCOMPARE(journal(), QByteArray());
     }
 
     // A kill right after the users file's rename (or right before it) leaves the act's
-    // intent; the next start writes its one entry (or one saying nothing was changed),
-    // and a start after that writes nothing more of it.
+    // record in the journal; the next start writes its one entry (or one saying nothing
+    // was changed), and a start after that writes nothing more of it.
     void killAtTheUsersFileRenameIsSettledOnce_data()
     {
         QTest::addColumn<QString>("act");
@@ -250,7 +250,7 @@ private slots:
         QVERIFY(child.waitForFinished(300000));
         const QByteArray out = child.readAll();
         QVERIFY2(child.exitStatus() == QProcess::CrashExit, out.constData());
-        QCOMPARE(intents().size(), 1);
+        QVERIFY(!journal().isEmpty());
         QCOMPARE(usersfixture::read(usersFile()) == stored, before);
         const int mark = readText(auditFile()).size();
         QVERIFY(!readText(auditFile()).contains(said));
@@ -259,7 +259,7 @@ private slots:
         QStringList settled = newMessages(mark).filter(said);
         QCOMPARE(settled.size(), 1);
         QCOMPARE(settled.first().contains("nothing was changed"), before);
-        QCOMPARE(intents(), QStringList());
+        QCOMPARE(journal(), QByteArray());
         // Said once.
         window.reset();
         openWindow();

@@ -111,6 +111,17 @@ const Allowed kAllowed[] = {
      "a file of the spool's own that stays (the replay's and the hold's locks, the record of lost entries) in the "
      "spool's folder, by its descriptor, never through a link; checked to be a regular file of the user's with "
      "one link"},
+    {"src/useradmin/recordjournal.cpp", R"(Descriptor::Held fd\(::openat\(folder\.fd, kName,)",
+     "the record's journal, a file of the spool's own in the spool's folder, by its descriptor, never through a "
+     "link; checked on its descriptor to be a regular file of the user's with one link"},
+    {"src/useradmin/recordintents.cpp", R"(Descriptor::Held up\(::openat\(spool\.fd, "", O_RDONLY \| O_DIRECTORY \| O_NOFOLLOW)",
+     "the folder above the spool's, from the spool's descriptor, never through a link; taken only as this "
+     "account's folder where no one else gives names"},
+    {"src/useradmin/recordintents.cpp",
+     R"(::openat\(dir\.get\(\), (name|lockName)\.constData\(\), O_RDWR \| O_NOFOLLOW|::renameat\(dir\.get\(\), name\.constData\(\), dir\.get\(\), to\.constData\(\)\)|::unlinkat\(dir\.get\(\), (t\.first|\(t\.first \+ ""\))\.constData\(\), 0\))",
+     "an intent an earlier version left (and its lock file) in the folder above the spool's, by that folder's "
+     "descriptor (this account's, where no one else gives names), never through a link: read, put aside under "
+     "a name of the program's own, or removed once settled"},
     {"src/useradmin/spoolloss.cpp", R"(::openat\(folder\.fd, kLossName, O_RDONLY \| O_NOFOLLOW)",
      "a look at the record of lost entries by the folder's descriptor, never through a link, read only as a "
      "regular file and only its fixed size"},
@@ -172,6 +183,11 @@ const Allowed kAllowed[] = {
 // without the owner rule and of a name looked up again (kSecondOpen, kFollowed, kNameAgain
 // below), that are known and accepted: a table of their own, kept as kAllowed is.
 const Allowed kAllowedAgain[] = {
+    {"src/useradmin/recordjournal.cpp", R"(Descriptor::Held fd\(::openat\(folder\.fd, kName,)",
+     "the journal looked at, then opened in the same folder's descriptor without following a link: what is "
+     "opened is judged on its own descriptor (a regular file of the user's with one link)"},
+    {"src/useradmin/recordjournal.cpp", R"(::fstatat\(spool\.fd, kName, &st, AT_SYMLINK_NOFOLLOW\) == 0 && st\.st_size <= size)",
+     "only the journal's length, to tell whether a settle emptied it: nothing is opened"},
     {"src/app/cmainappmerge.cpp", R"(out\.canonicalFilePath\(\) == in\.canonicalFilePath\(\))",
      "compares where two picked names lead, so that a merge never writes a file over one it reads; nothing is "
      "opened through it"},

@@ -9,7 +9,7 @@
 #include "cfile.h"
 #include "cproduction.h"
 #include "firmwarebuilder.h"
-#include "heldintents.h"
+#include "recordjournal.h"
 #include "imagebuilder.h"
 #include "livestation.h"
 #include "loggervolume.h"
@@ -627,13 +627,15 @@ private slots:
     // A log row is on the disk before its entry is written and its intent removed: a power
     // cut after the removal cannot leave the trail saying a row the log lost. The row
     // that makes the year's file syncs the folder too, so that the name lasts.
-    void logRowIsOnTheDiskBeforeTheIntentGoes_data()
+    void logRowIsOnTheDiskBeforeItsEntry_data()
     {
         QTest::addColumn<bool>("newLog");
         QTest::newRow("the year's first row") << true;
         QTest::newRow("a row after others") << false;
     }
-    void logRowIsOnTheDiskBeforeTheIntentGoes()
+    // The row's record is in the journal, synced, before the row is written; the row is
+    // synced (and a new log's folder) before its entry is written.
+    void logRowIsOnTheDiskBeforeItsEntry()
     {
         QFETCH(bool, newLog);
         LiveStation station;
@@ -642,12 +644,14 @@ private slots:
             QCOMPARE(runAndUnplug(&station, "LMFB0001"), QString("Done... His:OK"));
         const QString folder = QFileInfo(prodPath).canonicalFilePath();
         const QString log = folder + "/" + QFileInfo(station.app->production->LogFilePath(2025)).fileName();
-        QVERIFY(QDir().mkpath(HeldIntents::folder()));
-        const QString intents = QFileInfo(HeldIntents::folder()).canonicalFilePath();
+        QVERIFY(RecordJournal::reachable());
+        const QString journal = QFileInfo(RecordJournal::path()).canonicalFilePath();
+        const QString dayPath = station.app->userAdmin->AuditFilePath(Clock::now().date());
+        const QString day = QFileInfo(QFileInfo(dayPath).path()).canonicalFilePath() + "/" + QFileInfo(dayPath).fileName();
         const int mark = station.app->userAdmin->ReadAudit(Clock::now().date()).size();
         WriteTrace trace;
         QString why;
-        QVERIFY2(trace.start({log, folder, intents}, &why, {"write", "fdatasync", "fsync", "unlinkat"}),
+        QVERIFY2(trace.start({log, folder, journal, day}, &why, {"write", "pwrite64", "fdatasync", "fsync"}),
                  qPrintable(why));
         QCOMPARE(runAndUnplug(&station, "LMFB0002"), QString("Done... His:OK"));
         const QVector<WriteTrace::Call> calls = trace.stopCalls();
@@ -656,9 +660,9 @@ private slots:
         QString seen;
         for (const WriteTrace::Call& c : calls)
             seen += QString("%1 %2 %3 = %4\n").arg(QString(c.name), c.path, c.argument).arg(c.result);
-        const auto find = [&calls](int from, const QByteArray& name, const QString& path, const QString& prefix = {}) {
+        const auto find = [&calls](int from, const QByteArray& name, const QString& path) {
             for (int i = from; i < calls.size(); ++i)
-                if (calls.at(i).name == name && calls.at(i).path == path && calls.at(i).argument.startsWith(prefix))
+                if (calls.at(i).name == name && calls.at(i).path == path)
                     return i;
             return -1;
         };
@@ -666,10 +670,15 @@ private slots:
         int row = -1;
         for (int i = find(0, "write", log); i >= 0; i = find(i + 1, "write", log))
             row = i;
-        const int drop = find(row, "unlinkat", intents, "record-intent-");
-        QVERIFY2(row >= 0 && drop > row, qPrintable(seen));
+        int record = -1;
+        for (int i = find(0, "fdatasync", journal); i >= 0 && i < row; i = find(i + 1, "fdatasync", journal))
+            record = i;
+        QVERIFY2(row >= 0 && record >= 0 && calls.at(record).ended < calls.at(row).begun, qPrintable(seen));
         const int sync = find(row, "fdatasync", log);
-        QVERIFY2(sync > row && calls.at(sync).result == 0 && calls.at(sync).ended < calls.at(drop).begun,
+        int entry = -1;
+        for (int i = find(0, "write", day); i >= 0; i = find(i + 1, "write", day))
+            entry = i;
+        QVERIFY2(sync > row && calls.at(sync).result == 0 && entry > sync && calls.at(sync).ended < calls.at(entry).begun,
                  qPrintable(seen));
         if (newLog) {
             const int header = find(0, "write", log);
@@ -710,8 +719,8 @@ private slots:
         QCOMPARE(result, "Done... His:OK Log not saved: " + log);
         QCOMPARE(readFile(log), before);
         QCOMPARE(logEntries(&station, mark), QStringList());
-        QCOMPARE(QDir(HeldIntents::folder()).entryList({"record-intent-*"}, QDir::Files | QDir::Hidden),
-                 QStringList());
+        // Its record ended with nothing to say: a start finds nothing to settle.
+        QCOMPARE(RecordJournal::settle(*station.app->userAdmin).said, QStringList());
 
         // The disk works again.
         QCOMPARE(runAndUnplug(&station, "LMFB0003"), QString("Done... His:OK"));

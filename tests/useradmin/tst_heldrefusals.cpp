@@ -57,6 +57,11 @@ private slots:
                                              << QByteArray("09/12/26 14:05:09 - User: \nLogin refused during the wait: "
                                                            "jdoe\n\n09/12/26 14:05:10 - User: admin\nLogout\n\n")
                                              << QDate();
+        // A message longer than a line of the trail takes is held in its parts, each an entry.
+        QTest::newRow("an entry in its parts")
+            << made.toMSecsSinceEpoch()
+            << AuditEntry::make(made, QString(), "Login refused during the wait: jdoe " + QString(1500000, QChar('x')))
+            << made.date();
         QTest::newRow("an entry cut short") << made.toMSecsSinceEpoch()
                                             << QByteArray("09/12/26 14:05:09 - User: \nLogin refused during the wait: jdoe")
                                             << QDate();

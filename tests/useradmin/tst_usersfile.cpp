@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <ctime>
 
@@ -376,6 +377,35 @@ private slots:
         QVERIFY(!store.SaveUA(usersFile()));
         QCOMPARE(SaveFailure::of(usersFile()).systemText,
                  QString("It is refused: the name Carol Jones of the user dave was given to the user carol before."));
+    }
+
+    // A rename cut by the end of the program between the history's write and the users
+    // file's (the history is written first): the next start finds the old name in the
+    // history and still the account's in the file. Nothing was lost nor rewritten by an
+    // older version, and nothing says so; the name stays its account's.
+    void renameCutAfterTheHistoryIsNoLoss()
+    {
+        QVERIFY(write(usersFile(), file({admin(), account("carol", "Carol", "Jones", 0x8002, "1")})));
+        const QByteArray before = read(usersFile());
+        {
+            CUserAdmin store;
+            store.activeUsers[store.IndexOfUserName("carol")].userName = "carla";
+            QVERIFY(store.SaveUA(usersFile()));
+        }
+        QList<userAdminStruct> kept;
+        QVERIFY(CUserAdmin::ReadNameHistory(historyFile(), &kept));
+        QVERIFY(!kept.isEmpty());
+        // The users file as it was before the rename, older than the history: as the cut left it.
+        QVERIFY(write(usersFile(), before));
+        const QDateTime older = QFileInfo(historyFile()).lastModified().addSecs(-60);
+        QFile back(usersFile());
+        QVERIFY(back.open(QIODevice::ReadWrite) && back.setFileTime(older, QFileDevice::FileModificationTime));
+        back.close();
+        const QString trail = readText(auditFile());
+        CUserAdmin store;
+        QVERIFY(store.IndexOfUserName("carol") >= 0);
+        QCOMPARE(readText(auditFile()).mid(trail.size()).count("given-up names that"), 0);
+        QCOMPARE(store.GivenBefore({"carol"}, "carol"), QString());
     }
 
     // An expiry whose local time the clock skips (02:30 on the night summer time begins,

@@ -2,7 +2,9 @@
 // with SIGKILL right after the rename that puts a file whose name ends with
 // BRELVANA_KILL_RENAME in place (or instead of it, where BRELVANA_KILL_BEFORE is set),
 // or right after its BRELVANA_KILL_WRITE_COUNT-th write (default the first) into a file
-// whose path ends with BRELVANA_KILL_WRITE. A rename to a name ending with
+// whose path ends with BRELVANA_KILL_WRITE, or right after its BRELVANA_KILL_SYNC_COUNT-th
+// data sync (fdatasync or fsync, default the first) of a file or folder whose path ends
+// with BRELVANA_KILL_SYNC. A rename to a name ending with
 // BRELVANA_STOP_RENAME stops the process instead (SIGSTOP, said on its standard output)
 // right after it (before it, where BRELVANA_STOP_BEFORE is set), so that a test looks at
 // that moment and lets it go on (SIGCONT). Every other call goes to the C library's own.
@@ -49,22 +51,39 @@ void killNow()
         ::pause();
 }
 
-// After a write into fd that went through: killed at the count asked for.
-void afterWrite(int fd)
+// Whether fd leads to a path that ends with the ending the variable names.
+bool leadsTo(int fd, const char* variable)
 {
-    const char* ending = getenv("BRELVANA_KILL_WRITE");
+    const char* ending = getenv(variable);
     if (!ending || !*ending)
-        return;
+        return false;
     char link[64], path[4096];
     snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
     const ssize_t n = ::readlink(link, path, sizeof path - 1);
     if (n <= 0)
-        return;
+        return false;
     path[n] = '\0';
-    if (!endsWith(path, ending))
+    return endsWith(path, ending);
+}
+
+// After a write into fd that went through: killed at the count asked for.
+void afterWrite(int fd)
+{
+    if (!leadsTo(fd, "BRELVANA_KILL_WRITE"))
         return;
     static int seen = 0;
     const char* count = getenv("BRELVANA_KILL_WRITE_COUNT");
+    if (++seen >= (count && *count ? atoi(count) : 1))
+        killNow();
+}
+
+// After a sync of fd that went through: killed at the count asked for.
+void afterSync(int fd)
+{
+    if (!leadsTo(fd, "BRELVANA_KILL_SYNC"))
+        return;
+    static int seen = 0;
+    const char* count = getenv("BRELVANA_KILL_SYNC_COUNT");
     if (++seen >= (count && *count ? atoi(count) : 1))
         killNow();
 }
@@ -106,6 +125,36 @@ __attribute__((visibility("default"))) int renameat2(int fromDir, const char* fr
         killNow();
     if (result == 0 && stops && !stopBefore())
         stopNow();
+    return result;
+}
+
+__attribute__((visibility("default"))) ssize_t write(int fd, const void* data, size_t size)
+{
+    using Real = ssize_t (*)(int, const void*, size_t);
+    static Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "write"));
+    const ssize_t written = real(fd, data, size);
+    if (written > 0)
+        afterWrite(fd);
+    return written;
+}
+
+__attribute__((visibility("default"))) int fdatasync(int fd)
+{
+    using Real = int (*)(int);
+    static Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "fdatasync"));
+    const int result = real(fd);
+    if (result == 0)
+        afterSync(fd);
+    return result;
+}
+
+__attribute__((visibility("default"))) int fsync(int fd)
+{
+    using Real = int (*)(int);
+    static Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "fsync"));
+    const int result = real(fd);
+    if (result == 0)
+        afterSync(fd);
     return result;
 }
 

@@ -1,0 +1,137 @@
+#pragma once
+#include "bytedigest.h"
+#include "descriptor.h"
+#include "recordtrail.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// One act on the record as the journal keeps it: what the act places, with the digest of
+// its bytes and of what they replace, and the exact bytes of the entry it writes once
+// they are placed. A later record of the same act (a file more, an entry set anew)
+// replaces the earlier.
+struct JournalRecord {
+    enum class Kind : quint8 {
+        Act = 1,
+        Quiet = 2,  // the act ended with nothing to say (it failed, and its caller said so)
+    };
+    struct File {
+        enum Kind : quint8 {
+            Placed = 1,    // a whole file put in place by a rename (a door's, a store's)
+            Written = 2,   // bytes written over the start of a file (a logger volume's)
+            Appended = 3,  // bytes appended to a file
+        };
+        Kind kind = Placed;
+        QString path;
+        QByteArray draft;   // Placed by a door: the draft's name beside path
+        qint64 offset = 0;  // Appended: the file's length before; Written: 0
+        qint64 size = -1;   // the bytes the act puts there; -1 for a file planned, not written yet
+        QByteArray digest;  // their SHA-256
+        // What was there before: Placed, the whole file (or nothing, or a file not read);
+        // Written, the first size bytes.
+        ByteDigest::There before = ByteDigest::There::Nothing;
+        qint64 beforeSize = -1;
+        QByteArray beforeDigest;
+    };
+    Kind kind = Kind::Act;
+    QByteArray act;      // the act's id: random, never given twice
+    QString folder;      // the user folder whose trail takes the entry
+    QString who;
+    qint64 when = 0;     // ms since the epoch
+    QString message;     // the entry's message
+    QString day;         // the day file the entry goes into
+    quint64 dayDevice = 0, dayInode = 0;
+    qint64 daySize = 0;  // its length as the record was made: the act's entry comes after
+    QList<QByteArray> entries;  // the entry's exact bytes, in parts where it is long
+    QList<File> files;
+};
+
+// One journal per account of the acts on the record (RecordDoor), append-only, beside
+// the audit spool in the account's own local folder and reached as the spool is (each
+// level of the program's own this account's, never through a link). Each act appends
+// its record, synced, before any of its files changes, and holds a lock on the record's
+// bytes while it lives; its entry follows the files, unsynced: the journal holds its
+// bytes. Nothing marks an act complete. A start (and a logger's next download) settles
+// each act whose lock is free: where the day or the spool holds its entry already,
+// nothing; otherwise, judged by the bytes the files hold, its entry ("done"), or one
+// saying the change was cut, or that what the files hold now is not known. A record
+// whose checksum fails is kept aside once and said, never read as an act. Once every
+// act is settled and no act runs, the journal is emptied.
+class RecordJournal
+{
+    Q_DECLARE_TR_FUNCTIONS(RecordJournal)
+public:
+    // The most bytes one record holds: the reader takes nothing larger, and the writer
+    // makes nothing larger.
+    static constexpr qint64 kRecordBound = 64 * 1024 * 1024;
+    // The most files one act changes.
+    static constexpr int kFileBound = 1024;
+    // The longest journal: an act that would make it longer is refused.
+    static constexpr qint64 kJournalBound = qint64(1) << 31;
+    // How long an act whose files cannot be looked at (its logger away) waits for them:
+    // after that a start says it, as not known.
+    static constexpr qint64 kAwayBoundMs = qint64(24) * 3600 * 1000;
+
+    // The records an act appended, each held locked while the act lives (and, for an
+    // entry that neither its day nor the spool took, until that entry is kept).
+    class Held
+    {
+    public:
+        Held() = default;
+        ~Held() { release(); }
+        Held(Held&&) = default;
+        Held& operator=(Held&&) = default;
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+        bool isEmpty() const { return m_ranges.isEmpty(); }
+        void release();
+
+    private:
+        friend class RecordJournal;
+        std::shared_ptr<Descriptor::Held> m_file;
+        QList<QPair<qint64, qint64>> m_ranges;
+    };
+
+    // The act's record, appended whole (its bytes locked in *held first) and, where sync,
+    // on the disk before it returns. False when it is not there: the act changes nothing.
+    static bool append(const JournalRecord& record, Held* held, bool sync = true);
+    // Whether the record is within what the reader takes.
+    static bool fits(const JournalRecord& record);
+    // Whether the journal can be appended to now (its folder and file there, or made).
+    static bool reachable();
+
+    static QByteArray encode(const JournalRecord& record);
+    static bool decode(const QByteArray& bytes, JournalRecord* record);
+
+    struct Settled {
+        QStringList said;    // the entries written
+        int damaged = 0;     // records kept aside, said now
+        QStringList aside;   // where
+        int waiting = 0;     // acts left for later (a file away, another user folder)
+    };
+    // The acts of the trail's folder whose lock is free, settled; those whose files are
+    // away wait (unless settleAway, or kAwayBoundMs passed). Then, where nothing is left
+    // and no act runs, the journal is emptied. Intents of the version before are settled
+    // once here too, and removed.
+    static Settled settle(RecordTrail& trail, bool settleAway = false);
+    // Settles and empties the journal where it passed size bytes (the acts of a long
+    // run); nothing where it is shorter or an act runs.
+    static void compactPast(RecordTrail& trail, qint64 size);
+    // What the status bar says of a settle; empty where it said nothing.
+    static QString notice(const Settled& settled);
+
+    // The journal's file.
+    static QString path();
+    // The entry's message a record of it says at a settle, by how its files stand.
+    enum class Verdict { Done, Cut, Partly, Unknown, Away };
+    static QString outcome(const JournalRecord& record, Verdict verdict, const QStringList& changed,
+                           const QStringList& unchanged, const QStringList& other);
+    // How the record's files stand now.
+    static Verdict judge(const JournalRecord& record, QStringList* changed, QStringList* unchanged,
+                         QStringList* other);
+};
