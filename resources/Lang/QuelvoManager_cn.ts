@@ -3680,6 +3680,10 @@ There is no old password yet: type the new one two times.</source>
         <translation>任何可能將途中的 %1 放在該處的人</translation>
     </message>
     <message>
+        <source>whoever its ACL lets write (it could not be read: you may not open it)</source>
+        <translation>任何其 ACL 允許寫入的人（無法讀取該 ACL：您無權開啟它）</translation>
+    </message>
+    <message>
         <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
         <translation>它位於網路共用（CIFS）上，其擁有者與權限取決於掛載方式：請以選項 gid=%1,file_mode=0660,dir_mode=0770 及 uid=（該群組的帳戶）掛載，或設定其他遠端路徑。</translation>
     </message>

@@ -3681,6 +3681,10 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
         <translation>wer auch immer %1 auf dem Weg dorthin dort hingelegt haben könnte</translation>
     </message>
     <message>
+        <source>whoever its ACL lets write (it could not be read: you may not open it)</source>
+        <translation>wer auch immer laut seiner ACL schreiben darf (sie konnte nicht gelesen werden: Sie dürfen es nicht öffnen)</translation>
+    </message>
+    <message>
         <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
         <translation>Er liegt auf einer Netzwerkfreigabe (CIFS), deren Eigentümer und Rechte aus der Art des Einhängens stammen: Hängen Sie sie mit den Optionen gid=%1,file_mode=0660,dir_mode=0770 und uid= einem Konto dieser Gruppe ein, oder legen Sie einen anderen entfernten Pfad fest.</translation>
     </message>

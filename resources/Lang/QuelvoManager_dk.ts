@@ -3681,6 +3681,10 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
         <translation>enhver, der kunne have lagt %1 der, på vejen dertil</translation>
     </message>
     <message>
+        <source>whoever its ACL lets write (it could not be read: you may not open it)</source>
+        <translation>enhver, som dens ACL lader skrive (den kunne ikke læses: du må ikke åbne den)</translation>
+    </message>
+    <message>
         <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
         <translation>Den ligger på et netværksdrev (CIFS), hvis ejere og rettigheder kommer af, hvordan det er monteret: montér det med indstillingerne gid=%1,file_mode=0660,dir_mode=0770 og uid= en konto i den gruppe, eller angiv en anden fjernsti.</translation>
     </message>

@@ -3681,6 +3681,10 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
         <translation>quien pudo haber puesto %1 allí, en el camino hasta ella</translation>
     </message>
     <message>
+        <source>whoever its ACL lets write (it could not be read: you may not open it)</source>
+        <translation>quienquiera que su ACL deje escribir (no se pudo leer: usted no puede abrirlo)</translation>
+    </message>
+    <message>
         <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
         <translation>Está en un recurso compartido de red (CIFS), cuyos propietarios y permisos dependen de cómo se monta: móntelo con las opciones gid=%1,file_mode=0660,dir_mode=0770 y uid= una cuenta de ese grupo, o indique otra ruta remota.</translation>
     </message>

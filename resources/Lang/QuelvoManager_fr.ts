@@ -3681,6 +3681,10 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
         <translation>quiconque a pu placer %1 là, sur le chemin qui y mène</translation>
     </message>
     <message>
+        <source>whoever its ACL lets write (it could not be read: you may not open it)</source>
+        <translation>quiconque son ACL autorise à écrire (elle n&apos;a pas pu être lue : vous ne pouvez pas l&apos;ouvrir)</translation>
+    </message>
+    <message>
         <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
         <translation>Il se trouve sur un partage réseau (CIFS), dont les propriétaires et les droits viennent de son montage : montez-le avec les options gid=%1,file_mode=0660,dir_mode=0770 et uid= un compte de ce groupe, ou indiquez un autre chemin distant.</translation>
     </message>

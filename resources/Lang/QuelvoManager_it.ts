@@ -3681,6 +3681,10 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
         <translation>chiunque abbia potuto mettere %1 lì, lungo il percorso</translation>
     </message>
     <message>
+        <source>whoever its ACL lets write (it could not be read: you may not open it)</source>
+        <translation>chiunque la sua ACL lasci scrivere (non è stato possibile leggerla: non può aprirlo)</translation>
+    </message>
+    <message>
         <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
         <translation>Si trova su una condivisione di rete (CIFS), i cui proprietari e permessi dipendono da come è montata: montarla con le opzioni gid=%1,file_mode=0660,dir_mode=0770 e uid= un account di quel gruppo, oppure impostare un altro percorso remoto.</translation>
     </message>

@@ -3680,6 +3680,10 @@ There is no old password yet: type the new one two times.</source>
         <translation>途中にある %1 をそこに置けた者</translation>
     </message>
     <message>
+        <source>whoever its ACL lets write (it could not be read: you may not open it)</source>
+        <translation>その ACL が書き込みを許すすべての者（ACL を読めませんでした：開く権限がありません）</translation>
+    </message>
+    <message>
         <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
         <translation>これはネットワーク共有（CIFS）上にあり、所有者とモードはマウント方法で決まります。オプション gid=%1,file_mode=0660,dir_mode=0770 と uid=（そのグループのアカウント）でマウントするか、別のリモートパスを設定してください。</translation>
     </message>

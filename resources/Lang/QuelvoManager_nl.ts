@@ -3681,6 +3681,10 @@ Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
         <translation>wie %1 daar, op de weg ernaartoe, had kunnen neerzetten</translation>
     </message>
     <message>
+        <source>whoever its ACL lets write (it could not be read: you may not open it)</source>
+        <translation>wie de ACL ervan ook laat schrijven (die kon niet worden gelezen: u mag het niet openen)</translation>
+    </message>
+    <message>
         <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
         <translation>Hij staat op een netwerkshare (CIFS), waarvan de eigenaars en rechten uit de koppeling komen: koppel hem met de opties gid=%1,file_mode=0660,dir_mode=0770 en uid= een account van die groep, of stel een ander extern pad in.</translation>
     </message>

@@ -3682,6 +3682,10 @@ Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
         <translation>każdy, kto mógł umieścić tam %1 na drodze do niego</translation>
     </message>
     <message>
+        <source>whoever its ACL lets write (it could not be read: you may not open it)</source>
+        <translation>każdy, komu jego ACL pozwala pisać (nie udało się jej odczytać: nie możesz go otworzyć)</translation>
+    </message>
+    <message>
         <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
         <translation>Znajduje się w udziale sieciowym (CIFS), którego właściciele i uprawnienia wynikają ze sposobu zamontowania: zamontuj go z opcjami gid=%1,file_mode=0660,dir_mode=0770 oraz uid= kontem tej grupy albo ustaw inną ścieżkę zdalną.</translation>
     </message>

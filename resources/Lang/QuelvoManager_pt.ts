@@ -3681,6 +3681,10 @@ Ainda não existe palavra-passe antiga: escreva a nova duas vezes.</translation>
         <translation>quem poderia ter posto %1 ali, no caminho até ela</translation>
     </message>
     <message>
+        <source>whoever its ACL lets write (it could not be read: you may not open it)</source>
+        <translation>qualquer um a quem a sua ACL permita escrever (não foi possível lê-la: não pode abri-lo)</translation>
+    </message>
+    <message>
         <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
         <translation>Está numa partilha de rede (CIFS), cujos proprietários e permissões vêm da forma como é montada: monte-a com as opções gid=%1,file_mode=0660,dir_mode=0770 e uid= uma conta desse grupo, ou defina outro caminho remoto.</translation>
     </message>

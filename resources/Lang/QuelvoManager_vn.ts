@@ -3680,6 +3680,10 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
         <translation>bất kỳ ai có thể đã đặt %1 ở đó, trên đường dẫn đến nó</translation>
     </message>
     <message>
+        <source>whoever its ACL lets write (it could not be read: you may not open it)</source>
+        <translation>bất kỳ ai mà ACL của nó cho phép ghi (không thể đọc ACL: bạn không được mở nó)</translation>
+    </message>
+    <message>
         <source>It is on a network share (CIFS), whose owners and modes come from how it is mounted: mount it with the options gid=%1,file_mode=0660,dir_mode=0770 and uid= an account of that group, or set another Remote path.</source>
         <translation>Nó nằm trên một thư mục chia sẻ mạng (CIFS), nơi chủ sở hữu và quyền do cách gắn kết quyết định: hãy gắn kết với các tùy chọn gid=%1,file_mode=0660,dir_mode=0770 và uid= một tài khoản của nhóm đó, hoặc đặt một đường dẫn từ xa khác.</translation>
     </message>

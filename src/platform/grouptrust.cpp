@@ -1,6 +1,7 @@
 #include "grouptrust.h"
 
 #include "accountname.h"
+#include "descriptor.h"
 #include "storepaths.h"
 
 #include <QCoreApplication>
@@ -101,34 +102,70 @@ quint32 littleEndian(const QByteArray& bytes, int at, int size)
     return value;
 }
 
-// The ACL kept under attribute, read from fd (one opened as a path only, through its
-// entry in /proc), or from name in the folder open as dir. Empty where there is none.
-QList<AclEntry> aclOf(const char* attribute, int fd, int dir, const char* name)
+// The extended attribute's bytes on the descriptor fd, grown to the bound where larger.
+ssize_t attributeOn(int fd, const char* attribute, QByteArray* bytes)
 {
-    QByteArray bytes(4096, '\0');
-    const QByteArray viaProc = fd >= 0 ? "/proc/self/fd/" + QByteArray::number(fd)
-                                       : "/proc/self/fd/" + QByteArray::number(dir) + '/' + QByteArray(name);
-    auto read = [&](QByteArray* into) -> ssize_t {
-        if (fd < 0)
-            // The name in that very folder, not followed.
-            return ::lgetxattr(viaProc.constData(), attribute, into->data(), size_t(into->size()));
-        const ssize_t n = ::fgetxattr(fd, attribute, into->data(), size_t(into->size()));
-        // A descriptor opened as a path only: its entry in /proc leads to the very file opened.
-        return n >= 0 || errno != EBADF ? n
-                                        : ::getxattr(viaProc.constData(), attribute, into->data(), size_t(into->size()));
-    };
-    ssize_t n = read(&bytes);
+    bytes->resize(4096);
+    ssize_t n = ::fgetxattr(fd, attribute, bytes->data(), size_t(bytes->size()));
     if (n < 0 && errno == ERANGE) {
-        bytes.resize(kAclBound);
-        n = read(&bytes);
+        bytes->resize(kAclBound);
+        n = ::fgetxattr(fd, attribute, bytes->data(), size_t(bytes->size()));
     }
-    QList<AclEntry> entries;
+    return n;
+}
+
+// The file or folder of st opened again where no descriptor of it lends its attributes
+// (none is open, or one opened as a path only): a folder as its own ".", a file as name in
+// dir, never through a link, and held only while it is still the file of st. A file is
+// opened to read, else to write (one the user may only write); no byte is read or
+// written. Not open where the user may do neither.
+Descriptor::Held openedAgain(const struct stat& st, int fd, int dir, const char* name)
+{
+    Descriptor::Held again;
+    if (S_ISDIR(st.st_mode) && fd >= 0) {
+        again.reset(::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    } else if (!S_ISDIR(st.st_mode) && dir >= 0 && name) {
+        for (const int access : {O_RDONLY, O_WRONLY}) {
+            again.reset(::openat(dir, name, access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+            if (again.isOpen() || errno != EACCES)
+                break;
+        }
+    }
+    struct stat now {};
+    if (again.isOpen() && (::fstat(again.get(), &now) != 0 || now.st_dev != st.st_dev || now.st_ino != st.st_ino))
+        again.reset();
+    return again;
+}
+
+// The ACL kept under attribute by the file or folder of st, read from its descriptor fd
+// (or from one opened again, openedAgain): none where it keeps none, or its file system
+// keeps no ACLs. False where it could not be read: no descriptor of it the user may
+// open, or the file system failed to give it.
+bool aclOf(const char* attribute, const struct stat& st, int fd, int dir, const char* name, QList<AclEntry>* entries)
+{
+    entries->clear();
+    QByteArray bytes;
+    ssize_t n = -1;
+    int code = EBADF;
+    if (fd >= 0) {
+        n = attributeOn(fd, attribute, &bytes);
+        code = n < 0 ? errno : 0;
+    }
+    if (n < 0 && code == EBADF) {
+        const Descriptor::Held again = openedAgain(st, fd, dir, name);
+        if (!again.isOpen())
+            return false;
+        n = attributeOn(again.get(), attribute, &bytes);
+        code = n < 0 ? errno : 0;
+    }
+    if (n < 0)
+        return code == ENODATA || code == EOPNOTSUPP;
     if (n < 4 || (n - 4) % 8 != 0 || littleEndian(bytes, 0, 4) != kAclVersion)
-        return entries;
+        return true;
     for (int at = 4; at + 8 <= int(n); at += 8)
-        entries.append({quint16(littleEndian(bytes, at, 2)), quint16(littleEndian(bytes, at + 2, 2)),
-                        littleEndian(bytes, at + 4, 4)});
-    return entries;
+        entries->append({quint16(littleEndian(bytes, at, 2)), quint16(littleEndian(bytes, at + 2, 2)),
+                         littleEndian(bytes, at + 4, 4)});
+    return true;
 }
 
 // The accounts and groups outside group that entries let write (through the mask where
@@ -242,6 +279,15 @@ Said said(const QString& path, gid_t group, const Outsiders& o, bool folder)
                      .arg(groupName(o.newFilesGroup));
         s.commands << QStringLiteral("chmod g+s ") + at;
     }
+    if (o.aclUnread) {
+        s.who << QCoreApplication::translate("GroupTrust", "whoever its ACL lets write (it could not be read: you may "
+                                                           "not open it)");
+        // The user's own is opened once its owner may; another's once its entries are gone.
+        s.commands << (o.owner != ::geteuid() ? QStringLiteral("setfacl -b ")
+                       : folder              ? QStringLiteral("chmod u+r ")
+                                             : QStringLiteral("chmod u+rw "))
+                + at;
+    }
     if (!o.step.isEmpty())
         s.who << QCoreApplication::translate("GroupTrust", "whoever could have put %1 there, on the way to it")
                      .arg(QDir::toNativeSeparators(QFile::decodeName(o.step)));
@@ -281,8 +327,8 @@ QString withWayOut(QString text, Mount mount, gid_t group, const QString& wayOut
 
 bool Outsiders::none() const
 {
-    return !others && !ownerOutside && !groupOutside && users.isEmpty() && groups.isEmpty() && defaultUsers.isEmpty()
-        && defaultGroups.isEmpty() && !newFilesOutside && step.isEmpty();
+    return !others && !ownerOutside && !groupOutside && !aclUnread && users.isEmpty() && groups.isEmpty()
+        && defaultUsers.isEmpty() && defaultGroups.isEmpty() && !newFilesOutside && step.isEmpty();
 }
 
 bool isOfGroup(uid_t uid, gid_t gid)
@@ -315,11 +361,16 @@ Outsiders ofFolder(int fd, const struct stat& st, const QList<PathWalk::Walked::
     o.ownerOutside = !isOfGroup(st.st_uid, group);
     // Named entries write only through the mask, which the group's bits show: read only
     // where it lets them.
-    if ((st.st_mode & S_IWGRP) != 0)
-        judgeAcl(aclOf("system.posix_acl_access", fd, -1, nullptr), group, true, &o.users, &o.groups);
+    QList<AclEntry> acl;
+    if ((st.st_mode & S_IWGRP) != 0) {
+        o.aclUnread = !aclOf("system.posix_acl_access", st, fd, -1, nullptr, &acl);
+        judgeAcl(acl, group, true, &o.users, &o.groups);
+    }
     // What every file made in it lets write: the program gives its files their mode,
     // which sets the mask to let the entries write.
-    judgeAcl(aclOf("system.posix_acl_default", fd, -1, nullptr), group, false, &o.defaultUsers, &o.defaultGroups);
+    if (!aclOf("system.posix_acl_default", st, fd, -1, nullptr, &acl))
+        o.aclUnread = true;
+    judgeAcl(acl, group, false, &o.defaultUsers, &o.defaultGroups);
     // Only where the user makes files there at all; a CIFS share gives every file the
     // group it is mounted with.
     o.newFilesGroup = ::getegid();
@@ -342,7 +393,9 @@ Outsiders ofFile(const struct stat& st, gid_t group, int fd, int dir, const char
     o.ownerOutside = !isOfGroup(st.st_uid, group);
     if ((st.st_mode & S_IWGRP) == 0)
         return o;
-    const QList<AclEntry> acl = aclOf("system.posix_acl_access", fd, dir, name);
+    QList<AclEntry> acl;
+    // One whose ACL the user cannot read is taken as one that may let anyone write.
+    o.aclUnread = !aclOf("system.posix_acl_access", st, fd, dir, name, &acl);
     bool ownGroupWrites = acl.isEmpty();
     judgeAcl(acl, group, true, &o.users, &o.groups, &ownGroupWrites);
     o.groupOutside = ownGroupWrites && st.st_gid != group;

@@ -37,14 +37,20 @@ struct Outsiders {
     bool newFilesOutside = false;
     gid_t newFilesGroup = 0;
     QByteArray step;             // a step on the way an account outside the group could have put there
+    // Its ACL could not be read from a descriptor the user may open (a file the user may
+    // neither read nor write): it may let anyone write.
+    bool aclUnread = false;
     bool none() const;
 };
 
 // Who outside the group of the folder open as fd (of status st) can write it, or could
-// have put a step of way (the walk to it, PathWalk::Walked::steps) where it is.
+// have put a step of way (the walk to it, PathWalk::Walked::steps) where it is. Its ACL is
+// read from fd; from its "." opened again where fd is opened as a path only (O_PATH).
 Outsiders ofFolder(int fd, const struct stat& st, const QList<PathWalk::Walked::Step>& way);
-// Who outside the group can write the file of status st, open as fd; where fd is -1, the
-// file named name in the folder open as dir.
+// Who outside the group can write the file of status st, open as fd. Its ACL is read from
+// fd; where fd is -1 or opened as a path only, from the file named name in the folder
+// open as dir, opened again without following a link (to read, else to write) and taken
+// only while it is the file of st.
 Outsiders ofFile(const struct stat& st, gid_t group, int fd, int dir = -1, const char* name = nullptr);
 
 // Where a file system takes its owners and modes from: its own inodes, a CIFS share's

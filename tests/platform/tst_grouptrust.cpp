@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "descriptor.h"
 #include "grouptrust.h"
 #include "otheraccounts.h"
 #include "plantedfiles.h"
@@ -12,10 +13,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -59,6 +63,32 @@ struct Layout {
 }  // namespace
 Q_DECLARE_METATYPE(Layout)
 namespace {
+
+// The store at store, in the shared folder shared, read, appended to, replaced or locked
+// by the user as the access names; what was said where it was refused in *said.
+bool accessStore(const QString& shared, const QString& access, const QString& store, QString* said)
+{
+    SharedFolders::setShared(shared, true);
+    bool done = false;
+    {
+        const testkit::AsAccount user(testkit::kUserUid);
+        QByteArray bytes;
+        if (!user.isSet())
+            *said = "the user's account could not be taken";
+        else if (access == "read")
+            done = StoreFile::read(store, &bytes, said) && bytes == "made ahead\n";
+        else if (access == "append")
+            done = StoreFile::append(store, "entry\n", kGroupMode);
+        else if (access == "replace")
+            done = StoreFile::replace(store, "replaced\n", kGroupMode);
+        else
+            done = StoreLock(store, 1000).isLocked();
+        if (said->isEmpty())
+            *said = testkit::refusalOf(store);
+    }
+    SharedFolders::setShared(shared, false);
+    return done;
+}
 
 // The shared folder of a row, laid out; empty where it could not be.
 QString layOut(const Layout& l, QString* why)
@@ -255,7 +285,20 @@ private slots:
             QTest::newRow(qPrintable(a + " x a member's, an ACL entry outside the group"))
                 << a << other << group << 0660 << QStringList{"-m", "u:kit-third:rw"}
                 << "the account kit-third (an ACL entry)" << "setfacl -x u:kit-third ";
+            // Its ACL read from a descriptor the user may open: one to write where the
+            // user may only write it; where the user may open none, taken as one that may
+            // let anyone write.
+            QTest::newRow(qPrintable(a + " x a member's the user may only write, an ACL entry outside the group"))
+                << a << other << group << 0660 << QStringList{"-m", "g::-w-,u:kit-third:rw"}
+                << "the account kit-third (an ACL entry)" << "setfacl -x u:kit-third ";
+            QTest::newRow(qPrintable(a + " x a member's the user may not open, an ACL entry outside the group"))
+                << a << other << group << 0660 << QStringList{"-m", "g::---,u:kit-third:rw"}
+                << "whoever its ACL lets write (it could not be read: you may not open it)" << "setfacl -b ";
         }
+        // A store the user may only write, no ACL on it: taken where the access writes only.
+        for (const char* access : {"append", "replace"})
+            QTest::newRow(qPrintable(QString(access) + " x a member's the user may only write"))
+                << QString(access) << other << group << 0620 << QStringList() << QString() << QString();
     }
     void storesOutsidersCanWriteAreRefused()
     {
@@ -277,25 +320,8 @@ private slots:
         QVERIFY(testkit::writeFile(planted, "made ahead\n") && setOwner(planted, owner, group, mode_t(mode)));
         if (!acl.isEmpty())
             QVERIFY2((why = setfacl(acl, planted)).isEmpty(), qPrintable(why));
-        SharedFolders::setShared(shared, true);
-        bool done = false;
         QString said;
-        {
-            const testkit::AsAccount user(testkit::kUserUid);
-            QVERIFY(user.isSet());
-            QByteArray bytes;
-            if (access == "read")
-                done = StoreFile::read(store, &bytes, &said) && bytes == "made ahead\n";
-            else if (access == "append")
-                done = StoreFile::append(store, "entry\n", kGroupMode);
-            else if (access == "replace")
-                done = StoreFile::replace(store, "replaced\n", kGroupMode);
-            else
-                done = StoreLock(store, 1000).isLocked();
-            if (said.isEmpty())
-                said = testkit::refusalOf(store);
-        }
-        SharedFolders::setShared(shared, false);
+        const bool done = accessStore(shared, access, store, &said);
         if (who.isEmpty()) {
             QVERIFY2(done, qPrintable(said));
             return;
@@ -307,6 +333,138 @@ private slots:
         QVERIFY2(said.contains(who) && said.contains(command + "'" + planted + "'"), qPrintable(said));
         QCOMPARE(testkit::bytesOf(planted), QByteArray("made ahead\n"));
         QVERIFY(!QFile::exists(store + ".lock") || access == "lock");
+    }
+
+    // A file's or folder's ACL is read from a descriptor of the very one judged: the one
+    // the caller holds, or, where that lends none (opened as a path only) or there is none,
+    // one opened again without following a link and taken only while it is the one judged.
+    // One the user may only write is opened to write; one the user may open in no way, or
+    // another file or a link put at its name since it was looked at, is taken as one whose
+    // ACL may let anyone write, and said with the way out.
+    void theAclIsReadFromWhatIsJudged_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("opened");  // "to read", "as a path", "by its name"
+        QTest::addColumn<QString>("acl");     // setfacl -m's entries
+        QTest::addColumn<QString>("since");   // what is put at its name after it was looked at
+        QTest::addColumn<bool>("seen");       // the outsider's entry is seen
+        QTest::addColumn<QString>("command"); // where its ACL is unread: the way out
+        const QString outsider = "u:kit-third:rwx";
+        QTest::newRow("a folder open to read") << true << "to read" << outsider << QString() << true << QString();
+        QTest::newRow("a folder open as a path") << true << "as a path" << outsider << QString() << true << QString();
+        QTest::newRow("a folder the user may not read, open as a path")
+            << true << "as a path" << "g::-wx," + outsider << QString() << false << "setfacl -b ";
+        QTest::newRow("a file open to read") << false << "to read" << outsider << QString() << true << QString();
+        QTest::newRow("a file open as a path") << false << "as a path" << outsider << QString() << true << QString();
+        QTest::newRow("a file by its name") << false << "by its name" << outsider << QString() << true << QString();
+        QTest::newRow("a file the user may only write, open as a path")
+            << false << "as a path" << "g::-w-," + outsider << QString() << true << QString();
+        QTest::newRow("a file the user may only write, by its name")
+            << false << "by its name" << "g::-w-," + outsider << QString() << true << QString();
+        QTest::newRow("a file the user may not open, open as a path")
+            << false << "as a path" << "g::---," + outsider << QString() << false << "setfacl -b ";
+        QTest::newRow("a file the user may not open, by its name")
+            << false << "by its name" << "g::---," + outsider << QString() << false << "setfacl -b ";
+        QTest::newRow("the user's own file the user may not open, by its name")
+            << false << "by its name" << "u::---," + outsider << QString() << false << "chmod u+rw ";
+        // The old file's ACL lets the outsider write; what took its name has none.
+        QTest::newRow("a file open as a path, another file put at its name since")
+            << false << "as a path" << outsider << "file" << false << "setfacl -b ";
+        QTest::newRow("a file by its name, another file put at its name since")
+            << false << "by its name" << outsider << "file" << false << "setfacl -b ";
+        QTest::newRow("a file by its name, a link to another file put at its name since")
+            << false << "by its name" << outsider << "link" << false << "setfacl -b ";
+    }
+    void theAclIsReadFromWhatIsJudged()
+    {
+        QFETCH(bool, folder);
+        QFETCH(QString, opened);
+        QFETCH(QString, acl);
+        QFETCH(QString, since);
+        QFETCH(bool, seen);
+        QFETCH(QString, command);
+        QString why;
+        const QString shared = layOut(Layout{0, testkit::kSharedGid, 02770, {}, 0}, &why);
+        QVERIFY2(!shared.isEmpty(), qPrintable(why));
+        const QString file = shared + "/.ua.bin", other = shared + "/.other.bin";
+        const uid_t owner = command == "chmod u+rw " ? testkit::kUserUid : testkit::kOtherUid;
+        const QString judged = folder ? shared : file;
+        if (!folder)
+            QVERIFY(testkit::writeFile(file, "users\n") && setOwner(file, owner, testkit::kSharedGid, 0660)
+                    && testkit::writeFile(other, "other\n") && setOwner(other, owner, testkit::kSharedGid, 0660));
+        QVERIFY2((why = setfacl({"-m", acl}, judged)).isEmpty(), qPrintable(why));
+        Descriptor::Held dir, fd;
+        struct stat st {};
+        {
+            const testkit::AsAccount user(testkit::kUserUid);
+            QVERIFY(user.isSet());
+            dir.reset(::open(QFile::encodeName(shared).constData(),
+                             (folder && opened == "to read" ? O_RDONLY : O_PATH) | O_DIRECTORY | O_CLOEXEC));
+            QVERIFY(dir.isOpen());
+            if (!folder && opened != "by its name")
+                fd.reset(::openat(dir.get(), ".ua.bin", (opened == "to read" ? O_RDONLY : O_PATH) | O_NOFOLLOW | O_CLOEXEC));
+            QVERIFY(::fstatat(dir.get(), folder ? "." : ".ua.bin", &st, AT_SYMLINK_NOFOLLOW) == 0);
+        }
+        if (since == "file")
+            QVERIFY(::renameat(dir.get(), ".other.bin", dir.get(), ".ua.bin") == 0);
+        else if (since == "link")
+            QVERIFY(::unlinkat(dir.get(), ".ua.bin", 0) == 0 && ::symlinkat(".other.bin", dir.get(), ".ua.bin") == 0);
+        GroupTrust::Outsiders who;
+        QString said;
+        {
+            const testkit::AsAccount user(testkit::kUserUid);
+            QVERIFY(user.isSet());
+            who = folder ? GroupTrust::ofFolder(dir.get(), st, {})
+                         : GroupTrust::ofFile(st, testkit::kSharedGid, fd.get(), dir.get(), ".ua.bin");
+            said = folder ? GroupTrust::folderRefusal(shared, testkit::kSharedGid, who, GroupTrust::Mount::Local)
+                          : GroupTrust::storeRefusal(file, st.st_uid, testkit::kSharedGid, who, GroupTrust::Mount::Local);
+        }
+        QCOMPARE(who.users.contains(testkit::kThirdUid), seen);
+        QCOMPARE(who.aclUnread, !seen);
+        QVERIFY(!who.none());
+        if (seen)
+            return;
+        QVERIFY2(said.contains("whoever its ACL lets write (it could not be read: you may not open it)")
+                     && said.contains(command + "'" + judged + "'"),
+                 qPrintable(said));
+    }
+
+    // On a file system that keeps no ACLs (a ramfs of the test's own) a store is judged by
+    // its owner and its mode: no ACL to read is no ACL that could not be read.
+    void aFileSystemWithoutAclsJudgesByTheModes_data()
+    {
+        QTest::addColumn<QString>("access");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("taken");
+        for (const char* access : {"read", "append", "replace"})
+            QTest::newRow(qPrintable(QString(access) + " x a member's")) << QString(access) << 0660 << true;
+        for (const char* access : {"append", "replace"})
+            QTest::newRow(qPrintable(QString(access) + " x a member's the user may only write"))
+                << QString(access) << 0620 << true;
+        QTest::newRow("read x a member's, made with umask 000") << "read" << 0666 << false;
+    }
+    void aFileSystemWithoutAclsJudgesByTheModes()
+    {
+        QFETCH(QString, access);
+        QFETCH(int, mode);
+        QFETCH(bool, taken);
+        QString why;
+        const QString shared = layOut(Layout{0, testkit::kSharedGid, 02770, {}, 0}, &why);
+        QVERIFY2(!shared.isEmpty(), qPrintable(why));
+        // The accounts live in a mount namespace of this process's own: so does the ramfs.
+        const QByteArray at = QFile::encodeName(shared);
+        QVERIFY2(::mount("none", at.constData(), "ramfs", 0, "mode=2770") == 0, qPrintable(qt_error_string(errno)));
+        const auto unmount = qScopeGuard([at] { ::umount2(at.constData(), MNT_DETACH); });
+        QVERIFY(setOwner(shared, 0, testkit::kSharedGid, 02770));
+        char none[64];
+        QVERIFY(::getxattr(at.constData(), "system.posix_acl_default", none, sizeof none) < 0 && errno == EOPNOTSUPP);
+        const QString store = shared + "/.QuelvoManagerAudit-261210.txt";
+        QVERIFY(testkit::writeFile(store, "made ahead\n") && setOwner(store, testkit::kOtherUid, testkit::kSharedGid, mode_t(mode)));
+        QString said;
+        const bool done = accessStore(shared, access, store, &said);
+        QCOMPARE(done, taken);
+        QVERIFY2(taken ? said.isEmpty() : said.contains("every account (its mode lets others write)"), qPrintable(said));
+        QVERIFY(!said.contains("ACL"));
     }
 
     // Where the file system takes its owners and modes from its mount (a CIFS share's
