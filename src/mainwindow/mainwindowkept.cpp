@@ -310,7 +310,7 @@ void MainWindow::KeepRecoveryCopy(loggerStruct& rec, bool filesChanged)
                                                 CUserAdmin::AuditSafe(copyPath) + QStringLiteral(": ") +
                                                 CUserAdmin::AuditSafe(rec.strSerial) + QStringLiteral(": ") +
                                                 changes.join(QStringLiteral("; ")));
-        act->holdReplaced(kept->copy.plannedPath());
+        act->recordReplaced(kept->copy.plannedPath());
     }
     const bool written = kept->copy.keep(c);
     if (act) {

@@ -460,8 +460,8 @@ private slots:
             f.size = 10;
             f.digest = QByteArray(32, 'd');
             r.files = {f};
-            RecordJournal::Held held;
-            QVERIFY(RecordJournal::append(r, &held));
+            RecordJournal::Locks locks;
+            QVERIFY(RecordJournal::append(r, &locks));
         }
         const QByteArray bytes = journalBytes();
         const int second = bytes.indexOf("BRJ1", 4);
@@ -642,8 +642,8 @@ private slots:
         for (int i = 0; i < RecordJournal::kFileBound; ++i)
             r.files << f;
         QVERIFY(!RecordJournal::fits(r));
-        RecordJournal::Held held;
-        QVERIFY(!RecordJournal::append(r, &held));
+        RecordJournal::Locks locks;
+        QVERIFY(!RecordJournal::append(r, &locks));
 
         // An entry that quotes about a million characters before and after: recorded in
         // parts within the spool's bound, written whole, and read back whole by a settle.
