@@ -859,6 +859,15 @@ RecordJournal::Settled RecordJournal::settle(RecordTrail& trail, bool settleAway
 
 void RecordJournal::compactPast(RecordTrail& trail, qint64 size)
 {
+    // The journal this process appends to, looked at by its descriptor: short, nothing to
+    // do (one that took its name since is looked at once an act opens it).
+    {
+        Open& o = opened();
+        QMutexLocker lock(&o.mutex);
+        struct stat st {};
+        if (o.file && o.file->isOpen() && ::fstat(o.file->get(), &st) == 0 && st.st_size <= size)
+            return;
+    }
     SpoolFolder spool(SpoolFolder::Levels::Found, SpoolFolder::Reuse::Anew);
     struct stat st {};
     if (!spool.isOpen() || ::fstatat(spool.fd, kName, &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_size <= size)
