@@ -66,9 +66,9 @@ bool recordCut(CUserAdmin* trail, const QString& folder, int n)
         f.size = 1200000;
         f.digest = QByteArray(32, char(i));
         r.files = {f};
-        RecordJournal::Held held;
+        RecordJournal::Locks locks;
         // Synced once at the end, as n acts of as many processes left them.
-        if (!RecordJournal::append(r, &held, i + 1 == n))
+        if (!RecordJournal::append(r, &locks, i + 1 == n))
             return false;
     }
     return true;

@@ -216,7 +216,7 @@ bool savedOnRecord(const QString& file, const std::function<bool()>& write)
     // Where the record cannot be kept, nothing changes.
     if (!act.recordReplaced(file)) {
         act.quiet();
-        SaveFailure::refuse(file, RecordDoor::notHeld(file));
+        SaveFailure::refuse(file, RecordDoor::notRecorded(file));
         return false;
     }
     if (!write()) {

@@ -659,6 +659,16 @@ bool NamedRecordingFile::additionsAt(CMainApp* app, const QString& path, Additio
     return true;
 }
 
+bool NamedRecordingFile::additionsOfBytes(CMainApp* app, const QByteArray& bytes, Additions* additions)
+{
+    FileThere there;
+    if (!readRecording(app, CFile::LoggerTypeOfHead(bytes), [&](auto& d) { return d.LoadLoggerBytes(bytes, true); },
+                       &there, false))
+        return false;
+    *additions = there.additions;
+    return true;
+}
+
 NamedRecordingFile::Additions NamedRecordingFile::additionsOf(const loggerStruct& rec)
 {
     Additions a;

@@ -105,6 +105,8 @@ public:
     static bool fileHoldsAll(CMainApp* app, const Driver& driver, const loggerStruct& rec, const QString& path);
     // What the recording file at path holds of the user's; false when it reads as no recording.
     static bool additionsAt(CMainApp* app, const QString& path, Additions* additions);
+    // The same of a recording file's bytes, before they are placed.
+    static bool additionsOfBytes(CMainApp* app, const QByteArray& bytes, Additions* additions);
     // What rec holds of the user's now, as its driver writes it.
     static Additions additionsOf(const loggerStruct& rec);
     // Every sample of old is in now (the same value at the same time, NaN as NaN), both

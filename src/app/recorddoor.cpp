@@ -21,10 +21,10 @@ constexpr qint64 kCompactPast = 1 << 20;
 // The largest logger volume file read for what a write replaces.
 constexpr qint64 kVolumeBound = 64 * 1024 * 1024;
 
-// An entry that neither its day nor the spool took: its record stays held until it is
+// An entry that neither its day nor the spool took: its record stays locked until it is
 // written, so that no settle writes it meanwhile.
 struct Waiting {
-    RecordJournal::Held held;
+    RecordJournal::Locks locks;
     QString day;
     QList<QByteArray> entries;
     qint64 time = 0;
@@ -76,7 +76,7 @@ void endOwn()
 QString clean(const QString& path) { return QDir::cleanPath(path); }
 }  // namespace
 
-QString RecordDoor::notHeld(const QString& path)
+QString RecordDoor::notRecorded(const QString& path)
 {
     return tr("%1 was not changed: its entry in the audit trail could not be kept on disk first.")
         .arg(QDir::toNativeSeparators(path));
@@ -311,7 +311,7 @@ bool RecordDoor::Act::record(const JournalRecord::File& file)
     m_record.entries = AuditEntry::makeParts(QDateTime::fromMSecsSinceEpoch(m_record.when), m_record.who,
                                              m_record.message,
                                              AuditSpool::kMaxEntryBytes - AuditSpool::keptSize(day, QByteArray()));
-    if (RecordJournal::append(m_record, &m_held, true)) {
+    if (RecordJournal::append(m_record, &m_locks, true)) {
         m_recorded = true;
         return true;
     }
@@ -336,7 +336,7 @@ bool RecordDoor::Act::placing(const QString& path, const WrittenFile::Placing& p
     }
     if (record(f))
         return true;
-    *why = notHeld(path);
+    *why = notRecorded(path);
     return false;
 }
 
@@ -357,7 +357,7 @@ bool RecordDoor::Act::storing(const QString& path, const QByteArray& bytes,
     }
     if (record(f))
         return true;
-    *why = notHeld(path);
+    *why = notRecorded(path);
     return false;
 }
 
@@ -418,7 +418,7 @@ bool RecordDoor::Act::writing(const QString& path, const QByteArray& bytes, QStr
     }
     if (record(f))
         return true;
-    *why = notHeld(path);
+    *why = notRecorded(path);
     return false;
 }
 
@@ -445,9 +445,9 @@ void RecordDoor::Act::endRecord()
         quiet.act = m_record.act;
         quiet.folder = m_record.folder;
         quiet.day = m_record.day;
-        RecordJournal::append(quiet, &m_held, false);
+        RecordJournal::append(quiet, &m_locks, false);
     }
-    m_held.release();
+    m_locks.release();
 }
 
 void RecordDoor::Act::commit()
@@ -480,10 +480,10 @@ void RecordDoor::Act::commit()
     const RecordTrail::Kept kept =
         s.trail->writeEntries(m_record.day, m_record.entries, m_record.when, false);
     if (kept == RecordTrail::Kept::NotKept) {
-        s.waiting.push_back(Waiting{std::move(m_held), m_record.day, m_record.entries, m_record.when});
+        s.waiting.push_back(Waiting{std::move(m_locks), m_record.day, m_record.entries, m_record.when});
         return;
     }
-    m_held.release();
+    m_locks.release();
     // A long run's journal is emptied now and then, once no act runs.
     if (s.open.size() <= 1 && s.waiting.empty())
         RecordJournal::compactPast(*s.trail, kCompactPast);

@@ -65,12 +65,6 @@ public:
         // and synced before they are written. False where they are not on the record:
         // nothing may be appended.
         bool recordAppended(const QString& path, qint64 offset, const QByteArray& bytes);
-        // The names of the version before.
-        bool holdReplaced(const QString& path) { return recordReplaced(path); }
-        bool holdAppended(const QString& path, qint64 offset, const QByteArray& bytes)
-        {
-            return recordAppended(path, offset, bytes);
-        }
         // The act changed the file at path by itself (a store it rewrote, an append).
         void changedNow(const QString& path) { done(path, true); }
         // The entry written where a file changed; nothing more after.
@@ -98,7 +92,7 @@ public:
         EntryOfBytes m_entryOfBytes;
         bool m_composed = false;
         JournalRecord m_record;
-        RecordJournal::Held m_held;
+        RecordJournal::Locks m_locks;
         bool m_recorded = false;
         QStringList m_changed;
         QStringList m_volumes;
@@ -121,7 +115,7 @@ public:
     // false, for a day), and the intents of the version before.
     static RecordJournal::Settled settle(RecordTrail* trail, bool settleAway = false);
     // Entries of acts that neither their day nor the spool took, written where they now
-    // can (the poll): their records stay held until then.
+    // can (the poll): their records stay locked until then.
     static void retry();
     // How many such entries wait.
     static int waiting();
@@ -141,5 +135,5 @@ public:
     // empty where none was kept.
     static QString besideNote(const QString& path, const QString& kept, const QString& why);
     // The refusal of a file the act could not record first.
-    static QString notHeld(const QString& path);
+    static QString notRecorded(const QString& path);
 };

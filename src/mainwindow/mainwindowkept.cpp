@@ -94,20 +94,22 @@ bool addTo(Cv7LcdMu& d, const RecoveryCopy::Content& c)
     d.annotationCount = d.annotationText.size();
     return true;
 }
+// *placed: what the bytes it writes hold of the user's, known before they are placed.
 template <class D>
-bool rewriteOpened(CMainApp* app, const RecoveryCopy::Content& c)
+bool rewriteOpened(CMainApp* app, const RecoveryCopy::Content& c, Additions* placed)
 {
     D d(app);
     return d.LoadLoggerFile(c.path, true) && d.Serial() == c.serial && addTo(d, c) &&
+           NamedRecordingFile::additionsOfBytes(app, d.RecordingFileBytes(), placed) &&
            NamedRecordingFile::rewrite(app, d, c.path);
 }
-bool rewriteOpened(CMainApp* app, const RecoveryCopy::Content& c)
+bool rewriteOpened(CMainApp* app, const RecoveryCopy::Content& c, Additions* placed)
 {
     switch (c.loggerType) {
-    case LoggerTypeV7Mu: return rewriteOpened<Cv7Mu>(app, c);
-    case LoggerTypeV7Lcd: return rewriteOpened<Cv7Lcd>(app, c);
-    case LoggerTypeV7LcdMu: return rewriteOpened<Cv7LcdMu>(app, c);
-    case LoggerTypeKPod: return rewriteOpened<CkPod>(app, c);
+    case LoggerTypeV7Mu: return rewriteOpened<Cv7Mu>(app, c, placed);
+    case LoggerTypeV7Lcd: return rewriteOpened<Cv7Lcd>(app, c, placed);
+    case LoggerTypeV7LcdMu: return rewriteOpened<Cv7LcdMu>(app, c, placed);
+    case LoggerTypeKPod: return rewriteOpened<CkPod>(app, c, placed);
     default: return false;
     }
 }
@@ -310,7 +312,7 @@ void MainWindow::KeepRecoveryCopy(loggerStruct& rec, bool filesChanged)
                                                 CUserAdmin::AuditSafe(copyPath) + QStringLiteral(": ") +
                                                 CUserAdmin::AuditSafe(rec.strSerial) + QStringLiteral(": ") +
                                                 changes.join(QStringLiteral("; ")));
-        act->holdReplaced(kept->copy.plannedPath());
+        act->recordReplaced(kept->copy.plannedPath());
     }
     const bool written = kept->copy.keep(c);
     if (act) {
@@ -413,12 +415,34 @@ QString MainWindow::RecoverLeftCopy(RecoveryCopy::Left& left, bool* done)
         return tr("A recovery copy keeps what was added to %1 in the session of %2, and no file could be named for it: "
                   "it stays in %3.")
             .arg(c.serial, c.user, copy);
+    auto entryOf = [&](const QString& written, const Additions& was, const Additions& now) {
+        QStringList changes;
+        if (c.comment && was.comment != now.comment)
+            changes << CommentChange(was, now);
+        if (c.annotations) {
+            const QString added = AnnotationChanges(was, now);
+            if (!added.isEmpty())
+                changes << added;
+        }
+        return kinds + QStringLiteral(" recovered: ") + CUserAdmin::AuditSafe(written) + QStringLiteral(": ") +
+               changes.join(QStringLiteral("; ")) + from;
+    };
+    // The entry is the record's from the start, made as the file takes its name from what
+    // was there and what the bytes placed hold: a kill before it is written leaves the
+    // journal these very words for the next start.
+    Additions placed;
     RecordDoor::Act act;
+    // What the file placed at path replaced: the copy's file there, or nothing (beside it).
+    auto beforeAt = [&](const QString& path) {
+        return QDir::cleanPath(path) == QDir::cleanPath(c.path) ? before : Additions();
+    };
+    act.setEntryFor([&](const QString& path, bool) { return entryOf(path, beforeAt(path), placed); });
     QString written = c.path;
     bool ok = false;
     if (c.picked) {
-        ok = fileThere && rewriteOpened(mainApp, c);
+        ok = fileThere && rewriteOpened(mainApp, c, &placed);
     } else {
+        NamedRecordingFile::additionsOfBytes(mainApp, c.recording, &placed);
         NamedRecordingFile::Plan plan;
         ok = NamedRecordingFile::saveBytes(mainApp, c.recording, c.path, NamedRecordingFile::Options(), &plan);
         if (ok && plan.how != NamedRecordingFile::How::Saved)
@@ -433,20 +457,10 @@ QString MainWindow::RecoverLeftCopy(RecoveryCopy::Left& left, bool* done)
                 QLatin1Char(' ') + SaveFailureText::reason(c.path))
             .trimmed();
     }
+    // As the file holds it now (recorded anew only where that says something else).
     Additions after;
     NamedRecordingFile::additionsAt(mainApp, written, &after);
-    if (written != c.path)
-        before = Additions();
-    QStringList changes;
-    if (c.comment && before.comment != after.comment)
-        changes << CommentChange(before, after);
-    if (c.annotations) {
-        const QString added = AnnotationChanges(before, after);
-        if (!added.isEmpty())
-            changes << added;
-    }
-    act.setEntry(kinds + QStringLiteral(" recovered: ") + CUserAdmin::AuditSafe(written) + QStringLiteral(": ") +
-                 changes.join(QStringLiteral("; ")) + from);
+    act.setEntry(entryOf(written, beforeAt(written), after));
     act.commit();
     *done = true;
     const QString to = QDir::toNativeSeparators(written);

@@ -65,10 +65,10 @@ loggerStruct* MainWindow::SavableRecording()
 
 void MainWindow::TakeFormIntoImage(loggerStruct* rec)
 {
-    // The tab holds the current recording's values once filled for it; it is taken into
-    // that recording only.
-    ShowCurrentIn(View::Configure);
-    if (rec != CurrentRecording())
+    // The tab holds the current recording's values once filled for it, and is taken into
+    // that recording only. One not filled for it since it became current holds nothing
+    // changed of it: filling it only to read it back cost a Save a tenth of its CPU.
+    if (rec != CurrentRecording() || !ShowsCurrent(View::Configure))
         return;
     const int connected = int(rec->flagConnected);
     switch (rec->loggerType) {

@@ -92,8 +92,8 @@ bool StoreAsAct(CUserAdmin* ua)
         if (entry.isEmpty())
             return true;
         act.setEntry(entry);
-        if (!act.holdReplaced(path)) {
-            SaveFailure::note(path, 0, RecordDoor::notHeld(path));
+        if (!act.recordReplaced(path)) {
+            SaveFailure::note(path, 0, RecordDoor::notRecorded(path));
             return false;
         }
         held = true;

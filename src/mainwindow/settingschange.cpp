@@ -66,7 +66,7 @@ bool StoreSettingsChange(MainWindow* window, const settingStruct& before, const 
         return true;
     }
     act.quiet();
-    const QString why = recorded ? app->file->NotSavedText() : RecordDoor::notHeld(CFile::NativeSettingsPath());
+    const QString why = recorded ? app->file->NotSavedText() : RecordDoor::notRecorded(CFile::NativeSettingsPath());
     app->file->TakeBack(&app->setting, before);
     QMessageBox box(QMessageBox::Warning, appinfo::title(),
                     QCoreApplication::translate("MainWindow", "The change was not stored.") + QLatin1Char('\n') + why,

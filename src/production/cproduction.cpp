@@ -356,7 +356,7 @@ bool CProduction::SaveLog(const RunCopy& run, const QString& result)
     // Not on the record: not appended either.
     if (!act.recordAppended(path, QFileInfo(path).size(), bytes)) {
         act.quiet();
-        SaveFailure::refuse(path, RecordDoor::notHeld(path));
+        SaveFailure::refuse(path, RecordDoor::notRecorded(path));
         return false;
     }
     // On the disk before the act's entry says so.

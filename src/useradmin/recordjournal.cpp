@@ -42,8 +42,8 @@ const char kMagic[4] = {'B', 'R', 'J', '1'};
 constexpr qint64 kHead = 8;
 constexpr qint64 kTail = ByteDigest::kSize;
 constexpr quint8 kVersion = 1;
-// The journal's own locks, far past any record: appending (held for a write), and a
-// settle (held while it runs). Each act locks its records' own bytes.
+// The journal's own locks, far past any record: appending (taken for a write), and a
+// settle (taken while it runs). Each act locks its records' own bytes.
 constexpr qint64 kAppendByte = qint64(1) << 62;
 constexpr qint64 kSettleByte = kAppendByte + 1;
 // An append waits this long for another window's.
@@ -480,9 +480,9 @@ SettleState& settleState()
 }
 }  // namespace
 
-// ---- Held ----
+// ---- Locks ----
 
-void RecordJournal::Held::release()
+void RecordJournal::Locks::release()
 {
     if (m_file && m_file->isOpen())
         for (const auto& range : qAsConst(m_ranges))
@@ -554,14 +554,14 @@ bool RecordJournal::reachable() { return journalFile() != nullptr; }
 
 QString RecordJournal::path() { return SpoolFolder::path() + QLatin1Char('/') + QLatin1String(kName); }
 
-bool RecordJournal::append(const JournalRecord& record, Held* held, bool sync)
+bool RecordJournal::append(const JournalRecord& record, Locks* locks, bool sync)
 {
     const QByteArray payload = encode(record);
     // Nothing the reader would refuse.
     if (payload.size() > kRecordBound || record.files.size() > kFileBound)
         return false;
     const QByteArray bytes = framed(payload);
-    std::shared_ptr<Descriptor::Held> file = held->m_file ? held->m_file : journalFile();
+    std::shared_ptr<Descriptor::Held> file = locks->m_file ? locks->m_file : journalFile();
     if (!file || !file->isOpen())
         return false;
     const int fd = file->get();
@@ -595,7 +595,7 @@ bool RecordJournal::append(const JournalRecord& record, Held* held, bool sync)
         quiet.act = record.act;
         quiet.folder = record.folder;
         quiet.day = record.day;
-        Held none;
+        Locks none;
         none.m_file = file;
         append(quiet, &none, false);
         written = false;
@@ -605,8 +605,8 @@ bool RecordJournal::append(const JournalRecord& record, Held* held, bool sync)
             setLock(fd, F_UNLCK, offset, bytes.size());
         return false;
     }
-    held->m_file = file;
-    held->m_ranges.append({offset, bytes.size()});
+    locks->m_file = file;
+    locks->m_ranges.append({offset, bytes.size()});
     return true;
 }
 
@@ -846,7 +846,7 @@ RecordJournal::Settled RecordJournal::settle(RecordTrail& trail, bool settleAway
     if (!kept.syncDays())
         left = true;
     if (!left && end > 0) {
-        // Emptied only while nothing came since and no act holds a record.
+        // Emptied only while nothing came since and no act locks a record.
         if (takeAppend(fd)) {
             struct stat now {};
             if (::fstat(fd, &now) == 0 && now.st_size == end && isFree(fd, 0, kAppendByte) && ::ftruncate(fd, 0) == 0)
@@ -859,6 +859,15 @@ RecordJournal::Settled RecordJournal::settle(RecordTrail& trail, bool settleAway
 
 void RecordJournal::compactPast(RecordTrail& trail, qint64 size)
 {
+    // The journal this process appends to, looked at by its descriptor: short, nothing to
+    // do (one that took its name since is looked at once an act opens it).
+    {
+        Open& o = opened();
+        QMutexLocker lock(&o.mutex);
+        struct stat st {};
+        if (o.file && o.file->isOpen() && ::fstat(o.file->get(), &st) == 0 && st.st_size <= size)
+            return;
+    }
     SpoolFolder spool(SpoolFolder::Levels::Found, SpoolFolder::Reuse::Anew);
     struct stat st {};
     if (!spool.isOpen() || ::fstatat(spool.fd, kName, &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_size <= size)

@@ -54,8 +54,8 @@ struct JournalRecord {
 // One journal per account of the acts on the record (RecordDoor), append-only, beside
 // the audit spool in the account's own local folder and reached as the spool is (each
 // level of the program's own this account's, never through a link). Each act appends
-// its record, synced, before any of its files changes, and holds a lock on the record's
-// bytes while it lives; its entry follows the files, unsynced: the journal holds its
+// its record, synced, before any of its files changes, and locks the record's bytes
+// while it lives; its entry follows the files, unsynced: the journal holds its
 // bytes. Nothing marks an act complete. A start (and a logger's next download) settles
 // each act whose lock is free: where the day or the spool holds its entry already,
 // nothing; otherwise, judged by the bytes the files hold, its entry ("done"), or one
@@ -77,17 +77,17 @@ public:
     // after that a start says it, as not known.
     static constexpr qint64 kAwayBoundMs = qint64(24) * 3600 * 1000;
 
-    // The records an act appended, each held locked while the act lives (and, for an
-    // entry that neither its day nor the spool took, until that entry is kept).
-    class Held
+    // The locks on the records an act appended, each kept while the act lives (and, for
+    // an entry that neither its day nor the spool took, until that entry is written).
+    class Locks
     {
     public:
-        Held() = default;
-        ~Held() { release(); }
-        Held(Held&&) = default;
-        Held& operator=(Held&&) = default;
-        Held(const Held&) = delete;
-        Held& operator=(const Held&) = delete;
+        Locks() = default;
+        ~Locks() { release(); }
+        Locks(Locks&&) = default;
+        Locks& operator=(Locks&&) = default;
+        Locks(const Locks&) = delete;
+        Locks& operator=(const Locks&) = delete;
         bool isEmpty() const { return m_ranges.isEmpty(); }
         void release();
 
@@ -97,9 +97,9 @@ public:
         QList<QPair<qint64, qint64>> m_ranges;
     };
 
-    // The act's record, appended whole (its bytes locked in *held first) and, where sync,
+    // The act's record, appended whole (its bytes locked in *locks first) and, where sync,
     // on the disk before it returns. False when it is not there: the act changes nothing.
-    static bool append(const JournalRecord& record, Held* held, bool sync = true);
+    static bool append(const JournalRecord& record, Locks* locks, bool sync = true);
     // Whether the record is within what the reader takes.
     static bool fits(const JournalRecord& record);
     // Whether the journal can be appended to now (its folder and file there, or made).

@@ -291,12 +291,18 @@ protected:
     // start writes nothing that is killed).
     void childStart()
     {
+        childTakesParentsFolders();
+        startWindow();
+    }
+    // The child's own window closed, the parent's folders taken: a start there is the
+    // child's next.
+    void childTakesParentsFolders()
+    {
         const QString parentRoot = qEnvironmentVariable(recorddoor::kRoot);
         closeWindow();
         testkit::isolateEnvironment(parentRoot);
         testkit::isolateSettingsPaths(parentRoot);
         home = qEnvironmentVariable(recorddoor::kTarget);
-        startWindow();
     }
     static void armKill()
     {

@@ -7,6 +7,8 @@
 #include "otheraccounts.h"
 #include "auditentry.h"
 #include "recorddoor.h"
+#include "recordedtrip.h"
+#include "recoverycopy.h"
 #include "storefile.h"
 
 #include <QDataStream>
@@ -55,6 +57,30 @@ class TestRecordJournal : public QObject, protected RecordDoorFixture
             QDir().mkpath(home + "/prod");
             s.prodPath = home + "/prod";
             QVERIFY(app->production->SaveLog(&app->loggerList[0], "OK"));
+        } else if (act == "recovery") {
+            // What a session that ended left in a recovery copy alone: an annotation of a
+            // recording no file holds yet, for the child's start to put in its file.
+            QVERIFY(plugIn({"A0000001"}));
+            loggerStruct& rec = app->loggerList[app->currentLogger];
+            setAdditions(QString(), {"Door open"});
+            RecoveryCopy::Content c;
+            c.userFolder = app->userAdmin->userFolder;
+            c.user = app->userAdmin->LoggedUserName();
+            c.who = app->userAdmin->AuditUserName();
+            c.when = Clock::now().toMSecsSinceEpoch();
+            c.loggerType = rec.loggerType;
+            c.serial = driver()->Serial();
+            c.path = home + "/A0000001_0000.vtd";
+            c.annotations = true;
+            c.additions = NamedRecordingFile::additionsOf(rec);
+            {
+                const RecordedTrip recorded(&rec, RecordedTrip::Whole);
+                c.recording = driver()->RecordingFileBytes();
+            }
+            setAdditions(QString(), {});
+            // Left on disk, let go: another process's start takes it.
+            RecoveryCopy copy;
+            QVERIFY(copy.keep(c));
         } else if (act == "settings") {
             // Stored as the act finds it: its change is a change.
             QVERIFY(plugIn({"A0000001"}));
@@ -73,6 +99,13 @@ class TestRecordJournal : public QObject, protected RecordDoorFixture
     // The act itself, in the child; the kill armed right before it.
     void childAct(const QString& act)
     {
+        if (act == "recovery") {
+            // The act is the start's own: killed as it puts the copy in its file.
+            childTakesParentsFolders();
+            armKill();
+            startWindow();
+            childSays();
+        }
         childStart();
         MessageBoxDriver boxes(QMessageBox::Yes);
         settingStruct& s = app->setting;
@@ -148,6 +181,8 @@ class TestRecordJournal : public QObject, protected RecordDoorFixture
             return "Merge: %1/merged/ref_merge.dbf from %1/ref.dbf and %1/hum.dbf";
         if (act == "production")
             return "Production log: %1/prod/Brelvana Manager Admin_2025.csv: ";
+        if (act == "recovery")
+            return "Annotations recovered: %1/A0000001_0000.vtd: added \"Door open\" (kept ";
         return "Configure: A0000001: ";
     }
     // The name whose rename places the act's file.
@@ -155,7 +190,7 @@ class TestRecordJournal : public QObject, protected RecordDoorFixture
     {
         if (act == "export text")
             return "A0000001_20250603_102030.txt";
-        if (act == "save")
+        if (act == "save" || act == "recovery")
             return "A0000001_0000.vtd";
         if (act == "save as over")
             return "B.vtd";
@@ -206,6 +241,11 @@ private slots:
         QTest::newRow("Configure, after its first logger write") << "configure" << "KILL_WRITE" << ".PDF" << false << "partly";
         QTest::newRow("Configure, after both logger writes") << "configure" << "KILL_WRITE" << ".VTD" << false << "done";
         QTest::newRow("Configure, after the entry's write") << "configure" << "KILL_WRITE" << kDay << false << "entry";
+        // A start putting a recovery copy in its file: the entry the recovery writes, not
+        // one of a plain save.
+        QTest::newRow("recovery copy at the start, before the rename") << "recovery" << "KILL_RENAME" << "" << true << "cut";
+        QTest::newRow("recovery copy at the start, after the rename") << "recovery" << "KILL_RENAME" << "" << false << "done";
+        QTest::newRow("recovery copy at the start, after the folder's sync") << "recovery" << "KILL_SYNC" << "/saved" << false << "done";
     }
     void killedActIsCompletedAtTheNextStart()
     {
@@ -460,8 +500,8 @@ private slots:
             f.size = 10;
             f.digest = QByteArray(32, 'd');
             r.files = {f};
-            RecordJournal::Held held;
-            QVERIFY(RecordJournal::append(r, &held));
+            RecordJournal::Locks locks;
+            QVERIFY(RecordJournal::append(r, &locks));
         }
         const QByteArray bytes = journalBytes();
         const int second = bytes.indexOf("BRJ1", 4);
@@ -642,8 +682,8 @@ private slots:
         for (int i = 0; i < RecordJournal::kFileBound; ++i)
             r.files << f;
         QVERIFY(!RecordJournal::fits(r));
-        RecordJournal::Held held;
-        QVERIFY(!RecordJournal::append(r, &held));
+        RecordJournal::Locks locks;
+        QVERIFY(!RecordJournal::append(r, &locks));
 
         // An entry that quotes about a million characters before and after: recorded in
         // parts within the spool's bound, written whole, and read back whole by a settle.
