@@ -32,6 +32,7 @@
 #include "settingstruct.h"
 
 #include "bareharu.h"
+#include "benchmain.h"
 #include "freedmemory.h"
 #include "isolatedenvironment.h"
 #include "logindriver.h"
@@ -495,16 +496,5 @@ int main(int argc, char** argv)
         QCoreApplication app(argc, argv);
         return firstSave(argc > 2 ? QByteArray(argv[2]).toInt() : 9);
     }
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*.debug=false");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    scratch = &dir;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksInOwnHome(argc, argv, &scratch);
 }
