@@ -33,6 +33,7 @@
 
 #include "bareharu.h"
 #include "benchmain.h"
+#include "loadedrecording.h"
 #include "freedmemory.h"
 #include "isolatedenvironment.h"
 #include "logindriver.h"
@@ -114,15 +115,8 @@ std::vector<BarePart> bareParts(int pages, int strings)
 // The recordings of the data files at paths, decoded into app's list.
 void decodeInto(CMainApp* app, const QStringList& paths)
 {
-    for (const QString& path : paths) {
-        auto* driver = new Cv7LcdMu(app);
-        driver->LoadFromLogger(path);
-        loggerStruct log;
-        driver->CopyV7Lcd2Log(&log);
-        log.m_v7LcdMu = driver;
-        driver->FillData(&log, false);
-        app->loggerList << log;
-    }
+    for (const QString& path : paths)
+        DecodeV7LcdMuInto(app, path);
 }
 
 // The recordings of a list, in its order: the lean loop prints part k from the k-th.

@@ -15,6 +15,7 @@
 // ExportOnly: the TXT file alone from lists already built (an export again).
 #include "baselines.h"
 #include "benchmain.h"
+#include "loadedrecording.h"
 #include "cfile.h"
 #include "tableexport.h"
 #include "cmainapp.h"
@@ -58,14 +59,7 @@ struct Recording
         }
         p.levels[0] = 0xF;
         p.levels[1] = 0xF;
-        const QString path = LoggerVolume::layOut(scratch->path(), p);
-        auto* driver = new Cv7LcdMu(app);
-        driver->LoadFromLogger(path);
-        loggerStruct log;
-        driver->CopyV7Lcd2Log(&log);
-        log.m_v7LcdMu = driver;
-        driver->FillData(&log, false);
-        app->loggerList << log;
+        DecodeV7LcdMuInto(app, LoggerVolume::layOut(scratch->path(), p));
     }
     void fill()
     {
