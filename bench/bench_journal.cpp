@@ -14,6 +14,7 @@
 #include "isolatedenvironment.h"
 #include "logindriver.h"
 #include "mainwindow.h"
+#include "medians.h"
 #include "recorddoor.h"
 #include "recordjournal.h"
 
@@ -30,14 +31,6 @@
 #include <vector>
 
 namespace {
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 template <typename F> double wallMs(F&& work)
 {
     const auto start = std::chrono::steady_clock::now();

@@ -32,6 +32,8 @@
 #include "settingstruct.h"
 
 #include "bareharu.h"
+#include "benchmain.h"
+#include "loadedrecording.h"
 #include "freedmemory.h"
 #include "isolatedenvironment.h"
 #include "logindriver.h"
@@ -113,15 +115,8 @@ std::vector<BarePart> bareParts(int pages, int strings)
 // The recordings of the data files at paths, decoded into app's list.
 void decodeInto(CMainApp* app, const QStringList& paths)
 {
-    for (const QString& path : paths) {
-        auto* driver = new Cv7LcdMu(app);
-        driver->LoadFromLogger(path);
-        loggerStruct log;
-        driver->CopyV7Lcd2Log(&log);
-        log.m_v7LcdMu = driver;
-        driver->FillData(&log, false);
-        app->loggerList << log;
-    }
+    for (const QString& path : paths)
+        DecodeV7LcdMuInto(app, path);
 }
 
 // The recordings of a list, in its order: the lean loop prints part k from the k-th.
@@ -495,16 +490,5 @@ int main(int argc, char** argv)
         QCoreApplication app(argc, argv);
         return firstSave(argc > 2 ? QByteArray(argv[2]).toInt() : 9);
     }
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*.debug=false");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    scratch = &dir;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksInOwnHome(argc, argv, &scratch);
 }

@@ -20,6 +20,7 @@
 #include "auditspool.h"
 #include "clock.h"
 #include "cuseradmin.h"
+#include "medians.h"
 #include "spoolfolder.h"
 #include "spoolindex.h"
 
@@ -35,14 +36,6 @@
 #include <vector>
 
 namespace {
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // Entries as the program keeps them, named before any the bench holds (a quick fill:
 // no sync).
 bool layOut(const QString& day, int count)

@@ -14,6 +14,8 @@
 // the export written, as the TXT/CSV buttons and automatic saving do it.
 // ExportOnly: the TXT file alone from lists already built (an export again).
 #include "baselines.h"
+#include "benchmain.h"
+#include "loadedrecording.h"
 #include "cfile.h"
 #include "tableexport.h"
 #include "cmainapp.h"
@@ -24,7 +26,6 @@
 #include "leanexport.h"
 #include "loggervolume.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -58,14 +59,7 @@ struct Recording
         }
         p.levels[0] = 0xF;
         p.levels[1] = 0xF;
-        const QString path = LoggerVolume::layOut(scratch->path(), p);
-        auto* driver = new Cv7LcdMu(app);
-        driver->LoadFromLogger(path);
-        loggerStruct log;
-        driver->CopyV7Lcd2Log(&log);
-        log.m_v7LcdMu = driver;
-        driver->FillData(&log, false);
-        app->loggerList << log;
+        DecodeV7LcdMuInto(app, LoggerVolume::layOut(scratch->path(), p));
     }
     void fill()
     {
@@ -159,22 +153,10 @@ int main(int argc, char** argv)
 {
     // The allocator as the program sets it.
     FreedMemory::keep();
-    // A home and settings store of its own, and no screen.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*.debug=false");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    scratch = &dir;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_recording.reset();
+    const int status = RunBenchmarksInOwnHome(argc, argv, &scratch, [] { g_recording.reset(); });
     // The load at the start is in the context printed above.
     double load[1] = {0};
     if (getloadavg(load, 1) == 1)
         std::printf("load average at the end: %.1f\n", load[0]);
-    return 0;
+    return status;
 }

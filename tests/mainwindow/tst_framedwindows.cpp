@@ -22,6 +22,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QHeaderView>
@@ -55,15 +56,42 @@ bool scrolled(const QWidget* w)
     return false;
 }
 
+// The frame the window manager says it drew around the window (_NET_FRAME_EXTENTS,
+// asked of the X server each time); null until it has said. Qt measures its own
+// margins and keeps them: measured while the window manager is still framing the
+// window (as happens under load), they stay wrong, and so does QWidget::frameGeometry.
+QMargins drawnFrame(const QWidget* window)
+{
+    QProcess xprop;
+    xprop.start("xprop", {"-id", QString::number(window->winId()), "_NET_FRAME_EXTENTS"});
+    if (!xprop.waitForFinished(60000))
+        return QMargins();
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    const QByteArray said = xprop.readAllStandardOutput();
+    const QList<QByteArray> sides = said.mid(said.indexOf('=') + 1).split(',');
+    if (!said.contains('=') || sides.size() != 4)
+        return QMargins();
+    return QMargins(sides[0].trimmed().toInt(), sides[2].trimmed().toInt(), sides[1].trimmed().toInt(),
+                    sides[3].trimmed().toInt());
+}
+
 // What of a window lies outside the screen's available area: its frame (title bar
-// and borders), its status bar, its buttons, its scrolled areas.
+// and borders, as the window manager drew them), its status bar, its buttons, its
+// scrolled areas.
 QStringList outside(QWidget* window)
 {
     const QRect area = window->screen()->availableGeometry();
     const QString name = window->metaObject()->className();
     QStringList out;
-    if (!area.contains(window->frameGeometry()))
-        out << QString("%1's frame %2 (contents %3)").arg(name, rectText(window->frameGeometry()), rectText(window->geometry()));
+    const QMargins drawn = drawnFrame(window);
+    const QRect frame = window->geometry().marginsAdded(drawn);
+    if (!area.contains(frame))
+        out << QString("%1's frame %2 (contents %3, frame drawn %4, %5, %6, %7)")
+                   .arg(name, rectText(frame), rectText(window->geometry()))
+                   .arg(drawn.left())
+                   .arg(drawn.top())
+                   .arg(drawn.right())
+                   .arg(drawn.bottom());
     QList<QWidget*> parts;
     if (auto* main = qobject_cast<QMainWindow*>(window))
         parts << main->statusBar();
@@ -92,8 +120,7 @@ bool shownWithin(QWidget* window, QString* why)
         *why = QString("%1 is never shown").arg(window->metaObject()->className());
         return false;
     }
-    QWindow* handle = window->windowHandle();
-    if (!QTest::qWaitFor([&] { return !handle->frameMargins().isNull(); }, 60000)) {
+    if (!QTest::qWaitFor([&] { return !drawnFrame(window).isNull(); }, 60000)) {
         *why = QString("no window manager framed %1").arg(window->metaObject()->className());
         return false;
     }
@@ -176,14 +203,17 @@ private slots:
         window->show();
         QString why;
         QVERIFY2(shownWithin(window, &why), qPrintable(why));
-        QTRY_VERIFY(ticks.count() >= 3);
-        QVERIFY2(outside(window).isEmpty(), qPrintable(outside(window).join("; ")));
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 60000);
+        // The early fitting resized it at those ticks: looked at once the window manager
+        // has placed it again.
+        QTRY_VERIFY2_WITH_TIMEOUT(outside(window).isEmpty(), qPrintable(outside(window).join("; ")), 30000);
         // Maximised, it takes the available area less its frame.
         window->showMaximized();
-        QTRY_VERIFY(window->isMaximized() && window->windowHandle()->windowState() == Qt::WindowMaximized);
-        QTRY_VERIFY2(outside(window).isEmpty(), qPrintable(outside(window).join("; ")));
+        QTRY_VERIFY_WITH_TIMEOUT(window->isMaximized() && window->windowHandle()->windowState() == Qt::WindowMaximized,
+                                 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(outside(window).isEmpty(), qPrintable(outside(window).join("; ")), 30000);
         window->showNormal();
-        QTRY_VERIFY(!window->isMaximized());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isMaximized(), 60000);
 
         // Every dialog of the program, as the program builds it.
         loggerStruct* rec = &w.rec();
@@ -274,7 +304,7 @@ private slots:
             window->show();
             QString why;
             QVERIFY2(shownWithin(window, &why), qPrintable(why));
-            QTRY_VERIFY(ticks.count() >= 3);
+            QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 60000);
             // Chosen from the graph's menu, or shown from the start.
             if (!storedOn)
                 window->on_showStatisticsTable();
