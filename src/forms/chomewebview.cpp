@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 CHomeWebView::CHomeWebView(QWidget* parent) : QWidget(parent)
@@ -46,6 +47,11 @@ void CHomeWebView::showEvent(QShowEvent* event)
 void CHomeWebView::StartView()
 {
     m_view = new QWebEngineView(this);
+    // The page in a profile of its own that keeps nothing on disk: the default one
+    // keeps a disk cache and a cookie store whose timers wake the program every few
+    // seconds for as long as it runs, though nobody looks at the page again.
+    m_profile = new QWebEngineProfile(this);
+    m_view->setPage(new QWebEnginePage(m_profile, m_view));
     layout()->addWidget(m_view);
     connect(m_view, &QWebEngineView::loadFinished, this, &CHomeWebView::LoadFinished);
     // A page nobody sees is discarded (its renderer and everything it ran end) until it
@@ -69,6 +75,13 @@ void CHomeWebView::StartView()
     });
     if (!m_url.isEmpty())
         m_view->load(m_url);
+}
+
+CHomeWebView::~CHomeWebView()
+{
+    // The page goes before its profile.
+    delete m_view;
+    m_view = nullptr;
 }
 
 QWebEngineView* CHomeWebView::view() const

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLabel;
+class QWebEngineProfile;
 class QWebEngineView;
 
 // The home page's browser. The web engine starts Chromium processes as soon as a
@@ -21,6 +22,7 @@ class CHomeWebView : public QWidget
     Q_OBJECT
 public:
     explicit CHomeWebView(QWidget* parent = nullptr);
+    ~CHomeWebView() override;
 
     // Whether this run may create a web engine view.
     static bool webEngineAllowed();
@@ -54,6 +56,8 @@ private:
     void StartView();
 
     QWebEngineView* m_view = nullptr;
+    // The page's profile, off the record.
+    QWebEngineProfile* m_profile = nullptr;
     // The web engine may start: the view is made at the first show.
     bool m_engine = false;
     // Without the engine the own page shows here.
