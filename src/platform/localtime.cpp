@@ -37,11 +37,14 @@ QDateTime LocalTime::fromWallClock(const QDate& date, const QTime& time)
     // wall clock read by an offset is that instant when the offset is in force then.
     // Qt answers the repeated hour with either pass, depending on what was asked
     // before: the choice is made here, the same for every recording.
+    // TZ is looked at once for the four questions: each look reads the zone file's
+    // state from the system again.
+    tzset();
     const qint64 asUtc = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
-    const int before = offsetAt(asUtc - 86400);
-    const int after = offsetAt(asUtc + 86400);
+    const int before = libraryOffset(asUtc - 86400);
+    const int after = libraryOffset(asUtc + 86400);
     qint64 instant = asUtc - before;
-    if (offsetAt(instant) != before && offsetAt(asUtc - after) == after)
+    if (libraryOffset(instant) != before && libraryOffset(asUtc - after) == after)
         instant = asUtc - after;
     // Otherwise the first pass of a repeated hour, or the skipped hour read by the
     // offset before it: a logger's clock does not follow summer time.

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -57,10 +58,23 @@ bool UncachedFile::read(const QString& path, QByteArray* data, qint64 maxSize, Q
     const int fd = file.descriptor();
     // What the logger wrote must be seen, not what the cache still holds.
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-    QByteArray out;
-    char buf[65536];
+    // Read straight into the bytes kept, the whole file in one call: a read of a first
+    // piece leaves the rest to a second wait on the device. The byte of room past the
+    // size the file had sees one that grew since.
+    constexpr qint64 Step = 65536;
+    constexpr qint64 Largest = std::numeric_limits<int>::max() - 2 * Step;
+    QByteArray out(int(qMin(file.size(), Largest) + 1), Qt::Uninitialized);
+    qint64 got = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (got == out.size()) {
+            if (out.size() > Largest) {
+                if (error)
+                    *error = VolumeFile::tooLarge(path);
+                return false;
+            }
+            out.resize(int(qMin(qMax(2 * qint64(out.size()), qint64(out.size()) + Step), Largest + 1)));
+        }
+        const ssize_t n = ::read(fd, out.data() + got, static_cast<size_t>(out.size() - got));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -69,15 +83,16 @@ bool UncachedFile::read(const QString& path, QByteArray* data, qint64 maxSize, Q
         }
         if (n == 0)
             break;
-        out.append(buf, static_cast<int>(n));
+        got += n;
         // A file that grows while it is read is held to the same bound.
-        if (maxSize >= 0 && out.size() > maxSize) {
+        if (maxSize >= 0 && got > maxSize) {
             if (error)
                 *error = VolumeFile::tooLarge(path);
             return false;
         }
     }
-    *data = out;
+    out.resize(int(got));
+    data->swap(out);
     return true;
 }
 

@@ -81,29 +81,37 @@ struct Extremes
 Extremes extremesOf(const qint16* v, int n, int rangeLow, int max, int min)
 {
     const int lowest = qMax(rangeLow, kErrorAtOrBelow);
-    int maxes[Chunk], mins[Chunk], counts[Chunk];
+    // The extremes in 16-bit lanes, as the values are: eight side by side. A value
+    // left out gives the lane's far end, which no start value passes; a lowest at or
+    // above the top of the range lets no value through either way.
+    const qint16 lowest16 = qint16(qMin(lowest, int(SHRT_MAX)));
+    qint16 maxes[Chunk], mins[Chunk];
+    int counts[Chunk];
     qint32 sums[Chunk];
     for (int j = 0; j < Chunk; ++j) {
-        maxes[j] = max;
-        mins[j] = min;
+        maxes[j] = SHRT_MIN;
+        mins[j] = SHRT_MAX;
         sums[j] = 0;
         counts[j] = 0;
     }
     int i = 0;
     for (; i + Chunk <= n; i += Chunk) {
+        // The choices as masks (all ones where true): written with ?: the compiler
+        // kept a branch per value and took the values one by one.
         for (int j = 0; j < Chunk; ++j) {
-            const int x = v[i + j];
-            const bool taken = x > kErrorAtOrBelow;
-            maxes[j] = qMax(maxes[j], taken ? x : INT_MIN);
-            mins[j] = qMin(mins[j], x > lowest ? x : INT_MAX);
-            sums[j] += taken ? x : 0;
-            counts[j] += taken ? 1 : 0;
+            const qint16 x = v[i + j];
+            const qint16 taken = qint16(-int(x > kErrorAtOrBelow));
+            const qint16 aboveLowest = qint16(-int(x > lowest16));
+            maxes[j] = qMax(maxes[j], qint16((x & taken) | (SHRT_MIN & ~taken)));
+            mins[j] = qMin(mins[j], qint16((x & aboveLowest) | (SHRT_MAX & ~aboveLowest)));
+            sums[j] += x & taken;
+            counts[j] -= taken;
         }
     }
     Extremes e{max, min, 0, 0};
     for (int j = 0; j < Chunk; ++j) {
-        e.max = qMax(e.max, maxes[j]);
-        e.min = qMin(e.min, mins[j]);
+        e.max = qMax(e.max, int(maxes[j]));
+        e.min = qMin(e.min, int(mins[j]));
         e.sum += sums[j];
         e.count += counts[j];
     }

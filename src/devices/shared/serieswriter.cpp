@@ -20,8 +20,10 @@ const QList<double>& zeroBlock()
 
 SeriesWriter::SeriesWriter(int n)
 {
-    // An allocated list of its own, never the shared empty one.
-    m_list.reserve(qMax(n, Size));
+    // An allocated list of its own, never the shared empty one, with room for every
+    // block that n values take: a room is taken whenever one fills, the last one too,
+    // and a block past the reserve would move the whole list.
+    m_list.reserve((qMax(n, 0) / Size + 1) * Size);
     grow();
 }
 

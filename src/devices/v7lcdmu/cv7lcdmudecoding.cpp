@@ -700,7 +700,6 @@ void Cv7LcdMu::decodeHumidityRecords(loggerStruct* log, DecodePass& d)
     qint16* tempHundredths =
         (d.celsius && !d.raw && !d.tripMode) ? DecodedHundredths::start(0, int(records)) : nullptr;
     qint16* humHundredths = (!d.raw && !d.tripMode) ? DecodedHundredths::start(1, int(records)) : nullptr;
-    CKeyMemo<double> humidities;
     TemperatureTotals temps = takeTemperatureTotals(d, log);
     SeriesTotals hums = takeTotals(humidityPlace(d, log));
     const TemperatureFigures* figures[Block];
@@ -743,16 +742,15 @@ void Cv7LcdMu::decodeHumidityRecords(loggerStruct* log, DecodePass& d)
         if (humHundredths)
             humHundredths += count;
         d.figuresOf(keys, count, figures, copies);
-        for (int i = 0; i < count; ++i) {
-            humidity[i] = humidities.value(humWords[i], [&d](int k) {
-                double value = k;
-                if (!d.raw) {
-                    value = k / 100.0;
-                    if (value > 100.0)
-                        value = 0.0;
-                }
-                return value;
-            });
+        // A division is cheaper than a look-up: each value worked out where it is read.
+        if (d.raw) {
+            for (int i = 0; i < count; ++i)
+                humidity[i] = humWords[i];
+        } else {
+            for (int i = 0; i < count; ++i) {
+                const double value = humWords[i] / 100.0;
+                humidity[i] = value > 100.0 ? 0.0 : value;
+            }
         }
         timesOf(d.x0, d.interval, first, count, times.room());
         times.commit(count);
