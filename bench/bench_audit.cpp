@@ -49,17 +49,17 @@ MainWindow* window()
         return g_window;
     g_window = new MainWindow;
     MainWindow* w = g_window;
-    w->m_timer->stop();
-    w->m_timer1s->stop();
-    w->mainApp->timer1Sec->stop();
-    CUserAdmin* ua = w->mainApp->userAdmin;
+    w->Dispatcher()->stop();
+    w->SecondTimer()->stop();
+    w->App()->timer1Sec->stop();
+    CUserAdmin* ua = w->App()->userAdmin;
     testkit::addUser(ua, QStringLiteral("jdoe"), QStringLiteral("Pass99x"), UserAdminFlagViewer);
     w->UpdateUAList();
     w->UpdateUAControls();
     w->resize(1024, 768);
     w->show();
-    w->ui->m_tabWidget->setCurrentWidget(w->ui->m_tabUserAdmin);
-    w->ui->m_listWidgetUserAdminList->setCurrentRow(1);
+    w->Form()->m_tabWidget->setCurrentWidget(w->Form()->m_tabUserAdmin);
+    w->Form()->m_listWidgetUserAdminList->setCurrentRow(1);
     QApplication::processEvents();
     return w;
 }
@@ -92,13 +92,13 @@ double median(std::vector<double> v)
 void Save(benchmark::State& state)
 {
     MainWindow* w = window();
-    CUserAdmin* ua = w->mainApp->userAdmin;
+    CUserAdmin* ua = w->App()->userAdmin;
     const QString path = ua->AuditFilePath(Clock::now().date());
     const QByteArray full = day(int(state.range(0)));
     const bool front = state.range(1) != 0;
-    w->ui->m_tabWidget->setCurrentWidget(front ? w->ui->m_tabUserAdmin : w->ui->m_table);
+    w->Form()->m_tabWidget->setCurrentWidget(front ? w->Form()->m_tabUserAdmin : w->Form()->m_table);
     QApplication::processEvents();
-    QLineEdit* firstName = w->ui->m_lineEditUserAdminFirstName;
+    QLineEdit* firstName = w->Form()->m_lineEditUserAdminFirstName;
     static int name = 0;
     // One save, painting included; returns wall and CPU milliseconds.
     auto save = [&](double* wall, double* cpu) {

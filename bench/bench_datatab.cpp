@@ -157,7 +157,7 @@ QString layOut(const QString& model, int n)
 
 void select(MainWindow* w, int index)
 {
-    QTreeWidget* tree = w->ui->m_treeWidgetLogger;
+    QTreeWidget* tree = w->Form()->m_treeWidgetLogger;
     tree->setCurrentItem(tree->topLevelItem(index));
 }
 
@@ -167,18 +167,18 @@ MainWindow* window(const QString& model)
     if (g_window && g_model == model)
         return g_window;
     if (g_window) {
-        g_window->ui->m_actionCloseAllFiles->trigger();
+        g_window->Form()->m_actionCloseAllFiles->trigger();
         delete g_window;
     }
     g_model = model;
     g_window = new MainWindow;
-    g_window->m_timer->stop();
-    g_window->m_timer1s->stop();
-    g_window->mainApp->timer1Sec->stop();
-    g_window->mainApp->setting.automtion = 0;
+    g_window->Dispatcher()->stop();
+    g_window->SecondTimer()->stop();
+    g_window->App()->timer1Sec->stop();
+    g_window->App()->setting.automtion = 0;
     g_window->resize(1024, 768);
     g_window->show();
-    g_window->ui->m_tabWidget->setCurrentWidget(g_window->ui->m_graph);
+    g_window->Form()->m_tabWidget->setCurrentWidget(g_window->Form()->m_graph);
     for (int n = 0; n < kOpen; ++n)
         g_window->LoadFile({layOut(model, n)});
     g_window->Timer();
@@ -190,20 +190,20 @@ MainWindow* window(const QString& model)
 void TabChange(benchmark::State& state, const QString& model)
 {
     MainWindow* w = window(model);
-    QTabWidget* tabs = w->ui->m_tabWidget;
+    QTabWidget* tabs = w->Form()->m_tabWidget;
     // Another recording each time, across repetitions too.
     static int next = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        tabs->setCurrentWidget(w->ui->m_graph);
+        tabs->setCurrentWidget(w->Form()->m_graph);
         next = (next + 1) % kOpen;
         select(w, next);
         SettleEvents();
         state.ResumeTiming();
-        tabs->setCurrentWidget(w->ui->m_table);
+        tabs->setCurrentWidget(w->Form()->m_table);
         SettleEvents();
     }
-    const QTableWidget* table = w->ui->m_tableWidgetTable;
+    const QTableWidget* table = w->Form()->m_tableWidgetTable;
     state.counters["rows"] = table->rowCount();
     state.counters["columns"] = table->columnCount();
 }
@@ -301,8 +301,8 @@ int g_noDataSection = 0;
 // rows, one per record (every row given as the program wrote it where they are not).
 std::shared_ptr<const RecordingSource> shownSource(MainWindow* w, const QVector<QString>& texts)
 {
-    const QTableWidget* shown = w->ui->m_tableWidgetTable;
-    const loggerStruct& log = w->mainApp->loggerList.at(w->mainApp->selectedLoggers.value(0));
+    const QTableWidget* shown = w->Form()->m_tableWidgetTable;
+    const loggerStruct& log = w->App()->loggerList.at(w->App()->selectedLoggers.value(0));
     const int rows = shown->rowCount();
     const int columns = shown->columnCount();
     const int records = log.xData.value(0).size();
@@ -328,9 +328,9 @@ template <typename Table, typename Given, typename Fill>
 void FillAgain(benchmark::State& state, const QString& model, Given&& given, Fill&& fill)
 {
     MainWindow* w = window(model);
-    w->ui->m_tabWidget->setCurrentWidget(w->ui->m_table);
+    w->Form()->m_tabWidget->setCurrentWidget(w->Form()->m_table);
     QApplication::processEvents();
-    const QTableWidget* built = w->ui->m_tableWidgetTable;
+    const QTableWidget* built = w->Form()->m_tableWidgetTable;
     const int rows = built->rowCount();
     const int columns = built->columnCount();
     const auto shown = given(w);
@@ -344,7 +344,7 @@ void FillAgain(benchmark::State& state, const QString& model, Given&& given, Fil
 void BareTable(benchmark::State& state, const QString& model)
 {
     FillAgain<QTableWidget>(
-        state, model, [](MainWindow* w) { return CellTexts(w->ui->m_tableWidgetTable); }, fillBare);
+        state, model, [](MainWindow* w) { return CellTexts(w->Form()->m_tableWidgetTable); }, fillBare);
 }
 
 void LazyTable(benchmark::State& state, const QString& model)
@@ -352,7 +352,7 @@ void LazyTable(benchmark::State& state, const QString& model)
     FillAgain<LazyBareTable>(
         state, model,
         [](MainWindow* w) {
-            return std::shared_ptr<const LazyBareSource>(shownSource(w, CellTexts(w->ui->m_tableWidgetTable)));
+            return std::shared_ptr<const LazyBareSource>(shownSource(w, CellTexts(w->Form()->m_tableWidgetTable)));
         },
         fillLazy);
 }
@@ -362,26 +362,26 @@ void LazyTable(benchmark::State& state, const QString& model)
 // with the lines the runs before it wrote.
 void startAuditDay(MainWindow* w)
 {
-    QFile::remove(w->mainApp->userAdmin->AuditFilePath(Clock::now().date()));
+    QFile::remove(w->App()->userAdmin->AuditFilePath(Clock::now().date()));
 }
 
 void Export(benchmark::State& state, const QString& model, const QString& extension)
 {
     MainWindow* w = window(model);
-    w->ui->m_tabWidget->setCurrentWidget(w->ui->m_graph);
+    w->Form()->m_tabWidget->setCurrentWidget(w->Form()->m_graph);
     select(w, 0);
     QApplication::processEvents();
-    QAction* action = extension == QLatin1String(".txt") ? w->ui->m_actionSaveTextFile : w->ui->m_actionSaveExcelFile;
+    QAction* action = extension == QLatin1String(".txt") ? w->Form()->m_actionSaveTextFile : w->Form()->m_actionSaveExcelFile;
     startAuditDay(w);
     for (auto _ : state)
         action->trigger();
-    state.counters["rows"] = w->mainApp->table->exportRows.size();
+    state.counters["rows"] = w->App()->table->exportRows.size();
 }
 
 void FirstExport(benchmark::State& state, const QString& model)
 {
     MainWindow* w = window(model);
-    w->ui->m_tabWidget->setCurrentWidget(w->ui->m_graph);
+    w->Form()->m_tabWidget->setCurrentWidget(w->Form()->m_graph);
     startAuditDay(w);
     static int next = 0;
     for (auto _ : state) {
@@ -390,9 +390,9 @@ void FirstExport(benchmark::State& state, const QString& model)
         select(w, next);
         QApplication::processEvents();
         state.ResumeTiming();
-        w->ui->m_actionSaveTextFile->trigger();
+        w->Form()->m_actionSaveTextFile->trigger();
     }
-    state.counters["rows"] = w->mainApp->table->exportRows.size();
+    state.counters["rows"] = w->App()->table->exportRows.size();
 }
 
 // The recording's numbers formatted and written by a plain loop in the export's layout:
@@ -402,7 +402,7 @@ void PlainExport(benchmark::State& state, const QString& model)
 {
     MainWindow* w = window(model);
     select(w, 0);
-    const loggerStruct& log = w->mainApp->loggerList.at(w->mainApp->selectedLoggers.value(0));
+    const loggerStruct& log = w->App()->loggerList.at(w->App()->selectedLoggers.value(0));
     const int series = log.yData.size();
     const int rows = series > 0 ? log.yData.at(0).size() : 0;
     const QDateTime start = log.xData.value(0).isEmpty()
@@ -435,7 +435,7 @@ void LeanExport(benchmark::State& state, const QString& model)
 {
     MainWindow* w = window(model);
     select(w, 0);
-    const loggerStruct& log = w->mainApp->loggerList.at(w->mainApp->selectedLoggers.value(0));
+    const loggerStruct& log = w->App()->loggerList.at(w->App()->selectedLoggers.value(0));
     const QString path = g_root->filePath(QStringLiteral("lean.txt"));
     LeanBuffer buffer;
     for (auto _ : state) {
@@ -555,9 +555,9 @@ double loadAverage()
 int measureRounds(const QString& model, int rounds)
 {
     MainWindow* w = window(model);
-    QTabWidget* tabs = w->ui->m_tabWidget;
-    QTableWidget* shown = w->ui->m_tableWidgetTable;
-    tabs->setCurrentWidget(w->ui->m_table);
+    QTabWidget* tabs = w->Form()->m_tabWidget;
+    QTableWidget* shown = w->Form()->m_tableWidgetTable;
+    tabs->setCurrentWidget(w->Form()->m_table);
     QApplication::processEvents();
     Bare bare(shown);
     Lazy lazy(shown);
@@ -589,13 +589,13 @@ int measureRounds(const QString& model, int rounds)
         }
         // Two recordings not shown for the last six steps: the graph tab in front,
         // another recording, then the Data tab; then a click to the next one.
-        tabs->setCurrentWidget(w->ui->m_graph);
+        tabs->setCurrentWidget(w->Form()->m_graph);
         advance();
         const int first = next;
         select(w, first);
         SettleEvents();
         tenTab.program.push_back(timed([&] {
-            tabs->setCurrentWidget(w->ui->m_table);
+            tabs->setCurrentWidget(w->Form()->m_table);
             SettleEvents();
         }));
         baselines(&tenTab);
@@ -607,11 +607,11 @@ int measureRounds(const QString& model, int rounds)
         }));
         baselines(&tenClick);
         // The same two again, each shown two steps before: the kept builds.
-        tabs->setCurrentWidget(w->ui->m_graph);
+        tabs->setCurrentWidget(w->Form()->m_graph);
         select(w, first);
         SettleEvents();
         twoTab.program.push_back(timed([&] {
-            tabs->setCurrentWidget(w->ui->m_table);
+            tabs->setCurrentWidget(w->Form()->m_table);
             SettleEvents();
         }));
         baselines(&twoTab);
@@ -723,14 +723,14 @@ bool sameAsProgram(const QString& exported, const LeanBuffer& buffer)
 int measureExportRounds(const QString& model, int rounds, int dayEntries, bool usersTab)
 {
     MainWindow* w = window(model);
-    w->ui->m_tabWidget->setCurrentWidget(usersTab ? w->ui->m_tabUserAdmin : w->ui->m_graph);
+    w->Form()->m_tabWidget->setCurrentWidget(usersTab ? w->Form()->m_tabUserAdmin : w->Form()->m_graph);
     const QDate today = Clock::now().date();
     if (dayEntries > 0) {
         QByteArray bytes;
         for (int i = 0; i < dayEntries; ++i)
             bytes += QByteArray("10/12/26 14:05:09 - User: Administrator\nSave file: /home/qa/D0000001_20261210_")
                      + QByteArray::number(100000 + i) + ".txt\n\n";
-        QSaveFile file(w->mainApp->userAdmin->AuditFilePath(today));
+        QSaveFile file(w->App()->userAdmin->AuditFilePath(today));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
             std::fprintf(stderr, "the audit day could not be written\n");
             return 1;
@@ -742,7 +742,7 @@ int measureExportRounds(const QString& model, int rounds, int dayEntries, bool u
         QApplication::processEvents();
     };
     showDay();
-    QAction* action = w->ui->m_actionSaveTextFile;
+    QAction* action = w->Form()->m_actionSaveTextFile;
     const QString leanPath = g_root->filePath(QStringLiteral("lean.txt"));
     const QString leanSave = g_root->filePath(QStringLiteral("lean.vtd"));
     LeanBuffer buffer;
@@ -768,7 +768,7 @@ int measureExportRounds(const QString& model, int rounds, int dayEntries, bool u
         next = (next + 1) % kOpen;
         select(w, next);
         QApplication::processEvents();
-        const loggerStruct& log = w->mainApp->loggerList.at(w->mainApp->selectedLoggers.value(0));
+        const loggerStruct& log = w->App()->loggerList.at(w->App()->selectedLoggers.value(0));
         first.push_back(timed([&] { action->trigger(); }));
         lean.push_back(timed([&] { leanExport(log, leanPath, buffer, LeanWay::Plain); }));
         durable.push_back(timed([&] { leanExport(log, leanPath, buffer, LeanWay::Durable); }));
@@ -776,10 +776,10 @@ int measureExportRounds(const QString& model, int rounds, int dayEntries, bool u
         ahead.push_back(timed([&] { leanExport(log, leanPath, buffer, LeanWay::WriteAhead, &record); }));
         again.push_back(timed([&] { action->trigger(); }));
         // Save: the recording's comment changed each round, so that its file is written.
-        loggerStruct& rec = w->mainApp->loggerList[w->mainApp->selectedLoggers.value(0)];
+        loggerStruct& rec = w->App()->loggerList[w->App()->selectedLoggers.value(0)];
         RecordingDrivers::with(rec, [&](auto& d) { d.comment = QStringLiteral("round %1").arg(round + 2); });
-        w->ui->m_actionSave->setEnabled(true);
-        save.push_back(timed([&] { w->ui->m_actionSave->trigger(); }));
+        w->Form()->m_actionSave->setEnabled(true);
+        save.push_back(timed([&] { w->Form()->m_actionSave->trigger(); }));
         const QString saved = lastExport(QStringLiteral("*.vtd"));
         QFile file(saved);
         const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -797,7 +797,7 @@ int measureExportRounds(const QString& model, int rounds, int dayEntries, bool u
                 sameAsProgram(program, buffer) ? "equal" : "DIFFER FROM", qPrintable(QFileInfo(program).fileName()),
                 int(buffer.used));
     std::printf("%s: %d export rows, %d rounds, %s in front, audit day of %d entries, load average %.1f -> %.1f\n",
-                qPrintable(model), int(w->mainApp->table->exportRows.size()), rounds,
+                qPrintable(model), int(w->App()->table->exportRows.size()), rounds,
                 usersTab ? "User / Admin tab" : "graph tab", qMax(dayEntries, 0), loadBefore, loadAverage());
     std::printf("%-26s %24s %16s %16s %16s %16s\n", "", "wall / cpu ms (median)", "ratio to lean", "to durable",
                 "to journal", "to write-ahead");
@@ -845,9 +845,9 @@ QString lastSaved() { return lastExport(QStringLiteral("*.vtd")); }
 int measureSaveRounds(const QString& model, int rounds)
 {
     MainWindow* w = window(model);
-    w->ui->m_tabWidget->setCurrentWidget(w->ui->m_graph);
+    w->Form()->m_tabWidget->setCurrentWidget(w->Form()->m_graph);
     QApplication::processEvents();
-    QAction* action = w->ui->m_actionSave;
+    QAction* action = w->Form()->m_actionSave;
     const QString leanPath = g_root->filePath(QStringLiteral("lean.vtd"));
     LeanBuffer buffer;
     LeanRecord record;
@@ -872,7 +872,7 @@ int measureSaveRounds(const QString& model, int rounds)
         QApplication::processEvents();
         // The earlier save, untimed.
         action->trigger();
-        loggerStruct& log = w->mainApp->loggerList[w->mainApp->selectedLoggers.value(0)];
+        loggerStruct& log = w->App()->loggerList[w->App()->selectedLoggers.value(0)];
         // The bytes the program writes: the recording with its header as recorded.
         QByteArray bytes;
         {
@@ -951,13 +951,13 @@ int measureMemory(const QString& model)
     auto mb = [](long kb) { return kb / 1024.0; };
     g_window = new MainWindow;
     MainWindow* w = g_window;
-    w->m_timer->stop();
-    w->m_timer1s->stop();
-    w->mainApp->timer1Sec->stop();
-    w->mainApp->setting.automtion = 0;
+    w->Dispatcher()->stop();
+    w->SecondTimer()->stop();
+    w->App()->timer1Sec->stop();
+    w->App()->setting.automtion = 0;
     w->resize(1024, 768);
     w->show();
-    w->ui->m_tabWidget->setCurrentWidget(w->ui->m_graph);
+    w->Form()->m_tabWidget->setCurrentWidget(w->Form()->m_graph);
     QApplication::processEvents();
     QStringList paths;
     for (int n = 0; n < kOpen; ++n)
@@ -969,7 +969,7 @@ int measureMemory(const QString& model)
     select(w, 0);
     QApplication::processEvents();
     const long open = residentKb();
-    w->ui->m_tabWidget->setCurrentWidget(w->ui->m_table);
+    w->Form()->m_tabWidget->setCurrentWidget(w->Form()->m_table);
     QApplication::processEvents();
     const long shown = residentKb();
     const long heapOne = heapKb();
@@ -987,8 +987,8 @@ int measureMemory(const QString& model)
     const long heapKept = heapKb();
     const long allShown = residentKb();
     const long peak = statusKb("VmHWM:");
-    const int rows = w->ui->m_tableWidgetTable->rowCount();
-    w->ui->m_actionCloseAllFiles->trigger();
+    const int rows = w->Form()->m_tableWidgetTable->rowCount();
+    w->Form()->m_actionCloseAllFiles->trigger();
     QApplication::processEvents();
     const long closed = residentKb();
     std::printf("%s\n", CHomeWebView::webEngineAllowed()
@@ -1038,13 +1038,13 @@ int main(int argc, char** argv)
         return measureMemory(QString::fromLocal8Bit(argv[2]));
     if ((argc == 3 || argc == 4) && QByteArray(argv[1]) == "--rounds") {
         const int result = measureRounds(QString::fromLocal8Bit(argv[2]), argc == 4 ? atoi(argv[3]) : 20);
-        g_window->ui->m_actionCloseAllFiles->trigger();
+        g_window->Form()->m_actionCloseAllFiles->trigger();
         delete g_window;
         return result;
     }
     if ((argc == 3 || argc == 4) && QByteArray(argv[1]) == "--save-rounds") {
         const int result = measureSaveRounds(QString::fromLocal8Bit(argv[2]), argc == 4 ? atoi(argv[3]) : 20);
-        g_window->ui->m_actionCloseAllFiles->trigger();
+        g_window->Form()->m_actionCloseAllFiles->trigger();
         delete g_window;
         return result;
     }
@@ -1054,7 +1054,7 @@ int main(int argc, char** argv)
         const int numbers = argc - 3 - (users ? 1 : 0);
         const int result = measureExportRounds(QString::fromLocal8Bit(argv[2]), numbers >= 1 ? atoi(argv[3]) : 20,
                                                numbers >= 2 ? atoi(argv[4]) : 0, users);
-        g_window->ui->m_actionCloseAllFiles->trigger();
+        g_window->Form()->m_actionCloseAllFiles->trigger();
         delete g_window;
         return result;
     }
@@ -1074,7 +1074,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     if (g_window) {
-        g_window->ui->m_actionCloseAllFiles->trigger();
+        g_window->Form()->m_actionCloseAllFiles->trigger();
         delete g_window;
     }
     return 0;

@@ -86,7 +86,7 @@ int main(int argc, char** argv)
     std::vector<double> settle, start, startEmpty;
     for (int round = -1; round < rounds; ++round) {
         MainWindow* w = new MainWindow;
-        CUserAdmin* trail = w->mainApp->userAdmin;
+        CUserAdmin* trail = w->App()->userAdmin;
         if (!recordCut(trail, exports, acts)) {
             std::fprintf(stderr, "the acts could not be recorded\n");
             return 1;
@@ -98,7 +98,7 @@ int main(int argc, char** argv)
         delete w;
         // A start that finds them, and one that finds none.
         w = new MainWindow;
-        trail = w->mainApp->userAdmin;
+        trail = w->App()->userAdmin;
         recordCut(trail, exports, acts);
         delete w;
         const double withActs = wallMs([&] { w = new MainWindow; });

@@ -35,8 +35,8 @@ constexpr int kRecordings = 4;
 
 void select(int index)
 {
-    g_window->mainApp->selectedLoggers = {index};
-    g_window->mainApp->currentLogger = index;
+    g_window->App()->selectedLoggers = {index};
+    g_window->App()->currentLogger = index;
 }
 
 // The window with full-memory recordings open, the first selected and drawn once.
@@ -59,13 +59,13 @@ MainWindow* windowWithRecording()
         paths << LoggerVolume::layOut(sources.path() + QLatin1Char('/') + QString::number(r), p);
     }
     g_window = new MainWindow;
-    g_window->m_timer->stop();
-    g_window->m_timer1s->stop();
-    g_window->mainApp->timer1Sec->stop();
-    g_window->mainApp->setting.automtion = 0;
+    g_window->Dispatcher()->stop();
+    g_window->SecondTimer()->stop();
+    g_window->App()->timer1Sec->stop();
+    g_window->App()->setting.automtion = 0;
     g_window->resize(1024, 768);
     g_window->show();
-    g_window->ui->m_tabWidget->setCurrentWidget(g_window->ui->m_graph);
+    g_window->Form()->m_tabWidget->setCurrentWidget(g_window->Form()->m_graph);
     for (const QString& path : paths)
         g_window->LoadFile({path});
     select(0);
@@ -77,7 +77,7 @@ void RefreshPlot(benchmark::State& state)
 {
     MainWindow* w = windowWithRecording();
     // Where the time goes: the replots of the main graph and the time spent in them.
-    QCustomPlot* graph = w->ui->m_widgetGraph;
+    QCustomPlot* graph = w->Form()->m_widgetGraph;
     int replots = 0;
     qint64 inReplot = 0;
     QElapsedTimer clock;
@@ -94,13 +94,13 @@ void RefreshPlot(benchmark::State& state)
         QElapsedTimer whole;
         nth = 0;
         whole.start();
-        w->RefreshPlot(&w->mainApp->selectedLoggers, true);
+        w->RefreshPlot(&w->App()->selectedLoggers, true);
         total += whole.nsecsElapsed();
     }
     QObject::disconnect(before);
     QObject::disconnect(after);
     const double runs = double(qMax<qint64>(1, state.iterations()));
-    state.counters["points"] = double(w->mainApp->loggerList.first().xData.value(0).size());
+    state.counters["points"] = double(w->App()->loggerList.first().xData.value(0).size());
     state.counters["replots"] = replots / runs;
     state.counters["replotShare"] = total ? double(inReplot) / double(total) : 0.0;
     for (int i = 0; i < 4; ++i)
@@ -114,10 +114,10 @@ void BarePlot(benchmark::State& state, Pens pens)
 {
     const bool settingPens = pens != Pens::Plain;
     MainWindow* w = windowWithRecording();
-    const loggerStruct& log = w->mainApp->loggerList.first();
-    const settingStruct& s = w->mainApp->setting;
+    const loggerStruct& log = w->App()->loggerList.first();
+    const settingStruct& s = w->App()->setting;
     QCustomPlot plot;
-    plot.resize(w->ui->m_widgetGraph->size());
+    plot.resize(w->Form()->m_widgetGraph->size());
     plot.setPlottingHint(QCP::phFastPolylines, pens == Pens::SettingsFast);
     plot.show();
     for (auto _ : state) {
@@ -138,7 +138,7 @@ void BarePlot(benchmark::State& state, Pens pens)
 void ForceRefreshTable(benchmark::State& state)
 {
     MainWindow* w = windowWithRecording();
-    if (w->mainApp->loggerList.size() != kRecordings) {
+    if (w->App()->loggerList.size() != kRecordings) {
         state.SkipWithError("the recordings did not open");
         return;
     }
@@ -149,20 +149,20 @@ void ForceRefreshTable(benchmark::State& state)
         select(next);
         w->RefreshTable(next, true);
         // A new build leaves the selection's export rows; a kept one shown again, none.
-        if (w->mainApp->table->exportRows.isEmpty()) {
+        if (w->App()->table->exportRows.isEmpty()) {
             state.SkipWithError("a kept build was shown again");
             break;
         }
     }
     state.counters["cells"] =
-        double(w->ui->m_tableWidgetTable->rowCount()) * double(w->ui->m_tableWidgetTable->columnCount());
+        double(w->Form()->m_tableWidgetTable->rowCount()) * double(w->Form()->m_tableWidgetTable->columnCount());
     select(0);
 }
 
 void BareTable(benchmark::State& state)
 {
     MainWindow* w = windowWithRecording();
-    const QTableWidget* built = w->ui->m_tableWidgetTable;
+    const QTableWidget* built = w->Form()->m_tableWidgetTable;
     const int rows = built->rowCount();
     const int columns = built->columnCount();
     const QVector<QString> cells = CellTexts(built);

@@ -289,10 +289,10 @@ int childReport(const QString& sources, const QString& root)
 {
     testkit::LoginDriver login;
     auto* w = new MainWindow;
-    w->m_timer->stop();
-    w->m_timer1s->stop();
-    w->mainApp->timer1Sec->stop();
-    settingStruct& s = w->mainApp->setting;
+    w->Dispatcher()->stop();
+    w->SecondTimer()->stop();
+    w->App()->timer1Sec->stop();
+    settingStruct& s = w->App()->setting;
     s.automtion = 0;
     s.pdfstatus = PdfAddData;
     s.subFolder = 0;
@@ -300,7 +300,7 @@ int childReport(const QString& sources, const QString& root)
     QDir().mkpath(s.HomePath);
     w->resize(1024, 768);
     w->show();
-    w->ui->m_tabWidget->setCurrentWidget(w->ui->m_graph);
+    w->Form()->m_tabWidget->setCurrentWidget(w->Form()->m_graph);
     QStringList paths;
     for (int k = 0; k < kLoggers; ++k)
         paths << QDir(sources).filePath(QStringLiteral("%1/%2").arg(k).arg(k % 2 ? "v7LcdMuH" : "v7LcdMu"));
@@ -309,18 +309,18 @@ int childReport(const QString& sources, const QString& root)
         w->LoadFile({QDir(paths.at(k)).filePath(files.value(0))});
     }
     w->Timer();
-    QTreeWidget* tree = w->ui->m_treeWidgetLogger;
+    QTreeWidget* tree = w->Form()->m_treeWidgetLogger;
     tree->setCurrentItem(tree->topLevelItem(0));
     for (int k = 1; k < tree->topLevelItemCount(); ++k)
         tree->topLevelItem(k)->setSelected(true);
     QApplication::processEvents();
-    if (w->mainApp->selectedLoggers.size() != kLoggers) {
-        std::fprintf(stderr, "%d recordings selected\n", int(w->mainApp->selectedLoggers.size()));
+    if (w->App()->selectedLoggers.size() != kLoggers) {
+        std::fprintf(stderr, "%d recordings selected\n", int(w->App()->selectedLoggers.size()));
         return 1;
     }
     Measure m;
     m.start();
-    w->ui->m_actionSavePdfFile->trigger();
+    w->Form()->m_actionSavePdfFile->trigger();
     QApplication::processEvents();
     const QStringList written = QDir(s.HomePath).entryList({"*.pdf"}, QDir::Files);
     if (written.size() != 1) {

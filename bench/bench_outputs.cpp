@@ -203,9 +203,9 @@ struct Window
             writeText(folder + "/nothing.txt", QStringLiteral("no file written\n"));
     }
 
-    QTreeWidget* tree() const { return w->ui->m_treeWidgetLogger; }
-    int recordings() const { return w->mainApp->loggerList.size(); }
-    const loggerStruct& recording(int i) const { return w->mainApp->loggerList.at(i); }
+    QTreeWidget* tree() const { return w->Form()->m_treeWidgetLogger; }
+    int recordings() const { return w->App()->loggerList.size(); }
+    const loggerStruct& recording(int i) const { return w->App()->loggerList.at(i); }
 
     void select(const QList<int>& indexes)
     {
@@ -229,21 +229,21 @@ struct Window
     void menuOutputs(const QString& name, const QList<int>& selection)
     {
         select(selection);
-        w->ui->m_tabWidget->setCurrentWidget(w->ui->m_graph);
+        w->Form()->m_tabWidget->setCurrentWidget(w->Form()->m_graph);
         SettleEvents();
-        step(name + "/save-txt", [&] { w->ui->m_actionSaveTextFile->trigger(); });
-        step(name + "/save-csv", [&] { w->ui->m_actionSaveExcelFile->trigger(); });
+        step(name + "/save-txt", [&] { w->Form()->m_actionSaveTextFile->trigger(); });
+        step(name + "/save-csv", [&] { w->Form()->m_actionSaveExcelFile->trigger(); });
         dumpTables(g_out + "/" + name + "/datatab.txt");
-        step(name + "/save-pdf", [&] { w->ui->m_actionSavePdfFile->trigger(); });
+        step(name + "/save-pdf", [&] { w->Form()->m_actionSavePdfFile->trigger(); });
     }
 
     // Every visible table of the Data tab.
     void dumpTables(const QString& path)
     {
-        w->ui->m_tabWidget->setCurrentWidget(w->ui->m_table);
+        w->Form()->m_tabWidget->setCurrentWidget(w->Form()->m_table);
         SettleEvents();
         QString text;
-        QList<QTableView*> views = w->ui->m_table->findChildren<QTableView*>();
+        QList<QTableView*> views = w->Form()->m_table->findChildren<QTableView*>();
         std::sort(views.begin(), views.end(),
                   [](const QTableView* a, const QTableView* b) { return a->objectName() < b->objectName(); });
         for (QTableView* view : views)
@@ -313,7 +313,7 @@ struct Window
 QString calibrationTables(MainWindow* w)
 {
     QString text;
-    for (QTableView* table : {w->ui->m_tableWidgetCalRepLoggerList, w->ui->m_tableWidgetCalRepLoggerListHum})
+    for (QTableView* table : {w->Form()->m_tableWidgetCalRepLoggerList, w->Form()->m_tableWidgetCalRepLoggerListHum})
         text += Window::table(table);
     return text;
 }
@@ -357,13 +357,13 @@ bool copyFolder(const QString& from, const QString& to)
 MainWindow* quietWindow()
 {
     auto* w = new MainWindow;
-    w->m_timer->stop();
-    w->m_timer1s->stop();
-    w->mainApp->timer1Sec->stop();
-    w->mainApp->setting.automtion = 0;
-    w->mainApp->setting.prodStatus = 0;
-    w->mainApp->setting.flagAutoUpgradeDisable = true;
-    w->mainApp->userAdmin->countdownSeconds = 0;
+    w->Dispatcher()->stop();
+    w->SecondTimer()->stop();
+    w->App()->timer1Sec->stop();
+    w->App()->setting.automtion = 0;
+    w->App()->setting.prodStatus = 0;
+    w->App()->setting.flagAutoUpgradeDisable = true;
+    w->App()->userAdmin->countdownSeconds = 0;
     w->resize(1280, 900);
     w->show();
     SettleEvents();
@@ -384,7 +384,7 @@ void writeCalibration(const QString& inputs, MessageBoxDriver* boxes)
     win.boxes = boxes;
     win.watched = QStringList{qEnvironmentVariable("HOME"), run, certificates};
     MainWindow* w = win.w;
-    CMainApp* app = w->mainApp;
+    CMainApp* app = w->App();
     if (QTimer* timer = app->calReport->findChild<QTimer*>())
         timer->stop();
     app->calReport->SetDefault();
@@ -394,8 +394,8 @@ void writeCalibration(const QString& inputs, MessageBoxDriver* boxes)
     app->setting.calRepRefFile = run + "/reference_T.txt";
     app->setting.calRepRefFileHum.clear();
     win.step("calibration/enable", [&] {
-        w->ui->m_checkBoxCalReportEnable->setChecked(true);
-        QMetaObject::invokeMethod(w->ui->m_checkBoxCalReportEnable, "clicked", Q_ARG(bool, true));
+        w->Form()->m_checkBoxCalReportEnable->setChecked(true);
+        QMetaObject::invokeMethod(w->Form()->m_checkBoxCalReportEnable, "clicked", Q_ARG(bool, true));
         for (int k = 0; k < 3; ++k)
             w->Timer();
     });
@@ -403,8 +403,8 @@ void writeCalibration(const QString& inputs, MessageBoxDriver* boxes)
         problem(QStringLiteral("calibration: %1 recordings").arg(win.recordings()));
     } else {
         win.step("calibration/adjusted", [&] {
-            w->ui->m_pushButtonCalRepAdj->click();
-            w->ui->m_pushButtonCalRepPdf->click();
+            w->Form()->m_pushButtonCalRepAdj->click();
+            w->Form()->m_pushButtonCalRepPdf->click();
         });
         writeText(g_out + "/calibration/adjusted/tables.txt", calibrationTables(w));
         win.step("calibration/as-found", [&] {
@@ -412,7 +412,7 @@ void writeCalibration(const QString& inputs, MessageBoxDriver* boxes)
             for (int k = 0; k < 3; ++k)
                 w->Timer();
             SettleEvents();
-            w->ui->m_pushButtonCalRepPdf->click();
+            w->Form()->m_pushButtonCalRepPdf->click();
         });
         writeText(g_out + "/calibration/as-found/tables.txt", calibrationTables(w));
     }
@@ -447,13 +447,13 @@ int writeOutputs(const QString& inputs)
     // Each download saved by the preferences' automatic save: the recording, its
     // exports, its report and its graph, the date in their names.
     win.step("downloads", [&] {
-        w->mainApp->setting.automtion =
+        w->App()->setting.automtion =
             AutoSaveVtd | AutoSaveTxt | AutoSaveCsv | AutoSavePdf | AutoSaveJpg | AutoDateInName;
         QElapsedTimer waited, still;
         waited.start();
         still.start();
         for (int had = 0; waited.elapsed() < 60000 && (had == 0 || still.elapsed() < 3000);) {
-            w->mainApp->Timer1Sec();
+            w->App()->Timer1Sec();
             w->Timer();
             SettleEvents();
             if (win.recordings() != had) {
@@ -463,7 +463,7 @@ int writeOutputs(const QString& inputs)
         }
         w->Timer();
         SettleEvents();
-        w->mainApp->setting.automtion = 0;
+        w->App()->setting.automtion = 0;
     });
     QSet<QString> downloaded;
     for (int i = 0; i < win.recordings(); ++i)
@@ -489,7 +489,7 @@ int writeOutputs(const QString& inputs)
     for (auto at = byName.constBegin(); at != byName.constEnd(); ++at) {
         const QString name = at.key();
         win.menuOutputs(name, {at.value()});
-        win.step(name + "/save", [&] { w->ui->m_actionSave->trigger(); });
+        win.step(name + "/save", [&] { w->Form()->m_actionSave->trigger(); });
         // The recording file last: an opened recording lives in it from then on, and the
         // batch exports write beside it.
         for (const char* extension : {".txt", ".csv", ".pdf", ".vtd"})
@@ -508,11 +508,11 @@ int writeOutputs(const QString& inputs)
 
     // Every recording selected: the batch exports, each beside its recording's file.
     win.select(byName.values());
-    win.step("batch/txt", [&] { w->ui->m_actionExportBatchText->trigger(); });
-    win.step("batch/csv", [&] { w->ui->m_actionExportBatchExcel->trigger(); });
-    win.step("batch/pdf", [&] { w->ui->m_actionExportBatchPdf->trigger(); });
+    win.step("batch/txt", [&] { w->Form()->m_actionExportBatchText->trigger(); });
+    win.step("batch/csv", [&] { w->Form()->m_actionExportBatchExcel->trigger(); });
+    win.step("batch/pdf", [&] { w->Form()->m_actionExportBatchPdf->trigger(); });
 
-    w->ui->m_actionCloseAllFiles->trigger();
+    w->Form()->m_actionCloseAllFiles->trigger();
     SettleEvents();
     delete w;
     writeCalibration(inputs, &boxes);

@@ -204,13 +204,13 @@ int main(int argc, char* argv[])
     MainWindow* window = new MainWindow();
     const bool ready = waitFor(
         [&] {
-            return window->isVisible() && window->mainApp->userAdmin->loggedUser != -1
-                   && window->mainApp->loggerList.size() >= recordings;
+            return window->isVisible() && window->App()->userAdmin->loggedUser != -1
+                   && window->App()->loggerList.size() >= recordings;
         },
         120000);
     if (!ready) {
         std::fprintf(stderr, "not ready: logged in %d, %d recordings open\n",
-                     int(window->mainApp->userAdmin->loggedUser != -1), int(window->mainApp->loggerList.size()));
+                     int(window->App()->userAdmin->loggedUser != -1), int(window->App()->loggerList.size()));
         return 1;
     }
     // HOME_TAB=1: the home tab shown once (its page and the engine started), then the
@@ -228,8 +228,8 @@ int main(int argc, char* argv[])
     // What the downloads asked for (refresh, automatic saving) is done first.
     waitFor([] { return false; }, 5000);
     const int rc = measure(qPrintable(QString("program, %1 recordings open, %2 audit entries held")
-                                          .arg(window->mainApp->loggerList.size())
-                                          .arg(window->mainApp->userAdmin->AuditHeld())),
+                                          .arg(window->App()->loggerList.size())
+                                          .arg(window->App()->userAdmin->AuditHeld())),
                            seconds);
     delete window;
     delete translations;

@@ -165,7 +165,7 @@ bool CMainApp::CheckForConnectedLogger(int type) const
         if (rec.flagConnected && rec.loggerType == type)
             return true;
     // One held for its password is connected too: it is not read again meanwhile.
-    return mainWindow && mainWindow->passwordHold.HoldsConnected(type);
+    return mainWindow && mainWindow->PasswordHolder().HoldsConnected(type);
 }
 
 bool CMainApp::PollSettled() const
@@ -301,7 +301,7 @@ CMainApp::Download CMainApp::DownloadLogger(int type)
     if (mainWindow) {
         // A protected logger is held, not open, until its password was given.
         if (type == LoggerTypeKPod && !record.strPassword.isEmpty()) {
-            mainWindow->passwordHold.HoldForPassword(record);
+            mainWindow->PasswordHolder().HoldForPassword(record);
             return Download::Done;
         }
         mainWindow->OpenDownloaded(record);
@@ -329,7 +329,7 @@ CMainApp::Download CMainApp::DownloadLogger(int type)
 void CMainApp::CheckConnectedLogger(bool volumesChanged)
 {
     if (mainWindow)
-        mainWindow->passwordHold.DropUnpluggedHeld();
+        mainWindow->PasswordHolder().DropUnpluggedHeld();
     for (int i = 0; i < loggerList.size();) {
         const loggerStruct& rec = loggerList.at(i);
         const bool look = rec.flagConnected && (volumesChanged || volumeWatch->follow(QFileInfo(rec.strPath).path()));
@@ -406,8 +406,8 @@ void CMainApp::ReloadVTD()
     }
     if (!reloaded || !mainWindow)
         return;
-    mainWindow->m_refreshRequest = true;
-    mainWindow->m_adjustRequest = true;
+    mainWindow->RefreshRequest() = true;
+    mainWindow->AdjustRequest() = true;
     mainWindow->ShowMessage(tr("Reload Logger: ") + rec.strSerialImage, kReloadMessageSeconds);
 }
 

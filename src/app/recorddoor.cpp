@@ -110,7 +110,8 @@ void RecordDoor::install(RecordTrail* trail)
     StoreFile::ReplaceWatch store;
     store.before = [](const QString& path, const StoreFile::Replacing& replacing, QString* why) {
         const DoorState& s = state();
-        return !onRecord() || s.open.isEmpty() || s.open.last()->storing(path, replacing.bytes, replacing.there, why);
+        // (An act that names its author is on the record before anyone is logged in.)
+        return s.open.isEmpty() || s.open.last()->storing(path, replacing.bytes, replacing.there, why);
     };
     store.after = [](const QString& path, bool placed) {
         const DoorState& s = state();
@@ -248,7 +249,11 @@ void RecordDoor::Act::setEntry(const QString& entry)
 
 void RecordDoor::Act::setEntryFor(const EntryFor& entryFor) { m_entryFor = entryFor; }
 
-bool RecordDoor::Act::recording() const { return onRecord() && !m_ended; }
+bool RecordDoor::Act::recording() const
+{
+    const DoorState& s = state();
+    return !m_ended && (onRecord() || (s.trail && s.aside == 0 && !m_author.isEmpty()));
+}
 
 QString RecordDoor::Act::message() const
 {
@@ -277,7 +282,7 @@ bool RecordDoor::Act::record(const JournalRecord::File& file)
         const QDateTime now = Clock::now();
         next.when = now.toMSecsSinceEpoch();
         next.folder = s.trail->trailFolder();
-        next.who = s.trail->actor();
+        next.who = m_author.isEmpty() ? s.trail->actor() : m_author;
         next.day = s.trail->dayFile(now.date());
         struct stat day {};
         if (::stat(QFile::encodeName(next.day).constData(), &day) == 0) {
@@ -463,12 +468,12 @@ void RecordDoor::Act::commit()
     if (!m_recorded) {
         // Changed while no act was on the record (nobody logged in), or by a store whose
         // placing the act was not told of: said now, as it was before the journal.
-        if (!s.trail->acting())
+        if (!s.trail->acting() && m_author.isEmpty())
             return;
         const QDateTime now = Clock::now();
         const QString day = s.trail->dayFile(now.date());
         s.trail->writeEntries(day,
-                              AuditEntry::makeParts(now, s.trail->actor(), message(),
+                              AuditEntry::makeParts(now, m_author.isEmpty() ? s.trail->actor() : m_author, message(),
                                                     AuditSpool::kMaxEntryBytes - AuditSpool::keptSize(day, QByteArray())),
                               now.toMSecsSinceEpoch(), true);
         return;

@@ -52,6 +52,9 @@ public:
         using EntryOfBytes = std::function<QString(const QByteArray& placed)>;
         void setEntryOfBytes(const EntryOfBytes& entryOf) { m_entryOfBytes = entryOf; }
         const QString& entry() const { return m_entry; }
+        // Who the act's entry names where nobody is logged in yet (the password a user
+        // sets to complete their own login): the act is on the record for them.
+        void setAuthor(const QString& who) { m_author = who; }
         // Logger volume files this act writes, in the order it writes them: each write of
         // one is recorded with its bytes first, and one not written yet counts as
         // unchanged. Other logger writes inside the act (a command file the logger
@@ -88,6 +91,7 @@ public:
         void wrote(const QString& path, bool written);
 
         QString m_entry;
+        QString m_author;
         EntryFor m_entryFor;
         EntryOfBytes m_entryOfBytes;
         bool m_composed = false;

@@ -103,7 +103,7 @@ void CChamber::Adopt(const Tables& read)
     if (!mainApp)
         return;
     if (mainApp->mainWindow)
-        mainApp->mainWindow->m_refreshRequest = true;
+        mainApp->mainWindow->RefreshRequest() = true;
     mainApp->setting.chamberTablePath = tableFilePath;
     mainApp->file->SaveSetting(&mainApp->setting);
 }

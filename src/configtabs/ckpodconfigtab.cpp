@@ -200,10 +200,10 @@ void CkPod::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
         MainWindow* window = ConfigTab::windowOf(host);
         const auto guarded = [window](QDateTimeEdit* edit, const QDateTime& t) {
             if (window)
-                window->flagUpdateGuard = true;
+                window->UpdateGuard() = true;
             edit->setDateTime(t);
             if (window)
-                window->flagUpdateGuard = false;
+                window->UpdateGuard() = false;
         };
         guarded(ui->m_dateTimeEditReassessmentStart,
                 log->startDateTime.addSecs(qint64(image.reassessmentStart) * log->interval));

@@ -138,10 +138,10 @@ bool ConfigTab::startCondition(Ui::MainWindow* ui)
 void ConfigTab::setGuarded(MainWindow* window, QDateTimeEdit* editor, const QDateTime& t)
 {
     if (window)
-        window->flagUpdateGuard = true;
+        window->UpdateGuard() = true;
     editor->setDateTime(t);
     if (window)
-        window->flagUpdateGuard = false;
+        window->UpdateGuard() = false;
 }
 
 void ConfigTab::setPageOn(QTabWidget* tabs, QWidget* page, bool on)

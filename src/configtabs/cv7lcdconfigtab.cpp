@@ -218,10 +218,10 @@ void Cv7Lcd::showPasswordAndReassessment(Ui::MainWindow* ui, loggerStruct* log)
         MainWindow* window = ConfigTab::windowOf(host);
         const auto guarded = [window](QDateTimeEdit* edit, const QDateTime& t) {
             if (window)
-                window->flagUpdateGuard = true;
+                window->UpdateGuard() = true;
             edit->setDateTime(t);
             if (window)
-                window->flagUpdateGuard = false;
+                window->UpdateGuard() = false;
         };
         guarded(ui->m_dateTimeEditReassessmentStart,
                 log->startDateTime.addSecs(qint64(image.reassessmentStart) * log->interval));

@@ -1,7 +1,6 @@
 // Calibration report tab: its inputs, the recordings folder, the pipelines that the
 // redraws run, the chamber positions and the menu actions over every recording.
 #include "calreporttab.h"
-#include "mainwindow.h"
 
 #include "appinfo.h"
 #include "ccal.h"
@@ -57,8 +56,8 @@ void ClearTable(QTableWidget* table)
 
 void CalReportTab::CalReportLoadRefs()
 {
-    CCalReport* report = w->mainApp->calReport;
-    const settingStruct& s = w->mainApp->setting;
+    CCalReport* report = mainApp->calReport;
+    const settingStruct& s = mainApp->setting;
     report->LoadRefFile(s.calRepRefFile);
     report->LoadRefFileHum(s.calRepRefFileHum);
     // A file that is not set is no problem of its own.
@@ -70,9 +69,9 @@ void CalReportTab::CalReportLoadRefs()
 
 void CalReportTab::CalReportDetect(loggerStruct* rec, bool synchronise, bool chamberStep)
 {
-    CCalReport* report = w->mainApp->calReport;
-    settingStruct* s = &w->mainApp->setting;
-    QCustomPlot* plot = w->ui->m_widgetGraphCal;
+    CCalReport* report = mainApp->calReport;
+    settingStruct* s = &mainApp->setting;
+    QCustomPlot* plot = ui->m_widgetGraphCal;
     if (synchronise) {
         report->syncOffset = 0;
         CalReportLoadRefs();
@@ -86,41 +85,41 @@ void CalReportTab::CalReportDetect(loggerStruct* rec, bool synchronise, bool cha
     report->PrepareForHT(rec, s);
     report->CalculateAlgorithmB(rec, plot, s);
     report->CalculateAlgorithmHumB(rec, plot, s);
-    report->UpdateTable(rec, w->ui->m_tableWidgetCalRepLoggerList, s);
-    report->UpdateTableHum(rec, w->ui->m_tableWidgetCalRepLoggerListHum, s);
+    report->UpdateTable(rec, ui->m_tableWidgetCalRepLoggerList, s);
+    report->UpdateTableHum(rec, ui->m_tableWidgetCalRepLoggerListHum, s);
     report->UpdatePlot(rec, plot, s);
 }
 
 void CalReportTab::CalReportShowProblems()
 {
     if (!m_calRepRefProblems.isEmpty())
-        w->ShowMessage(QStringList(m_calRepRefProblems.values()).join(QLatin1String("; ")), kMessageSeconds);
+        host->ShowMessage(QStringList(m_calRepRefProblems.values()).join(QLatin1String("; ")), kMessageSeconds);
     m_calRepRefProblems.clear();
 }
 
 void CalReportTab::RunCalReport(bool fromSelection, int index)
 {
-    if (index < 0 || index >= w->mainApp->loggerList.size())
+    if (index < 0 || index >= mainApp->loggerList.size())
         return;
-    loggerStruct* rec = &w->mainApp->loggerList[index];
-    settingStruct* s = &w->mainApp->setting;
-    CCalReport* report = w->mainApp->calReport;
+    loggerStruct* rec = &mainApp->loggerList[index];
+    settingStruct* s = &mainApp->setting;
+    CCalReport* report = mainApp->calReport;
     if (fromSelection) {
-        w->CalGet();
+        host->CalGet();
         s->calNbPoint = 0;
     }
     m_calRepRefProblems.clear();
     CalReportDetect(rec, true, !fromSelection);
-    w->ui->m_pushButtonCalRepAdj->setChecked(rec->m_calRepAdjust);
-    w->ui->m_pushButtonCalRepAuto->setChecked(report->autoState != 0);
+    ui->m_pushButtonCalRepAdj->setChecked(rec->m_calRepAdjust);
+    ui->m_pushButtonCalRepAuto->setChecked(report->autoState != 0);
     if (fromSelection) {
         ShowCalRepModes(rec);
         if (rec->m_calRepAdjust)
-            w->CalRepAdj();
+            host->CalRepAdj();
     } else if (rec->m_calRepAdjust) {
         report->CalculateAdjust(s);
     }
-    w->UpdateCalTable();
+    host->UpdateCalTable();
     if (CCalReport::HighTemperature(rec->strName))
         report->SaveSettingsHT(rec, s);
     CalReportShowProblems();
@@ -130,17 +129,17 @@ void CalReportTab::ShowCalRepModes(const loggerStruct* rec)
 {
     // Exclusive buttons keep one checked: a recording in no mode (or a click refused)
     // shows none.
-    const QPair<QRadioButton*, bool> modes[] = {{w->ui->m_radioButtonCalReportFirstCal, rec->m_calRepFirstCal},
-                                                {w->ui->m_radioButtonCalReportAsFound, rec->m_calRepAsFound},
-                                                {w->ui->m_radioButtonCalReportAsLeft, rec->m_calRepAsLeft}};
+    const QPair<QRadioButton*, bool> modes[] = {{ui->m_radioButtonCalReportFirstCal, rec->m_calRepFirstCal},
+                                                {ui->m_radioButtonCalReportAsFound, rec->m_calRepAsFound},
+                                                {ui->m_radioButtonCalReportAsLeft, rec->m_calRepAsLeft}};
     for (const auto& mode : modes) {
         const bool exclusive = mode.first->autoExclusive();
         mode.first->setAutoExclusive(exclusive && mode.second);
         mode.first->setChecked(mode.second);
         mode.first->setAutoExclusive(exclusive);
     }
-    w->ui->m_pushButtonCalRepAdj->setChecked(rec->m_calRepAdjust);
-    w->ui->m_pushButtonCalRepAdj->setEnabled(!rec->m_calRepAsFound || rec->m_calRepFirstCal);
+    ui->m_pushButtonCalRepAdj->setChecked(rec->m_calRepAdjust);
+    ui->m_pushButtonCalRepAdj->setEnabled(!rec->m_calRepAsFound || rec->m_calRepFirstCal);
 }
 
 // ---- recordings folder ----
@@ -148,14 +147,14 @@ void CalReportTab::ShowCalRepModes(const loggerStruct* rec)
 bool CalReportTab::MayOpenCalRepRecordings()
 {
     // The report closes the open recordings and opens its folder's: the right to open them.
-    return w->Allowed(UserAdminFlagViewer, QStringLiteral("Calibration report open"));
+    return host->Allowed(UserAdminFlagViewer, QStringLiteral("Calibration report open"));
 }
 
 bool CalReportTab::UpdateCalRepLoggerList()
 {
     if (!MayOpenCalRepRecordings())
         return false;
-    settingStruct& s = w->mainApp->setting;
+    settingStruct& s = mainApp->setting;
     const QString folder = s.calRepLoggerPath;
     QStringList names;
     // Each recording is opened only while its path still leads to the file listed: the
@@ -179,16 +178,16 @@ bool CalReportTab::UpdateCalRepLoggerList()
     }
     const quint16 automation = s.automtion;
     s.automtion &= quint16(~AutoSetTab);
-    w->CloseAllRecordings();
+    host->CloseAllRecordings();
     for (const QString& name : qAsConst(names)) {
-        const int before = w->mainApp->loggerList.size();
+        const int before = mainApp->loggerList.size();
         const InputFile::Expected same(listed.value(name));
-        w->LoadFile({folder + QLatin1Char('/') + name});
-        if (w->mainApp->loggerList.size() > before)
-            SetNextRowCol(w->mainApp->loggerList.size() - 1, name);
+        host->LoadFile({folder + QLatin1Char('/') + name});
+        if (mainApp->loggerList.size() > before)
+            SetNextRowCol(mainApp->loggerList.size() - 1, name);
     }
     s.automtion = (s.automtion & quint16(~AutoSetTab)) | (automation & AutoSetTab);
-    w->mainApp->calReport->syncOffset = 0;
+    mainApp->calReport->syncOffset = 0;
     CalReportLoadRefs();
     return true;
 }
@@ -198,11 +197,11 @@ void CalReportTab::SetNextRowCol(int index, const QString& fileName)
     if (index == m_calRepLastIndex)
         return;
     m_calRepLastIndex = index;
-    CCalReport* report = w->mainApp->calReport;
+    CCalReport* report = mainApp->calReport;
     if (ReadPositionSuffix(fileName, &report->loggerCol, &report->loggerRow, &report->loggerLevel) >= 0)
         return;
-    const int rows = w->mainApp->chamber->rows;
-    const int columns = w->mainApp->chamber->columns;
+    const int rows = mainApp->chamber->rows;
+    const int columns = mainApp->chamber->columns;
     auto step = [rows, columns](int* col, int* row) {
         if (*row >= rows) {
             *row = 1;
@@ -220,50 +219,50 @@ void CalReportTab::SetNextRowCol(int index, const QString& fileName)
 
 void CalReportTab::EnableClicked(bool checked)
 {
-    CCalReport* report = w->mainApp->calReport;
+    CCalReport* report = mainApp->calReport;
     if (!checked) {
-        report->UpdatePlot(nullptr, w->ui->m_widgetGraphCal, &w->mainApp->setting);
-        w->CloseAllRecordings();
-        ClearTable(w->ui->m_tableWidgetCalRepLoggerList);
-        ClearTable(w->ui->m_tableWidgetCalRepLoggerListHum);
-        w->UpdateControls();
+        report->UpdatePlot(nullptr, ui->m_widgetGraphCal, &mainApp->setting);
+        host->CloseAllRecordings();
+        ClearTable(ui->m_tableWidgetCalRepLoggerList);
+        ClearTable(ui->m_tableWidgetCalRepLoggerListHum);
+        host->UpdateControls();
         return;
     }
     if (!MayOpenCalRepRecordings()) {
-        w->ui->m_checkBoxCalReportEnable->setChecked(false);
+        ui->m_checkBoxCalReportEnable->setChecked(false);
         return;
     }
     // The report shows the folder's recordings only: the open ones are closed, asked first.
-    if (!w->mainApp->loggerList.isEmpty()) {
+    if (!mainApp->loggerList.isEmpty()) {
         QMessageBox box(QMessageBox::Question, appinfo::title(),
-                        MainWindow::tr("The calibration report closes every open recording and opens the recordings of the folder "
+                        tr("The calibration report closes every open recording and opens the recordings of the folder "
                            "%1.\nGo on?")
-                            .arg(QDir::toNativeSeparators(w->mainApp->setting.calRepLoggerPath)),
-                        QMessageBox::Yes | QMessageBox::Cancel, w);
+                            .arg(QDir::toNativeSeparators(mainApp->setting.calRepLoggerPath)),
+                        QMessageBox::Yes | QMessageBox::Cancel, window);
         box.setDefaultButton(QMessageBox::Cancel);
         box.setTextFormat(Qt::PlainText);
         if (box.exec() != QMessageBox::Yes) {
-            w->ui->m_checkBoxCalReportEnable->setChecked(false);
+            ui->m_checkBoxCalReportEnable->setChecked(false);
             return;
         }
     }
     if (!UpdateCalRepLoggerList()) {
-        w->ui->m_checkBoxCalReportEnable->setChecked(false);
+        ui->m_checkBoxCalReportEnable->setChecked(false);
         return;
     }
-    if (w->HasCurrentRecording()) {
-        loggerStruct* rec = &w->mainApp->loggerList[w->mainApp->currentLogger];
+    if (host->HasCurrentRecording()) {
+        loggerStruct* rec = &mainApp->loggerList[mainApp->currentLogger];
         CalReportHighTemperatureRule(*rec);
         report->syncOffset = 0;
         report->refShift = 0;
-        const QString ref = w->mainApp->setting.calRepRefFile;
+        const QString ref = mainApp->setting.calRepRefFile;
         if (ref.endsWith(QLatin1String(".vtd")))
             ReadPositionSuffix(ref, &report->refCol, &report->refRow, &report->refLevel);
         m_calRepRefProblems.clear();
         CalReportDetect(rec, true, false);
         CalReportShowProblems();
     }
-    w->UpdateControls();
+    host->UpdateControls();
 }
 
 // The first pass of a high-temperature logger calibrates its internal sensor: no open
@@ -271,7 +270,7 @@ void CalReportTab::EnableClicked(bool checked)
 void CalReportTab::CalReportHighTemperatureRule(const loggerStruct& rec)
 {
     if (CCalReport::HighTemperature(rec.strName))
-        for (loggerStruct& open : w->mainApp->loggerList)
+        for (loggerStruct& open : mainApp->loggerList)
             open.showChannel2 = false;
 }
 
@@ -279,14 +278,14 @@ void CalReportTab::CalReportHighTemperatureRule(const loggerStruct& rec)
 
 void CalReportTab::CalRepShiftRef(int direction)
 {
-    CCalReport* report = w->mainApp->calReport;
+    CCalReport* report = mainApp->calReport;
     // With the report on, the shift reopens the folder's recordings.
-    if (w->IsCalReportEnable() && !MayOpenCalRepRecordings())
+    if (host->IsCalReportEnable() && !MayOpenCalRepRecordings())
         return;
     report->ShiftRef(direction);
-    if (w->IsCalReportEnable() && UpdateCalRepLoggerList()) {
-        if (w->HasCurrentRecording()) {
-            loggerStruct* rec = &w->mainApp->loggerList[w->mainApp->currentLogger];
+    if (host->IsCalReportEnable() && UpdateCalRepLoggerList()) {
+        if (host->HasCurrentRecording()) {
+            loggerStruct* rec = &mainApp->loggerList[mainApp->currentLogger];
             CalReportHighTemperatureRule(*rec);
             // The reopening set syncOffset to 0; the references are read with the new shift.
             m_calRepRefProblems.clear();
@@ -294,7 +293,7 @@ void CalReportTab::CalRepShiftRef(int direction)
             CalReportShowProblems();
         }
     }
-    w->UpdateControls();
+    host->UpdateControls();
 }
 
 // ---- folders and reference files ----
@@ -304,49 +303,49 @@ void CalReportTab::SetCalRepText(QString* setting, const QString& text, bool reo
     if (*setting == text)
         return;
     // A path typed, picked or dropped is the calibration's setting: asked when stored.
-    if (!w->CanConfigure(QStringLiteral("Calibration report path"))) {
-        w->UpdateControls();
+    if (!host->CanConfigure(QStringLiteral("Calibration report path"))) {
+        host->UpdateControls();
         return;
     }
     *setting = text;
-    w->mainApp->file->SaveSetting(&w->mainApp->setting);
-    w->UpdateControls();
-    if (reopen && w->IsCalReportEnable())
+    mainApp->file->SaveSetting(&mainApp->setting);
+    host->UpdateControls();
+    if (reopen && host->IsCalReportEnable())
         UpdateCalRepLoggerList();
 }
 
 void CalReportTab::ChooseCalRepFolder(QString* setting, const QString& caption)
 {
     const QString folder = QFileDialog::getExistingDirectory(
-        w, caption, *setting, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (!folder.isEmpty() && w->CanConfigure(QStringLiteral("Calibration report path"))) {
+        window, caption, *setting, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (!folder.isEmpty() && host->CanConfigure(QStringLiteral("Calibration report path"))) {
         *setting = folder;
-        w->mainApp->file->SaveSetting(&w->mainApp->setting);
-        w->UpdateControls();
+        mainApp->file->SaveSetting(&mainApp->setting);
+        host->UpdateControls();
     }
-    if (w->IsCalReportEnable())
+    if (host->IsCalReportEnable())
         UpdateCalRepLoggerList();
 }
 
 void CalReportTab::ChooseRefFile(QString* setting, const QString& filter)
 {
     const QString file = QFileDialog::getOpenFileName(
-        w, MainWindow::tr("%1 Reference Calibration File Open").arg(appinfo::title()), *setting, filter);
+        window, tr("%1 Reference Calibration File Open").arg(appinfo::title()), *setting, filter);
     if (!file.isEmpty())
         SetCalRepText(setting, file, false);
 }
 
 void CalReportTab::AutoSyncClicked(bool checked)
 {
-    if (w->m_updating)
+    if (host->Updating())
         return;
-    if (!w->CanConfigure(QStringLiteral("Calibration report setting"))) {
-        w->UpdateControls();
+    if (!host->CanConfigure(QStringLiteral("Calibration report setting"))) {
+        host->UpdateControls();
         return;
     }
-    w->mainApp->setting.calRepAutoSync = checked;
-    w->mainApp->file->SaveSetting(&w->mainApp->setting);
-    w->UpdateControls();
+    mainApp->setting.calRepAutoSync = checked;
+    mainApp->file->SaveSetting(&mainApp->setting);
+    host->UpdateControls();
 }
 
 // ---- value fields ----
@@ -354,8 +353,8 @@ void CalReportTab::AutoSyncClicked(bool checked)
 bool CalReportTab::ReadCalRepNumber(QLineEdit* field, double* value, int decimals)
 {
     double read = 0.0;
-    if (!TypedNumber::Read(field->text(), w->mainApp->setting.language, &read)) {
-        w->ShowMessage(MainWindow::tr("\"%1\" is no number: the value is kept.").arg(field->text()), kMessageSeconds);
+    if (!TypedNumber::Read(field->text(), mainApp->setting.language, &read)) {
+        host->ShowMessage(tr("\"%1\" is no number: the value is kept.").arg(field->text()), kMessageSeconds);
         field->setText(QString::number(*value, 'f', decimals));
         return false;
     }
@@ -370,12 +369,12 @@ bool CalReportTab::ReadCalRepCount(QLineEdit* field, int* value)
     if (!ok || read < 1) {
         // A fresh home holds 0, "not set", and the field shows it.
         if (ok && read == 0 && *value == 0)
-            w->ShowMessage(MainWindow::tr("The number of points is not set yet: type 1 or more, or press \"%1\" for the report's "
+            host->ShowMessage(tr("The number of points is not set yet: type 1 or more, or press \"%1\" for the report's "
                            "defaults.")
-                            .arg(w->ui->m_pushButtonCalRepDefault->text()),
+                            .arg(ui->m_pushButtonCalRepDefault->text()),
                         kMessageSeconds);
         else
-            w->ShowMessage(MainWindow::tr("\"%1\" is no number of points (1 or more): the value is kept.").arg(field->text()),
+            host->ShowMessage(tr("\"%1\" is no number of points (1 or more): the value is kept.").arg(field->text()),
                         kMessageSeconds);
         field->setText(QString::number(*value));
         return false;
@@ -386,40 +385,40 @@ bool CalReportTab::ReadCalRepCount(QLineEdit* field, int* value)
 
 void CalReportTab::CalRepNumberEdited(QLineEdit* field, double* value, int decimals)
 {
-    if (w->m_updating || field->text() == QString::number(*value, 'f', decimals))
+    if (host->Updating() || field->text() == QString::number(*value, 'f', decimals))
         return;
-    if (!w->CanConfigure(QStringLiteral("Calibration report setting"))) {
+    if (!host->CanConfigure(QStringLiteral("Calibration report setting"))) {
         field->setText(QString::number(*value, 'f', decimals));
         return;
     }
     if (ReadCalRepNumber(field, value, decimals))
-        w->mainApp->file->SaveSetting(&w->mainApp->setting);
+        mainApp->file->SaveSetting(&mainApp->setting);
 }
 
 void CalReportTab::CalRepCountEdited(QLineEdit* field, int* value)
 {
-    if (w->m_updating || field->text() == QString::number(*value))
+    if (host->Updating() || field->text() == QString::number(*value))
         return;
-    if (!w->CanConfigure(QStringLiteral("Calibration report setting"))) {
+    if (!host->CanConfigure(QStringLiteral("Calibration report setting"))) {
         field->setText(QString::number(*value));
         return;
     }
     if (ReadCalRepCount(field, value))
-        w->mainApp->file->SaveSetting(&w->mainApp->setting);
+        mainApp->file->SaveSetting(&mainApp->setting);
 }
 
-void CalReportTab::Connect()
+void CalReportTab::Connect(CMainApp* app)
 {
-    Ui::MainWindow* ui = w->ui;
-    QObject::connect(ui->m_checkBoxCalReportEnable, &QCheckBox::clicked, w, [this](bool on) { EnableClicked(on); });
-    QObject::connect(ui->m_checkBoxCalReportAutoSync, &QCheckBox::clicked, w, [this](bool on) { AutoSyncClicked(on); });
-    QObject::connect(ui->m_pushButtonCalRepDefault, &QPushButton::clicked, w, [this] { SetDefault(); });
-    QObject::connect(ui->m_pushButtonCalRepCalculate, &QPushButton::clicked, w, [this] { Calculate(); });
-    QObject::connect(ui->m_pushButtonCalReportRefLeft, &QPushButton::clicked, w, [this] { CalRepShiftRef(-1); });
-    QObject::connect(ui->m_pushButtonCalReportRefRight, &QPushButton::clicked, w, [this] { CalRepShiftRef(1); });
-    QObject::connect(ui->m_tableWidgetCalRepLoggerList, &QTableWidget::itemChanged, w,
+    mainApp = app;
+    QObject::connect(ui->m_checkBoxCalReportEnable, &QCheckBox::clicked, window, [this](bool on) { EnableClicked(on); });
+    QObject::connect(ui->m_checkBoxCalReportAutoSync, &QCheckBox::clicked, window, [this](bool on) { AutoSyncClicked(on); });
+    QObject::connect(ui->m_pushButtonCalRepDefault, &QPushButton::clicked, window, [this] { SetDefault(); });
+    QObject::connect(ui->m_pushButtonCalRepCalculate, &QPushButton::clicked, window, [this] { Calculate(); });
+    QObject::connect(ui->m_pushButtonCalReportRefLeft, &QPushButton::clicked, window, [this] { CalRepShiftRef(-1); });
+    QObject::connect(ui->m_pushButtonCalReportRefRight, &QPushButton::clicked, window, [this] { CalRepShiftRef(1); });
+    QObject::connect(ui->m_tableWidgetCalRepLoggerList, &QTableWidget::itemChanged, window,
                      [this](QTableWidgetItem* item) { TableItemChanged(item, false); });
-    QObject::connect(ui->m_tableWidgetCalRepLoggerListHum, &QTableWidget::itemChanged, w,
+    QObject::connect(ui->m_tableWidgetCalRepLoggerListHum, &QTableWidget::itemChanged, window,
                      [this](QTableWidgetItem* item) { TableItemChanged(item, true); });
     // The folders and reference files: a path typed (reopening the folder's recordings
     // where it is a folder) or picked.
@@ -438,21 +437,21 @@ void CalReportTab::Connect()
         QLineEdit* field = ui->*p.field;
         QString settingStruct::*value = p.value;
         const bool reopen = p.reopen;
-        QObject::connect(field, &QLineEdit::editingFinished, w, [this, field, value, reopen] {
-            SetCalRepText(&(w->mainApp->setting.*value), field->text(), reopen);
+        QObject::connect(field, &QLineEdit::editingFinished, window, [this, field, value, reopen] {
+            SetCalRepText(&(mainApp->setting.*value), field->text(), reopen);
         });
     }
-    QObject::connect(ui->m_pushButtonCalReportLoggerPath, &QPushButton::clicked, w, [this] {
-        ChooseCalRepFolder(&w->mainApp->setting.calRepLoggerPath, MainWindow::tr("%1 Logger Calibration Path").arg(appinfo::title()));
+    QObject::connect(ui->m_pushButtonCalReportLoggerPath, &QPushButton::clicked, window, [this] {
+        ChooseCalRepFolder(&mainApp->setting.calRepLoggerPath, tr("%1 Logger Calibration Path").arg(appinfo::title()));
     });
-    QObject::connect(ui->m_pushButtonCalReportPdfPath, &QPushButton::clicked, w, [this] {
-        ChooseCalRepFolder(&w->mainApp->setting.calRepPdfPath, MainWindow::tr("%1 Calibration Report Pdf Path").arg(appinfo::title()));
+    QObject::connect(ui->m_pushButtonCalReportPdfPath, &QPushButton::clicked, window, [this] {
+        ChooseCalRepFolder(&mainApp->setting.calRepPdfPath, tr("%1 Calibration Report Pdf Path").arg(appinfo::title()));
     });
-    QObject::connect(ui->m_pushButtonCalReportRefFile, &QPushButton::clicked, w, [this] {
-        ChooseRefFile(&w->mainApp->setting.calRepRefFile, QStringLiteral("*%1;;*.txt").arg(".dbf"));
+    QObject::connect(ui->m_pushButtonCalReportRefFile, &QPushButton::clicked, window, [this] {
+        ChooseRefFile(&mainApp->setting.calRepRefFile, QStringLiteral("*%1;;*.txt").arg(".dbf"));
     });
-    QObject::connect(ui->m_pushButtonCalReportRefFileHum, &QPushButton::clicked, w, [this] {
-        ChooseRefFile(&w->mainApp->setting.calRepRefFileHum, QStringLiteral("*") + QStringLiteral(".log"));
+    QObject::connect(ui->m_pushButtonCalReportRefFileHum, &QPushButton::clicked, window, [this] {
+        ChooseRefFile(&mainApp->setting.calRepRefFileHum, QStringLiteral("*") + QStringLiteral(".log"));
     });
     struct NumberField {
         QLineEdit* Ui::MainWindow::*field;
@@ -470,8 +469,8 @@ void CalReportTab::Connect()
     for (const NumberField& n : kNumbers) {
         QLineEdit* field = ui->*n.field;
         const NumberField number = n;
-        QObject::connect(field, &QLineEdit::editingFinished, w, [this, field, number] {
-            CalRepNumberEdited(field, &(w->mainApp->setting.*number.value), number.decimals);
+        QObject::connect(field, &QLineEdit::editingFinished, window, [this, field, number] {
+            CalRepNumberEdited(field, &(mainApp->setting.*number.value), number.decimals);
         });
     }
     struct CountField {
@@ -485,8 +484,8 @@ void CalReportTab::Connect()
     for (const CountField& c : kCounts) {
         QLineEdit* field = ui->*c.field;
         int settingStruct::*value = c.value;
-        QObject::connect(field, &QLineEdit::editingFinished, w,
-                [this, field, value] { CalRepCountEdited(field, &(w->mainApp->setting.*value)); });
+        QObject::connect(field, &QLineEdit::editingFinished, window,
+                [this, field, value] { CalRepCountEdited(field, &(mainApp->setting.*value)); });
     }
     // The chamber positions of the recording and of the reference.
     struct Position {
@@ -503,9 +502,9 @@ void CalReportTab::Connect()
     };
     for (const Position& p : kPositions) {
         int CCalReport::*value = p.value;
-        QObject::connect(ui->*p.box, qOverload<int>(&QSpinBox::valueChanged), w, [this, value](int v) {
-            if (!w->m_updating)
-                w->mainApp->calReport->*value = v;
+        QObject::connect(ui->*p.box, qOverload<int>(&QSpinBox::valueChanged), window, [this, value](int v) {
+            if (!host->Updating())
+                mainApp->calReport->*value = v;
         });
     }
     // The "set all" and "reset all" actions: the adjust mark, or the three modes (-1
@@ -528,7 +527,7 @@ void CalReportTab::Connect()
     };
     for (const AllAction& a : kAll) {
         const AllAction all = a;
-        QObject::connect(ui->*a.action, &QAction::triggered, w, [this, all] {
+        QObject::connect(ui->*a.action, &QAction::triggered, window, [this, all] {
             const QString act = QString::fromLatin1(all.act);
             if (all.adjust >= 0)
                 CalRepAdjustAll(act, all.adjust == 1);
@@ -540,35 +539,35 @@ void CalReportTab::Connect()
 
 void CalReportTab::SetDefault()
 {
-    if (!w->CanConfigure(QStringLiteral("Calibration report setting")))
+    if (!host->CanConfigure(QStringLiteral("Calibration report setting")))
         return;
-    w->mainApp->calReport->SetDefault();
-    w->UpdateControls();
+    mainApp->calReport->SetDefault();
+    host->UpdateControls();
 }
 
 void CalReportTab::Calculate()
 {
     // Without a recording, or with the report off, the pipeline does not run: say so
     // rather than leave the press without an answer.
-    if (!w->HasCurrentRecording()) {
-        w->ShowMessage(MainWindow::tr("%1: open or select the recording of the calibration run first.")
-                        .arg(w->ui->m_pushButtonCalRepCalculate->text()),
+    if (!host->HasCurrentRecording()) {
+        host->ShowMessage(tr("%1: open or select the recording of the calibration run first.")
+                        .arg(ui->m_pushButtonCalRepCalculate->text()),
                     kMessageSeconds);
         return;
     }
-    if (!w->CanConfigure(QStringLiteral("Calibration report setting")))
+    if (!host->CanConfigure(QStringLiteral("Calibration report setting")))
         return;
-    settingStruct& s = w->mainApp->setting;
-    bool read = ReadCalRepNumber(w->ui->m_lineEditCalReportStability, &s.calRepStability, 3);
-    read = ReadCalRepCount(w->ui->m_lineEditCalReportNbPoints, &s.calRepNbPoints) && read;
-    read = ReadCalRepNumber(w->ui->m_lineEditCalReportAccuracy, &s.calRepAccuracy, 2) && read;
-    w->mainApp->file->SaveSetting(&s);
-    w->RefreshCurrentPlot();
+    settingStruct& s = mainApp->setting;
+    bool read = ReadCalRepNumber(ui->m_lineEditCalReportStability, &s.calRepStability, 3);
+    read = ReadCalRepCount(ui->m_lineEditCalReportNbPoints, &s.calRepNbPoints) && read;
+    read = ReadCalRepNumber(ui->m_lineEditCalReportAccuracy, &s.calRepAccuracy, 2) && read;
+    mainApp->file->SaveSetting(&s);
+    host->RefreshCurrentPlot();
     // A refused value has said so already; that message stays.
-    if (read && !w->IsCalReportEnable())
-        w->ShowMessage(MainWindow::tr("The calibration report is off: tick \"%1\" to find the set "
+    if (read && !host->IsCalReportEnable())
+        host->ShowMessage(tr("The calibration report is off: tick \"%1\" to find the set "
                        "points and calculate.")
-                        .arg(w->ui->m_checkBoxCalReportEnable->text().remove('&')),
+                        .arg(ui->m_checkBoxCalReportEnable->text().remove('&')),
                     kMessageSeconds);
 }
 
@@ -576,16 +575,16 @@ void CalReportTab::Calculate()
 
 void CalReportTab::RefillCalRepTables()
 {
-    if (!w->HasCurrentRecording())
+    if (!host->HasCurrentRecording())
         return;
-    loggerStruct* rec = &w->mainApp->loggerList[w->mainApp->currentLogger];
-    w->mainApp->calReport->UpdateTable(rec, w->ui->m_tableWidgetCalRepLoggerList, &w->mainApp->setting);
-    w->mainApp->calReport->UpdateTableHum(rec, w->ui->m_tableWidgetCalRepLoggerListHum, &w->mainApp->setting);
+    loggerStruct* rec = &mainApp->loggerList[mainApp->currentLogger];
+    mainApp->calReport->UpdateTable(rec, ui->m_tableWidgetCalRepLoggerList, &mainApp->setting);
+    mainApp->calReport->UpdateTableHum(rec, ui->m_tableWidgetCalRepLoggerListHum, &mainApp->setting);
 }
 
 void CalReportTab::TableItemChanged(QTableWidgetItem* item, bool humidity)
 {
-    CCalReport* report = w->mainApp->calReport;
+    CCalReport* report = mainApp->calReport;
     if (humidity ? report->TableItemHumChanged(item) : report->TableItemChanged(item))
         RefillCalRepTables();
 }
@@ -594,20 +593,20 @@ void CalReportTab::TableItemChanged(QTableWidgetItem* item, bool humidity)
 
 void CalReportTab::CalRepModeChanged(bool adjustAllowed)
 {
-    w->ui->m_pushButtonCalRepAdj->setEnabled(adjustAllowed);
-    if (!w->m_updating && !w->mainApp->loggerList.isEmpty())
-        w->TreeSelectionChanged();
+    ui->m_pushButtonCalRepAdj->setEnabled(adjustAllowed);
+    if (!host->Updating() && !mainApp->loggerList.isEmpty())
+        host->TreeSelectionChanged();
     // The redraw fills the configuration tab, whose driver enables the button unless the
     // logger stores raw counts: the mode's rule applies on top of that.
     if (!adjustAllowed)
-        w->ui->m_pushButtonCalRepAdj->setEnabled(false);
+        ui->m_pushButtonCalRepAdj->setEnabled(false);
 }
 
 bool CalReportTab::MayChangeCalRepMode(const loggerStruct* rec)
 {
     // The modes decide what a certificate says of the logger: a calibration act, asked
     // when it happens; a refused click shows the recording's modes again.
-    if (w->CanConfigure(QStringLiteral("Calibration report mode")))
+    if (host->CanConfigure(QStringLiteral("Calibration report mode")))
         return true;
     ShowCalRepModes(rec);
     return false;
@@ -616,7 +615,7 @@ bool CalReportTab::MayChangeCalRepMode(const loggerStruct* rec)
 void CalReportTab::NoteCalRepMode(const QString& mode, const QStringList& changed)
 {
     if (!changed.isEmpty())
-        w->AddStrInAuditTrail(QStringLiteral("Calibration report mode %1: %2").arg(mode, changed.join(QStringLiteral(", "))));
+        host->AddStrInAuditTrail(QStringLiteral("Calibration report mode %1: %2").arg(mode, changed.join(QStringLiteral(", "))));
 }
 
 int CalReportTab::CalRepModes(const loggerStruct& rec)
@@ -635,7 +634,7 @@ QStringList CalReportTab::CalRepModeChange(const loggerStruct& rec, int before)
 void CalReportTab::SetAllCalRepFlags(const QString& act, int adjust, int firstCal, int asFound, int asLeft)
 {
     QStringList changed;
-    for (loggerStruct& rec : w->mainApp->loggerList) {
+    for (loggerStruct& rec : mainApp->loggerList) {
         const int before = CalRepModes(rec);
         if (adjust >= 0)
             rec.m_calRepAdjust = adjust != 0;
@@ -652,30 +651,30 @@ void CalReportTab::SetAllCalRepFlags(const QString& act, int adjust, int firstCa
 
 void CalReportTab::CalRepAdjustAll(const QString& act, bool adjust)
 {
-    if (!w->HasCurrentRecording() || !MayChangeCalRepMode(&w->mainApp->loggerList[w->mainApp->currentLogger]))
+    if (!host->HasCurrentRecording() || !MayChangeCalRepMode(&mainApp->loggerList[mainApp->currentLogger]))
         return;
     SetAllCalRepFlags(act, adjust ? 1 : 0, -1, -1, -1);
-    w->ui->m_pushButtonCalRepAdj->setChecked(adjust);
+    ui->m_pushButtonCalRepAdj->setChecked(adjust);
     Calculate();
-    loggerStruct* rec = &w->mainApp->loggerList[w->mainApp->currentLogger];
+    loggerStruct* rec = &mainApp->loggerList[mainApp->currentLogger];
     if (adjust)
-        w->mainApp->calReport->CalculateAdjust(&w->mainApp->setting);
-    if (w->IsCalReportEnable()) {
-        w->mainApp->calReport->UpdateTable(rec, w->ui->m_tableWidgetCalRepLoggerList, &w->mainApp->setting);
+        mainApp->calReport->CalculateAdjust(&mainApp->setting);
+    if (host->IsCalReportEnable()) {
+        mainApp->calReport->UpdateTable(rec, ui->m_tableWidgetCalRepLoggerList, &mainApp->setting);
         if (adjust)
-            w->mainApp->calReport->UpdateTableHum(rec, w->ui->m_tableWidgetCalRepLoggerListHum, &w->mainApp->setting);
+            mainApp->calReport->UpdateTableHum(rec, ui->m_tableWidgetCalRepLoggerListHum, &mainApp->setting);
     }
 }
 
 void CalReportTab::CalRepModeAll(const QString& act, int firstCal, int asFound, int asLeft)
 {
-    if (!w->HasCurrentRecording() || !MayChangeCalRepMode(&w->mainApp->loggerList[w->mainApp->currentLogger]))
+    if (!host->HasCurrentRecording() || !MayChangeCalRepMode(&mainApp->loggerList[mainApp->currentLogger]))
         return;
     SetAllCalRepFlags(act, -1, firstCal, asFound, asLeft);
-    loggerStruct* rec = &w->mainApp->loggerList[w->mainApp->currentLogger];
+    loggerStruct* rec = &mainApp->loggerList[mainApp->currentLogger];
     ShowCalRepModes(rec);
-    if (w->IsCalReportEnable())
-        w->mainApp->calReport->UpdateTable(rec, w->ui->m_tableWidgetCalRepLoggerList, &w->mainApp->setting);
-    w->RefreshCurrentPlot();
+    if (host->IsCalReportEnable())
+        mainApp->calReport->UpdateTable(rec, ui->m_tableWidgetCalRepLoggerList, &mainApp->setting);
+    host->RefreshCurrentPlot();
 }
 

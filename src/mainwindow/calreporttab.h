@@ -1,21 +1,55 @@
 #pragma once
+#include <QCoreApplication>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
-class MainWindow;
+class CMainApp;
 class QLineEdit;
 class QTableWidgetItem;
+class QWidget;
 struct loggerStruct;
+namespace Ui {
+class MainWindow;
+}
 
 // The calibration report tab: its inputs, the recordings folder, the pipelines that
 // the redraws run, the chamber positions and the menu actions over every recording.
 class CalReportTab
 {
+    // Its texts are the window's.
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
 public:
-    explicit CalReportTab(MainWindow* window) : w(window) {}
-    // The report's fields, buttons, chamber positions and "set all" actions, from a table.
-    void Connect();
+    // What the tab asks of the window it stands in: the window's own acts on the
+    // selection, the rights asked when an act happens, the status bar.
+    class Host
+    {
+    public:
+        virtual ~Host() = default;
+        // Set while the window fills its controls: the tab's change handlers store nothing.
+        virtual bool Updating() const = 0;
+        virtual void UpdateControls(bool atSelection = false) = 0;
+        virtual void RefreshCurrentPlot() = 0;
+        virtual void TreeSelectionChanged() = 0;
+        virtual bool HasCurrentRecording() const = 0;
+        virtual bool IsCalReportEnable() const = 0;
+        virtual void LoadFile(const QStringList& names) = 0;
+        virtual void CloseAllRecordings() = 0;
+        virtual void UpdateCalTable() = 0;
+        virtual void CalRepAdj() = 0;
+        virtual bool CalGet() = 0;
+        virtual bool CanConfigure(const QString& act) = 0;
+        virtual bool Allowed(quint16 right, const QString& act) = 0;
+        virtual void AddStrInAuditTrail(const QString& message) = 0;
+        virtual void ShowMessage(const QString& text, int seconds, const QString& detail = QString()) = 0;
+    };
+    // window: the dialogs' parent; ui: the window's form, whose calibration report
+    // controls are the tab's.
+    CalReportTab(QWidget* window, Ui::MainWindow* ui, Host* host) : window(window), ui(ui), host(host) {}
+    // The report's fields, buttons, chamber positions and "set all" actions, from a
+    // table; app: the application object, whose settings, recordings and report the tab
+    // reads and changes.
+    void Connect(CMainApp* app);
     // Reopens the recordings of the report's folder (less the reference recordings),
     // with the right to open recordings (asked, a refusal on the record): false, with
     // nothing closed or opened, without it.
@@ -73,5 +107,8 @@ private:
     // "<" and ">": the reference moved by one step, the folder reopened, the set points found again.
     void CalRepShiftRef(int direction);
     int m_calRepLastIndex = 0;
-    MainWindow* w;
+    QWidget* window;
+    Ui::MainWindow* ui;
+    Host* host;
+    CMainApp* mainApp = nullptr;
 };

@@ -47,7 +47,7 @@ CLcdMenu::CLcdMenu(QObject* parent, const loggerStruct* logger)
     // A top-level dialog; the window that opens it tells the interface language.
     ui->setupUi(this);
     const auto* window = qobject_cast<const MainWindow*>(parent);
-    TypedNumber::GuardSpinBoxes(this, window && window->mainApp ? window->mainApp->setting.language
+    TypedNumber::GuardSpinBoxes(this, window && window->App() ? window->App()->setting.language
                                                                 : LoadLanguageSetting());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(appinfo::title());

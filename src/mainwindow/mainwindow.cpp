@@ -101,7 +101,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ConnectProductionOptions();
     ConnectTemplateButtons();
     ConnectHelpActions();
-    calReportTab.Connect();
+    calReportTab.Connect(mainApp);
     connect(mainApp, &CMainApp::CalibrationFileHandled, this, [this] {
         if (IsCalReportEnable())
             RefreshCurrentPlot();

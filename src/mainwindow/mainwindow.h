@@ -38,6 +38,7 @@ class QTreeWidgetItem;
 class QScrollArea;
 class Cv7LcdMu;
 class CPassAsk;
+class CUserAdmin;
 struct loggerStruct;
 
 namespace Ui {
@@ -56,11 +57,9 @@ class QCustomPlot;
 struct userAdminStruct;
 struct SaveNameParts;
 
-class MainWindow : public QMainWindow, public ScreenFit::Fitted
+class MainWindow : public QMainWindow, public ScreenFit::Fitted, private CalReportTab::Host, private PasswordHold::Host
 {
     Q_OBJECT
-    friend class CalReportTab;
-    friend class PasswordHold;
 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -77,21 +76,23 @@ public:
     // ---- opening and creating recordings ----
     // Opens recording files (".vtd") and memory dumps (".hex") in list order; the
     // last one opened is current. What cannot be opened is named in the status bar.
-    void LoadFile(const QStringList& names);
+    void LoadFile(const QStringList& names) override;
     // Device-type byte of a recording file (byte 1), 0 when it cannot be read.
     int GetDeviceTypeFromLoggerFile(const QString& path);
     // Applies a recording file's configuration to the current recording; false (with
     // a warning for another device type) when nothing was changed.
     bool LoadTemplateFile(const QString& name);
 
+private:
     // ---- hooks of the logger drivers' configuration display ----
     // Raised while a driver sets the reassessment editors, whose handlers then do nothing.
     bool flagUpdateGuard = false;
+public:
     // Appends a line to the calibration information list; an empty line clears it.
     void SetTextCalInfo(const QString& line);
     // Refreshes the calibration points tab from the settings' point sets, running
     // the fits and drawing the fit graph.
-    void UpdateCalTable();
+    void UpdateCalTable() override;
     // Rounds to d decimals, halves upward (-2.5 gives -2).
     static double RoundDouble(double x, int d);
     // Writes the settings' calibration into the current recording's image, for the
@@ -104,8 +105,10 @@ public:
     // "temp.pdf" in the home folder (production compares it); a box's is always removed.
     // False, with a warning, when it was refused or a step failed.
     bool ConfigureLogger(bool removeTemplate);
+private:
     // Set while UpdateCalTable fills the tab: its change handlers then do nothing.
     bool calTableUpdating = false;
+public:
 
     // ---- saving and exporting ----
     // Full PDF report of the current recording (or, with several multi-sensor LCD
@@ -115,11 +118,13 @@ public:
     // Save As to a chosen name, by its extension (".vtd", ".txt", ".csv", ".pdf", any case).
     bool SaveAs(const QString& name);
 
+private:
     // ---- requests of the logger poll and what it calls ----
     // One-shot requests, consumed by the 10 ms dispatcher in this order; setting one
     // wakes it. The password request is set while a recording waits for its password.
     RequestFlag m_askPasswordRequest;
-    PasswordHold passwordHold{this};
+    PasswordHold passwordHold{this, this, &m_askPasswordRequest};
+public:
     // The recording at index is about to go without a prompt (its logger unplugged, the
     // session or the program ended): the annotation being typed on it is taken as it
     // stands, and annotations no file holds are saved with it (into its own file, else
@@ -140,20 +145,22 @@ public:
     // A downloaded recording joins the open ones: current, the automatic tab, the live
     // line, the next tick's refresh, adjust and automatic saving.
     void OpenDownloaded(const loggerStruct& rec);
+private:
     RequestFlag m_refreshRequest;
     RequestFlag m_adjustRequest;
     RequestFlag m_autoSaveRequest;
+public:
     // Reads the live line of the current recording's logger through its driver.
     void ReadCmd();
-    void AddStrInAuditTrail(const QString& message);
+    void AddStrInAuditTrail(const QString& message) override;
     // The window's controls for the current recording: the tree, the status box, the
     // actions and rights, and the driver's fill of the Configure tab (with the graph
     // tab's reassessment window and comment, the calibration and production tabs'
     // fields of the logger). atSelection: a selection made it current, and the driver's
     // fill waits until one of its tabs is shown or read (ShowCurrentIn) when none of
     // them is in front.
-    void UpdateControls(bool atSelection = false);
-    void RefreshCurrentPlot();
+    void UpdateControls(bool atSelection = false) override;
+    void RefreshCurrentPlot() override;
     // Full redraw of the graph for the recordings of list (its first is looked at).
     void RefreshPlot(QList<int>* list, bool replot);
     // The main graph as a 1,024 x 768 JPEG; false when nothing was written.
@@ -167,12 +174,12 @@ public:
                               const NamedRecordingFile::Additions& after, bool replaced);
     // seconds 0: the message stays until the next one. detail: the bar's tooltip while
     // the message shows (the full paths of the files the message names).
-    void ShowMessage(const QString& text, int seconds, const QString& detail = QString());
+    void ShowMessage(const QString& text, int seconds, const QString& detail = QString()) override;
     // The files a save of several could not write, all in one box after what (each with
     // its line saying why), and named in the status bar, which no longer says an earlier
     // "Saved:".
     void WarnFilesNotSaved(const QString& what, const QStringList& paths, const QStringList& why);
-    bool IsCalReportEnable() const;
+    bool IsCalReportEnable() const override;
     bool GetStatementOfAccuracyCheckBox() const;
     // ---- users ----
     // Hides the window and asks for a login until one is accepted; a cancelled login
@@ -188,10 +195,12 @@ public:
     // Backup and restore of the user folder: an administrator only, asked when the
     // action starts and again after its folder dialog.
     bool MayHandleUserFolder();
+private:
     // The last logout switched production (or a template selection) off: said after the next login.
     bool m_productionEndedByLogout = false;
     // The user asked for the logout (its entry is "Logout", written once the session's own are).
     bool m_logoutAsked = false;
+public:
     // Enables the controls by the logged-in user's rights; part of UpdateControls.
     void ApplyUserRights();
     void UpdateUAList();
@@ -210,6 +219,7 @@ public:
     void SayNameReadsAs(const QString& name, const QString& holder);
     void UpdateUserAdminAudit(const QDate& date);
 
+private:
     Ui::MainWindow* ui;
     CMainApp* mainApp = nullptr;
     // Graph object of the main graph, replaced at every full redraw, and the view
@@ -225,9 +235,11 @@ public:
     bool m_annotationEditing = false;
     RequestFlag m_annotationReleaseRequest;
     RequestFlag m_annotationCommitRequest;
+public:
     // The graph's annotations, as committed, into the current recording, and into its
     // file when no edit runs and they changed; whether they changed.
     bool CommitAnnotations(bool write = true);
+private:
     // Seconds until the calibration dates are fetched; 0 is idle.
     int m_calDatesCountdown = 0;
     // The dates were asked for this way: their reply configures the logger.
@@ -242,6 +254,7 @@ public:
     StatusBarMessage* m_statusMessage = nullptr;
     QLabel* m_auditHeldLabel = nullptr;
     int m_progressCountdown = 0;
+public:
     // Shows percent in the progress bar (red below 100, green at 100, plain otherwise)
     // and, when seconds is not 0, arms the completion countdown for the current recording.
     void ShowStatusBar(int percent, int seconds);
@@ -252,6 +265,7 @@ public:
     void ManageStatusProgressBar(bool force);
     // Empties the progress bar (no style, 0, no text) and disarms its countdown.
     void ClearStatusProgress();
+private:
     // Set while code fills controls: the form's change slots then write nothing back.
     bool m_updating = false;
     // Set while a selection change redraws: the tree is not rebuilt under it.
@@ -260,6 +274,7 @@ public:
     // asked, and again while a request waits (a logout under a dialog); idle otherwise.
     QTimer* m_timer = nullptr;
     QTimer* m_timer1s = nullptr;
+public:
     // Whether a request is set that the next run would serve or must look at again.
     bool DispatchPending() const;
     // Applies the dock layout setting: dock and status box shown or hidden.
@@ -270,7 +285,7 @@ public:
     // the configuration tab (after a recording left the list).
     void ShowSelection();
     void MarkSelectionInTree();
-    void TreeSelectionChanged();
+    void TreeSelectionChanged() override;
     // ---- the current recording and the views that show it ----
     // The one step that makes a selection current for every reader: mainApp's
     // selectedLoggers, currentLogger (-1: none; else one of selected), currentChannel
@@ -301,16 +316,19 @@ public:
     // calibration and production tabs) for rec (null: the tab emptied); part of
     // UpdateControls.
     void FillConfigureTab(loggerStruct* rec);
+private:
     // The recording the driver's fill of the Configure tab was made for last (null: none).
     RecordingRef m_configureShows;
     // A selection left the graph behind another tab: it holds an earlier selection.
     bool m_graphBehind = false;
+public:
     // In trip mode the rows below the recording at index are its trips.
     bool TripRows(int index) const;
     // The trip whose row is selected below the recording at index, else -1.
     int SelectedTripRow(int index) const;
     void CleanAllControls();
     void UpdateStatus();
+private:
     // Status box: the recording (data file path) whose live values are shown; another
     // current recording starts from empty values.
     QString m_liveValuesPath;
@@ -321,6 +339,7 @@ public:
     QHash<QString, QIcon> m_statusButtonIcons;
     // The last refusal of the live line said in the status bar: said once, not at every read.
     QString m_commandFileRefusal;
+public:
     void EnableAlarmLevels();
     // The alarm levels' check boxes and the widgets that follow each, looked up by name
     // once: a lookup searches the whole window, and the levels are set at every selection.
@@ -328,11 +347,13 @@ public:
         QPointer<QCheckBox> box;
         QList<QPointer<QWidget>> following;
     };
+private:
     QList<AlarmLevelWidgets> m_alarmLevels;
     bool m_alarmLevelsFound = false;
     // The template tab's buttons, looked up once: the rights set them at every selection.
     QList<QPointer<QPushButton>> m_templateButtons;
     bool m_templateButtonsFound = false;
+public:
     // Parts of UpdateControls: the start and stop options with their picture, the
     // calibration report tab from the settings, and the profile combo.
     void UpdateStartStopOptions();
@@ -346,15 +367,17 @@ public:
     QList<QAction*> TreeMenuActions() const;
     // Selects template button n (0 to 29) or none (-1) and refreshes the template tab.
     void UpdateTemplateButton(int n);
+private:
     // Set while UpdateTemplateButton runs: the button slots do nothing.
     bool m_templateUpdating = false;
+public:
     // Rounds the twenty-four alarm delays to the interval; a level without any delay
     // gets a total of one interval. The form is then taken into the image.
     void AdjustControls();
     // Calibration: asks the vendor server for the current logger's calibration file,
     // or for its certificate dates; refreshes the merge tab's lists.
     // CalGet: true when a request was sent (an answer will come).
-    bool CalGet();
+    bool CalGet() override;
     void GetCalibrationDates();
     void UpdateMerge();
 
@@ -376,8 +399,10 @@ public:
     void PopulateLogger();
     // Puts a logger password into the tab (production); it is cut to what the image holds.
     void SetPassword(const QString& password);
+private:
     // Set when the interval editor accepted a value; its end of editing adjusts the delays.
     bool m_intervalEdited = false;
+public:
 
 public slots:
     // The graph's view into the manual logger-PDF range of a multi-sensor LCD recording.
@@ -576,6 +601,7 @@ public:
     bool SetCalibrationIniFile(const QString& text);
     // Address of the current logger's latest certificate; empty without a recording.
     QString LatestCalCertAddress();
+private:
     QString lastCalCertAddress;
     QStringList calMergeListTemp;
     QStringList calMergeListHum;
@@ -583,9 +609,10 @@ public:
     QString calMergeRefTemp;
     QString calMergeRefHum;
     QList<bool> calMergeResult;
+public:
     // The configure right asked for one act of the calibration (the automatic sequence's
     // steps too), named so in the trail when refused.
-    bool CanConfigure(const QString& act);
+    bool CanConfigure(const QString& act) override;
 
 private:
     // Loads a chosen calibration file as the tab's calibration; false, with a message,
@@ -595,7 +622,7 @@ private:
     void SetMergeFolder(QString* setting, const QString& folder);
     void ChooseMergeFolder(QString* setting, const QString& caption, const QString& start);
 
-public:
+private:
     // ---- graph interaction ----
     // Last mouse position over the main graph; the cursor is redrawn there.
     QPoint m_mousePos;
@@ -605,6 +632,7 @@ public:
     QPointF m_legendDragOffset;
     // The add/edit-text controls of the graph tab are shown.
     bool m_addTextMode = false;
+public:
     // Clears the main graph and deletes its graph object (nothing calls it).
     void ClearPlot();
     // The main graph's context menu for the current recording; null without one.
@@ -680,7 +708,7 @@ private:
     void HideUnshownChannels(QCustomPlot* plot);
     void RedrawKeepingCursor(bool refillTable);
     void ToggleGraphSetting(bool* setting, bool statisticsTable);
-    bool HasCurrentRecording() const;
+    bool HasCurrentRecording() const override;
     // The one rule of a display choice (a graph switch, fit to screen, the recordings
     // panel, the legend's place), asked before the choice is made: it is shown for anyone;
     // true when it may be stored, with the right to change the preferences. Without that
@@ -798,11 +826,11 @@ private:
     // trail as act + " refused" (said: the status bar's text, a general one when
     // empty). Nothing is said once the session is ending.
     bool Allowed(bool allowed, const QString& act, const QString& said = QString());
-    bool Allowed(quint16 right, const QString& act);
+    bool Allowed(quint16 right, const QString& act) override;
     // The logged-in user's rights were changed elsewhere: the controls are set again.
     void RightsChangedElsewhere();
     // Closes every open recording, as the logout does (Close All asks the right first).
-    void CloseAllRecordings();
+    void CloseAllRecordings() override;
     // The current multi-sensor LCD recording, or null.
     loggerStruct* CurrentLcdMu();
     // One command of the offset tab, with its audit line.
@@ -1033,6 +1061,12 @@ private:
     // said, the program ends); the attempts until one is taken (-1: the box was closed,
     // the program ends; *keptAtLogin, what the status bar says after); the session begun.
     void SayUsersFileRefused();
+    // The login's first steps: the box of a user folder refused (the program ends), the
+    // folder's problems said once, a users file created where there is none (asked;
+    // false: the program ends).
+    void SayUserFolderRefused();
+    void SayUserFolderProblems();
+    bool CreateUsersFileAsked();
     int LoginAttempts(QString* keptAtLogin);
     void EnterSession(int index, const QString& keptAtLogin);
     // At an administrator's login: the accounts that break the rules, said in a box and
@@ -1070,20 +1104,73 @@ private slots:
     void on_m_pushButtonDebugCreateHeatReport_clicked();
 
 private:
+    // What the calibration report tab and the password hold ask of the window.
+    bool Updating() const override { return m_updating; }
+    CUserAdmin* Users() const override;
+    void OpenWithPassword(const loggerStruct& rec) override;
+    void RefusePassword(const QString& path) override;
     // One production document per open recording, named prefix + serial.
     void DebugProductionReports(const QString& prefix, bool quality);
 
     // ---- calibration report tab: inputs, recordings folder, pipelines ----
 public:
-    CalReportTab calReportTab{this};
+private:
+    CalReportTab calReportTab{this, ui, this};
+public:
+
+    // ---- the window's parts, for the layers that drive it (the application object,
+    // production, calibration, the configuration tabs) and for the tests ----
+public:
+    Ui::MainWindow* Form() const { return ui; }
+    CMainApp* App() const { return mainApp; }
+    CPlot* Plot() const { return m_plot; }
+    const QRect& PlotView() const { return m_plotView; }
+    const QString& ArgPath() const { return argPath; }
+    // The dispatcher's one-shot requests (setting one wakes it) and its timers.
+    RequestFlag& RefreshRequest() { return m_refreshRequest; }
+    RequestFlag& AdjustRequest() { return m_adjustRequest; }
+    RequestFlag& AutoSaveRequest() { return m_autoSaveRequest; }
+    RequestFlag& AskPasswordRequest() { return m_askPasswordRequest; }
+    RequestFlag& MaxDurationRequest() { return m_maxDurationRequest; }
+    RequestFlag& CursorResetRequest() { return m_cursorResetRequest; }
+    RequestFlag& AnnotationReleaseRequest() { return m_annotationReleaseRequest; }
+    RequestFlag& AnnotationCommitRequest() { return m_annotationCommitRequest; }
+    RequestState& CalState() { return m_calState; }
+    int& CalDatesCountdown() { return m_calDatesCountdown; }
+    QTimer* Dispatcher() const { return m_timer; }
+    QTimer* SecondTimer() const { return m_timer1s; }
+    // The status bar's parts.
+    QProgressBar* ProgressBar() const { return m_progressBar; }
+    StatusBarMessage* StatusMessage() const { return m_statusMessage; }
+    QLabel* AuditHeldLabel() const { return m_auditHeldLabel; }
+    int& ProgressCountdown() { return m_progressCountdown; }
+    // Raised while code fills the form (UpdatingFlag) or a driver sets the reassessment
+    // editors (UpdateGuard): the form's change handlers then write nothing back.
+    bool& UpdatingFlag() { return m_updating; }
+    bool& UpdateGuard() { return flagUpdateGuard; }
+    bool& IntervalEdited() { return m_intervalEdited; }
+    // The graph's interaction.
+    bool& AnnotationEditing() { return m_annotationEditing; }
+    bool LegendDragging() const { return m_legendDragging; }
+    bool AddTextMode() const { return m_addTextMode; }
+    // The calibration certificate service's last address and the merge tab's lists.
+    QString& LastCalCertAddress() { return lastCalCertAddress; }
+    QStringList& CalMergeListTemp() { return calMergeListTemp; }
+    QStringList& CalMergeListHum() { return calMergeListHum; }
+    QList<bool>& CalMergeResult() { return calMergeResult; }
+    // The helpers that own a part of the window.
+    PasswordHold& PasswordHolder() { return passwordHold; }
+    CalReportTab& CalReport() { return calReportTab; }
 
     // ---- window size on small screens ----
 public:
     // Sizes the window for the room its screen leaves it (the available area less the
     // window's frame): pages taller or wider than it scroll instead of pushing the
     // window past the screen.
-    void FitToScreen(const QSize& available) override;
-    WindowFit windowFit{this};
+    void FitToScreen(const QSize& available) override { windowFit.Fit(available); }
+private:
+    WindowFit windowFit{this, ui};
+public:
 
     // ---- calibration report: modes, adjustment, certificates, Auto button ----
 public:
@@ -1092,7 +1179,7 @@ public:
     void CalReportFirstCal(bool on);
     void CalReportAsFound(bool on);
     void CalReportAsLeft(bool on);
-    void CalRepAdj();
+    void CalRepAdj() override;
     void ClickOnPushButtonCalRepAdj(bool on);
     // Certificate and calibration file (or table file) of the current recording; false,
     // with the reason shown, when something was not written.

@@ -6,6 +6,7 @@
 #include "cfile.h"
 #include "ckpod.h"
 #include "cmainapp.h"
+#include "cproduction.h"
 #include "cuseradmin.h"
 #include "inputfile.h"
 #include "cq8.h"
@@ -489,3 +490,25 @@ bool MainWindow::LoadTemplateFile(const QString& name)
     m_refreshRequest = true;
     return true;
 }
+
+void MainWindow::OpenWithPassword(const loggerStruct& rec)
+{
+    if (rec.flagConnected) {
+        OpenDownloaded(rec);
+        if (mainApp->setting.prodStatus & ProdEnable)
+            mainApp->production->Process(1);
+    } else {
+        mainApp->loggerList.append(rec);
+        mainApp->currentLogger = mainApp->loggerList.size() - 1;
+        m_refreshRequest = true;
+        ApplyAutomaticTab();
+    }
+    const bool updating = m_updating;
+    m_updating = true;
+    ui->m_lineEditConfPassword->setText(rec.strPassword);
+    m_updating = updating;
+}
+
+void MainWindow::RefusePassword(const QString& path) { mainApp->RefusePassword(path); }
+
+CUserAdmin* MainWindow::Users() const { return mainApp->userAdmin; }

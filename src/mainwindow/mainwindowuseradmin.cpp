@@ -62,17 +62,7 @@ bool MainWindow::UserAdminLogin()
     CUserAdmin* ua = mainApp->userAdmin;
     hide();
     if (!ua->folderRefused.isEmpty()) {
-        // Nothing was read or written there: the way out is in the refusal, and where the
-        // Remote path is set, for a person who cannot log in to change it.
-        QMessageBox box(QMessageBox::Critical, appinfo::title(),
-                        ua->folderRefused + QLatin1Char('\n') +
-                            tr("The program ends. The Remote path is the setting filePathUA in %1 "
-                               "(modeRemoteFilePathUA=0 there takes this account's own user folder instead).")
-                                .arg(QDir::toNativeSeparators(CFile::NativeSettingsPath())),
-                        QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-        endProgram(QStringLiteral("the user folder %1 is refused (said in a box)").arg(ua->userFolder), 1);
+        SayUserFolderRefused();
         return false;
     }
     if (!ua->unreadableFile.isEmpty()) {
@@ -82,54 +72,80 @@ bool MainWindow::UserAdminLogin()
     if (!ua->folderSaid) {
         // Said once, before anything is typed that could not be stored.
         ua->folderSaid = true;
-        const QFileInfo folder(ua->userFolder);
-        // A folder the start could not make the user's own says why (PrivateFolder::make).
-        QString problem = PrivateFolder::refusal(ua->userFolder);
-        if (!problem.isEmpty()) {
-            problem += QLatin1Char('\n') + tr("Users, passwords and the audit trail cannot be stored there.");
-        } else if (folder.exists() && !folder.isDir())
-            problem = tr("The user folder %1 is a file, not a folder: users, passwords and the audit trail cannot be "
-                         "stored.").arg(ua->userFolder);
-        else if (folder.isDir() && !folder.isWritable())
-            problem = tr("The user folder %1 cannot be written: users, passwords and the audit trail cannot be "
-                         "stored.").arg(ua->userFolder);
-        // A spool folder refused (a link in its place) keeps no entry the trail cannot take.
-        const QString spool = AuditSpool::refusal();
-        if (!spool.isEmpty())
-            problem += (problem.isEmpty() ? QString() : QStringLiteral("\n")) + spool;
-        if (!problem.isEmpty())
-            QMessageBox::warning(nullptr, appinfo::title(), problem);
+        SayUserFolderProblems();
     }
-    if (ua->creationPending) {
-        const auto answer = QMessageBox::question(
-            nullptr, appinfo::title(),
-            tr("There is no users file %1.\nCreate it with the built-in administrator?").arg(ua->usersFilePath),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes) {
-            endProgram(QStringLiteral("there is no users file %1 and the user chose not to create it").arg(ua->usersFilePath), 0);
-            return false;
-        }
-        ua->creationPending = false;
-        if (!ua->CreateUsersFile()) {
-            // The door's reason, with its way out (whose lock stands there, whom to ask).
-            const QString why = SaveFailureText::reason(ua->usersFilePath);
-            QMessageBox box(QMessageBox::Critical, appinfo::title(),
-                            tr("The users file %1 cannot be written. The program ends.").arg(ua->usersFilePath) +
-                                (why.isEmpty() ? QString() : QLatin1Char('\n') + why),
-                            QMessageBox::Ok);
-            box.setTextFormat(Qt::PlainText);
-            box.exec();
-            endProgram(QStringLiteral("the users file %1 cannot be written (said in a box)").arg(ua->usersFilePath), 1);
-            return false;
-        }
-    }
-
+    if (ua->creationPending && !CreateUsersFileAsked())
+        return false;
     QString keptAtLogin;
     const int index = LoginAttempts(&keptAtLogin);
     if (index == -1)
         return false;
     EnterSession(index, keptAtLogin);
     return true;
+}
+
+void MainWindow::SayUserFolderRefused()
+{
+    CUserAdmin* ua = mainApp->userAdmin;
+    // Nothing was read or written there: the way out is in the refusal, and where the
+    // Remote path is set, for a person who cannot log in to change it.
+    QMessageBox box(QMessageBox::Critical, appinfo::title(),
+                    ua->folderRefused + QLatin1Char('\n') +
+                        tr("The program ends. The Remote path is the setting filePathUA in %1 "
+                           "(modeRemoteFilePathUA=0 there takes this account's own user folder instead).")
+                            .arg(QDir::toNativeSeparators(CFile::NativeSettingsPath())),
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    endProgram(QStringLiteral("the user folder %1 is refused (said in a box)").arg(ua->userFolder), 1);
+}
+
+void MainWindow::SayUserFolderProblems()
+{
+    CUserAdmin* ua = mainApp->userAdmin;
+    const QFileInfo folder(ua->userFolder);
+    // A folder the start could not make the user's own says why (PrivateFolder::make).
+    QString problem = PrivateFolder::refusal(ua->userFolder);
+    if (!problem.isEmpty()) {
+        problem += QLatin1Char('\n') + tr("Users, passwords and the audit trail cannot be stored there.");
+    } else if (folder.exists() && !folder.isDir())
+        problem = tr("The user folder %1 is a file, not a folder: users, passwords and the audit trail cannot be "
+                     "stored.").arg(ua->userFolder);
+    else if (folder.isDir() && !folder.isWritable())
+        problem = tr("The user folder %1 cannot be written: users, passwords and the audit trail cannot be "
+                     "stored.").arg(ua->userFolder);
+    // A spool folder refused (a link in its place) keeps no entry the trail cannot take.
+    const QString spool = AuditSpool::refusal();
+    if (!spool.isEmpty())
+        problem += (problem.isEmpty() ? QString() : QStringLiteral("\n")) + spool;
+    if (!problem.isEmpty())
+        QMessageBox::warning(nullptr, appinfo::title(), problem);
+}
+
+bool MainWindow::CreateUsersFileAsked()
+{
+    CUserAdmin* ua = mainApp->userAdmin;
+    const auto answer = QMessageBox::question(
+        nullptr, appinfo::title(),
+        tr("There is no users file %1.\nCreate it with the built-in administrator?").arg(ua->usersFilePath),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes) {
+        endProgram(QStringLiteral("there is no users file %1 and the user chose not to create it").arg(ua->usersFilePath), 0);
+        return false;
+    }
+    ua->creationPending = false;
+    if (ua->CreateUsersFile())
+        return true;
+    // The door's reason, with its way out (whose lock stands there, whom to ask).
+    const QString why = SaveFailureText::reason(ua->usersFilePath);
+    QMessageBox box(QMessageBox::Critical, appinfo::title(),
+                    tr("The users file %1 cannot be written. The program ends.").arg(ua->usersFilePath) +
+                        (why.isEmpty() ? QString() : QLatin1Char('\n') + why),
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    endProgram(QStringLiteral("the users file %1 cannot be written (said in a box)").arg(ua->usersFilePath), 1);
+    return false;
 }
 
 void MainWindow::SayUsersFileRefused()
@@ -315,17 +331,14 @@ bool MainWindow::RenewPassword(int index)
         if (!CUserAdmin::CheckPasswordStyle(result))
             continue;
         ua->SetPassword(index, result);
-        userAdminStruct& r = ua->activeUsers[index];
-        r.passwordRenewal = Clock::now().date().addDays(365);
-        const QString name = r.userName;
-        const QString who = ua->AuditUserName(index);
-        // A password that is not stored is not one to log in with: the login asks again.
-        if (!ua->SaveUA(ua->usersFilePath)) {
+        ua->activeUsers[index].passwordRenewal = Clock::now().date().addDays(365);
+        // One act on the record, before the login completes: its entry names the user
+        // who renewed, whose login this is. A password that is not stored is not one to
+        // log in with: the login asks again.
+        if (!StoreAsAct(ua, ua->AuditUserName(index))) {
             SayUsersNotStored(ua, nullptr);
             return false;
         }
-        // Written before the login completes: the entry names the user who renewed.
-        ua->AddMessageInAuditTrailBy(who, QStringLiteral("User: ") + name + QStringLiteral(" Change password: **** --> ****"));
         UpdateUserAdminAudit(Clock::now().date());
         return true;
     }

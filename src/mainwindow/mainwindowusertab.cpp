@@ -71,16 +71,12 @@ void SayUsersNotStored(const CUserAdmin* ua, QWidget* parent)
     box.exec();
 }
 
-namespace {
-// A store of the tab as one act on the record: its entry composed from the accounts as
-// the users file holds them before and will after (each field that changed, old and new),
-// held on disk before the file changes and written once it is in place, so that a kill
-// between the two is settled by the next start. A store that changes no account says
-// nothing.
-bool StoreAsAct(CUserAdmin* ua)
+bool StoreAsAct(CUserAdmin* ua, const QString& author)
 {
     const QString path = ua->usersFilePath;
     RecordDoor::Act act;
+    if (!author.isEmpty())
+        act.setAuthor(author);
     bool held = false;
     CUserAdmin::StoreWatch watch;
     watch.holding = [&](const UsersFileContent& before, const UsersFileContent& after, const AccountRules& rules) {
@@ -110,12 +106,11 @@ bool StoreAsAct(CUserAdmin* ua)
         act.quiet();
     return stored;
 }
-}  // namespace
 
 bool StoreUsers(MainWindow* window)
 {
-    CUserAdmin* ua = window->mainApp->userAdmin;
-    QListWidget* list = window->ui->m_listWidgetUserAdminList;
+    CUserAdmin* ua = window->App()->userAdmin;
+    QListWidget* list = window->Form()->m_listWidgetUserAdminList;
     const int row = list->currentRow();
     const int active = ua->activeUsers.size();
     const QString selected = row >= 0 && row < active ? ua->activeUsers.at(row).userName
@@ -130,8 +125,8 @@ bool StoreUsers(MainWindow* window)
     list->setCurrentRow(selected.isEmpty() ? -1 : ua->IndexOfUserName(selected));
     window->UpdateUAControls();
     if (!stored) {
-        window->ui->m_lineEditUserAdminPassword->clear();
-        window->ui->m_lineEditUserAdminPassword2->clear();
+        window->Form()->m_lineEditUserAdminPassword->clear();
+        window->Form()->m_lineEditUserAdminPassword2->clear();
         SayUsersNotStored(ua, window);
     }
     return stored;

@@ -1,13 +1,10 @@
 // Recordings held for their logger password, and the prompt that asks for it.
 #include "passwordhold.h"
 
-#include "cmainapp.h"
 #include "cpassask.h"
-#include "cproduction.h"
 #include "cuseradmin.h"
-#include "mainwindow.h"
+#include "loggerstruct.h"
 #include "recordingref.h"
-#include "ui_mainwindow.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,14 +13,17 @@ namespace {
 const int kMessageSeconds = 10;
 }  // namespace
 
-PasswordHold::PasswordHold(MainWindow* window) : w(window) {}
+PasswordHold::PasswordHold(QWidget* window, Host* host, RequestFlag* askRequest)
+    : m_window(window), m_host(host), m_askRequest(askRequest)
+{
+}
 
 PasswordHold::~PasswordHold() = default;
 
 void PasswordHold::HoldForPassword(const loggerStruct& rec)
 {
     m_passwordHeld.append(rec);
-    w->m_askPasswordRequest = true;
+    *m_askRequest = true;
 }
 
 bool PasswordHold::HoldsConnected(int type) const
@@ -46,7 +46,7 @@ void PasswordHold::DropHeld(int index)
     Recordings::deleteDriver(rec);
     // The run that holds a prompt open sets the request once it has returned.
     if (!m_passwordPrompting)
-        w->m_askPasswordRequest = !m_passwordHeld.isEmpty();
+        *m_askRequest = !m_passwordHeld.isEmpty();
 }
 
 void PasswordHold::DropUnpluggedHeld()
@@ -60,7 +60,7 @@ void PasswordHold::DropUnpluggedHeld()
 
 void PasswordHold::AskLoggerPassword()
 {
-    if (!w->m_askPasswordRequest || m_passwordPrompting)
+    if (!*m_askRequest || m_passwordPrompting)
         return;
     // Every held recording is asked for in turn; none is in the open list meanwhile.
     QStringList refusedNames;
@@ -73,10 +73,10 @@ void PasswordHold::AskLoggerPassword()
         const QString subject = held.flagConnected ? serial : QFileInfo(held.strPath).fileName();
         bool accepted = false;
         {
-            CPassAsk ask(w, password, false);
+            CPassAsk ask(m_window, password, false);
             ask.SetSubject(subject);
             // Each logger's password is guessed no faster than a login.
-            CUserAdmin* ua = w->mainApp->userAdmin;
+            CUserAdmin* ua = m_host->Users();
             const QString prompt = QStringLiteral("logger ") + serial;
             ask.SetAttempts([ua, prompt] { return ua->NextPromptAt(prompt); },
                             [ua, prompt](QString* why) { return ua->BeginPromptAttempt(prompt, why); },
@@ -93,41 +93,23 @@ void PasswordHold::AskLoggerPassword()
         const int index = HeldIndex(ref);
         if (index == -1)
             continue;
-        if (!accepted && w->mainApp->userAdmin->logoutRequest)
+        if (!accepted && m_host->Users()->logoutRequest)
             break;
         const loggerStruct rec = m_passwordHeld.takeAt(index);
         if (accepted) {
-            OpenWithPassword(rec);
+            m_host->OpenWithPassword(rec);
             continue;
         }
         // Asked once: a plugged-in logger is not downloaded again until it has been unplugged.
         if (rec.flagConnected)
-            w->mainApp->RefusePassword(rec.strPath);
+            m_host->RefusePassword(rec.strPath);
         Recordings::deleteDriver(rec);
         refusedNames.append(serial);
     }
     m_passwordPrompting = false;
-    w->m_askPasswordRequest = !m_passwordHeld.isEmpty();
+    *m_askRequest = !m_passwordHeld.isEmpty();
     if (!refusedNames.isEmpty())
-        w->ShowMessage(MainWindow::tr("The password was not given: the recording %1 was closed.")
+        m_host->ShowMessage(tr("The password was not given: the recording %1 was closed.")
                         .arg(refusedNames.join(QStringLiteral(", "))),
                     kMessageSeconds);
-}
-
-void PasswordHold::OpenWithPassword(const loggerStruct& rec)
-{
-    if (rec.flagConnected) {
-        w->OpenDownloaded(rec);
-        if (w->mainApp->setting.prodStatus & ProdEnable)
-            w->mainApp->production->Process(1);
-    } else {
-        w->mainApp->loggerList.append(rec);
-        w->mainApp->currentLogger = w->mainApp->loggerList.size() - 1;
-        w->m_refreshRequest = true;
-        w->ApplyAutomaticTab();
-    }
-    const bool updating = w->m_updating;
-    w->m_updating = true;
-    w->ui->m_lineEditConfPassword->setText(rec.strPassword);
-    w->m_updating = updating;
 }

@@ -1,11 +1,14 @@
 #pragma once
+#include "deferredwork.h"
 #include "recordingref.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPointer>
 
 class CPassAsk;
-class MainWindow;
+class CUserAdmin;
+class QWidget;
 struct loggerStruct;
 
 // A recording whose logger password is still to be asked for is held: not current,
@@ -14,8 +17,27 @@ struct loggerStruct;
 // opens it, a refused one is dropped.
 class PasswordHold
 {
+    // Its texts are the window's.
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
 public:
-    explicit PasswordHold(MainWindow* window);
+    // What the hold asks of the window that serves its requests.
+    class Host
+    {
+    public:
+        virtual ~Host() = default;
+        // The users, whose waits pace each logger's prompts as a login's, and whose
+        // logout closes the prompt.
+        virtual CUserAdmin* Users() const = 0;
+        // A held recording whose password was given joins the open ones, current.
+        virtual void OpenWithPassword(const loggerStruct& rec) = 0;
+        // A plugged-in logger whose password was refused is not downloaded again until
+        // it has been unplugged.
+        virtual void RefusePassword(const QString& path) = 0;
+        virtual void ShowMessage(const QString& text, int seconds, const QString& detail = QString()) = 0;
+    };
+    // window: the prompt's parent; askRequest: the dispatcher's request to ask, set
+    // while a recording is held.
+    PasswordHold(QWidget* window, Host* host, RequestFlag* askRequest);
     ~PasswordHold();
     void HoldForPassword(const loggerStruct& rec);
     const QList<loggerStruct>& PasswordHeld() const { return m_passwordHeld; }
@@ -39,7 +61,7 @@ private:
     // The open prompt and the held recording it asks for.
     QPointer<CPassAsk> m_passwordPrompt;
     RecordingRef m_passwordPromptFor;
-    // A held recording whose password was given joins the open ones, current.
-    void OpenWithPassword(const loggerStruct& rec);
-    MainWindow* w;
+    QWidget* m_window;
+    Host* m_host;
+    RequestFlag* m_askRequest;
 };

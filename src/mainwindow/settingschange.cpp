@@ -51,7 +51,7 @@ QString SettingsChangeEntry(CFile* file, const settingStruct& before, const sett
 
 bool StoreSettingsChange(MainWindow* window, const settingStruct& before, const QString& ownEntry)
 {
-    CMainApp* app = window->mainApp;
+    CMainApp* app = window->App();
     // Each key changed, with its old and new value, held on the record before the store changes.
     const QString entry = ownEntry.isEmpty() ? SettingsChangeEntry(app->file, before, app->setting) : ownEntry;
     RecordDoor::Act act(entry);

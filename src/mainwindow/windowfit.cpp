@@ -2,20 +2,24 @@
 // their longest value whole.
 #include "windowfit.h"
 
-#include "mainwindow.h"
 #include "ui_mainwindow.h"
-#include "ctable.h"
+#include "screenfit.h"
 #include "scrollpage.h"
+#include "stattableroom.h"
 #include "widencaptions.h"
 
 #include <QDateTimeEdit>
 #include <QDockWidget>
 #include <QGridLayout>
 #include <QHash>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -23,6 +27,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <functional>
 
@@ -334,8 +339,8 @@ void WindowFit::StackConfiguration(bool stacked)
             m.widget->setLayoutDirection(stacked ? Qt::RightToLeft : Qt::LeftToRight);
     }
     // The layouts above keep the sizes they measured until told.
-    for (QWidget* group : {w->ui->m_groupBoxConfGeneral, w->ui->m_groupBoxConfAlarm}) {
-        for (QWidget* above = group; above && above != w->ui->m_configure; above = above->parentWidget()) {
+    for (QWidget* group : {m_ui->m_groupBoxConfGeneral, m_ui->m_groupBoxConfAlarm}) {
+        for (QWidget* above = group; above && above != m_ui->m_configure; above = above->parentWidget()) {
             above->updateGeometry();
             if (above->layout())
                 above->layout()->invalidate();
@@ -346,13 +351,13 @@ void WindowFit::StackConfiguration(bool stacked)
 void WindowFit::SetUpWindowFit()
 {
     // The configuration tab squeezed the name and serial columns on narrow screens.
-    for (QLineEdit* edit : {w->ui->m_lineEditConfDeviceName, w->ui->m_lineEditConfDeviceSerial})
+    for (QLineEdit* edit : {m_ui->m_lineEditConfDeviceName, m_ui->m_lineEditConfDeviceSerial})
         edit->setMinimumWidth(FieldWidthForLongestValue(edit));
-    NarrowConfigurationPage(w->ui);
+    NarrowConfigurationPage(m_ui);
     // Each part's two places: the form's, and under the left-hand parts.
     auto record = [this](QGridLayout* grid, const Under& under) {
-        QWidget* widget = w->ui->m_configure->findChild<QWidget*>(QLatin1String(under.name));
-        QLayout* layout = widget ? nullptr : w->ui->m_configure->findChild<QLayout*>(QLatin1String(under.name));
+        QWidget* widget = m_ui->m_configure->findChild<QWidget*>(QLatin1String(under.name));
+        QLayout* layout = widget ? nullptr : m_ui->m_configure->findChild<QLayout*>(QLatin1String(under.name));
         const int index = widget ? grid->indexOf(widget) : grid->indexOf(layout);
         if (index < 0)
             return;
@@ -363,50 +368,50 @@ void WindowFit::SetUpWindowFit()
         m_configurationMoves.append(m);
     };
     for (const Under& under : kGeneralUnder)
-        record(w->ui->gridLayout, under);
+        record(m_ui->gridLayout, under);
     for (const Under& under : kOptionsUnder)
-        record(w->ui->m_gridLayoutConfigurationLedLcd, under);
-    m_dockLeastWidth = StackRecoverButtons(w->ui);
-    WidenCaptionsToTheirText(w);
+        record(m_ui->m_gridLayoutConfigurationLedLcd, under);
+    m_dockLeastWidth = StackRecoverButtons(m_ui);
+    WidenCaptionsToTheirText(m_window);
     // The pages taller than a 1280 x 800 screen leaves room for.
-    auto* refit = new RefitOnLayoutChange(w, [this] {
-        w->FitToScreen(m_fittedScreen.isValid() ? m_fittedScreen : ScreenFit::roomFor(w).size());
+    auto* refit = new RefitOnLayoutChange(m_window, [this] {
+        Fit(m_fittedScreen.isValid() ? m_fittedScreen : ScreenFit::roomFor(m_window).size());
     });
     // The panel takes what the page shown leaves: each page is fitted as it is shown.
-    QObject::connect(w->ui->m_tabWidget, &QTabWidget::currentChanged, w, [this] {
+    QObject::connect(m_ui->m_tabWidget, &QTabWidget::currentChanged, m_window, [this] {
         if (m_fittedScreen.isValid())
-            w->FitToScreen(m_fittedScreen);
+            Fit(m_fittedScreen);
     });
     // The calibration page (its points, report and chamber forms beside the graph) too:
     // a 1024 x 600 screen has not the height of its forms.
-    for (QWidget* page : {w->ui->m_configure, w->ui->m_tabProduction, w->ui->m_tabUserAdmin, w->ui->m_tabCalibration}) {
+    for (QWidget* page : {m_ui->m_configure, m_ui->m_tabProduction, m_ui->m_tabUserAdmin, m_ui->m_tabCalibration}) {
         if (QScrollArea* area = ScrollPageContents(page)) {
             m_pageScrollAreas.append(area);
             area->widget()->installEventFilter(refit);
-            if (page == w->ui->m_tabCalibration)
-                new BesideOrUnder(area, w->ui->m_widgetGraphCal, 400, 300, {0, 1, 1, 1}, {1, 0, 1, 1});
-            if (page == w->ui->m_tabProduction)
-                new BesideOrUnder(area, w->ui->m_widgetGraphProd, 400, 300, {0, 1, 4, 1}, {5, 0, 1, 1});
-            if (page == w->ui->m_tabUserAdmin)
-                new BesideOrUnder(area, w->ui->groupBox_7, 0, 600, {0, 1, 2, 1}, {2, 0, 1, 1});
+            if (page == m_ui->m_tabCalibration)
+                new BesideOrUnder(area, m_ui->m_widgetGraphCal, 400, 300, {0, 1, 1, 1}, {1, 0, 1, 1});
+            if (page == m_ui->m_tabProduction)
+                new BesideOrUnder(area, m_ui->m_widgetGraphProd, 400, 300, {0, 1, 4, 1}, {5, 0, 1, 1});
+            if (page == m_ui->m_tabUserAdmin)
+                new BesideOrUnder(area, m_ui->groupBox_7, 0, 600, {0, 1, 2, 1}, {2, 0, 1, 1});
         }
     }
     // The panel's least width follows its status texts: a longer state is taken from
     // the pages' room, never from the window's room on the screen.
-    w->ui->m_dockWidgetFile->widget()->installEventFilter(refit);
+    m_ui->m_dockWidgetFile->widget()->installEventFilter(refit);
     // The statistics table beside the graph, shown or filled, takes what the window can give.
-    w->ui->m_groupBoxMultiStat->installEventFilter(refit);
-    w->FitToScreen(ScreenFit::roomFor(w).size());
+    m_ui->m_groupBoxMultiStat->installEventFilter(refit);
+    Fit(ScreenFit::roomFor(m_window).size());
 }
 
 void WindowFit::ResizeWithinScreen()
 {
-    w->resize(QSize(1000, 800).boundedTo(ScreenFit::roomFor(w).size()).expandedTo(w->minimumSize()));
+    m_window->resize(QSize(1000, 800).boundedTo(ScreenFit::roomFor(m_window).size()).expandedTo(m_window->minimumSize()));
 }
 
 void WindowFit::FitTreePanel()
 {
-    const QTreeWidget* tree = w->ui->m_treeWidgetLogger;
+    const QTreeWidget* tree = m_ui->m_treeWidgetLogger;
     int need = 0;
     for (int c = 0; c < tree->columnCount(); ++c)
         if (!tree->isColumnHidden(c))
@@ -420,7 +425,7 @@ void WindowFit::FitTreePanel()
     const int rowHeight = tree->topLevelItemCount() ? tree->visualItemRect(tree->topLevelItem(0)).height() : 0;
     if (rows * rowHeight > tree->viewport()->height())
         need += tree->verticalScrollBar()->sizeHint().width();
-    for (const QLayout* layout : {w->ui->m_dockWidgetFile->layout(), w->ui->m_dockWidgetFile->widget()->layout()}) {
+    for (const QLayout* layout : {m_ui->m_dockWidgetFile->layout(), m_ui->m_dockWidgetFile->widget()->layout()}) {
         if (layout)
             need += layout->contentsMargins().left() + layout->contentsMargins().right();
     }
@@ -429,9 +434,9 @@ void WindowFit::FitTreePanel()
     m_treePanelNeed = need;
     if (m_fittedScreen.isValid() && !m_treePanelFitPending) {
         m_treePanelFitPending = true;
-        QTimer::singleShot(0, w, [this] {
+        QTimer::singleShot(0, m_window, [this] {
             m_treePanelFitPending = false;
-            w->FitToScreen(m_fittedScreen);
+            Fit(m_fittedScreen);
         });
     }
 }
@@ -439,15 +444,152 @@ void WindowFit::FitTreePanel()
 void WindowFit::Refit()
 {
     if (m_fittedScreen.isValid())
-        w->FitToScreen(m_fittedScreen);
+        Fit(m_fittedScreen);
 }
 
 void WindowFit::EarlyResize()
 {
-    if (earlyResizeCount <= 0 || !w->isVisible())
+    if (earlyResizeCount <= 0 || !m_window->isVisible())
         return;
     --earlyResizeCount;
     // Shown, the pages have their real sizes: measure them again for this screen.
-    w->FitToScreen(ScreenFit::roomFor(w).size());
+    Fit(ScreenFit::roomFor(m_window).size());
     ResizeWithinScreen();
+}
+
+namespace {
+// The tool bar's buttons all in sight down to the last (Exit): icons smaller than the
+// form's 48 pixels where the window is not tall enough for them, never below 24.
+void FitToolBarIcons(QToolBar* bar, int room)
+{
+    for (int icon = 48; icon >= 24; icon -= 4) {
+        bar->setIconSize(QSize(icon, icon));
+        if (bar->sizeHint().height() <= room)
+            return;
+    }
+}
+}  // namespace
+
+void WindowFit::Fit(const QSize& available)
+{
+    // The configuration page's parts side by side where the screen has the width for
+    // them, else one under the other (below): tried side by side again where the room
+    // or the page (another model's fields) changed since that choice.
+    QScrollArea* configuration = m_ui->m_configure->findChild<QScrollArea*>(m_ui->m_configure->objectName() + QLatin1String("Scroll"));
+    if (m_stacked && (available != m_stackedFor ||
+                                (configuration && configuration->widget()->minimumSizeHint() != m_stackedNeed)))
+        StackConfiguration(false);
+    // The layouts above a page keep their size hints until told: a page that is not
+    // shown (or a window not yet shown) tells them nothing.
+    auto least = [this] {
+        for (QScrollArea* area : m_pageScrollAreas) {
+            for (QWidget* w = area; w; w = w->parentWidget()) {
+                w->updateGeometry();
+                if (w->layout())
+                    w->layout()->invalidate();
+            }
+        }
+        return m_window->minimumSizeHint();
+    };
+    for (QScrollArea* area : m_pageScrollAreas)
+        area->setMinimumSize(0, 0);
+    // Each page as large as its contents, less what would push the window past the
+    // screen; the pages share one tab widget, so each is measured on its own.
+    m_fittedScreen = available;
+    // The pages first: the panel takes only what they leave.
+    QDockWidget* dock = m_ui->m_dockWidgetFile;
+    if (m_dockLeastWidth > 0)
+        dock->setMinimumWidth(m_dockLeastWidth);
+    for (QScrollArea* area : m_pageScrollAreas) {
+        const QSize natural = area->widget()->minimumSizeHint();
+        area->setMinimumSize(natural);
+        QSize over = (least() - available).expandedTo(QSize(0, 0));
+        if (over.height() > 0) {
+            // A page that scrolls down shows its scroll bar beside the contents.
+            area->setMinimumSize(natural + QSize(area->verticalScrollBar()->sizeHint().width(), 0));
+            over = (least() - available).expandedTo(QSize(0, 0));
+            area->setMinimumSize((area->minimumSize() - over).expandedTo(QSize(0, 0)));
+        } else {
+            area->setMinimumSize((natural - over).expandedTo(QSize(0, 0)));
+        }
+    }
+    // The statistics table beside the graph scrolls sideways: like the pages that
+    // scroll, it leaves the panel its room first, and takes what is left, up to all its
+    // columns.
+    QTableWidget* stat = m_ui->m_tableWidgetMultiStat;
+    auto statRoom = [stat](int room) {
+        StatTableRoom::give(stat, room);
+        for (QWidget* w = stat; w; w = w->parentWidget()) {
+            w->updateGeometry();
+            if (w->layout())
+                w->layout()->invalidate();
+        }
+    };
+    const int statColumns = StatTableRoom::columnsWidth(stat);
+    if (statColumns > 0)
+        statRoom(0);
+    // The panel as wide as its tree and its title need. The pages that scroll (the
+    // configuration, production and users pages) give it room and scroll sideways
+    // rather than cut the tree; the others leave it what they can.
+    if (m_dockLeastWidth > 0) {
+        // Its title whole too, which the dock's own least width leaves out.
+        const int title = dock->fontMetrics().horizontalAdvance(dock->windowTitle())
+                          + 2 * (dock->style()->pixelMetric(QStyle::PM_DockWidgetTitleMargin, nullptr, dock)
+                                 + dock->style()->pixelMetric(QStyle::PM_DockWidgetFrameWidth, nullptr, dock));
+        const int wanted = qMax(m_treePanelNeed, title);
+        QList<QPair<QScrollArea*, QSize>> others;
+        for (QScrollArea* area : m_pageScrollAreas) {
+            others.append({area, area->minimumSize()});
+            area->setMinimumWidth(0);
+        }
+        const int dockLeast = qMax(dock->minimumWidth(), dock->minimumSizeHint().width());
+        const int spare = qMax(0, available.width() - least().width());
+        dock->setMinimumWidth(qMax(m_dockLeastWidth, qMin(wanted, dockLeast + spare)));
+        for (const auto& other : others) {
+            other.first->setMinimumSize(other.second);
+            const int over = least().width() - available.width();
+            if (over > 0)
+                other.first->setMinimumWidth(qMax(0, other.second.width() - over));
+        }
+    }
+    if (statColumns > 0) {
+        statRoom(statColumns);
+        statRoom(statColumns - qMax(0, least().width() - available.width()));
+    }
+    FitToolBarIcons(m_ui->m_mainToolBar, available.height() - (m_window->menuBar() ? m_window->menuBar()->sizeHint().height() : 0) -
+                                           (m_window->statusBar() ? m_window->statusBar()->sizeHint().height() : 0));
+    // The window's own least size follows its layout only when that is activated: a
+    // panel just narrowed would otherwise keep the window wider than the screen.
+    least();
+    if (m_window->layout())
+        m_window->layout()->activate();
+    m_window->resize(m_window->size().expandedTo(least()).boundedTo(available));
+    // A minimum raised while measuring resized the page at once: each layout above a
+    // page sets its geometry again, from the window down.
+    for (QScrollArea* area : m_pageScrollAreas) {
+        QList<QWidget*> above;
+        for (QWidget* w = area->parentWidget(); w; w = w->parentWidget())
+            above.prepend(w);
+        for (QWidget* w : above)
+            if (w->layout())
+                w->layout()->activate();
+    }
+    // Side by side, the configuration page takes its whole width beside the panel as the
+    // fit left it; where it would not, its parts go one under the other and the window
+    // is fitted again.
+    if (configuration && !m_stacked) {
+        const QSize natural = configuration->widget()->minimumSizeHint();
+        const int bar = configuration->minimumHeight() < natural.height()
+                            ? configuration->verticalScrollBar()->sizeHint().width() : 0;
+        const int fitted = configuration->minimumWidth();
+        configuration->setMinimumWidth(natural.width() + bar);
+        const bool besideFits = least().width() <= available.width();
+        configuration->setMinimumWidth(fitted);
+        if (!besideFits) {
+            StackConfiguration(true);
+            m_stackedFor = available;
+            m_stackedNeed = configuration->widget()->minimumSizeHint();
+            Fit(available);
+        }
+    }
 }

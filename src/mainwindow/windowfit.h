@@ -2,19 +2,27 @@
 #include <QList>
 #include <QSize>
 
-class MainWindow;
 class QGridLayout;
 class QLayout;
+class QMainWindow;
 class QScrollArea;
 class QWidget;
+namespace Ui {
+class MainWindow;
+}
 
 // The main window on screens smaller than its tallest pages: the pages that scroll,
 // the room the window was last fitted to and the recordings panel's widths.
 class WindowFit
 {
 public:
-    explicit WindowFit(MainWindow* window) : w(window) {}
+    // The window and its form: ui is the window's own.
+    WindowFit(QMainWindow* window, Ui::MainWindow* ui) : m_window(window), m_ui(ui) {}
     void SetUpWindowFit();
+    // Sizes the window for the room its screen leaves it (the available area less the
+    // window's frame): pages taller or wider than it scroll instead of pushing the
+    // window past the screen.
+    void Fit(const QSize& available);
     // The window's usual size (1000 x 800), bounded by the room its screen leaves it,
     // so its frame and status bar stay in sight.
     void ResizeWithinScreen();
@@ -32,8 +40,6 @@ public:
     bool ConfigurationStacked() const { return m_stacked; }
 
 private:
-    // MainWindow::FitToScreen measures with these and keeps the room it fitted to.
-    friend class MainWindow;
     QList<QScrollArea*> m_pageScrollAreas;
     // The room the window was last fitted to; a page whose needs change is fitted to
     // it again.
@@ -58,5 +64,6 @@ private:
     bool m_stacked = false;
     // What the choice was made for: the room fitted to and the page's need then.
     QSize m_stackedFor, m_stackedNeed;
-    MainWindow* w;
+    QMainWindow* m_window;
+    Ui::MainWindow* m_ui;
 };

@@ -56,11 +56,7 @@ public:
     int FillData(QTableWidget* table, QList<int>* selected, int row);
     // Statistics table beside the graph, one row per selected recording.
     void FillGraphTableStat(QTableWidget* table, QList<int>* selection);
-    // The statistics table's width with every column whole (0 before its first fill),
-    // and the least width the window can give it: whole where the screen has room,
-    // narrower (scrolling sideways, never below a few columns) where it has not.
-    static int StatTableColumnsWidth(const QTableWidget* table);
-    static void SetStatTableRoom(QTableWidget* table, int room);
+    // (Its width: StatTableRoom.)
 
     // The row lists of the selection for the exports and reports, built without a
     // widget; kept as they are when they were built from the selection, recordings

@@ -11,6 +11,7 @@
 #include "numbertext.h"
 #include "recordedtrip.h"
 #include "settingstruct.h"
+#include "stattableroom.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -67,32 +68,6 @@ QList<specStruct> statRows(const QStringList first[4], const QStringList second[
     return rows;
 }
 
-// The table is as wide as its columns where the window has room; on a narrower screen
-// it gives way down to this and scrolls sideways, its scroll bar under the rows.
-constexpr int kLeastWidth = 240;
-const char* const kRowsHeight = "statRowsHeight";
-const char* const kNaturalWidth = "statNaturalWidth";
-const char* const kRoom = "statRoom";
-
-int leastWidth(const QTableWidget* table, int columns)
-{
-    const QVariant room = table->property(kRoom);
-    return qMin(columns, room.isValid() ? qMax(kLeastWidth, room.toInt()) : kLeastWidth);
-}
-
-// As high as its rows, and the scroll bar under them where the room the window gives it
-// is less than its columns: what the window can give, not the width of the moment, so a
-// graph behind another tab is laid out as it will be shown.
-void fitWidth(QTableWidget* table)
-{
-    const int columns = table->property(kNaturalWidth).toInt();
-    const int least = leastWidth(table, columns);
-    table->setMinimumWidth(least);
-    table->setMaximumWidth(columns);
-    const int bar = least < columns ? table->horizontalScrollBar()->sizeHint().height() : 0;
-    table->setFixedHeight(table->property(kRowsHeight).toInt() + bar);
-}
-
 // Eight columns whatever the channels, as high as the rows need up to a limit; the
 // second channel's titles name ambient temperature, light or humidity.
 enum class SecondTitles { Humidity, Ambient, Light };
@@ -131,11 +106,9 @@ void writeFrame(QTableWidget* table, const CTable& t, SecondTitles second, int r
     const int width = (table->verticalScrollBar()->isVisible() ? table->verticalScrollBar()->width() : 0) +
                       table->horizontalHeader()->length() + table->verticalHeader()->width() +
                       2 * table->frameWidth();
-    table->setProperty(kRowsHeight, height);
-    table->setProperty(kNaturalWidth, width);
     // Its size hint is its columns' width, which it takes where the page has room.
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    fitWidth(table);
+    StatTableRoom::setNeeds(table, height, width);
 }
 
 QTableWidgetItem* writeCell(QTableWidget* table, int row, int column, const QString& text, const QFont& font)
@@ -297,15 +270,6 @@ void CTable::GraphStatTexts::ofImage(const loggerStruct& rec, const ImageFields&
     out->second[0] = ambient ? temp(b + ImageFields::Maximum) : hum(b + ImageFields::Maximum);
     out->second[1] = ambient ? temp(b + ImageFields::Minimum) : hum(b + ImageFields::Minimum);
     out->second[2] = ambient ? temp(b + ImageFields::Average) : hum(b + ImageFields::Average);
-}
-
-int CTable::StatTableColumnsWidth(const QTableWidget* table) { return table->property(kNaturalWidth).toInt(); }
-
-void CTable::SetStatTableRoom(QTableWidget* table, int room)
-{
-    table->setProperty(kRoom, room);
-    if (StatTableColumnsWidth(table) > 0)
-        fitWidth(table);
 }
 
 void CTable::FillGraphTableStat(QTableWidget* table, QList<int>* selection)

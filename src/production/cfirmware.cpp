@@ -73,7 +73,7 @@ CFirmware::CFirmware(QObject* parent, loggerStruct* logger, QString firmwareFile
 
 CFirmware::~CFirmware() { delete ui; }
 
-CMainApp* CFirmware::mainApp() const { return m_mainWindow ? m_mainWindow->mainApp : nullptr; }
+CMainApp* CFirmware::mainApp() const { return m_mainWindow ? m_mainWindow->App() : nullptr; }
 
 loggerStruct* CFirmware::Logger() const
 {

@@ -433,13 +433,13 @@ void CFirmware::StepReload()
     }
     back->flagConnected = true;
     if (m_mainWindow)
-        m_mainWindow->m_refreshRequest = true;
+        m_mainWindow->RefreshRequest() = true;
     m_step = 40;
 }
 
 void CFirmware::StepReconfigure()
 {
-    if (m_mainWindow && m_mainWindow->m_refreshRequest)
+    if (m_mainWindow && m_mainWindow->RefreshRequest())
         return;
     loggerStruct* log = Logger();
     CMainApp* app = mainApp();
@@ -456,7 +456,7 @@ void CFirmware::StepReconfigure()
         return;
     }
     const QString temp = templateFile.path();
-    Ui::MainWindow* form = m_mainWindow->ui;
+    Ui::MainWindow* form = m_mainWindow->Form();
     const int connected = int(log->flagConnected);
     QString failed;
     {

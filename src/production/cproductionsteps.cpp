@@ -542,7 +542,7 @@ void CProduction::StepCalibrateAndConfigure(loggerStruct* rec, quint32 status, M
         break;
     case 850:
         // The form must show the loaded template before it is written into the logger.
-        if (window->m_refreshRequest)
+        if (window->RefreshRequest())
             break;
         StepConfigure(rec);
         currentStep = 860;
@@ -620,7 +620,7 @@ void CProduction::StepSaveVtd(loggerStruct* rec)
     const bool ok = OnV7Driver(
         rec,
         [&](auto d) {
-            d->PopulateLogFromControls(window->ui, 0);
+            d->PopulateLogFromControls(window->Form(), 0);
             const bool virgin = isVirginStress(*rec);
             bool ok = true;
             {
@@ -723,7 +723,7 @@ bool CProduction::StepCheckClock(loggerStruct* rec)
     const QString loggerText = rec->loggerDateTime.toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
     const QString text = QStringLiteral("%1, %2s").arg(loggerText).arg(difference);
     if (mainApp->mainWindow)
-        mainApp->mainWindow->ui->m_lineEditProdCheckTime->setText(text);
+        mainApp->mainWindow->Form()->m_lineEditProdCheckTime->setText(text);
     // The check box promises less than 60 s.
     if (!logger.isValid() || qAbs(difference) >= 60) {
         clockFlag = true;
@@ -791,7 +791,7 @@ void CProduction::StepTemplate(loggerStruct* rec)
         if (rec->loggerType == LoggerTypeV7Lcd)
             window->RefreshCurrentPlot();
     }
-    window->m_refreshRequest = true;
+    window->RefreshRequest() = true;
     currentStep = 810;
 }
 
@@ -903,7 +903,7 @@ void CProduction::StepResult(loggerStruct* rec)
     if (status & ProdBarcode)
         settings->prodSerial.clear();
     if (window)
-        window->m_refreshRequest = true;
+        window->RefreshRequest() = true;
     clearInfo = true;
     runCopy = RunCopy();
 }

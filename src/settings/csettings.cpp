@@ -262,18 +262,18 @@ bool CSettings::VisibleGraphRange(int* first, int* yMin, int* last, int* yMax, Q
 {
     // The main graph object's view of the recording, looked up again: the poll may
     // have closed it since the dialog opened.
-    if (!m_mainWindow || !m_mainWindow->mainApp)
+    if (!m_mainWindow || !m_mainWindow->App())
         return false;
     // A graph a selection left behind another tab is filled for the current recording first.
     m_mainWindow->ShowCurrentIn(MainWindow::View::Graph);
-    if (!m_mainWindow->m_plot)
+    if (!m_mainWindow->Plot())
         return false;
-    loggerStruct* rec = Recordings::find(m_mainWindow->mainApp->loggerList, m_recording);
+    loggerStruct* rec = Recordings::find(m_mainWindow->App()->loggerList, m_recording);
     if (!rec || rec->interval == 0 || rec->xData.isEmpty() || rec->xData.first().isEmpty())
         return false;
     *start = rec->startDateTime;
     *interval = rec->interval;
-    const QRect view = m_mainWindow->m_plot->GetCurrentViewCoordinate(rec);
+    const QRect view = m_mainWindow->Plot()->GetCurrentViewCoordinate(rec);
     *first = view.left();
     *last = view.right();
     *yMin = view.top();
@@ -313,9 +313,9 @@ void CSettings::Timer1Sec()
 
 int CSettings::CurrentRecordingType() const
 {
-    if (!m_mainWindow || !m_mainWindow->mainApp)
+    if (!m_mainWindow || !m_mainWindow->App())
         return -1;
-    const CMainApp* app = m_mainWindow->mainApp;
+    const CMainApp* app = m_mainWindow->App();
     const int index = app->currentLogger;
     if (index < 0 || index >= app->loggerList.size())
         return -1;
@@ -604,8 +604,8 @@ void CSettings::RefreshPlot()
 
 void CSettings::RefreshTable()
 {
-    if (m_mainWindow && m_mainWindow->mainApp)
-        m_mainWindow->RefreshTable(m_mainWindow->mainApp->currentLogger, false);
+    if (m_mainWindow && m_mainWindow->App())
+        m_mainWindow->RefreshTable(m_mainWindow->App()->currentLogger, false);
 }
 
 void CSettings::EditGraphColour(QColor* colour)

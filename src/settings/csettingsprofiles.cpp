@@ -186,7 +186,7 @@ void CSettings::on_m_pushButtonProfilePath_clicked()
     const int row = ui->m_listWidgetProfiles->currentRow();
     if (m_updatingProfiles || row < 0 || row >= m_settings->profiles.size())
         return;
-    const QString folder = m_mainWindow && m_mainWindow->mainApp ? m_mainWindow->mainApp->GetHomePath() : QString();
+    const QString folder = m_mainWindow && m_mainWindow->App() ? m_mainWindow->App()->GetHomePath() : QString();
     const QString file = QFileDialog::getOpenFileName(this, tr("%1 Template File Open").arg(appinfo::kName), folder,
                                                       QStringLiteral("%1 (*%2);;").arg(appinfo::kName, QStringLiteral(".vtd")));
     if (file.isEmpty())

@@ -84,7 +84,7 @@ class TestBadRoad : public QObject
     // The automatic saving the window runs after a download.
     void autoSave()
     {
-        QVERIFY(window->m_autoSaveRequest);
+        QVERIFY(window->AutoSaveRequest());
         window->Timer();
     }
     bool downloaded(const QString& serial) const
@@ -134,7 +134,7 @@ private slots:
         QDir(records).removeRecursively();
         QVERIFY(QDir().mkpath(records));
         window = new MainWindow;
-        app = window->mainApp;
+        app = window->App();
         quietWindow(window);
         QCOMPARE(app->userAdmin->loggedUser, 0);
         app->setting.HomePath = records;
@@ -199,7 +199,7 @@ private slots:
         if (!message.isEmpty()) {
             QVERIFY(app->loggerList.isEmpty());
             QCOMPARE(statusText(), message.arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
-            QVERIFY(!window->m_autoSaveRequest);
+            QVERIFY(!window->AutoSaveRequest());
             window->Timer();
             QCOMPARE(snapshot(records), before);
             // Said once, though read again every second while the volume stays.
@@ -258,7 +258,7 @@ private slots:
             if (name.endsWith(".vtd"))
                 saveName = name;
         QVERIFY(QFile::remove(saveName));
-        window->ui->m_actionSave->trigger();
+        window->Form()->m_actionSave->trigger();
         QVERIFY(QFile::exists(saveName));
         app->file->SaveSetting(&app->setting);
         const QString store = settingsStorePath();
@@ -286,11 +286,11 @@ private slots:
                 full.reset(new testkit::DiskFull(100));
                 QVERIFY(full->isSet());
             }
-            window->m_autoSaveRequest = true;
+            window->AutoSaveRequest() = true;
             window->Timer();
             for (const QString& name : exports)
                 QVERIFY2(!window->SaveAs(name), qPrintable(name));
-            window->ui->m_actionSave->trigger();
+            window->Form()->m_actionSave->trigger();
             app->file->SaveSetting(&app->setting);
             if (full) {
                 // Room for a few bytes of the audit entry, not for the whole of it.
@@ -408,7 +408,7 @@ private slots:
         if (!kept) {
             QCOMPARE(statusText(), QString("The logger was removed before its data file %1 was read. Nothing was downloaded.")
                                        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
-            QVERIFY(!window->m_autoSaveRequest);
+            QVERIFY(!window->AutoSaveRequest());
             window->Timer();
             QVERIFY(snapshot(records).isEmpty());
         } else {
@@ -476,7 +476,7 @@ private slots:
         qputenv("BRELVANA_SERVER", server.baseUrl().toLatin1());
         MessageBoxDriver boxes;
         window = new MainWindow;
-        app = window->mainApp;
+        app = window->App();
         QCOMPARE(app->userAdmin->loggedUser, 0);
         const bool startCheck = server.waitForRequests(1, 30000);
         quietWindow(window);

@@ -246,8 +246,8 @@ private slots:
         QDir().mkpath(testkit::volumes());
         // The login dialog is answered by the kit's driver as a person would.
         window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
+        app = window->App();
+        ui = window->Form();
         quietWindow(window);
         app->setting.flagAutoUpgradeDisable = false;
         // Every request is answered at once; a time-out would only stand for a busy machine.
@@ -343,9 +343,9 @@ private slots:
         }
 
         step = "statistics";
-        STEP_VERIFY(window->m_plot, "plot object");
+        STEP_VERIFY(window->Plot(), "plot object");
         auto statText = [&](CPlot::StatItem slot) {
-            auto* text = qobject_cast<QCPItemText*>(window->m_plot->statItems[slot]);
+            auto* text = qobject_cast<QCPItemText*>(window->Plot()->statItems[slot]);
             return text ? text->text() : QString();
         };
         STEP_VERIFY(near(lastNumber(statText(CPlot::StatMaxText)), laid.max()), "graph maximum " + statText(CPlot::StatMaxText));
@@ -623,8 +623,8 @@ private slots:
         STEP_VERIFY(translator->load(LanguageResource(LoadLanguageSetting())), "translation " + LanguageResource(index));
         QCoreApplication::installTranslator(translator.get());
         window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
+        app = window->App();
+        ui = window->Form();
         quietWindow(window);
         STEP_VERIFY(app->userAdmin->loggedUser == 0, "logged in again");
 

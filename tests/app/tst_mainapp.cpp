@@ -186,8 +186,8 @@ private slots:
         } computer(tz);
         {
             MainWindow w;
-            QCOMPARE(w.mainApp->setting.timeZone, zone);
-            QCOMPARE(w.mainApp->setting.GMT, gmt);
+            QCOMPARE(w.App()->setting.timeZone, zone);
+            QCOMPARE(w.App()->setting.GMT, gmt);
         }
         QScopedPointer<QSettings> s(nativeStore());
         QCOMPARE(s->value("Settings/timeZone").toString(), zone);
@@ -283,9 +283,9 @@ private slots:
     {
         {
             MainWindow w;
-            QCOMPARE(w.mainApp->parent(), &w);
-            QCOMPARE(w.mainApp->mainWindow, &w);
-            const settingStruct& s = w.mainApp->setting;
+            QCOMPARE(w.App()->parent(), &w);
+            QCOMPARE(w.App()->mainWindow, &w);
+            const settingStruct& s = w.App()->setting;
             QCOMPARE(s.appVersion, QString("1.26.01"));
             QCOMPARE(s.backgroundColor, QColor(255, 255, 255));
             QCOMPARE(s.automtion, uint16_t(1));
@@ -321,7 +321,7 @@ private slots:
         MessageBoxDriver boxes;
         {
             MainWindow w;
-            const settingStruct& s = w.mainApp->setting;
+            const settingStruct& s = w.App()->setting;
             QCOMPARE(s.backgroundColor, QColor(255, 255, 255));
             QCOMPARE(s.gridColor, QColor(230, 230, 230));
             QCOMPARE(s.HomePath, QString("/kept/home"));
@@ -347,7 +347,7 @@ private slots:
         QVERIFY(again.findChildren<QMessageBox*>().isEmpty());
         QVERIFY(!again.statusBar()->currentMessage().contains("graph colours"));
         QVERIFY(boxes.texts.isEmpty());
-        QCOMPARE(again.mainApp->setting.language, 2);
+        QCOMPARE(again.App()->setting.language, 2);
     }
 
     void storedSettingsAreNotReset()
@@ -373,7 +373,7 @@ private slots:
         }
         {
             MainWindow w;
-            QCOMPARE(w.mainApp->setting.language, 2);
+            QCOMPARE(w.App()->setting.language, 2);
         }
         QCOMPARE(storeModified(), before);
         QScopedPointer<QSettings> s(nativeStore());
@@ -412,7 +412,7 @@ private slots:
             QVERIFY2(boxes.texts.at(0).contains(path) && boxes.texts.at(0).contains(path + ".damaged"),
                      qPrintable(boxes.texts.at(0)));
             QCOMPARE(boxes.formats.at(0), Qt::PlainText);
-            QCOMPARE(w.mainApp->setting.HomePath, shared ? QString("/native/home") : QDir::homePath());
+            QCOMPARE(w.App()->setting.HomePath, shared ? QString("/native/home") : QDir::homePath());
         }
         QCOMPARE(readStoreFile(path + ".damaged"), damagedStoreText());
         // A fresh file took its place, and the next start is quiet.
@@ -429,10 +429,10 @@ private slots:
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w, 30000));
         // The poll of the application object runs a few times (waited for, not timed).
-        QSignalSpy polls(w->mainApp->timer1Sec, &QTimer::timeout);
+        QSignalSpy polls(w->App()->timer1Sec, &QTimer::timeout);
         QTRY_VERIFY(polls.count() >= 2);
-        QPointer<CUserAdmin> admin = w->mainApp->userAdmin;
-        QPointer<QTimer> poll = w->mainApp->timer1Sec;
+        QPointer<CUserAdmin> admin = w->App()->userAdmin;
+        QPointer<QTimer> poll = w->App()->timer1Sec;
         w->close();
         delete w;
         QVERIFY(admin.isNull());

@@ -128,8 +128,8 @@ class TestPollLoop : public QObject
     }
     void clearRequests()
     {
-        window->m_askPasswordRequest = window->m_refreshRequest = false;
-        window->m_adjustRequest = window->m_autoSaveRequest = false;
+        window->AskPasswordRequest() = window->RefreshRequest() = false;
+        window->AdjustRequest() = window->AutoSaveRequest() = false;
     }
 
 private slots:
@@ -139,7 +139,7 @@ private slots:
         QDir(testkit::home() + "/.QuelvoManagerUA").removeRecursively();
         QVERIFY(testkit::layOutUsers());
         window = new MainWindow;
-        app = window->mainApp;
+        app = window->App();
         // The test drives the ticks.
         app->timer1Sec->stop();
         app->setting.automtion = 0;
@@ -189,10 +189,10 @@ private slots:
         QCOMPARE(rec.m_v7LcdMu->liveTemp, 21.5);
 
         QVERIFY(todaysAudit(app).contains("Download: A1234567\n"));
-        QVERIFY(window->m_refreshRequest);
-        QVERIFY(window->m_adjustRequest);
-        QVERIFY(window->m_autoSaveRequest);
-        QVERIFY(!window->m_askPasswordRequest);
+        QVERIFY(window->RefreshRequest());
+        QVERIFY(window->AdjustRequest());
+        QVERIFY(window->AutoSaveRequest());
+        QVERIFY(!window->AskPasswordRequest());
         // Server access on: the certificate query for the serial.
         QCOMPARE(app->pendingServerRequests.size(), 1);
         QCOMPARE(app->pendingServerRequests.first().kind, 2);
@@ -239,7 +239,7 @@ private slots:
         app->setting.pdfstatus = PdfAddData;
         tick();
         QCOMPARE(app->loggerList.size(), 1);
-        QVERIFY(window->m_autoSaveRequest);
+        QVERIFY(window->AutoSaveRequest());
         window->Timer();
         const QStringList pdfs = QDir(home).entryList({"*.pdf"}, QDir::Files);
         QCOMPARE(pdfs.size(), 1);
@@ -260,7 +260,7 @@ private slots:
         tick(3);
         QVERIFY(app->loggerList.isEmpty());
         QCOMPARE(app->userAdmin->countdownSeconds, 5);
-        QVERIFY(!window->m_refreshRequest);
+        QVERIFY(!window->RefreshRequest());
         QVERIFY(todaysAudit(app).isEmpty());
 
         app->userAdmin->loggedUser = 0;
@@ -461,7 +461,7 @@ private slots:
         QFETCH(bool, calibrated);
         QFETCH(bool, expected);
         app->setting.flagAutoUpgradeDisable = serverOff;
-        window->ui->m_checkBoxConfStatementOfAccuracy->setChecked(statementBox);
+        window->Form()->m_checkBoxConfStatementOfAccuracy->setChecked(statementBox);
         const QString path = layOutLcdMu();
         if (calibrated) {
             ImageBuilder file(readFile(path));
@@ -532,12 +532,12 @@ private slots:
         tick();
         // A protected box is held for its password, not open: nothing of it is refreshed or saved.
         const bool held = !password.isEmpty();
-        const QList<loggerStruct>& list = held ? window->passwordHold.PasswordHeld() : app->loggerList;
+        const QList<loggerStruct>& list = held ? window->PasswordHolder().PasswordHeld() : app->loggerList;
         QCOMPARE(list.size(), 1);
-        QCOMPARE((held ? app->loggerList : window->passwordHold.PasswordHeld()).size(), 0);
+        QCOMPARE((held ? app->loggerList : window->PasswordHolder().PasswordHeld()).size(), 0);
         QCOMPARE(list.first().strPassword, password);
-        QCOMPARE(window->m_askPasswordRequest, held);
-        QCOMPARE(window->m_refreshRequest && window->m_adjustRequest && window->m_autoSaveRequest, !held);
+        QCOMPARE(window->AskPasswordRequest(), held);
+        QCOMPARE(window->RefreshRequest() && window->AdjustRequest() && window->AutoSaveRequest(), !held);
         QCOMPARE(app->pendingServerRequests.size(), request ? 1 : 0);
         if (request) {
             QCOMPARE(app->pendingServerRequests.first().kind, 7);
@@ -571,8 +571,8 @@ private slots:
         QFETCH(int, templateIndex);
         QFETCH(bool, calReport);
         QFETCH(QString, expected);
-        window->ui->m_checkBoxCalReportEnable->setChecked(calReport);
-        QTabWidget* tabs = window->ui->m_tabWidget;
+        window->Form()->m_checkBoxCalReportEnable->setChecked(calReport);
+        QTabWidget* tabs = window->Form()->m_tabWidget;
         // Start away from every page a download may show.
         QWidget* const start = tabs->widget(tabs->count() - 1);
         tabs->setCurrentWidget(start);
@@ -600,7 +600,7 @@ private slots:
         QVERIFY(app->loggerList.isEmpty());
         QCOMPARE(app->currentLogger, -1);
         QVERIFY(driver.isNull());
-        QVERIFY(!window->m_autoSaveRequest);
+        QVERIFY(!window->AutoSaveRequest());
     }
 
     void twoVanishedOfThreeInOneTick()
@@ -901,7 +901,7 @@ private slots:
         // A recording logger is reloaded on every 11th tick, whatever its interval.
         QCOMPARE(reloads, (QList<int>{11, 22}));
         QCOMPARE(app->loggerList.first().nbRec, quint32(3));
-        QVERIFY(window->m_refreshRequest && window->m_adjustRequest);
+        QVERIFY(window->RefreshRequest() && window->AdjustRequest());
     }
 
     void autoReloadReadsTheCommandFile()
@@ -936,7 +936,7 @@ private slots:
             tick();
             if (window->statusBar()->currentMessage().startsWith("Reload Logger: ")) {
                 reloads << t;
-                QVERIFY(!window->m_autoSaveRequest);
+                QVERIFY(!window->AutoSaveRequest());
             }
         }
         // Only the one-shot request: a stopped logger has no periodic reload.

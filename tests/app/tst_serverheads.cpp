@@ -251,7 +251,7 @@ private slots:
             on.setEndless("*", reply.prefix, reply.unit, reply.count, reply.suffix);
             qputenv("BRELVANA_SERVER", on.baseUrl().toLatin1());
             window.reset(new MainWindow);
-            target = window->mainApp;
+            target = window->App();
             // The check is on its way; its bytes are read once the event loop runs.
             peak.reset(new testkit::MemoryPeak);
             verdicts.watch(target);
@@ -283,7 +283,7 @@ private slots:
         QVERIFY(!QFile::exists(QDir::homePath() + "/fw_1.2.vkx"));
         if (kind == StartUpdateCheck) {
             QCOMPARE(boxes.texts, QStringList());  // the automatic check says nothing
-            window->ui->m_actionCheckForUpdates->trigger();
+            window->Form()->m_actionCheckForUpdates->trigger();
             QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 120000);
             QCOMPARE(boxes.texts.at(0), prefix(kind) + kFraming());
         } else if (kind == UpdateCheck) {
@@ -365,9 +365,9 @@ private slots:
             on.setRawReply("*", framed);
             qputenv("BRELVANA_SERVER", on.baseUrl().toLatin1());
             MainWindow window;
-            verdicts.watch(window.mainApp);
-            window.ui->m_actionCheckForUpdates->trigger();
-            verdicts.watch(window.mainApp);
+            verdicts.watch(window.App());
+            window.Form()->m_actionCheckForUpdates->trigger();
+            verdicts.watch(window.App());
             QTRY_COMPARE_WITH_TIMEOUT(verdicts.said.size(), 2, 60000);
             QCOMPARE(verdicts.said, QStringList({QString(), QString()}));
             QTRY_COMPARE_WITH_TIMEOUT(boxes.texts, QStringList("This application is up to date: 1.26.01"), 30000);

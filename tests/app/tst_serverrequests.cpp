@@ -562,18 +562,18 @@ private slots:
             const testkit::MemoryPeak peak;
             MainWindow window;
             QVERIFY(server.waitForRequests(1));
-            QTRY_VERIFY_WITH_TIMEOUT(testkit::repliesHandled(window.mainApp), 120000);
+            QTRY_VERIFY_WITH_TIMEOUT(testkit::repliesHandled(window.App()), 120000);
             QVERIFY2(peak.growth() < kMemoryBound, qPrintable(peak.describe()));
             QCOMPARE(server.requests().at(0).target, path);
             QCOMPARE(server.requests().at(0).headers.value("accept-encoding"), QByteArray("identity"));
-            QVERIFY(window.mainApp->upgradeLines.isEmpty());
+            QVERIFY(window.App()->upgradeLines.isEmpty());
             QCOMPARE(boxes.texts, QStringList());
             if (run == kRuns) {
-                window.ui->m_actionCheckForUpdates->trigger();
+                window.Form()->m_actionCheckForUpdates->trigger();
                 QVERIFY(server.waitForRequests(2));
                 QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 120000);
                 QCOMPARE(boxes.texts.at(0), "Upgrade information not found on the server:\n " + kMalformed());
-                QVERIFY(window.mainApp->upgradeLines.isEmpty());
+                QVERIFY(window.App()->upgradeLines.isEmpty());
             }
         }
     }
@@ -717,7 +717,7 @@ private slots:
         QFETCH(QString, message);
         server.setReply("/Brelvana/calCert/AB1234.ini", body, status);
         MainWindow window;
-        CMainApp* windowApp = window.mainApp;
+        CMainApp* windowApp = window.App();
         loggerStruct rec;
         rec.loggerType = 18;
         rec.strSerial = kSerial();

@@ -23,7 +23,7 @@ private slots:
     void mainWindowBuildsAndCloses()
     {
         MainWindow* w = new MainWindow;
-        QVERIFY(w->mainApp != nullptr);
+        QVERIFY(w->App() != nullptr);
         w->show();
         QCoreApplication::processEvents();
         delete w;

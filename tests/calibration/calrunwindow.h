@@ -39,8 +39,8 @@ struct CalRunWindow
         if (!QDir().mkpath(pdfFolder) || CalibrationRun::write(folder, run).size() != run.loggers)
             return false;
         window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
+        app = window->App();
+        ui = window->Form();
         quietWindow(window);
         // The test steps the automatic sequence itself.
         app->calReport->findChild<QTimer*>()->stop();

@@ -198,7 +198,7 @@ private slots:
         ui->m_pushButtonCalDateUpdate->click();
         QTest::qWait(200);
         QCOMPARE(server.requests().size(), 0);
-        QCOMPARE(window->m_calDatesCountdown, 0);
+        QCOMPARE(window->CalDatesCountdown(), 0);
     }
 
     // Get/Set/Configure: the served file's coefficients reach the image and the volume.
@@ -209,10 +209,10 @@ private slots:
         window->UpdateControls();
         server.setReply("/Brelvana/calCert/C400.ini", calFile("C400"));
         ui->m_pushButtonCalGetSetConf->click();
-        window->m_timer->start(10);
+        window->Dispatcher()->start(10);
         QVERIFY(settle(1));
-        QTRY_COMPARE(window->m_calState, 0);
-        window->m_timer->stop();
+        QTRY_COMPARE(window->CalState(), 0);
+        window->Dispatcher()->stop();
         const QByteArray header = readFile(path);
         // Lowest power first in the logger.
         // The tab fits the served points again; the fit goes in lowest power first.
@@ -236,10 +236,10 @@ private slots:
         QVERIFY(download());
         const QByteArray before = readFile(path);
         ui->m_pushButtonCalGetSetConf->click();
-        window->m_timer->start(10);
+        window->Dispatcher()->start(10);
         QVERIFY(settle(1));
-        QTRY_COMPARE(window->m_calState, 0);
-        window->m_timer->stop();
+        QTRY_COMPARE(window->CalState(), 0);
+        window->Dispatcher()->stop();
         QCOMPARE(status(), QString("Calibration file not found on the server."));
         QCOMPARE(readFile(path), before);
         QCOMPARE(app->serverFlags & (ServerFlagCalSetOnArrival | ServerFlagCalFile), 0u);
@@ -413,13 +413,13 @@ private slots:
             return true;
         });
         ui->m_actionCalibrationReport->trigger();
-        QVERIFY(window->lastCalCertAddress.isEmpty());
+        QVERIFY(window->LastCalCertAddress().isEmpty());
         QVERIFY(opened.isEmpty());
         calfixture::layOut(LoggerTypeV7LcdMu, "C700");
         QVERIFY(download());
         ui->m_actionCalibrationReport->trigger();
         const QString address = server.baseUrl() + "/Brelvana/calCert/CalCert_C700_Latest.pdf";
-        QCOMPARE(window->lastCalCertAddress, address);
+        QCOMPARE(window->LastCalCertAddress(), address);
         QCOMPARE(opened, QList<QUrl>{QUrl(address)});
     }
 };

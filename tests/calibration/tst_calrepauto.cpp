@@ -139,8 +139,8 @@ private slots:
         s.calRepPdfPath = folder;
         s.calRepAccuracy = 0.3;
         s.calRepAccuracyHum = 2.0;
-        w->window->ui->m_lineEditCalReportPdfPath->setText(folder);
-        w->window->ui->m_checkBoxCalReportEnable->setChecked(true);
+        w->window->Form()->m_lineEditCalReportPdfPath->setText(folder);
+        w->window->Form()->m_checkBoxCalReportEnable->setChecked(true);
         messages.clear();
         connect(w->window->statusBar(), &QStatusBar::messageChanged, this, [this](const QString& m) {
             if (!m.isEmpty())
@@ -161,7 +161,7 @@ private slots:
         const QStringList serials{"A0000001", "A0000002", "A0000003"};
         QVERIFY(open(serials));
         const QString before = w->app->loggerList.at(w->app->currentLogger).strSerial;
-        w->window->ui->m_pushButtonCalRepAuto->click();
+        w->window->Form()->m_pushButtonCalRepAuto->click();
         QCOMPARE(report->autoState, 1);
         QVERIFY(run([&](int state, int index) { setAreas(state, index, {goodAreas(), goodAreas(), goodAreas()}); }));
 
@@ -174,7 +174,7 @@ private slots:
         }
         expected << "CalReport Auto: done...";
         QCOMPARE(steps(), expected);
-        QVERIFY(!w->window->ui->m_pushButtonCalRepAuto->isChecked());
+        QVERIFY(!w->window->Form()->m_pushButtonCalRepAuto->isChecked());
         // A certificate under both names and the calibration file for every recording.
         QStringList pdfs, inis;
         for (const QString& serial : serials) {
@@ -196,7 +196,7 @@ private slots:
     void aFailureStopsTheSequence()
     {
         QVERIFY(open({"B0000001", "B0000002", "B0000003"}));
-        w->window->ui->m_pushButtonCalRepAuto->click();
+        w->window->Form()->m_pushButtonCalRepAuto->click();
         QVERIFY(run([&](int state, int index) { setAreas(state, index, {goodAreas(), zigzagAreas(), goodAreas()}); }));
         QCOMPARE(steps().last(), QString("CalReport Auto: ERROR..."));
         QVERIFY(!steps().contains("Set As Found:B0000003"));
@@ -226,7 +226,7 @@ private slots:
         QFETCH(QString, end);
         QVERIFY(open({"C0000001"}));
         w->app->setting.calRepAccuracy = 0.25;
-        w->window->ui->m_pushButtonCalRepAuto->click();
+        w->window->Form()->m_pushButtonCalRepAuto->click();
         QVERIFY(run([&](int state, int) {
             if (state != 105)
                 return;
@@ -254,7 +254,7 @@ private slots:
     void stopAndStartOver()
     {
         QVERIFY(open({"D0000001", "D0000002"}));
-        QPushButton* button = w->window->ui->m_pushButtonCalRepAuto;
+        QPushButton* button = w->window->Form()->m_pushButtonCalRepAuto;
         button->click();
         QVERIFY(run([&](int state, int index) {
             if (state == 104 && index == 1)
@@ -276,7 +276,7 @@ private slots:
     void endsWithoutRecordingsOrWhenTheyAreClosed()
     {
         // No open recording: done at once, nothing read.
-        w->window->ui->m_pushButtonCalRepAuto->click();
+        w->window->Form()->m_pushButtonCalRepAuto->click();
         report->Timer();
         QCOMPARE(report->autoState, 0);
         QCOMPARE(messages.last(), QString("CalReport Auto: done..."));
@@ -284,7 +284,7 @@ private slots:
         // A recording closed while the sequence runs: it ends with the error text.
         QVERIFY(open({"E0000001", "E0000002"}));
         messages.clear();
-        w->window->ui->m_pushButtonCalRepAuto->click();
+        w->window->Form()->m_pushButtonCalRepAuto->click();
         QVERIFY(run([&](int state, int index) {
             setAreas(state, index, {goodAreas(), goodAreas()});
             if (state == 100 && index == 1) {
@@ -301,7 +301,7 @@ private slots:
     {
         QVERIFY(open({"F0000001", "F0000002"}));
         QFile::remove(folder + "/sign.jpg");
-        w->window->ui->m_pushButtonCalRepAuto->click();
+        w->window->Form()->m_pushButtonCalRepAuto->click();
         QVERIFY(run([&](int state, int index) { setAreas(state, index, {goodAreas(), goodAreas()}); }));
         QCOMPARE(steps().last(), QString("CalReport Auto: ERROR..."));
         QVERIFY(!steps().contains("Set As Found:F0000002"));
@@ -329,8 +329,8 @@ private slots:
         s.calNbPoint = 1;
         s.calRef[0] = 25.0;
         s.calLogg[0] = 24.9;
-        w->window->ui->m_dateEditCalDate->setDate(QDate(2025, 11, 3));
-        w->window->ui->m_pushButtonManualCal->click();
+        w->window->Form()->m_dateEditCalDate->setDate(QDate(2025, 11, 3));
+        w->window->Form()->m_pushButtonManualCal->click();
         const QString pdf = certs + "/CalCert_" + rec.strSerialImage + "_03-11-25.pdf";
         QVERIFY2(QFile::exists(pdf), qPrintable(messages.join("; ")));
         QCOMPARE(pdfreadback::qpdfCheck(pdf), 0);

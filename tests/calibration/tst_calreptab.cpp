@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(app->loggerList.size(), 1);
         app->setting.calRepLoggerPath = path == "EMPTY" ? testkit::root() + "/empty" : path;
         QDir().mkpath(testkit::root() + "/empty");
-        window->calReportTab.UpdateCalRepLoggerList();
+        window->CalReport().UpdateCalRepLoggerList();
         QVERIFY(app->loggerList.isEmpty());
         QCOMPARE(app->currentLogger, -1);
     }
@@ -286,12 +286,12 @@ private slots:
         r->loggerCol = col;
         r->loggerRow = row;
         r->loggerLevel = 0;
-        window->calReportTab.SetNextRowCol(index, name);
+        window->CalReport().SetNextRowCol(index, name);
         QCOMPARE(r->loggerCol, newCol);
         QCOMPARE(r->loggerRow, newRow);
         QCOMPARE(r->loggerLevel, newLevel);
         // Called again with the same index: nothing moves.
-        window->calReportTab.SetNextRowCol(index, "B.vtd");
+        window->CalReport().SetNextRowCol(index, "B.vtd");
         QCOMPARE(r->loggerCol, newCol);
         QCOMPARE(r->loggerRow, newRow);
     }

@@ -48,7 +48,7 @@ private slots:
         qputenv("BRELVANA_SERVER", "http://127.0.0.1:9");
         Clock::pin(QDateTime(QDate(2025, 11, 3), QTime(9, 0)));
         w = new fixture::Window;
-        ui = w->window->ui;
+        ui = w->window->Form();
         report = w->app->calReport;
         for (QTimer* t : report->findChildren<QTimer*>())
             t->stop();

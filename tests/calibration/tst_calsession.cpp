@@ -108,7 +108,7 @@ private slots:
         server.setReply(updatePath, "Ver=9.9.9\nA newer version\n");
         server.setReply(listPath, "v7LcdMu_9.9.vkx\n");
         QByteArray path;
-        window->m_timer->start(10);
+        window->Dispatcher()->start(10);
         if (action == "calibration Get/Set/Configure") {
             path = calPath;
             server.hold(path);
@@ -152,8 +152,8 @@ private slots:
             window->Timer1s();
             QVERIFY(repliesHandled());
         }
-        QTRY_COMPARE(window->m_calState, 0);
-        window->m_timer->stop();
+        QTRY_COMPARE(window->CalState(), 0);
+        window->Dispatcher()->stop();
 
         QCOMPARE(boxes.texts, QStringList());
         const QString audit = ua->ReadAudit(kNow.date()).mid(auditBefore);
@@ -209,7 +209,7 @@ private slots:
         if (action == "calibration from the cloud")
             ui->m_actionGetCalibrationFromCloud->trigger();
         else if (action == "calibration Get/Set/Configure") {
-            window->m_timer->start(10);  // the sequence runs its steps on the window's timer
+            window->Dispatcher()->start(10);  // the sequence runs its steps on the window's timer
             ui->m_pushButtonCalGetSetConf->click();
         }
         else if (action == "certificate dates")
@@ -220,7 +220,7 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(!server.requests().isEmpty(), 30000);
         QVERIFY(repliesHandled());
-        window->m_timer->stop();
+        window->Dispatcher()->stop();
         QByteArrayList targets;
         for (const RecordedRequest& r : server.requests())
             targets << r.target;

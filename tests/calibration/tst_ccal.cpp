@@ -31,8 +31,8 @@ class TestCalRegression : public QObject, protected QuietWindowFixture
     QStringList lines() const
     {
         QStringList out;
-        for (int i = 0; i < window->ui->m_listWidgetCalInfo->count(); ++i)
-            out << window->ui->m_listWidgetCalInfo->item(i)->text();
+        for (int i = 0; i < window->Form()->m_listWidgetCalInfo->count(); ++i)
+            out << window->Form()->m_listWidgetCalInfo->item(i)->text();
         return out;
     }
 
@@ -248,7 +248,7 @@ private slots:
         }
         (temperature ? s->calNbPoint : s->calNbPointHum) = refs.size();
         temperature ? app->cal->CalculatePolyReg(s) : app->cal->CalculateLinearReg(s);
-        QCustomPlot* plot = window->ui->m_widgetGraphCal;
+        QCustomPlot* plot = window->Form()->m_widgetGraphCal;
         app->cal->UpdatePlot(plot, s, temperature);
         QCOMPARE(plot->graphCount(), 4);
         QCOMPARE(plot->xAxis->range().lower, range[0]);

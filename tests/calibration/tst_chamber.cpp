@@ -134,16 +134,16 @@ private slots:
     void parseAndDownloadInTheApplication()
     {
         MainWindow window;
-        CMainApp* app = window.mainApp;
+        CMainApp* app = window.App();
         CChamber* store = app->chamber;
         QVERIFY(store->getLevels().isEmpty());
         QVERIFY(std::isnan(store->getCorrection(1, 20, 1, 1)));
         const QString path = writeJson("map.json", json({{"Level 1", QJsonObject{{"20", table(0)}}}}));
         store->tableFilePath = path;
-        window.m_refreshRequest = false;
+        window.RefreshRequest() = false;
         store->ParseJson(path);
         QCOMPARE(app->setting.chamberTablePath, path);
-        QVERIFY(window.m_refreshRequest);
+        QVERIFY(window.RefreshRequest());
 
         TestHttpServer server;
         QVERIFY(server.start());
@@ -184,7 +184,7 @@ private slots:
     {
         QFETCH(QByteArray, encoding);
         MainWindow window;
-        CChamber* store = window.mainApp->chamber;
+        CChamber* store = window.App()->chamber;
         TestHttpServer server;
         QVERIFY(server.start());
         const QByteArray bomb = testkit::zeroBomb(encoding, qint64(1) << 30);

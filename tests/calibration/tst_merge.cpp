@@ -200,7 +200,7 @@ private slots:
     void mergeTab()
     {
         MainWindow window;
-        Ui::MainWindow* ui = window.ui;
+        Ui::MainWindow* ui = window.Form();
         const QString t = folder("tt"), h = folder("hh"), m = folder("mm");
         QVERIFY(writeAll(t + "/A12_t.vtd", recording(2, 4, 1)));
         QVERIFY(writeAll(t + "/B7_t.vtd", recording(2, 4, 1)));
@@ -212,7 +212,7 @@ private slots:
         FileDialogDriver dialogs;
         dialogs.answer(t);
         QTest::mouseClick(ui->m_pushButtonCalMergePathTemp, Qt::LeftButton);
-        QCOMPARE(window.mainApp->setting.calMergePathTemp, t);
+        QCOMPARE(window.App()->setting.calMergePathTemp, t);
         QCOMPARE(dialogs.seen.value(0).caption, QString("Brelvana Manager Temperature Logger Path"));
         QVERIFY(dialogs.seen.value(0).folders);
         ui->m_lineEditCalMergePathHum->setText(h);
@@ -222,15 +222,15 @@ private slots:
         ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabMerge);
 
         QTableWidget* table = ui->m_tableWidgetCalMergeList;
-        QCOMPARE(window.calMergeListTemp, QStringList{"A12_t.vtd"});
-        QCOMPARE(window.calMergeListHum, QStringList{"A12_h.vtd"});
+        QCOMPARE(window.CalMergeListTemp(), QStringList{"A12_t.vtd"});
+        QCOMPARE(window.CalMergeListHum(), QStringList{"A12_h.vtd"});
         QCOMPARE(table->rowCount(), 2);
         QCOMPARE(table->item(0, 0)->text(), QString("A12"));
         QCOMPARE(table->item(0, 1)->text(), QString("A12"));
         QVERIFY(!table->item(1, 0));
 
         QTest::mouseClick(ui->m_pushButtonCalMerge, Qt::LeftButton);
-        QCOMPARE(window.calMergeResult, QList<bool>{true});
+        QCOMPARE(window.CalMergeResult(), QList<bool>{true});
         QCOMPARE(table->item(0, 2)->text(), QString("A12"));
         QCOMPARE(table->item(0, 2)->background().color(), QColor(200, 255, 200));
         QVERIFY(QFile::exists(m + "/A12_merge.vtd"));
@@ -252,18 +252,18 @@ private slots:
         QFETCH(QString, unset);
         QFETCH(QString, said);
         MainWindow window;
-        Ui::MainWindow* ui = window.ui;
+        Ui::MainWindow* ui = window.Form();
         const QString t = folder("ut"), h = folder("uh"), m = folder("um");
         QVERIFY(writeAll(t + "/A12_t.vtd", recording(2, 4, 1)));
         QVERIFY(writeAll(h + "/A12_h.vtd", recording(2, 4, 9)));
-        settingStruct& s = window.mainApp->setting;
+        settingStruct& s = window.App()->setting;
         s.calMergePathTemp = unset.contains('t') ? QString() : t;
         s.calMergePathHum = unset.contains('h') ? QString() : h;
         s.calMergePathFinal = unset.contains('m') ? QString() : m;
         ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabMerge);
         QTest::mouseClick(ui->m_pushButtonCalMerge, Qt::LeftButton);
         QCOMPARE(window.statusBar()->currentMessage(), said);
-        QVERIFY(window.calMergeResult.isEmpty());
+        QVERIFY(window.CalMergeResult().isEmpty());
         QVERIFY(QDir(m).entryList(QDir::Files).isEmpty());
     }
 
@@ -279,11 +279,11 @@ private slots:
     {
         QFETCH(QStringList, files);
         MainWindow window;
-        Ui::MainWindow* ui = window.ui;
+        Ui::MainWindow* ui = window.Form();
         const QString t = folder("nt"), h = folder("nh"), m = folder("nm");
         for (const QString& file : files)
             QVERIFY(writeAll((file.startsWith('t') ? t : h) + file.mid(1), recording(2, 4, 1)));
-        settingStruct& s = window.mainApp->setting;
+        settingStruct& s = window.App()->setting;
         s.calMergePathTemp = t;
         s.calMergePathHum = h;
         s.calMergePathFinal = m;
@@ -291,7 +291,7 @@ private slots:
         QTest::mouseClick(ui->m_pushButtonCalMerge, Qt::LeftButton);
         QCOMPARE(window.statusBar()->currentMessage(),
                  QString("Nothing was merged: the temperature and humidity folders hold no recordings that pair up."));
-        QVERIFY(window.calMergeResult.isEmpty());
+        QVERIFY(window.CalMergeResult().isEmpty());
         QVERIFY(QDir(m).entryList(QDir::Files).isEmpty());
     }
 };

@@ -119,7 +119,7 @@ private slots:
             app->setting.calRepLoggerPath = folder;
             app->setting.calRepRefFile.clear();
             app->setting.calRepRefFileHum.clear();
-            act = [&] { window->calReportTab.UpdateCalRepLoggerList(); };
+            act = [&] { window->CalReport().UpdateCalRepLoggerList(); };
             readOwn = [&] { return serialsOpen() == QStringList{kOwnSerial}; };
             readOther = [&] { return serialsOpen().contains(kOtherSerial); };
         } else if (place == "merge") {

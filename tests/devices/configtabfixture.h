@@ -72,8 +72,8 @@ protected:
     void openTab()
     {
         window = new MainWindow;
-        ui = window->ui;
-        driver = new Driver(window->mainApp);
+        ui = window->Form();
+        driver = new Driver(window->App());
         log = loggerStruct();
         ui->m_groupBoxConfGeneral->setEnabled(true);
         ui->m_groupBoxConfAlarm->setEnabled(true);
@@ -88,7 +88,7 @@ protected:
         delete window;
     }
 
-    void setCelsius(bool celsius) { window->mainApp->setting.modeCelsius = celsius; }
+    void setCelsius(bool celsius) { window->App()->setting.modeCelsius = celsius; }
     void show() { driver->UpdateControls(ui, &log); }
     void readBack() { driver->PopulateLogFromControls(ui, 0); }
 };

@@ -99,8 +99,8 @@ protected:
     QStringList shownAnnotations() const
     {
         QStringList shown;
-        if (window->m_plot)
-            for (const QCPItemText* a : window->m_plot->annotations)
+        if (window->Plot())
+            for (const QCPItemText* a : window->Plot()->annotations)
                 shown << a->text();
         return shown;
     }
@@ -150,7 +150,7 @@ protected:
         app->selectedLoggers = {0};
         window->RefreshPlot(&app->selectedLoggers, true);
         window->Timer();
-        return window->m_plot != nullptr;
+        return window->Plot() != nullptr;
     }
     void click(QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -161,9 +161,9 @@ protected:
     // Shift-click on the graph: a new annotation takes the keys.
     bool startAnnotation(QPoint at)
     {
-        const int before = window->m_plot->annotations.size();
+        const int before = window->Plot()->annotations.size();
         click(at, Qt::ShiftModifier);
-        return window->m_plot->annotations.size() == before + 1 && window->m_annotationEditing;
+        return window->Plot()->annotations.size() == before + 1 && window->AnnotationEditing();
     }
     QPoint middle() const { return ui->m_widgetGraph->axisRect()->rect().center(); }
     // Shift-click on the graph, the text typed, Enter: the edit ends.
@@ -174,7 +174,7 @@ protected:
         QTest::keyClicks(window, text);
         QTest::keyClick(window, Qt::Key_Return);
         window->Timer();
-        return !window->m_annotationEditing;
+        return !window->AnnotationEditing();
     }
     // Shift-click on the graph and the text typed, the edit still running.
     bool typeAnnotation(const QString& text)
@@ -183,7 +183,7 @@ protected:
             return false;
         QTest::keyClicks(window, text);
         window->Timer();
-        return window->m_annotationEditing;
+        return window->AnnotationEditing();
     }
     // The user's rights without view and download: no save.
     bool takeSaveRight()

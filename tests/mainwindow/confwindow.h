@@ -49,8 +49,8 @@ struct ConfWindow
                 return false;
         }
         window.reset(new MainWindow);
-        app = window->mainApp;
-        ui = window->ui;
+        app = window->App();
+        ui = window->Form();
         quietWindow(window.get());
         app->Timer1Sec();
         window->Timer();
@@ -103,8 +103,8 @@ struct ConfWindow
     // Sets widgets the way the drivers fill the form: with the window's guard up.
     void fill(const std::function<void()>& f)
     {
-        window->m_updating = true;
+        window->UpdatingFlag() = true;
         f();
-        window->m_updating = false;
+        window->UpdatingFlag() = false;
     }
 };

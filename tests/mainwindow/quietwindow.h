@@ -16,10 +16,10 @@
 // The window's and the application's timers stopped, so a test drives every tick itself.
 inline void stopTimers(MainWindow *window)
 {
-    CMainApp *app = window->mainApp;
+    CMainApp *app = window->App();
     app->timer1Sec->stop();
-    window->m_timer->stop();
-    window->m_timer1s->stop();
+    window->Dispatcher()->stop();
+    window->SecondTimer()->stop();
 }
 
 // Settings of a quiet window: no start-up automations, production off, no automatic
@@ -36,7 +36,7 @@ inline void quietSettings(CMainApp *app)
 // test drives every tick itself.
 inline void quietWindow(MainWindow *window)
 {
-    CMainApp *app = window->mainApp;
+    CMainApp *app = window->App();
     stopTimers(window);
     quietSettings(app);
 }
@@ -91,8 +91,8 @@ protected:
     void openWindow()
     {
         window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
+        app = window->App();
+        ui = window->Form();
         stopTimers(window);
     }
     // A quiet window whose dispatcher runs as in the program; the one-second timers
@@ -101,10 +101,10 @@ protected:
     {
         testkit::clearVolumes();
         window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
+        app = window->App();
+        ui = window->Form();
         app->timer1Sec->stop();
-        window->m_timer1s->stop();
+        window->SecondTimer()->stop();
         quietSettings(app);
     }
     void openQuietWindow()

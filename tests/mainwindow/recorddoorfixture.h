@@ -199,7 +199,7 @@ protected:
         ui->m_tabWidget->setCurrentWidget(ui->m_graph);
         window->RefreshPlot(&app->selectedLoggers, true);
         window->Timer();
-        return window->m_plot != nullptr;
+        return window->Plot() != nullptr;
     }
     // Shift-click on the graph, the text typed, Enter: the edit ends.
     bool annotate(const QString& text)
@@ -207,16 +207,16 @@ protected:
         if (!showGraph())
             return false;
         const QPoint at = ui->m_widgetGraph->axisRect()->rect().center();
-        const int before = window->m_plot->annotations.size();
+        const int before = window->Plot()->annotations.size();
         send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
         send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier);
         window->Timer();
-        if (window->m_plot->annotations.size() != before + 1 || !window->m_annotationEditing)
+        if (window->Plot()->annotations.size() != before + 1 || !window->AnnotationEditing())
             return false;
         QTest::keyClicks(window, text);
         QTest::keyClick(window, Qt::Key_Return);
         window->Timer();
-        return !window->m_annotationEditing;
+        return !window->AnnotationEditing();
     }
 
     // The journal's bytes, and what is aside beside it.
@@ -313,7 +313,7 @@ protected:
     void childSays()
     {
         std::printf("pid: %d\nstatus: %s\nheld: %s\nnot killed\n", int(::getpid()), qPrintable(status()),
-                    qPrintable(window->m_auditHeldLabel->isVisibleTo(window) ? window->m_auditHeldLabel->text()
+                    qPrintable(window->AuditHeldLabel()->isVisibleTo(window) ? window->AuditHeldLabel()->text()
                                                                                : QString()));
         std::fflush(stdout);
         ::_exit(0);

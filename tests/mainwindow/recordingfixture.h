@@ -59,7 +59,7 @@ public:
     {
         testkit::clearVolumes();
         window = new MainWindow;
-        app = window->mainApp;
+        app = window->App();
         quietWindow(window);
     }
     ~Window() { delete window; }

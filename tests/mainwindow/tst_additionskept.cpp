@@ -270,13 +270,13 @@ private slots:
         QVERIFY2(entries.at(2).endsWith("Annotations: " + vtd() + ": added \"Door open\""), qPrintable(entries.at(2)));
 
         // The annotation's text changed, then the annotation removed: one entry each.
-        window->m_plot->annotations.first()->setSelected(true);
-        window->m_annotationEditing = true;
+        window->Plot()->annotations.first()->setSelected(true);
+        window->AnnotationEditing() = true;
         QTest::keyClicks(window, "ed");
         QTest::keyClick(window, Qt::Key_Return);
         window->Timer();
-        window->m_plot->annotations.first()->setSelected(true);
-        window->m_annotationEditing = true;
+        window->Plot()->annotations.first()->setSelected(true);
+        window->AnnotationEditing() = true;
         QTest::keyClick(window, Qt::Key_Delete, Qt::ShiftModifier);
         window->Timer();
         QVERIFY(annotationsIn(vtd()).isEmpty());
@@ -417,8 +417,8 @@ private slots:
         QVERIFY(open(vtd()));
         window->RefreshPlot(&app->selectedLoggers, true);
         window->Timer();
-        QVERIFY(window->m_plot);
-        QCOMPARE(window->m_plot->annotations.size(), 1);
+        QVERIFY(window->Plot());
+        QCOMPARE(window->Plot()->annotations.size(), 1);
         const QPoint at = ui->m_widgetGraph->axisRect()->rect().topLeft() + QPoint(5, 5);
         send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
@@ -526,10 +526,10 @@ private slots:
         QTest::keyClick(window, Qt::Key_Return);
         window->Timer();
         QCOMPARE(annotationsIn(vtd()), QStringList{"Door open"});
-        QVERIFY(!window->m_annotationEditing);
+        QVERIFY(!window->AnnotationEditing());
         // Clicked again where it lies: selected, edited.
         click(at);
-        QVERIFY(window->m_annotationEditing);
+        QVERIFY(window->AnnotationEditing());
         QTest::keyClicks(window, "ed");
         QTest::keyClick(window, Qt::Key_Return);
         window->Timer();
@@ -563,8 +563,8 @@ private slots:
         } else if (end == "Shift-click") {
             // The first one goes as the second takes the keys.
             click(elsewhere, Qt::ShiftModifier);
-            QCOMPARE(window->m_plot->annotations.size(), 1);
-            QVERIFY(window->m_annotationEditing);
+            QCOMPARE(window->Plot()->annotations.size(), 1);
+            QVERIFY(window->AnnotationEditing());
             QTest::keyClicks(window, "B");
             QTest::keyClick(window, Qt::Key_Return);
             window->Timer();
@@ -575,9 +575,9 @@ private slots:
         }
         const QStringList expected = end == "Shift-click" ? QStringList{"B"} : QStringList{};
         QCOMPARE(annotationsIn(vtd()), expected);
-        if (window->m_plot) {
+        if (window->Plot()) {
             QStringList shown;
-            for (const QCPItemText* a : window->m_plot->annotations)
+            for (const QCPItemText* a : window->Plot()->annotations)
                 shown << a->text();
             QCOMPARE(shown, expected);
         }
@@ -599,7 +599,7 @@ private slots:
         tree->topLevelItem(0)->setSelected(true);
         tree->topLevelItem(1)->setSelected(true);
         QCOMPARE(app->selectedLoggers, QList<int>({0, 1}));
-        QVERIFY(window->m_plot && window->m_plot->annotations.isEmpty());
+        QVERIFY(window->Plot() && window->Plot()->annotations.isEmpty());
         const QByteArray first = bytesOf(vtd()), second = bytesOf(copy);
         click(middle());
         click(middle() + QPoint(30, 10));
@@ -620,9 +620,9 @@ private slots:
         app->ReloadVTD();
         window->Timer();
         QCOMPARE(app->loggerList.at(0).m_v7LcdMu->annotationText, QStringList{"Door open"});
-        QVERIFY(window->m_plot);
+        QVERIFY(window->Plot());
         QStringList shown;
-        for (const QCPItemText* a : window->m_plot->annotations)
+        for (const QCPItemText* a : window->Plot()->annotations)
             shown << a->text();
         QCOMPARE(shown, QStringList{"Door open"});
         MessageBoxDriver boxes(QMessageBox::Cancel);
@@ -703,8 +703,8 @@ private slots:
         const QByteArray before = bytesOf(vtd());
         if (!maySave)
             QVERIFY(takeSaveRight());
-        window->m_plot->annotations.first()->setSelected(true);
-        window->m_annotationEditing = true;
+        window->Plot()->annotations.first()->setSelected(true);
+        window->AnnotationEditing() = true;
         if (change == "edit") {
             QTest::keyClick(window, Qt::Key_Backspace);
             QTest::keyClicks(window, "b");
@@ -766,7 +766,7 @@ private slots:
             QTest::keyClicks(field, "Checked by");
         }
         if (redraw == "refresh") {
-            window->m_refreshRequest = true;
+            window->RefreshRequest() = true;
             window->Timer();
         } else if (redraw == "reload from the logger") {
             app->ReloadVTD();
@@ -778,7 +778,7 @@ private slots:
         // The keys go on where they went: the rest of the text and Return (or Done).
         QWidget* keys = window->focusWidget();
         if (what == "annotation") {
-            QVERIFY(window->m_annotationEditing);
+            QVERIFY(window->AnnotationEditing());
             QCOMPARE(shownAnnotations(), QStringList{"Door op|"});
             QCOMPARE(keys, static_cast<QWidget*>(ui->m_widgetGraph));
             QTest::keyClicks(keys, "en");

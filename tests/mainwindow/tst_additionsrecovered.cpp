@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(boxes.texts, QStringList{question});
         // Kept open: the note was taken from the edit and stays with the recording and its copy.
         QCOMPARE(app->loggerList.size(), 1);
-        QVERIFY(!window->m_annotationEditing);
+        QVERIFY(!window->AnnotationEditing());
         QCOMPARE(app->loggerList.at(0).m_v7LcdMu->annotationText, QStringList{text});
         QCOMPARE(copiesLeft().size(), 1);
         QVERIFY(!audit().contains("Annotations dropped"));
@@ -352,17 +352,17 @@ private slots:
         }
         window->RefreshPlot(&app->selectedLoggers, true);
         window->Timer();
-        QVERIFY(window->m_plot);
+        QVERIFY(window->Plot());
         const int before = audit().size();
         click(middle(), Qt::ShiftModifier);
         QCOMPARE(message(), said);
-        QVERIFY(window->m_plot->annotations.isEmpty());
-        QVERIFY(!window->m_annotationEditing);
+        QVERIFY(window->Plot()->annotations.isEmpty());
+        QVERIFY(!window->AnnotationEditing());
         // The keys typed next draw nothing either.
         QTest::keyClicks(window, "Door");
         QTest::keyClick(window, Qt::Key_Return);
         window->Timer();
-        QVERIFY(window->m_plot->annotations.isEmpty());
+        QVERIFY(window->Plot()->annotations.isEmpty());
         QCOMPARE(copiesLeft(), QStringList());
         const QString entries = audit().mid(before);
         QCOMPARE(entries.contains("Annotation refused"), where == "no right");
@@ -404,7 +404,7 @@ private slots:
         QCOMPARE(app->loggerList.at(app->currentLogger).strSerial, kSerial);
         QWidget* keys = window->focusWidget();
         if (what == "annotation") {
-            QVERIFY(window->m_annotationEditing);
+            QVERIFY(window->AnnotationEditing());
             QCOMPARE(shownAnnotations(), QStringList{"Door op|"});
             QTest::keyClicks(keys, "en");
             QTest::keyClick(keys, Qt::Key_Return);

@@ -250,7 +250,7 @@ private slots:
                                        file + "'\n\n"),
                          qPrintable(text));
                 QCOMPARE(boxes.formats.first(), Qt::PlainText);
-                QCOMPARE(window.mainApp->userAdmin->loggedUser, -1);
+                QCOMPARE(window.App()->userAdmin->loggedUser, -1);
                 QVERIFY(!window.isVisible());
                 QCOMPARE(usersfixture::read(usersFile()), bytes);
                 QCOMPARE(ProgramEnd::Reason(), "the users file " + file + " cannot be read (said in a box)");
@@ -265,15 +265,15 @@ private slots:
             QVERIFY(QFile::copy(backup + "/ua.bin", usersFile()));
             boxes.clear();
             MainWindow window;
-            QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("admin"));
+            QCOMPARE(window.App()->userAdmin->LoggedUserName(), QString("admin"));
             QVERIFY(window.isVisible());
             QCOMPARE(boxes.texts, QStringList());
             QCOMPARE(usersfixture::read(usersFile() + ".refused"), bytes);
             return;
         }
         auto window = std::make_unique<MainWindow>();
-        window->mainApp->timer1Sec->stop();
-        CUserAdmin* ua = window->mainApp->userAdmin;
+        window->App()->timer1Sec->stop();
+        CUserAdmin* ua = window->App()->userAdmin;
         QCOMPARE(ua->LoggedUserName(), QString("admin"));
         QVERIFY(window->isVisible());
         if (breaks.isEmpty()) {
@@ -298,13 +298,13 @@ private slots:
         FileDialogDriver folders;
         boxes.clear();
         folders.answer(backup);
-        window->ui->m_actionUserAdminBackup->trigger();
+        window->Form()->m_actionUserAdminBackup->trigger();
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY2(boxes.texts.first().startsWith("Backup done."), qPrintable(boxes.texts.first()));
         const QByteArray backedUp = usersfixture::read(backup + "/ua.bin");
         boxes.clear();
         folders.answer(backup);
-        window->ui->m_actionUserAdminRestore->trigger();
+        window->Form()->m_actionUserAdminRestore->trigger();
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY2(boxes.texts.first().startsWith("Restore done."), qPrintable(boxes.texts.first()));
         const QString audit = readText(auditFile(now.date()));
@@ -316,7 +316,7 @@ private slots:
         // The next start reads it as before: the administrator logs in again.
         boxes.clear();
         MainWindow again;
-        QCOMPARE(again.mainApp->userAdmin->LoggedUserName(), QString("admin"));
+        QCOMPARE(again.App()->userAdmin->LoggedUserName(), QString("admin"));
         QCOMPARE(boxes.texts.size(), breaks.isEmpty() ? 0 : 1);
     }
 
@@ -357,7 +357,7 @@ private slots:
         driver.add(login("bob", password));
         driver.add(login("admin", testkit::kAdminPassword, &said));
         MainWindow window;
-        QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("admin"));
+        QCOMPARE(window.App()->userAdmin->LoggedUserName(), QString("admin"));
         QCOMPARE(said, shown);
         const QStringList messages = messagesOf(readText(auditFile()));
         const QStringList around = entry.split("%1");
@@ -372,8 +372,8 @@ private slots:
     {
         writeUsers({admin(kNow.addSecs(3600)), account("bob", "Bob", "Brown", 0x8002, "1")});
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
-        QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("admin"));
+        window.App()->timer1Sec->stop();
+        QCOMPARE(window.App()->userAdmin->LoggedUserName(), QString("admin"));
         testkit::LoginDriver::instance()->setEnabled(false);
         ModalDriver driver;
         QString said;
@@ -383,7 +383,7 @@ private slots:
             d->reject();
         });
         Clock::pin(kNow.addSecs(7200));
-        window.ui->m_actionUserAdminLogout->trigger();
+        window.Form()->m_actionUserAdminLogout->trigger();
         window.ServeLogoutRequest();
         QCOMPARE(said, QString("The account admin expired at 15:05 10/12/2026. An administrator can change that on the "
                                "User / Admin tab.\nNo administrator can log in with the users file now: end the "
@@ -439,14 +439,14 @@ private slots:
         if (!adminActive)
             testkit::LoginDriver::instance()->setUser("root", "Pass99x");
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
-        CUserAdmin* ua = window.mainApp->userAdmin;
+        window.App()->timer1Sec->stop();
+        CUserAdmin* ua = window.App()->userAdmin;
         QVERIFY(ua->loggedUser != -1);
-        window.ui->m_tabWidget->setCurrentWidget(window.ui->m_tabUserAdmin);
-        window.ui->m_listWidgetUserAdminList->setCurrentRow(ua->IndexOfUserName(who));
+        window.Form()->m_tabWidget->setCurrentWidget(window.Form()->m_tabUserAdmin);
+        window.Form()->m_listWidgetUserAdminList->setCurrentRow(ua->IndexOfUserName(who));
         const QByteArray before = usersfixture::read(usersFile());
         MessageBoxDriver boxes;
-        window.ui->m_dateTimeEditUserAdminPassExp->setDateTime(to);
+        window.Form()->m_dateTimeEditUserAdminPassExp->setDateTime(to);
         if (refusal.isEmpty()) {
             QCOMPARE(boxes.texts, QStringList());
             CUserAdmin reread;
@@ -490,12 +490,12 @@ private slots:
         QVERIFY(QDir().mkpath(backup));
         {
             MainWindow window;
-            window.mainApp->timer1Sec->stop();
-            CUserAdmin* ua = window.mainApp->userAdmin;
+            window.App()->timer1Sec->stop();
+            CUserAdmin* ua = window.App()->userAdmin;
             FileDialogDriver folders;
             MessageBoxDriver boxes;
             folders.answer(backup);
-            window.ui->m_actionUserAdminBackup->trigger();
+            window.Form()->m_actionUserAdminBackup->trigger();
             QCOMPARE(boxes.texts.size(), 1);
             if (after == "added") {
                 userAdminStruct carol;
@@ -518,7 +518,7 @@ private slots:
                                          "Message: deleted a recording");
             boxes.clear();
             folders.answer(backup);
-            window.ui->m_actionUserAdminRestore->trigger();
+            window.Form()->m_actionUserAdminRestore->trigger();
             QCOMPARE(boxes.texts.size(), 1);
             QVERIFY2(boxes.texts.first().startsWith("Restore done."), qPrintable(boxes.texts.first()));
         }
@@ -526,8 +526,8 @@ private slots:
         QVERIFY2(audit.contains(record), qPrintable(audit.right(1500)));
         // The next start: each name refused to a new account on the tab, the reason said.
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
-        Ui::MainWindow* ui = window.ui;
+        window.App()->timer1Sec->stop();
+        Ui::MainWindow* ui = window.Form();
         ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
         for (int i = 0; i + 2 < names.size(); i += 3) {
             MessageBoxDriver boxes;
@@ -589,9 +589,9 @@ private slots:
         for (int i = 0; i < pair.size(); ++i) {
             testkit::LoginDriver::instance()->setUser(pair.at(i).userName, "Pass99x");
             MainWindow window;
-            window.mainApp->timer1Sec->stop();
-            QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), pair.at(i).userName);
-            window.mainApp->userAdmin->AddMessageInAuditTrail("Message: acted " + QString::number(i));
+            window.App()->timer1Sec->stop();
+            QCOMPARE(window.App()->userAdmin->LoggedUserName(), pair.at(i).userName);
+            window.App()->userAdmin->AddMessageInAuditTrail("Message: acted " + QString::number(i));
         }
         QStringList headers;
         const QStringList messages = messagesOf(readText(auditFile()), &headers);

@@ -284,11 +284,11 @@ private slots:
         QVERIFY(text.contains("Total Records:"));
 
         QVERIFY(audit().contains("Configure: C0000042"));
-        QCOMPARE(window->m_progressBar->value(), 75);
+        QCOMPARE(window->ProgressBar()->value(), 75);
         for (int i = 0; i < 4; ++i)
             window->ManageStatusProgressBar(false);
-        QCOMPARE(window->m_progressBar->value(), 100);
-        QCOMPARE(window->m_progressBar->format(), "Ready, please disconnect logger: " + rec().strName);
+        QCOMPARE(window->ProgressBar()->value(), 100);
+        QCOMPARE(window->ProgressBar()->format(), "Ready, please disconnect logger: " + rec().strName);
     }
 
     // A logger just configured has an empty memory; the recording read from it before
@@ -351,7 +351,7 @@ private slots:
         QVERIFY(window->ConfigureLogger(true));
         for (int i = 0; i < 4; ++i)
             window->ManageStatusProgressBar(false);
-        QVERIFY(window->m_progressBar->format().startsWith("Ready, please disconnect logger: "));
+        QVERIFY(window->ProgressBar()->format().startsWith("Ready, please disconnect logger: "));
         QCOMPARE(rec().nbRec, 0u);
         window->Timer();
 
@@ -490,8 +490,8 @@ private slots:
             QCOMPARE(volumeFiles(data), before);
         for (int i = 0; i < 5; ++i)
             window->ManageStatusProgressBar(false);
-        QVERIFY(window->m_progressBar->value() < 100);
-        QVERIFY(!window->m_progressBar->format().startsWith("Ready"));
+        QVERIFY(window->ProgressBar()->value() < 100);
+        QVERIFY(!window->ProgressBar()->format().startsWith("Ready"));
     }
 
     // Configuring empties the logger's memory: a recording read from it and not written
@@ -626,7 +626,7 @@ private slots:
         QTRY_COMPARE(window->width(), qMax(width, window->minimumSizeHint().width()));
         QVERIFY(window->ConfigureLogger(true));
         QStatusBar* bar = window->statusBar();
-        const StatusBarMessage* drawn = window->m_statusMessage;
+        const StatusBarMessage* drawn = window->StatusMessage();
         const QString saved = bar->currentMessage();
         QVERIFY2(saved.endsWith("/" + file), qPrintable(saved));
         // What is drawn: the file's name whole, and the text clear of the widgets beside it.
@@ -648,17 +648,17 @@ private slots:
             QCOMPARE(drawn->ShownMessage(), saved);
         // The countdown ends with the logger announced ready and the window refreshed:
         // the saved file's name stays until the next action.
-        for (int tick = 0; tick < 20 && window->m_progressBar->value() != 100; ++tick)
+        for (int tick = 0; tick < 20 && window->ProgressBar()->value() != 100; ++tick)
             window->Timer1s();
-        QCOMPARE(window->m_progressBar->value(), 100);
+        QCOMPARE(window->ProgressBar()->value(), 100);
         QVERIFY(testkit::settleWidgets());
         QCOMPARE(bar->currentMessage(), saved);
         QVERIFY2(drawn->ShownMessage().endsWith(file), qPrintable(drawn->ShownMessage()));
         QTRY_VERIFY2(drawnClear(), qPrintable(drawn->ShownMessage()));
         // The message gone, the progress bar is back at its width.
         bar->clearMessage();
-        QTRY_VERIFY(window->m_progressBar->isVisible());
-        QCOMPARE(window->m_progressBar->maximumWidth(), QWIDGETSIZE_MAX);
+        QTRY_VERIFY(window->ProgressBar()->isVisible());
+        QCOMPARE(window->ProgressBar()->maximumWidth(), QWIDGETSIZE_MAX);
         window->hide();
     }
 
@@ -751,10 +751,10 @@ private slots:
         QCheckBox* box = start ? ui->m_checkBoxConfStartTime : ui->m_checkBoxConfStopTime;
         QDateTimeEdit* edit = start ? ui->m_dateTimeEditConfStartTime : ui->m_dateTimeEditConfStopTime;
         // As the form stands when the clock has moved on since it was filled.
-        window->m_updating = true;
+        window->UpdatingFlag() = true;
         box->setChecked(true);
         edit->setDateTime(kNow.addSecs(-secondsAgo));
-        window->m_updating = false;
+        window->UpdatingFlag() = false;
         const auto before = volumeFiles(data);
         MessageBoxDriver boxes;
         QCOMPARE(window->ConfigureLogger(true), accepted);
@@ -774,10 +774,10 @@ private slots:
     {
         const QString data = layOut(LoggerTypeV7LcdMu);
         QVERIFY(download());
-        window->m_updating = true;
+        window->UpdatingFlag() = true;
         ui->m_checkBoxConfStopTime->setChecked(true);
         ui->m_dateTimeEditConfStopTime->setDateTime(kNow.addDays(2));
-        window->m_updating = false;
+        window->UpdatingFlag() = false;
         const auto before = volumeFiles(data);
         MessageBoxDriver boxes(QMessageBox::Cancel);
         ui->m_pushButtonConfigureLogger->setEnabled(true);

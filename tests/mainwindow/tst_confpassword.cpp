@@ -120,10 +120,10 @@ private slots:
         }
 
         MainWindow window;
-        CMainApp* app = window.mainApp;
+        CMainApp* app = window.App();
         app->timer1Sec->stop();
-        window.m_timer->stop();
-        window.m_timer1s->stop();
+        window.Dispatcher()->stop();
+        window.SecondTimer()->stop();
         app->setting.automtion = 0;
         app->setting.prodStatus = 0;
         app->setting.flagAutoUpgradeDisable = true;
@@ -133,16 +133,16 @@ private slots:
         QCOMPARE(app->loggerList.size(), 1);
         QCOMPARE(app->currentLogger, 0);
         QCOMPARE(int(app->loggerList[0].loggerType), type);
-        QLineEdit* field = window.ui->m_lineEditConfPassword;
+        QLineEdit* field = window.Form()->m_lineEditConfPassword;
         QVERIFY(field->isReadOnly());
-        QVERIFY(window.ui->m_pushButtonConfPassword->isEnabled());
+        QVERIFY(window.Form()->m_pushButtonConfPassword->isEnabled());
         QCOMPARE(field->echoMode(), QLineEdit::Password);
         QCOMPARE(imageField(app->loggerList[0])[0], '\0');
 
         MessageCollector log;
         ModalDriver driver;
         driver.add(setTwice("Ab12cd"));
-        window.ui->m_pushButtonConfPassword->click();
+        window.Form()->m_pushButtonConfPassword->click();
         QCOMPARE(driver.seen, QStringList({"CPass"}));
         QCOMPARE(field->text(), QString("Ab12cd"));
         QCOMPARE(app->loggerList[0].strPassword, QString("Ab12cd"));
@@ -150,12 +150,12 @@ private slots:
 
         // Cancel keeps what is set, also after matching entries were typed.
         driver.add(typeThenCancel("Zz9999"));
-        window.ui->m_pushButtonConfPassword->click();
+        window.Form()->m_pushButtonConfPassword->click();
         QCOMPARE(field->text(), QString("Ab12cd"));
         QCOMPARE(imageField(app->loggerList[0]), codedField("Ab12cd"));
 
         driver.add(noPassword());
-        window.ui->m_pushButtonConfPassword->click();
+        window.Form()->m_pushButtonConfPassword->click();
         QCOMPARE(field->text(), QString());
         QVERIFY(app->loggerList[0].strPassword.isEmpty());
         QCOMPARE(imageField(app->loggerList[0]), QByteArray(17, '\0'));

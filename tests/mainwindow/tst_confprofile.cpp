@@ -56,7 +56,7 @@ private slots:
         d->image = own;
         w.setU32(248, w.u32(248) & ~0x20u);
         w.app->setting.profiles = {{"Cold room", id, Qt::blue, templatePath}};
-        w.window->m_refreshRequest = false;
+        w.window->RefreshRequest() = false;
         const loggerStruct recorded = rec;
         const QByteArray words = d->rawData;
         choose(w, 1);
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(rec.nbRec, recorded.nbRec);
         QCOMPARE(d->rawData, words);
         QCOMPARE(int(rec.loggerType), 18);
-        QVERIFY(w.window->m_refreshRequest);
+        QVERIFY(w.window->RefreshRequest());
     }
 
     void mismatchingTemplate()
@@ -88,11 +88,11 @@ private slots:
         QStringList texts;
         ModalDriver driver;
         driver.add(collectText(&texts));
-        w.window->m_refreshRequest = false;
+        w.window->RefreshRequest() = false;
         choose(w, 1);
         QCOMPARE(texts, QStringList{"The selected template doesn't match the curent device: 12 - 11"});
         QCOMPARE(w.image(), before);
-        QVERIFY(!w.window->m_refreshRequest);
+        QVERIFY(!w.window->RefreshRequest());
     }
 
     void emptyTemplateOnAnotherModel()
@@ -102,11 +102,11 @@ private slots:
         w.app->setting.profiles = {{"None set", "X2", Qt::green, QString()}};
         const QByteArray before = w.image();
         ModalDriver driver;
-        w.window->m_refreshRequest = false;
+        w.window->RefreshRequest() = false;
         choose(w, 1);
         QVERIFY(driver.seen.isEmpty());
         QCOMPARE(w.image(), before);
-        QVERIFY(!w.window->m_refreshRequest);
+        QVERIFY(!w.window->RefreshRequest());
     }
 };
 

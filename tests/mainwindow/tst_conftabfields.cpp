@@ -252,7 +252,7 @@ private slots:
         loggerStruct& rec = w.rec();
         QList<int> list{0};
         w.window->RefreshPlot(&list, true);
-        QVERIFY(w.window->m_plot);
+        QVERIFY(w.window->Plot());
         // Zoom: records 10 to 30, values far beyond the sensor's range.
         QCustomPlot* plot = w.ui->m_widgetGraph;
         // A hidden widget gets no resize event: its drawing area is set as one would.
@@ -262,7 +262,7 @@ private slots:
         plot->xAxis->setRange(t0 + 10 * double(rec.interval), t0 + 30 * double(rec.interval));
         plot->yAxis->setRange(-500, 500);
         plot->replot();
-        const QRect view = w.window->m_plot->GetCurrentViewCoordinate(&rec);
+        const QRect view = w.window->Plot()->GetCurrentViewCoordinate(&rec);
 
         if (channel == 0)
             w.window->SetGraphTempRange2PDF();
@@ -282,7 +282,7 @@ private slots:
         // A view inside the range is taken as it is.
         plot->yAxis->setRange(double(qint16(limits.rangeLow)) + 5, double(qint16(limits.rangeLow)) + 20);
         plot->replot();
-        const QRect inner = w.window->m_plot->GetCurrentViewCoordinate(&rec);
+        const QRect inner = w.window->Plot()->GetCurrentViewCoordinate(&rec);
         if (channel == 0)
             w.window->SetGraphTempRange2PDF();
         else

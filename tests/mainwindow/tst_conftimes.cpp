@@ -98,14 +98,14 @@ private slots:
         QVERIFY(w.open("v7LcdMu"));
         QDateTimeEdit* e = w.ui->m_dateTimeEditConfInterval;
         w.fill([&] { e->setDateTime(duration(kept == 2 ? 3 : 2)); });
-        w.window->m_intervalEdited = false;
+        w.window->IntervalEdited() = false;
         e->setDateTime(duration(typed));
         QCOMPARE(seconds(e->dateTime()), kept);
         QCOMPARE(w.rec().m_v7LcdMu->image.interval.value(), quint32(kept));
         // The corrections come back as accepted values themselves.
-        QVERIFY(w.window->m_intervalEdited);
+        QVERIFY(w.window->IntervalEdited());
         emit e->editingFinished();
-        QVERIFY(!w.window->m_intervalEdited);
+        QVERIFY(!w.window->IntervalEdited());
     }
 
     void alarmDelays_data()

@@ -53,9 +53,9 @@ private slots:
         const QString data = fixture::layOut("v7LcdMuH", "G0000001", fixture::ramp(3));
         QVERIFY(w.download(1));
         Clock::pin(QDateTime(QDate(2021, 3, 3), QTime(14, 5, 9)));
-        w.window->ui->m_pushButtonDebugSyncTime->click();
+        w.window->Form()->m_pushButtonDebugSyncTime->click();
         QVERIFY(contents(LoggerCommands::commandFile(data)).startsWith(".310E050903030315\r\n"));
-        QCOMPARE(lines(w.window->ui->m_listWidgetDebugInfo), QStringList(".310E050903030315\r\n"));
+        QCOMPARE(lines(w.window->Form()->m_listWidgetDebugInfo), QStringList(".310E050903030315\r\n"));
     }
 
     // Without a current recording the handlers that need one do nothing.
@@ -66,12 +66,12 @@ private slots:
         QVERIFY(w.download(1));
         w.app->currentLogger = -1;
         const QMap<QString, QByteArray> before = commandFiles();
-        QListWidget* list = w.window->ui->m_listWidgetDebugInfo;
+        QListWidget* list = w.window->Form()->m_listWidgetDebugInfo;
         list->addItem("kept");
-        for (QPushButton* b : {w.window->ui->m_pushButtonDebugSyncTime, w.window->ui->m_pushButtonDebugSyncRTC,
-                               w.window->ui->m_pushButtonDebugReadCmd, w.window->ui->m_pushButtonDebugReset,
-                               w.window->ui->m_pushButtonDebugStop, w.window->ui->m_pushButtonDebugCreatePDF,
-                               w.window->ui->m_pushButtonDebugSavePDF, w.window->ui->m_pushButtonDebugCheckCSV})
+        for (QPushButton* b : {w.window->Form()->m_pushButtonDebugSyncTime, w.window->Form()->m_pushButtonDebugSyncRTC,
+                               w.window->Form()->m_pushButtonDebugReadCmd, w.window->Form()->m_pushButtonDebugReset,
+                               w.window->Form()->m_pushButtonDebugStop, w.window->Form()->m_pushButtonDebugCreatePDF,
+                               w.window->Form()->m_pushButtonDebugSavePDF, w.window->Form()->m_pushButtonDebugCheckCSV})
             b->click();
         QCOMPARE(commandFiles(), before);
         QCOMPARE(lines(list), QStringList("kept"));
@@ -95,15 +95,15 @@ private slots:
         const QString data = fixture::layOut(model, "G0000003", fixture::ramp(3));
         QVERIFY(w.download(1));
         const QMap<QString, QByteArray> before = commandFiles();
-        w.window->ui->m_pushButtonDebugReset->click();
+        w.window->Form()->m_pushButtonDebugReset->click();
         if (!served) {
             QCOMPARE(commandFiles(), before);
-            w.window->ui->m_pushButtonDebugStop->click();
+            w.window->Form()->m_pushButtonDebugStop->click();
             QCOMPARE(commandFiles(), before);
             return;
         }
         QVERIFY(contents(LoggerCommands::commandFile(data)).startsWith(".FF\r\n"));
-        w.window->ui->m_pushButtonDebugStop->click();
+        w.window->Form()->m_pushButtonDebugStop->click();
         QVERIFY(contents(LoggerCommands::commandFile(data)).startsWith(".0E00\r\n"));
     }
 
@@ -113,11 +113,11 @@ private slots:
         fixture::Window w;
         const QString data = fixture::layOut("v7LcdMuH", "G0000004", fixture::ramp(3));
         QVERIFY(w.download(1));
-        w.window->ui->m_pushButtonDebugReadCmd->click();
-        QListWidget* list = w.window->ui->m_listWidgetDebugInfo;
+        w.window->Form()->m_pushButtonDebugReadCmd->click();
+        QListWidget* list = w.window->Form()->m_listWidgetDebugInfo;
         QCOMPARE(list->count(), 1);
         QVERIFY(!list->item(0)->text().isEmpty());
-        w.window->ui->m_pushButtonDebugSyncRTC->click();
+        w.window->Form()->m_pushButtonDebugSyncRTC->click();
         QVERIFY(contents(LoggerCommands::commandFile(data)).startsWith(".31"));
         QCOMPARE(list->count(), 2);
     }
@@ -142,7 +142,7 @@ private slots:
             opened << url;
             return true;
         });
-        w.window->ui->m_pushButtonDebugCreatePDF->click();
+        w.window->Form()->m_pushButtonDebugCreatePDF->click();
         UrlOpener::replace(nullptr);
         const QString path = QDir::homePath() + "/abcd.pdf";
         QVERIFY(contents(path).startsWith("%PDF-"));
@@ -157,7 +157,7 @@ private slots:
         fixture::Window w;
         fixture::layOut("v7LcdMuH", "G0000006", fixture::ramp(3));
         QVERIFY(w.download(1));
-        Ui::MainWindow* ui = w.window->ui;
+        Ui::MainWindow* ui = w.window->Form();
         ui->m_pushButtonDebugShow->click();
         QCOMPARE(lines(ui->m_listWidgetDebugInfo), QStringList("loggerInternalStruct:784"));
         Clock::pin(QDateTime(QDate(2025, 6, 30), QTime(8, 0)));
@@ -199,8 +199,8 @@ private slots:
         write(prod + "/2024.csv", first);
         write(prod + "/old/2023.csv", second);
         w.app->setting.prodPath = prod;
-        w.window->ui->m_pushButtonDebugCheckCSV->click();
-        const QStringList out = lines(w.window->ui->m_listWidgetDebugInfo);
+        w.window->Form()->m_pushButtonDebugCheckCSV->click();
+        const QStringList out = lines(w.window->Form()->m_listWidgetDebugInfo);
         QCOMPARE(out.first(), QString("CheckCSV"));
         QVERIFY(out.contains(prod + "/2024.csv"));
         QVERIFY(out.contains(prod + "/old/2023.csv"));
@@ -217,7 +217,7 @@ private slots:
         fixture::Window w;
         fixture::layOut("v7LcdMuH", "G0000010", fixture::ramp(3));
         QVERIFY(w.download(1));
-        Ui::MainWindow* ui = w.window->ui;
+        Ui::MainWindow* ui = w.window->Form();
         ui->m_lineEditDebugStatementBatchName->setText("v7LcdMuH");
         ui->m_lineEditDebugStatementBatchSerial->setText("ABCD0005");
         ui->m_lineEditDebugStatementBatchNumber->setText("3");
@@ -242,7 +242,7 @@ private slots:
         QVERIFY(w.download(3));
         QCOMPARE(w.window->DebugLotSerials().count(','), 3);
         QVERIFY(w.window->DebugLotSerials().endsWith(','));
-        Ui::MainWindow* ui = w.window->ui;
+        Ui::MainWindow* ui = w.window->Form();
         ui->m_lineEditDebugStatementBatchName->setText("Lot");
         ui->m_lineEditDebugStatementBatchSerial->setText("LOT/1");
         ui->m_pushButtonDebugCreateStatementForLot->click();
@@ -269,7 +269,7 @@ private slots:
         QDir().mkpath(QDir::homePath() + "/BrelvanaDebug");
         const QString path = QDir::homePath() + "/BrelvanaDebug/logger.vtd";
         RecordingDrivers::with(w.app->loggerList[0], [&](auto& d) { QVERIFY(d.SaveLoggerFile(path)); });
-        w.window->ui->m_actionDebug->trigger();
+        w.window->Form()->m_actionDebug->trigger();
         QCOMPARE(w.app->loggerList.size(), 2);
         QCOMPARE(w.app->loggerList.at(1).strPath, path);
     }
@@ -280,7 +280,7 @@ private slots:
         fixture::Window w;
         fixture::layOut("v7LcdMuH", "G0000008", fixture::ramp(3));
         QVERIFY(w.download(1));
-        w.window->ui->m_pushButtonRefreshVTD->click();
+        w.window->Form()->m_pushButtonRefreshVTD->click();
         QVERIFY(w.window->statusBar()->currentMessage().startsWith("Reload Logger: "));
     }
     // Save All Files: every open recording, made current through the tree in turn,
@@ -292,12 +292,12 @@ private slots:
         fixture::layOut("Solvan", "G0000022", fixture::ramp(4));
         fixture::layOut("uKeg", "G0000023", fixture::ramp(5));
         QVERIFY(w.download(3));
-        w.window->ui->m_pushButtonDebugSaveAllFiles->click();
+        w.window->Form()->m_pushButtonDebugSaveAllFiles->click();
         QStringList saved = QDir(QDir::homePath()).entryList({"*.vtd"}, QDir::Files, QDir::Name);
         QCOMPARE(saved.size(), 3);
         for (const char* serial : {"G0000021", "G0000022", "G0000023"})
             QVERIFY2(!saved.filter(serial).isEmpty(), serial);
-        QCOMPARE(w.window->ui->m_treeWidgetLogger->currentItem(), w.window->ui->m_treeWidgetLogger->topLevelItem(2));
+        QCOMPARE(w.window->Form()->m_treeWidgetLogger->currentItem(), w.window->Form()->m_treeWidgetLogger->topLevelItem(2));
     }
 
     // Quality and heat reports: one per open recording, each with the newest
@@ -330,7 +330,7 @@ private slots:
         history.close();
         w.app->setting.prodPath = prod;
         w.window->findChild<QPushButton*>(button)->click();
-        QCOMPARE(w.window->ui->m_listWidgetDebugInfo->count(), 0);
+        QCOMPARE(w.window->Form()->m_listWidgetDebugInfo->count(), 0);
         const QMap<QString, QString> testDates{{"G0000031", "11/12/2026"}, {"G0000032", "07/12/2026"}};
         for (const QString& serial : testDates.keys()) {
             const QString path = QDir::homePath() + "/" + prefix + serial + ".pdf";
@@ -351,8 +351,8 @@ private slots:
         QVERIFY(w.download(1));
         w.app->currentLogger = -1;
         const QStringList before = QDir(QDir::homePath()).entryList({"*.pdf"}, QDir::Files);
-        w.window->ui->m_pushButtonDebugCreateQualityReport->click();
-        w.window->ui->m_pushButtonDebugCreateHeatReport->click();
+        w.window->Form()->m_pushButtonDebugCreateQualityReport->click();
+        w.window->Form()->m_pushButtonDebugCreateHeatReport->click();
         QCOMPARE(QDir(QDir::homePath()).entryList({"*.pdf"}, QDir::Files), before);
     }
 };

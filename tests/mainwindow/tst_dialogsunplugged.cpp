@@ -69,7 +69,7 @@ private slots:
     {
         QFETCH(QString, dialog);
         fixture::Window w;
-        Ui::MainWindow* ui = w.window->ui;
+        Ui::MainWindow* ui = w.window->Form();
         // The other recording: a logger of the same model, saved on the computer.
         QVERIFY(!fixture::layOut("v7LcdMuH", "D0000101", fixture::ramp(6)).isEmpty());
         QVERIFY(w.download(1));

@@ -32,11 +32,11 @@ class TestDispatcher : public QObject, protected QuietWindowFixture
     int runs = 0;
 
     // Asleep: not armed, and what the start or the last request asked is served.
-    bool asleep() const { return !window->m_timer->isActive() && !window->DispatchPending(); }
+    bool asleep() const { return !window->Dispatcher()->isActive() && !window->DispatchPending(); }
     // Armed to run within its 10 ms.
     bool armed() const
     {
-        return window->m_timer->isActive() && window->m_timer->isSingleShot() && window->m_timer->interval() <= 10;
+        return window->Dispatcher()->isActive() && window->Dispatcher()->isSingleShot() && window->Dispatcher()->interval() <= 10;
     }
 
     // A logger plugged in and read by the poll, its requests served by the dispatcher.
@@ -47,7 +47,7 @@ class TestDispatcher : public QObject, protected QuietWindowFixture
         ui->m_tabWidget->setCurrentWidget(ui->m_graph);
         app->Timer1Sec();
         QTRY_VERIFY_WITH_TIMEOUT(ui->m_treeWidgetLogger->topLevelItemCount() == 1 && asleep(), 20000);
-        QVERIFY(window->m_plot);
+        QVERIFY(window->Plot());
     }
 
 private slots:
@@ -55,7 +55,7 @@ private slots:
     {
         openDispatchingWindow();
         runs = 0;
-        connect(window->m_timer, &QTimer::timeout, window, [this] { ++runs; });
+        connect(window->Dispatcher(), &QTimer::timeout, window, [this] { ++runs; });
         QTRY_VERIFY_WITH_TIMEOUT(asleep(), 20000);
     }
     void cleanup() { closeWindow(); }
@@ -66,14 +66,14 @@ private slots:
     {
         openRecording("D0000061");
         app->timer1Sec->start();
-        window->m_timer1s->start();
+        window->SecondTimer()->start();
         int polls = 0;
         connect(app->timer1Sec, &QTimer::timeout, window, [&polls] { ++polls; });
         runs = 0;
         // Three polls of the logger that stays plugged in.
         QTRY_VERIFY_WITH_TIMEOUT(polls >= 3, 30000);
         QCOMPARE(runs, 0);
-        QVERIFY(!window->m_timer->isActive());
+        QVERIFY(!window->Dispatcher()->isActive());
         QCOMPARE(app->loggerList.size(), 1);
     }
 
@@ -108,9 +108,9 @@ private slots:
         if (path == "plugged") {
             QVERIFY(!layOutSampleLogger("D0000063").isEmpty());
             app->Timer1Sec();
-            QVERIFY(window->m_refreshRequest && window->m_adjustRequest && window->m_autoSaveRequest);
+            QVERIFY(window->RefreshRequest() && window->AdjustRequest() && window->AutoSaveRequest());
             served = [&] {
-                return !window->m_refreshRequest && !window->m_adjustRequest && !window->m_autoSaveRequest
+                return !window->RefreshRequest() && !window->AdjustRequest() && !window->AutoSaveRequest()
                        && ui->m_treeWidgetLogger->topLevelItemCount() == 1;
             };
         } else if (path == "password") {
@@ -120,24 +120,24 @@ private slots:
                 d->findChild<QPushButton*>("m_pushButtonOk")->click();
             });
             app->Timer1Sec();
-            QVERIFY(window->m_askPasswordRequest);
+            QVERIFY(window->AskPasswordRequest());
             served = [&] {
-                return driver.seen == QStringList{"CPassAsk"} && !window->m_askPasswordRequest
-                       && !window->m_refreshRequest && ui->m_treeWidgetLogger->topLevelItemCount() == 1;
+                return driver.seen == QStringList{"CPassAsk"} && !window->AskPasswordRequest()
+                       && !window->RefreshRequest() && ui->m_treeWidgetLogger->topLevelItemCount() == 1;
             };
         } else if (path == "new") {
             ui->m_actionNew_v7Lcd->trigger();
-            QVERIFY(window->m_refreshRequest && window->m_maxDurationRequest);
+            QVERIFY(window->RefreshRequest() && window->MaxDurationRequest());
             served = [&] {
-                return !window->m_refreshRequest && !window->m_maxDurationRequest
+                return !window->RefreshRequest() && !window->MaxDurationRequest()
                        && ui->m_treeWidgetLogger->topLevelItemCount() == 1;
             };
         } else if (path == "countdown") {
             window->ShowStatusBar(40, 1);
             window->Timer1s();
-            QVERIFY(window->m_refreshRequest);
+            QVERIFY(window->RefreshRequest());
             served = [&] {
-                return !window->m_refreshRequest && window->m_progressBar->value() == 100
+                return !window->RefreshRequest() && window->ProgressBar()->value() == 100
                        && ui->m_treeWidgetLogger->topLevelItemCount() == 1;
             };
         } else if (path == "timeout" || path == "timeout under dialog") {
@@ -163,21 +163,21 @@ private slots:
         } else if (path == "pan") {
             QCPAxis* x = ui->m_widgetGraph->xAxis;
             x->setRange(x->range().lower + 1, x->range().upper - 1);
-            QVERIFY(window->m_plot->viewChanged);
-            served = [&] { return !window->m_plot->viewChanged; };
+            QVERIFY(window->Plot()->viewChanged);
+            served = [&] { return !window->Plot()->viewChanged; };
         } else if (path == "cursor") {
             // What the graph's mouse-move handler asks; the pointer is not over the tab.
-            window->m_cursorResetRequest = true;
-            served = [&] { return !window->m_cursorResetRequest; };
+            window->CursorResetRequest() = true;
+            served = [&] { return !window->CursorResetRequest(); };
         } else if (path == "release") {
             window->on_mouseRelease(nullptr);
-            served = [&] { return !window->m_annotationReleaseRequest && !window->m_annotationCommitRequest; };
+            served = [&] { return !window->AnnotationReleaseRequest() && !window->AnnotationCommitRequest(); };
         } else if (path == "calibration") {
             // No vendor server is set: the file request fails, and the sequence ends.
             emit ui->m_pushButtonCalGetSetConf->clicked();
-            QCOMPARE(int(window->m_calState), 10);
+            QCOMPARE(int(window->CalState()), 10);
             served = [&] {
-                return window->m_calState == 0 && !(app->serverFlags & ServerFlagCalFile);
+                return window->CalState() == 0 && !(app->serverFlags & ServerFlagCalFile);
             };
         }
         if (path != "timeout under dialog")
@@ -193,28 +193,28 @@ private slots:
     void stoppedByItsOwnerStaysStopped()
     {
         openRecording("D0000065");
-        window->m_adjustRequest = true;
+        window->AdjustRequest() = true;
         QVERIFY(armed());
-        window->m_timer->stop();
+        window->Dispatcher()->stop();
         runs = 0;
-        window->m_refreshRequest = true;
-        QVERIFY(!window->m_timer->isActive());
+        window->RefreshRequest() = true;
+        QVERIFY(!window->Dispatcher()->isActive());
         // Nothing queued serves them either.
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        QVERIFY(window->m_refreshRequest && window->m_adjustRequest);
+        QVERIFY(window->RefreshRequest() && window->AdjustRequest());
         QCOMPARE(runs, 0);
         window->Timer();
-        QVERIFY(!window->m_refreshRequest && !window->m_adjustRequest);
-        window->m_adjustRequest = true;
-        QVERIFY(!window->m_timer->isActive());
+        QVERIFY(!window->RefreshRequest() && !window->AdjustRequest());
+        window->AdjustRequest() = true;
+        QVERIFY(!window->Dispatcher()->isActive());
         // Started again, it serves and sleeps as before.
-        window->m_timer->start();
-        QTRY_VERIFY_WITH_TIMEOUT(!window->m_adjustRequest, 20000);
+        window->Dispatcher()->start();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->AdjustRequest(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(asleep(), 20000);
-        window->m_refreshRequest = true;
+        window->RefreshRequest() = true;
         QVERIFY(armed());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->m_refreshRequest && asleep(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->RefreshRequest() && asleep(), 20000);
     }
 
     // A request that must wait (the pointer still over the graph tab) keeps nobody
@@ -224,15 +224,15 @@ private slots:
         openRecording("D0000064");
         ui->m_tabWidget->setCurrentWidget(ui->m_graph);
         ui->m_graph->setAttribute(Qt::WA_UnderMouse, true);
-        window->m_cursorResetRequest = true;
-        QTRY_VERIFY_WITH_TIMEOUT(!window->m_timer->isActive(), 20000);
-        QVERIFY(window->m_cursorResetRequest);
+        window->CursorResetRequest() = true;
+        QTRY_VERIFY_WITH_TIMEOUT(!window->Dispatcher()->isActive(), 20000);
+        QVERIFY(window->CursorResetRequest());
         runs = 0;
         ui->m_graph->setAttribute(Qt::WA_UnderMouse, false);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(ui->m_graph, &leave);
         QVERIFY(armed());
-        QTRY_VERIFY_WITH_TIMEOUT(!window->m_cursorResetRequest, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->CursorResetRequest(), 20000);
         QCOMPARE(runs, 1);
         QTRY_VERIFY_WITH_TIMEOUT(asleep(), 20000);
     }

@@ -240,15 +240,15 @@ private slots:
         QVERIFY2(window->ConfigureLogger(true), qPrintable(boxes.texts.join('\n')));
         for (int i = 0; i < 12; ++i)
             window->Timer1s();
-        QVERIFY2(window->m_progressBar->format().startsWith("Ready, please disconnect logger"),
-                 qPrintable(window->m_progressBar->format()));
+        QVERIFY2(window->ProgressBar()->format().startsWith("Ready, please disconnect logger"),
+                 qPrintable(window->ProgressBar()->format()));
         QVERIFY(QDir(QFileInfo(data).path()).removeRecursively());
         app->Timer1Sec();
         window->Timer();
         QCOMPARE(app->loggerList.size(), 1);
         window->Timer1s();
         window->Timer1s();
-        QVERIFY2(window->m_progressBar->format().isEmpty(), qPrintable(window->m_progressBar->format()));
+        QVERIFY2(window->ProgressBar()->format().isEmpty(), qPrintable(window->ProgressBar()->format()));
     }
 
     // The report of a logger never configured (its configuration date all zeros, or

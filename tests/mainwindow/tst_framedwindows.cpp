@@ -198,8 +198,8 @@ private slots:
         w.app->setting.language = language;
         MainWindow* window = w.window.get();
         // The window's own early fitting runs as at a start.
-        QSignalSpy ticks(window->m_timer1s, &QTimer::timeout);
-        window->m_timer1s->start();
+        QSignalSpy ticks(window->SecondTimer(), &QTimer::timeout);
+        window->SecondTimer()->start();
         window->show();
         QString why;
         QVERIFY2(shownWithin(window, &why), qPrintable(why));
@@ -299,8 +299,8 @@ private slots:
             w.app->setting.showStatisticsTable = storedOn;
             w.ui->m_tabWidget->setCurrentWidget(w.ui->m_graph);
             // The window's own early fitting runs as at a start.
-            QSignalSpy ticks(window->m_timer1s, &QTimer::timeout);
-            window->m_timer1s->start();
+            QSignalSpy ticks(window->SecondTimer(), &QTimer::timeout);
+            window->SecondTimer()->start();
             window->show();
             QString why;
             QVERIFY2(shownWithin(window, &why), qPrintable(why));
@@ -329,7 +329,7 @@ private slots:
 
             // The statistics texts: apart, inside the axes; the arrows in the texts' order.
             QCustomPlot* plot = w.ui->m_widgetGraph;
-            CPlot* graph = window->m_plot;
+            CPlot* graph = window->Plot();
             QVERIFY(graph);
             QTRY_VERIFY(graph->statItems[CPlot::StatAvgText] != nullptr);
             plot->replot();

@@ -56,11 +56,11 @@ std::unique_ptr<MainWindow> openWindow(const QString& user, const QString& passw
     auto window = std::make_unique<MainWindow>();
     testkit::LoginDriver::instance()->setUser();
     // Every tick is the test's: nothing serves a refresh between the change and the act.
-    window->mainApp->timer1Sec->stop();
-    window->m_timer->stop();
-    window->m_timer1s->stop();
-    window->mainApp->userAdmin->timeOutMinutes = 0;
-    window->mainApp->userAdmin->UpdateTimeOut();
+    window->App()->timer1Sec->stop();
+    window->Dispatcher()->stop();
+    window->SecondTimer()->stop();
+    window->App()->userAdmin->timeOutMinutes = 0;
+    window->App()->userAdmin->UpdateTimeOut();
     return window;
 }
 
@@ -84,7 +84,7 @@ QString recordingFile()
 // rights given first, then those taken away (a user keeps at least one).
 void setRights(MainWindow* admin, quint16 rights)
 {
-    Ui::MainWindow* ui = admin->ui;
+    Ui::MainWindow* ui = admin->Form();
     QListWidget* list = ui->m_listWidgetUserAdminList;
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->text() == "bob")
@@ -119,8 +119,8 @@ DisplayChoices storedChoices()
 // The graph's legend dragged by the mouse, as a person moves it.
 bool dragLegend(MainWindow* window)
 {
-    QCustomPlot* plot = window->ui->m_widgetGraph;
-    window->ui->m_tabWidget->setCurrentWidget(window->ui->m_graph);
+    QCustomPlot* plot = window->Form()->m_widgetGraph;
+    window->Form()->m_tabWidget->setCurrentWidget(window->Form()->m_graph);
     plot->replot();
     if (!plot->legend->visible())
         return false;
@@ -271,9 +271,9 @@ private slots:
         QVERIFY(!file.isEmpty());
         auto admin = openWindow("admin");
         auto bob = openWindow("bob", kPassword);
-        CMainApp* app = bob->mainApp;
+        CMainApp* app = bob->App();
         CUserAdmin* ua = app->userAdmin;
-        Ui::MainWindow* ui = bob->ui;
+        Ui::MainWindow* ui = bob->Form();
         QCOMPARE(ua->LoggedUserName(), QString("bob"));
         const QString home = testkit::root() + "/saved";
         QDir(home).removeRecursively();
@@ -297,7 +297,7 @@ private slots:
         if (display) {
             // Drawn, as the dispatcher draws a recording opened.
             bob->Timer();
-            QVERIFY(bob->m_plot);
+            QVERIFY(bob->Plot());
         }
         // The display choices as the store holds them before the act.
         const DisplayChoices storedBefore = storedChoices();
@@ -316,7 +316,7 @@ private slots:
             app->setting.calMergePathHum = testkit::root() + "/hum";
             app->setting.calMergePathFinal = mergeFolder;
             bob->UpdateMerge();
-            QCOMPARE(bob->calMergeListTemp, QStringList{"A12_t.vtd"});
+            QCOMPARE(bob->CalMergeListTemp(), QStringList{"A12_t.vtd"});
         }
         if (act == "Calibration report open") {
             const QString folder = testkit::root() + "/calibration run";
@@ -663,13 +663,13 @@ private slots:
             QVERIFY(testkit::addUser(&store, "bob", kPassword, quint16(rights)));
         }
         auto bob = openWindow("bob", kPassword);
-        CMainApp* app = bob->mainApp;
+        CMainApp* app = bob->App();
         const int was = app->setting.apparenceConfFrame;
         const QString before = app->userAdmin->ReadAudit(kNow.date());
         QMetaObject::invokeMethod(bob.get(), "on_m_actionDeviceList_toggled", Q_ARG(bool, true));
         const int now = (was + 1) % 3;
         QCOMPARE(app->setting.apparenceConfFrame, now);
-        QCOMPARE(bob->ui->m_dockWidgetFile->isVisibleTo(bob.get()), now == 0 || now == 1);
+        QCOMPARE(bob->Form()->m_dockWidgetFile->isVisibleTo(bob.get()), now == 0 || now == 1);
         settingStruct read;
         CFile().LoadSetting(&read);
         QCOMPARE(read.apparenceConfFrame == now, kept);
@@ -698,23 +698,23 @@ private slots:
         // The administrator's choices, stored.
         {
             auto admin = openWindow("admin");
-            settingStruct& s = admin->mainApp->setting;
+            settingStruct& s = admin->App()->setting;
             s.showLegends = true;
             s.showTitle = s.showStatistics = s.showStatisticsTable = s.zoomFitToScreen = false;
             s.apparenceConfFrame = 1;
-            QVERIFY(admin->mainApp->file->SaveSetting(&s));
+            QVERIFY(admin->App()->file->SaveSetting(&s));
         }
         const DisplayChoices before = storedChoices();
         QVERIFY(before.showLegends);
 
         auto bob = openWindow("bob", kPassword);
-        CMainApp* app = bob->mainApp;
+        CMainApp* app = bob->App();
         CUserAdmin* ua = app->userAdmin;
         const QString audit = ua->ReadAudit(kNow.date());
         bob->resize(1200, 900);
         bob->LoadFile({file});
         bob->Timer();
-        QVERIFY(bob->m_plot);
+        QVERIFY(bob->Plot());
         // The legend dragged, then every switch of the graph's menu and the panel.
         QVERIFY(dragLegend(bob.get()));
         for (const char* entry : {"Zoom Fit to Screen", "Show Title", "Show Statistics", "Show Legends",
@@ -731,7 +731,7 @@ private slots:
         QCOMPARE(s.showStatisticsTable, !before.showStatisticsTable);
         QCOMPARE(s.apparenceConfFrame, 2);
         QVERIFY(s.plotLegendPositionCurrent != before.plotLegendPosition);
-        QVERIFY(!bob->ui->m_dockWidgetFile->isVisibleTo(bob.get()));
+        QVERIFY(!bob->Form()->m_dockWidgetFile->isVisibleTo(bob.get()));
         // Another save of the window, as any act makes it, and the legend's keeping.
         QVERIFY(app->file->SaveSetting(&app->setting));
         app->KeepLegendPlace();
@@ -746,12 +746,12 @@ private slots:
         QCOMPARE(ua->LoggedUserName(), QString("admin"));
         QVERIFY(sameChoices(DisplayChoices::of(app->setting), before));
         QCOMPARE(app->setting.plotLegendPositionCurrent, before.plotLegendPosition);
-        QVERIFY(bob->ui->m_dockWidgetFile->isVisibleTo(bob.get()));
+        QVERIFY(bob->Form()->m_dockWidgetFile->isVisibleTo(bob.get()));
         // Nor at the program's end, nor at the next start.
         bob.reset();
         QVERIFY(sameChoices(storedChoices(), before));
         auto next = openWindow("admin");
-        QVERIFY(sameChoices(DisplayChoices::of(next->mainApp->setting), before));
+        QVERIFY(sameChoices(DisplayChoices::of(next->App()->setting), before));
     }
 
     // A drop while opening is off (a logger write runs) opens nothing and is on the
@@ -761,11 +761,11 @@ private slots:
         const QString file = recordingFile();
         QVERIFY(!file.isEmpty());
         auto admin = openWindow("admin");
-        CUserAdmin* ua = admin->mainApp->userAdmin;
+        CUserAdmin* ua = admin->App()->userAdmin;
         admin->resize(1200, 900);
-        admin->ui->m_actionOpen->setEnabled(false);
+        admin->Form()->m_actionOpen->setEnabled(false);
         const QString before = ua->ReadAudit(kNow.date());
-        QWidget* tree = admin->ui->m_treeWidgetLogger;
+        QWidget* tree = admin->Form()->m_treeWidgetLogger;
         const QPoint at = tree->mapTo(admin.get(), tree->rect().center());
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(file), QUrl::fromLocalFile(file)});
@@ -773,7 +773,7 @@ private slots:
         QCoreApplication::sendEvent(admin.get(), &enter);
         QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(admin.get(), &drop);
-        QVERIFY(admin->mainApp->loggerList.isEmpty());
+        QVERIFY(admin->App()->loggerList.isEmpty());
         const QString added = ua->ReadAudit(kNow.date()).mid(before.size());
         QVERIFY2(added.count("Open refused") == 1, qPrintable(added + "|" + admin->statusBar()->currentMessage()));
     }
@@ -790,7 +790,7 @@ private slots:
         QVERIFY(!file.isEmpty());
         auto admin = openWindow("admin");
         auto bob = openWindow("bob", kPassword);
-        CMainApp* app = bob->mainApp;
+        CMainApp* app = bob->App();
         bob->LoadFile({file});
         QMetaObject::invokeMethod(bob.get(), "on_m_pushButtonCalRepAuto_clicked");
         QCOMPARE(app->calReport->autoState, 1);
@@ -828,8 +828,8 @@ private slots:
         }
         auto admin = openWindow("admin");
         auto bob = openWindow("bob", kPassword);
-        Ui::MainWindow* ui = bob->ui;
-        CUserAdmin* ua = bob->mainApp->userAdmin;
+        Ui::MainWindow* ui = bob->Form();
+        CUserAdmin* ua = bob->App()->userAdmin;
         const auto userTab = [ui] { return ui->m_tabWidget->isTabEnabled(ui->m_tabWidget->indexOf(ui->m_tabUserAdmin)); };
         QCOMPARE(userTab(), bool(have & A));
         QCOMPARE(ui->m_actionOpen->isEnabled(), bool(have & (A | V)));

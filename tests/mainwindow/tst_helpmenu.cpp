@@ -61,7 +61,7 @@ private slots:
         QFETCH(QStringList, paths);
         qputenv("BRELVANA_SERVER", "https://docs.brelvana.test");
         MainWindow window;
-        window.mainApp->setting.language = language;
+        window.App()->setting.language = language;
         window.findChild<QAction*>(action)->trigger();
         qunsetenv("BRELVANA_SERVER");
         QStringList got;
@@ -92,7 +92,7 @@ private slots:
         MessageBoxDriver boxes;
         qputenv("BRELVANA_SERVER", "https://docs.brelvana.test");
         MainWindow window;
-        window.mainApp->setting.language = language;
+        window.App()->setting.language = language;
         window.findChild<QAction*>(action)->trigger();
         qunsetenv("BRELVANA_SERVER");
         QCOMPARE(boxes.texts,
@@ -115,10 +115,10 @@ private slots:
             // the version. The start's answer is handled first: a manual check would take
             // it for its own.
             QVERIFY(server.waitForRequests(1));
-            QTRY_VERIFY(testkit::repliesHandled(window.mainApp));
+            QTRY_VERIFY(testkit::repliesHandled(window.App()));
             QCOMPARE(boxes.texts, QStringList());
             server.setReply("/app/8ZavIrodu8/BrelvanaAdminUpdate.txt", "Ver=9.99.99\nBrelvanaManager.exe\n");
-            window.ui->m_actionCheckForUpdates->trigger();
+            window.Form()->m_actionCheckForUpdates->trigger();
             QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 2, 30000);
         }
         qunsetenv("BRELVANA_SERVER");
@@ -132,8 +132,8 @@ private slots:
     {
         MainWindow window;
         QStringList missing;
-        for (QAction* a : window.ui->menuHelp->actions()) {
-            if (a->isSeparator() || a->menu() || a == window.ui->m_actionCheckForUpdates || a == window.ui->m_actionAbout)
+        for (QAction* a : window.Form()->menuHelp->actions()) {
+            if (a->isSeparator() || a->menu() || a == window.Form()->m_actionCheckForUpdates || a == window.Form()->m_actionAbout)
                 continue;
             if (MainWindow::HelpDocumentUrls(a->objectName(), 3).isEmpty())
                 missing << a->objectName();
@@ -159,15 +159,15 @@ private slots:
         MessageBoxDriver boxes;
         MainWindow window;
         QVERIFY(server.waitForRequests(1));
-        QTRY_VERIFY(testkit::repliesHandled(window.mainApp));
+        QTRY_VERIFY(testkit::repliesHandled(window.App()));
         QCOMPARE(boxes.texts, QStringList());
-        QVERIFY(!window.mainApp->upgradeCheckManual);
+        QVERIFY(!window.App()->upgradeCheckManual);
 
-        window.ui->m_actionCheckForUpdates->trigger();
+        window.Form()->m_actionCheckForUpdates->trigger();
         QVERIFY(server.waitForRequests(2));
         QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 30000);
         QCOMPARE(boxes.texts.at(0), QString("This application is up to date: 1.26.01"));
-        QVERIFY(!window.mainApp->upgradeCheckManual);
+        QVERIFY(!window.App()->upgradeCheckManual);
         qunsetenv("BRELVANA_SERVER");
     }
 };

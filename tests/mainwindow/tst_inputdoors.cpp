@@ -178,8 +178,8 @@ private slots:
                 dialogs.answer(path);
                 w.ui->m_actionLoadTemplate->trigger();
             };
-            opened = [&] { return boxes.texts.isEmpty() && w.window->m_refreshRequest; };
-            w.window->m_refreshRequest = false;
+            opened = [&] { return boxes.texts.isEmpty() && w.window->RefreshRequest(); };
+            w.window->RefreshRequest() = false;
         } else if (door == "reference file") {
             path = picked() + "/reference_T.txt";
             QVERIFY(layOut(kind, path, readFile(w.folder + "/" + w.run.temperatureRef)));

@@ -60,7 +60,7 @@ private slots:
         bool ran = false, heldInside = false;
         int openInside = -1;
         QString said;
-        connect(window->m_progressBar, &QProgressBar::valueChanged, window, [&](int value) {
+        connect(window->ProgressBar(), &QProgressBar::valueChanged, window, [&](int value) {
             if (value != 25 || ran)
                 return;
             QTimer::singleShot(0, window, [&] {

@@ -187,16 +187,19 @@ private slots:
         QVERIFY(goodTaken);
         QCOMPARE(window.windowTitle(), QString("Brelvana Manager 1.26.01 User: admin (#0)"));
         QVERIFY(window.isVisible());
-        QVERIFY(window.ui->m_tabWidget->isTabEnabled(window.ui->m_tabWidget->indexOf(window.ui->m_tabUserAdmin)));
+        QVERIFY(window.Form()->m_tabWidget->isTabEnabled(window.Form()->m_tabWidget->indexOf(window.Form()->m_tabUserAdmin)));
         CUserAdmin reread;
         QCOMPARE(reread.CheckUserAdminAccess("admin", "Abc123x"), 0);
         QCOMPARE(reread.activeUsers.first().passwordRenewal, kNow.date().addDays(365));
-        // The renewal is written before the login completes, and names who renewed.
-        QVERIFY(readText(auditFile()).endsWith("10/12/26 14:05:09 - User: admin\nUser: admin Change password: **** --> ****\n\n"
-                                               "10/12/26 14:05:09 - User: admin\nLogin\n\n"));
+        // The renewal is written before the login completes, names who renewed and says what
+        // the users file holds after it (the password and its renewal day).
+        QVERIFY2(readText(auditFile()).endsWith("10/12/26 14:05:09 - User: admin\nUser: admin Change password: **** --> ****; "
+                                                "Change password duration: 365 days (renewal none-->10/12/2027)\n\n"
+                                                "10/12/26 14:05:09 - User: admin\nLogin\n\n"),
+                 qPrintable(readText(auditFile())));
         // The view catches up once its tab is in front.
-        window.ui->m_tabWidget->setCurrentWidget(window.ui->m_tabUserAdmin);
-        QCOMPARE(window.ui->m_plainTextEditUserAdminAudit->toPlainText(), readText(auditFile()));
+        window.Form()->m_tabWidget->setCurrentWidget(window.Form()->m_tabUserAdmin);
+        QCOMPARE(window.Form()->m_plainTextEditUserAdminAudit->toPlainText(), readText(auditFile()));
     }
 
     // A users file that breaks a rule of the accounts (one user name twice, here the
@@ -228,7 +231,7 @@ private slots:
                                           file + "'\n\nWithout a backup, move the file aside alone: the next start "
                                           "makes a users file with the built-in administrator alone (an empty "
                                           "password), and says so in the audit trail.");
-        QCOMPARE(window.mainApp->userAdmin->loggedUser, -1);
+        QCOMPARE(window.App()->userAdmin->loggedUser, -1);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), bytes);
         QCOMPARE(ProgramEnd::Reason(), "the users file " + usersFile() + " cannot be read (said in a box)");
@@ -284,10 +287,10 @@ private slots:
         f.close();
         MessageBoxDriver boxes;
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
-        QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("admin"));
+        window.App()->timer1Sec->stop();
+        QCOMPARE(window.App()->userAdmin->LoggedUserName(), QString("admin"));
         QVERIFY(window.isVisible());
-        QCOMPARE(window.mainApp->userAdmin->activeUsers.size(), active.size());
+        QCOMPARE(window.App()->userAdmin->activeUsers.size(), active.size());
         const QString audit = readText(auditFile());
         if (broken.isEmpty()) {
             QCOMPARE(boxes.texts, QStringList());
@@ -301,24 +304,24 @@ private slots:
                                 CUserAdmin::AuditSafe(broken.join("; ")) + "\n"),
                  qPrintable(audit));
         // The user tab lets a user name that breaks a rule be given anew; no other.
-        window.ui->m_tabWidget->setCurrentWidget(window.ui->m_tabUserAdmin);
-        QListWidget* list = window.ui->m_listWidgetUserAdminList;
-        for (int row = 0; row < window.mainApp->userAdmin->activeUsers.size(); ++row) {
+        window.Form()->m_tabWidget->setCurrentWidget(window.Form()->m_tabUserAdmin);
+        QListWidget* list = window.Form()->m_listWidgetUserAdminList;
+        for (int row = 0; row < window.App()->userAdmin->activeUsers.size(); ++row) {
             list->setCurrentRow(row);
-            const QString name = window.mainApp->userAdmin->activeUsers.at(row).userName;
-            QCOMPARE(window.ui->m_lineEditUserAdminUserName->isEnabled(), name == "Bob" || name == "bob");
+            const QString name = window.App()->userAdmin->activeUsers.at(row).userName;
+            QCOMPARE(window.Form()->m_lineEditUserAdminUserName->isEnabled(), name == "Bob" || name == "bob");
         }
         if (!users.contains("Bob"))
             return;
         // Given anew, the name mends the break: stored, on the record, said no more.
-        list->setCurrentRow(window.mainApp->userAdmin->IndexOfUserName("Bob"));
-        window.ui->m_lineEditUserAdminUserName->setText("robert");
-        emit window.ui->m_lineEditUserAdminUserName->editingFinished();
+        list->setCurrentRow(window.App()->userAdmin->IndexOfUserName("Bob"));
+        window.Form()->m_lineEditUserAdminUserName->setText("robert");
+        emit window.Form()->m_lineEditUserAdminUserName->editingFinished();
         CUserAdmin reread;
         QVERIFY(reread.IndexOfUserName("robert") != -1);
         QCOMPARE(reread.IndexOfUserName("Bob"), -1);
         QVERIFY(reread.accountBreaks.isEmpty());
-        QVERIFY(window.mainApp->userAdmin->accountBreaks.isEmpty());
+        QVERIFY(window.App()->userAdmin->accountBreaks.isEmpty());
         // The name it had read as another's: quoted, so that the entry tells the two apart.
         QVERIFY(readText(auditFile()).contains("User: \"Bob\" Change user name: \"Bob\"-->robert\n"));
     }
@@ -333,19 +336,19 @@ private slots:
         driver.add([&](QDialog* d) {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* mw = qobject_cast<MainWindow*>(w)) {
-                    mw->mainApp->Timer1Sec();
-                    downloadedBeforeLogin = mw->mainApp->loggerList.size();
+                    mw->App()->Timer1Sec();
+                    downloadedBeforeLogin = mw->App()->loggerList.size();
                 }
             login("admin", testkit::kAdminPassword)(d);
         });
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
+        window.App()->timer1Sec->stop();
         QCOMPARE(downloadedBeforeLogin, 0);
         QCOMPARE(readText(auditFile()), QString("10/12/26 14:05:09 - User: F L\nLogin\n\n"));
-        window.ui->m_tabWidget->setCurrentWidget(window.ui->m_tabUserAdmin);
-        QCOMPARE(window.ui->m_plainTextEditUserAdminAudit->toPlainText(), readText(auditFile()));
-        window.mainApp->Timer1Sec();
-        QCOMPARE(window.mainApp->loggerList.size(), 1);
+        window.Form()->m_tabWidget->setCurrentWidget(window.Form()->m_tabUserAdmin);
+        QCOMPARE(window.Form()->m_plainTextEditUserAdminAudit->toPlainText(), readText(auditFile()));
+        window.App()->Timer1Sec();
+        QCOMPARE(window.App()->loggerList.size(), 1);
     }
 
     void refusedLoginComesBackEmpty()
@@ -358,7 +361,7 @@ private slots:
         driver.add(login("admin", testkit::kAdminPassword));
         MainWindow window;
         QCOMPARE(driver.seen.size(), 3);
-        QCOMPARE(window.mainApp->userAdmin->loggedUser, 0);
+        QCOMPARE(window.App()->userAdmin->loggedUser, 0);
     }
 
     // A failed login is said in the box, written to the audit trail with the typed
@@ -399,16 +402,16 @@ private slots:
             login("jdoe", "Pass99x")(d);
         });
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
+        window.App()->timer1Sec->stop();
         const QString wrong = "Unknown user name or wrong password.";
         const QString wait = wrong + "\nNext attempt possible in 2 s.";
         // The wait shown is the last attempt's, whatever name is typed; OK stays open
         // to every name, and an attempt at the waiting one is refused unchecked.
         QCOMPARE(notices, QStringList({"", wrong, wrong, wait, wait, wait, wrong}));
         QCOMPARE(okEnabled, QList<bool>({true, true, true, true, true, true}));
-        QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
+        QCOMPARE(window.App()->userAdmin->LoggedUserName(), QString("jdoe"));
         // The count reached a wait: the success leaves it (this attempt counted in it).
-        QCOMPARE(window.mainApp->userAdmin->loginFailures.OfKey(window.mainApp->userAdmin->LoginFailureKey("jdoe")).failures, 4);
+        QCOMPARE(window.App()->userAdmin->loginFailures.OfKey(window.App()->userAdmin->LoginFailureKey("jdoe")).failures, 4);
         const QString audit = readText(auditFile());
         // Each refused attempt names the account and computer it came from.
         const QString from = " (" + LoginOrigin::here().said() + ")";
@@ -439,11 +442,11 @@ private slots:
             Clock::pin(kNow.addSecs(2));
         });
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
+        window.App()->timer1Sec->stop();
         QCOMPARE(driver.seen.size(), 5);
         QCOMPARE(shown, QString("Unknown user name or wrong password.\nNext attempt possible in 2 s.\nYour attempt is "
                                 "checked then."));
-        QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
+        QCOMPARE(window.App()->userAdmin->LoggedUserName(), QString("jdoe"));
         const QStringList said = entries(readText(auditFile()));
         QCOMPARE(said.filter("Login refused during the wait: jdoe").size(), 1);
         QCOMPARE(said.last(), QString("Login"));
@@ -474,17 +477,17 @@ private slots:
             login("jdoe", "Pass99x")(d);
         });
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
+        window.App()->timer1Sec->stop();
         QCOMPARE(driver.seen.size(), 2);
         QVERIFY(held);
         QVERIFY2(released, qPrintable(why));
         QVERIFY2(notice.startsWith("Failed attempts are being counted by another window, program or account")
                      && notice.contains(QDir::toNativeSeparators(counts)) && notice.contains("was not checked"),
                  qPrintable(notice));
-        QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
+        QCOMPARE(window.App()->userAdmin->LoggedUserName(), QString("jdoe"));
         QCOMPARE(entries(readText(auditFile())), QStringList{"Login"});
-        window.mainApp->userAdmin->loginFailures.Load();
-        QCOMPARE(window.mainApp->userAdmin->loginFailures.OfKey(window.mainApp->userAdmin->LoginFailureKey("jdoe")).failures, 0);
+        window.App()->userAdmin->loginFailures.Load();
+        QCOMPARE(window.App()->userAdmin->loginFailures.OfKey(window.App()->userAdmin->LoginFailureKey("jdoe")).failures, 0);
     }
 
     // Failures at one name (a user's, or a name of no user) slow that name alone: the login box tells no name's wait before an attempt, an
@@ -538,13 +541,13 @@ private slots:
                 login("alice", "Pass99x")(d);
             });
             MainWindow window;
-            window.mainApp->timer1Sec->stop();
+            window.App()->timer1Sec->stop();
             QCOMPARE(driver.seen.size(), 2);
             const QString wait = QString("Next attempt possible in %1 s.").arg(seconds);
             QCOMPARE(shown, QStringList({"", "", wait, wait}));
             QCOMPARE(okEnabled, QList<bool>({true, true, true, true}));
-            QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("alice"));
-            QVERIFY(window.mainApp->userAdmin->NextLoginAt(slowed).isValid());
+            QCOMPARE(window.App()->userAdmin->LoggedUserName(), QString("alice"));
+            QVERIFY(window.App()->userAdmin->NextLoginAt(slowed).isValid());
         }
     }
 
@@ -594,13 +597,13 @@ private slots:
         });
         driver.add(login("admin", testkit::kAdminPassword));
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
+        window.App()->timer1Sec->stop();
         QCOMPARE(kept, typed.left(CUserAdmin::kUserNameMax));
         const QStringList expected = {entry + " (" + LoginOrigin::here().said() + ")", "Login"};
         const QString audit = readText(auditFile());
         QCOMPARE(entries(audit), expected);
-        window.ui->m_tabWidget->setCurrentWidget(window.ui->m_tabUserAdmin);
-        QCOMPARE(entries(window.ui->m_plainTextEditUserAdminAudit->toPlainText()), expected);
+        window.Form()->m_tabWidget->setCurrentWidget(window.Form()->m_tabUserAdmin);
+        QCOMPARE(entries(window.Form()->m_plainTextEditUserAdminAudit->toPlainText()), expected);
         QVERIFY(!audit.contains("Wrong1a"));
     }
 
@@ -677,12 +680,12 @@ private slots:
             checksMade = PasswordHash::checksMade() - before;
         });
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
+        window.App()->timer1Sec->stop();
         QVERIFY(closed);
         QCOMPARE(kept, QStringList(QVector<QString>(tries.size(), fresh + "|" + fresh).toList()));
         QCOMPARE(wrongShown, tries.mid(0, tries.size() - 1));
         QCOMPARE(checksMade, checks);
-        QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
+        QCOMPARE(window.App()->userAdmin->LoggedUserName(), QString("jdoe"));
         CUserAdmin reread;
         const userAdminStruct& r = reread.activeUsers.at(reread.SearchForUserName("jdoe"));
         QVERIFY(PasswordHash::verify(r.password, fresh));
@@ -751,8 +754,8 @@ private slots:
         });
         driver.add("CUserAdminPass", login("admin", testkit::kAdminPassword));
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
-        window.m_timer->stop();
+        window.App()->timer1Sec->stop();
+        window.Dispatcher()->stop();
 
         QVERIFY(renewalAskedAgain);
         QStringList expected{"CUserAdminPass", "CUserAdminNewPass", "QMessageBox", "CUserAdminPass",
@@ -760,7 +763,7 @@ private slots:
         if (cause == "read-only")
             expected.prepend("QMessageBox");
         QCOMPARE(driver.seen, expected);
-        QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("admin"));
+        QCOMPARE(window.App()->userAdmin->LoggedUserName(), QString("admin"));
         const QString notStored = "The change was not stored.\nThe file could not be saved: " + path + "\n" + reason;
         QVERIFY2(boxes.contains(notStored), qPrintable(boxes.join("\n--\n")));
         QCOMPARE(boxes.size(), cause == "read-only" ? 2 : 1);
@@ -774,7 +777,7 @@ private slots:
         QCOMPARE(r.passwordRenewal, kNow.date().addDays(-1));
         // What was held back reaches the audit trail now: no claim among it.
         // A replay takes a few entries at a time: a loaded machine may need more than one.
-        QTRY_VERIFY_WITH_TIMEOUT(window.mainApp->userAdmin->FlushAudit(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.App()->userAdmin->FlushAudit(), 10000);
         const QString audit = readText(auditFile());
         QVERIFY2(audit.contains("User: F L\nLogin\n"), qPrintable(audit));
         QVERIFY2(!audit.contains("Change password"), qPrintable(audit));
@@ -794,7 +797,7 @@ private slots:
             driver.add(ModalDriver::reject());
             MainWindow window;
             QCOMPARE(driver.seen.size(), 4);
-            QCOMPARE(window.mainApp->userAdmin->loggedUser, -1);
+            QCOMPARE(window.App()->userAdmin->loggedUser, -1);
             // Closing the login box ends the program: its event loop returns.
             QTimer guard;
             guard.setSingleShot(true);
@@ -823,12 +826,12 @@ private slots:
             login("jdoe", "Pass99x")(d);
         });
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
+        window.App()->timer1Sec->stop();
         QCOMPARE(driver.seen.size(), 2);
         // The attempt refused during the wait is kept, to be checked when it ends.
         QCOMPARE(notice, QString("Next attempt possible in 2 s.\nYour attempt is checked then."));
         QVERIFY(okAtFirst);
-        QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
+        QCOMPARE(window.App()->userAdmin->LoggedUserName(), QString("jdoe"));
         // The count reached a wait, which may be another's at this desk: the success does
         // not clear it; it is forgotten an hour after its last attempt, as every count is.
         QVERIFY(QFile::exists(userFolder() + "/.login-failures.dat"));
@@ -870,7 +873,7 @@ private slots:
         driver.add(login(typed, "Wrong1a"));
         driver.add(login("admin", testkit::kAdminPassword));
         MainWindow window;
-        CMainApp* app = window.mainApp;
+        CMainApp* app = window.App();
         app->timer1Sec->stop();
         // A single-sensor LCD logger: its Save As is written to the audit trail.
         LoggerVolume::Params p;
@@ -896,8 +899,8 @@ private slots:
         // Line feeds end the entry's own lines; nothing else of the kind is left.
         if (separator != "\n")
             QVERIFY(!file.contains(separator));
-        window.ui->m_tabWidget->setCurrentWidget(window.ui->m_tabUserAdmin);
-        QCOMPARE(entries(window.ui->m_plainTextEditUserAdminAudit->toPlainText()), expected);
+        window.Form()->m_tabWidget->setCurrentWidget(window.Form()->m_tabUserAdmin);
+        QCOMPARE(entries(window.Form()->m_plainTextEditUserAdminAudit->toPlainText()), expected);
     }
 
     // Failures are counted per name (names of no user together); a success clears
@@ -1102,10 +1105,10 @@ private slots:
             login("jdoe", "Pass99x")(d);
         });
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
+        window.App()->timer1Sec->stop();
         QCOMPARE(driver.seen.size(), 4);
         QCOMPARE(notices, QStringList{"Unknown user name or wrong password.\nNext attempt possible in 2 s."});
-        QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
+        QCOMPARE(window.App()->userAdmin->LoggedUserName(), QString("jdoe"));
     }
 
     void loginDelays_data()
@@ -1134,10 +1137,10 @@ private slots:
         QDir(userFolder()).removeRecursively();
         QVERIFY(testkit::layOutUsers());
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
+        window.App()->timer1Sec->stop();
         QVERIFY(layOutLogger("D0000003"));
-        window.mainApp->Timer1Sec();
-        QCOMPARE(window.mainApp->loggerList.size(), 1);
+        window.App()->Timer1Sec();
+        QCOMPARE(window.App()->loggerList.size(), 1);
         QCOMPARE(readText(auditFile()), QString("10/12/26 14:05:09 - User: admin\nLogin\n\n"
                                                 "10/12/26 14:05:09 - User: admin\nDownload: D0000003\n\n"));
     }
@@ -1167,7 +1170,7 @@ private slots:
         ModalDriver driver;
         driver.add(login("jdoe", "Pass99x"));
         MainWindow window;
-        Ui::MainWindow* ui = window.ui;
+        Ui::MainWindow* ui = window.Form();
         QCOMPARE(window.windowTitle(), QString("Brelvana Manager 1.26.01 User: jdoe (#1)"));
         QCOMPARE(ui->m_tabWidget->isTabEnabled(ui->m_tabWidget->indexOf(ui->m_tabUserAdmin)), admin);
         QCOMPARE(ui->m_actionUserAdminBackup->isVisible(), admin);
@@ -1211,10 +1214,10 @@ private slots:
         QFETCH(QStringList, acted);
         writeUsers({{"jdoe", quint16(flags)}});
         MainWindow window;
-        CMainApp* app = window.mainApp;
-        Ui::MainWindow* ui = window.ui;
+        CMainApp* app = window.App();
+        Ui::MainWindow* ui = window.Form();
         app->timer1Sec->stop();
-        window.m_timer->stop();
+        window.Dispatcher()->stop();
         QVERIFY(layOutLogger("D0000050"));
         // The administrator keeps a copy of the recording, then jdoe logs in.
         app->Timer1Sec();
@@ -1298,9 +1301,9 @@ private slots:
     {
         writeUsers({});
         MainWindow window;
-        CMainApp* app = window.mainApp;
+        CMainApp* app = window.App();
         app->timer1Sec->stop();
-        window.m_timer->stop();
+        window.Dispatcher()->stop();
         QVERIFY(layOutLogger("D0000002"));
         app->Timer1Sec();
         QCOMPARE(app->loggerList.size(), 1);
@@ -1324,15 +1327,15 @@ private slots:
     {
         writeUsers({});
         MainWindow window;
-        CMainApp* app = window.mainApp;
+        CMainApp* app = window.App();
         app->timer1Sec->stop();
-        window.m_timer->stop();
+        window.Dispatcher()->stop();
         app->userAdmin->timeOutMinutes = 0;
         app->userAdmin->UpdateTimeOut();
         for (int i = 0; i < 400; ++i)
             app->Timer1Sec();
         QVERIFY(!app->userAdmin->logoutRequest);
-        window.ui->m_actionUserAdminLogout->trigger();
+        window.Form()->m_actionUserAdminLogout->trigger();
         window.Timer();
         QVERIFY(readText(auditFile()).endsWith("F L\nLogout\n\n10/12/26 14:05:09 - User: F L\nLogin\n\n"));
         QVERIFY(!readText(auditFile()).contains("Auto Logout"));
@@ -1342,18 +1345,18 @@ private slots:
     {
         writeUsers({});
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
+        window.App()->timer1Sec->stop();
         QVERIFY(QFile::rename(auditFile(), auditFile() + ".kept"));
         QVERIFY(QDir().mkdir(auditFile()));
-        window.ui->m_plainTextEditUserAdminMessage->setPlainText("first");
-        window.ui->m_pushButtonUserAdminAddAuditMessage->click();
+        window.Form()->m_plainTextEditUserAdminMessage->setPlainText("first");
+        window.Form()->m_pushButtonUserAdminAddAuditMessage->click();
         QVERIFY(window.statusBar()->currentMessage().contains(auditFile()));
         Clock::pin(kNow.addSecs(2));
-        window.ui->m_plainTextEditUserAdminMessage->setPlainText("second");
-        window.ui->m_pushButtonUserAdminAddAuditMessage->click();
+        window.Form()->m_plainTextEditUserAdminMessage->setPlainText("second");
+        window.Form()->m_pushButtonUserAdminAddAuditMessage->click();
         QVERIFY(QDir().rmdir(auditFile()));
         QVERIFY(QFile::rename(auditFile() + ".kept", auditFile()));
-        window.mainApp->Timer1Sec();
+        window.App()->Timer1Sec();
         QVERIFY(readText(auditFile()).endsWith("10/12/26 14:05:09 - User: F L\nMessage: first\n\n"
                                                "10/12/26 14:05:11 - User: F L\nMessage: second\n\n"));
     }
@@ -1371,7 +1374,7 @@ private slots:
         driver.add(ModalDriver::reject());
         MainWindow window;
         QVERIFY(!window.isVisible());
-        QCOMPARE(window.mainApp->userAdmin->loggedUser, -1);
+        QCOMPARE(window.App()->userAdmin->loggedUser, -1);
         QEventLoop loop;
         // A guard against a loop that never ends, not a measure of speed.
         QTimer::singleShot(30000, &loop, [&loop] { loop.exit(7); });

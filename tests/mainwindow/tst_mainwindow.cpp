@@ -191,12 +191,12 @@ private slots:
         QCOMPARE(app->loggerList.size(), 1);
         // The poll only asks; nothing is shown before the window's tick.
         QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 0);
-        QVERIFY(window->m_refreshRequest);
+        QVERIFY(window->RefreshRequest());
 
         window->Timer();
-        QVERIFY(!window->m_refreshRequest);
-        QVERIFY(!window->m_adjustRequest);
-        QVERIFY(!window->m_autoSaveRequest);
+        QVERIFY(!window->RefreshRequest());
+        QVERIFY(!window->AdjustRequest());
+        QVERIFY(!window->AutoSaveRequest());
         QTreeWidget* tree = ui->m_treeWidgetLogger;
         QCOMPARE(tree->topLevelItemCount(), 1);
         QTreeWidgetItem* item = tree->topLevelItem(0);
@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(ui->m_lineEditConfDeviceDescription->text(), QString("Cold room 3"));
         QCOMPARE(ui->m_lineEditConfDeviceName->text(), QString("v7LcdMuH"));
         QVERIFY(ui->m_groupBoxConfGeneral->isEnabled());
-        QVERIFY(!window->m_updating);
+        QVERIFY(!window->UpdatingFlag());
         // A level's editors follow its check box.
         for (const char* level : {"HH", "H", "L", "LL"}) {
             const bool on = window->findChild<QCheckBox*>(QString("m_checkBoxConfAlarm_IH_") + level)->isChecked();
@@ -423,14 +423,14 @@ private slots:
         const QString path = testkit::home() + "/graph.jpg";
         ui->m_treeWidgetLogger->clearSelection();
         window->RefreshCurrentPlot();
-        QVERIFY(!window->m_plot);
+        QVERIFY(!window->Plot());
         QVERIFY(!window->SavePlotJpg(path));
         QVERIFY(!QFile::exists(path));
 
         // Drawn where it is seen: with its tab in front.
         ui->m_tabWidget->setCurrentWidget(ui->m_graph);
         ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->topLevelItem(0));
-        QVERIFY(window->m_plot);
+        QVERIFY(window->Plot());
         QCOMPARE(ui->m_widgetGraph->graphCount(), 2);
         QCOMPARE(ui->m_widgetGraph->yAxis->label(), QString("Temperature (°C) / Humidity (%RH)"));
         // The graph's statistics table beside it: the recording's row under its headers.
@@ -444,7 +444,7 @@ private slots:
 
         ui->m_treeWidgetLogger->clearSelection();
         window->RefreshCurrentPlot();
-        QVERIFY(!window->m_plot);
+        QVERIFY(!window->Plot());
         QCOMPARE(ui->m_widgetGraph->graphCount(), 0);
     }
 
@@ -456,7 +456,7 @@ private slots:
         tick();
         ui->m_tabWidget->setCurrentWidget(ui->m_graph);
         ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->topLevelItem(0));
-        QVERIFY(window->m_plot);
+        QVERIFY(window->Plot());
         loggerStruct& r = app->loggerList[0];
         const double x0 = r.xData[0].first();
         ui->m_widgetGraph->xAxis->setRange(x0 + 60, x0 + 200);
@@ -650,13 +650,13 @@ private slots:
         QCOMPARE(window->statusBar()->currentMessage(), QString("Not saved: D0000003_0000.csv"));
 
         app->setting.automtion = 0x02;
-        window->m_autoSaveRequest = true;
+        window->AutoSaveRequest() = true;
         window->Timer();
         QCOMPARE(window->statusBar()->currentMessage(),
                  "Files have successfully been saved: " + home.filePath("D0000003_0000.vtd"));
         QVERIFY(QFile::remove(home.filePath("D0000003_0000.vtd")));
         QVERIFY(QDir().mkpath(home.filePath("D0000003_0000.vtd")));
-        window->m_autoSaveRequest = true;
+        window->AutoSaveRequest() = true;
         window->Timer();
         QCOMPARE(boxes.texts.size(), 2);
         QCOMPARE(boxes.texts.last(), notSaved + home.filePath("D0000003_0000.vtd") + " A folder has this name.");

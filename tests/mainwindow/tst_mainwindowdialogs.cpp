@@ -87,7 +87,7 @@ private slots:
         tick();
         ui->m_tabWidget->setCurrentWidget(ui->m_graph);
         ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->topLevelItem(0));
-        QVERIFY(window->m_plot);
+        QVERIFY(window->Plot());
         const QString label = QString::fromUtf8("Temperature (°C) / Humidity (%RH)");
         QCOMPARE(ui->m_widgetGraph->yAxis->label(), label);
 

@@ -84,7 +84,7 @@ class TestMainWindowGraph : public QObject, protected QuietWindowFixture
     {
         window->LoadFile({path});
         window->Timer();
-        QVERIFY(window->m_plot);
+        QVERIFY(window->Plot());
     }
 
     // A click in the tree, and the dispatcher's tick that follows it.
@@ -150,7 +150,7 @@ private slots:
             QCOMPARE(app->loggerList.size(), 2);
         } else if (then == "close all") {
             ui->m_actionCloseAllFiles->trigger();
-            QVERIFY(!window->m_plot);
+            QVERIFY(!window->Plot());
         } else {
             // The kit's login driver logs the administrator in again.
             ui->m_actionUserAdminLogout->trigger();
@@ -170,12 +170,12 @@ private slots:
         const QRectF before = plot->axisRect()->insetLayout()->insetRect(0);
         const QPoint press = plot->legend->outerRect().center();
         send(plot, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
-        QVERIFY(window->m_legendDragging);
+        QVERIFY(window->LegendDragging());
         QVERIFY(!plot->interactions().testFlag(QCP::iRangeDrag));
         const QPoint moved = press + QPoint(-40, 30);
         send(plot, QEvent::MouseMove, moved, Qt::NoButton, Qt::LeftButton);
         send(plot, QEvent::MouseButtonRelease, moved, Qt::LeftButton, Qt::NoButton);
-        QVERIFY(!window->m_legendDragging);
+        QVERIFY(!window->LegendDragging());
         QVERIFY(plot->interactions().testFlag(QCP::iRangeDrag));
         const QRect axes = plot->axisRect()->rect();
         const QRectF after = plot->axisRect()->insetLayout()->insetRect(0);
@@ -206,17 +206,17 @@ private slots:
         }
         const QPoint at = plot->axisRect()->rect().center();
         send(plot, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
-        QCOMPARE(window->m_plot->annotations.size(), 1);
-        QVERIFY(window->m_annotationEditing);
+        QCOMPARE(window->Plot()->annotations.size(), 1);
+        QVERIFY(window->AnnotationEditing());
         QVERIFY(!plot->interactions().testFlag(QCP::iRangeDrag));
         if (treeFocused) {
             keys = QApplication::focusWidget();
             QVERIFY(keys);
         }
         QTest::keyClicks(keys, "Door open");
-        QVERIFY(window->m_annotationEditing);
+        QVERIFY(window->AnnotationEditing());
         QTest::keyClick(keys, Qt::Key_Return);
-        QVERIFY(!window->m_annotationEditing);
+        QVERIFY(!window->AnnotationEditing());
         window->Timer();
         Cv7LcdMu* driver = app->loggerList.at(0).m_v7LcdMu;
         QCOMPARE(driver->annotationText, QStringList({"Door open"}));
@@ -236,12 +236,12 @@ private slots:
         const QCPRange zoomed(whole.lower + whole.size() / 4, whole.upper - whole.size() / 4);
         plot->xAxis->setRange(zoomed);
         window->Timer();
-        QCOMPARE(window->m_plotView.left(), int(plot->xAxis->pixelToCoord(plot->axisRect()->left())));
+        QCOMPARE(window->PlotView().left(), int(plot->xAxis->pixelToCoord(plot->axisRect()->left())));
         // The right edge of the axis rectangle, one pixel past QRect::right().
-        QCOMPARE(window->m_plotView.right(),
+        QCOMPARE(window->PlotView().right(),
                  int(plot->xAxis->pixelToCoord(plot->axisRect()->left() + plot->axisRect()->width())));
         window->RefreshPlot(&app->selectedLoggers, false);
-        QCOMPARE(window->m_plot->visibleRange, window->m_plotView);
+        QCOMPARE(window->Plot()->visibleRange, window->PlotView());
         QVERIFY(qAbs(plot->xAxis->range().lower - zoomed.lower) < 1.0);
         QVERIFY(qAbs(plot->xAxis->range().upper - zoomed.upper) < 1.0);
     }
@@ -272,7 +272,7 @@ private slots:
             QVERIFY(!LoggerVolume::layOut(testkit::volumes(), p).isEmpty());
             app->Timer1Sec();
             window->Timer();
-            QVERIFY(window->m_plot);
+            QVERIFY(window->Plot());
         } else {
             open(LoggerVolume::layOut(sources(), p));
         }
@@ -311,7 +311,7 @@ private slots:
         QTranslator language;
         QVERIFY(language.load(QString(":/Lang/QuelvoManager_%1.qm").arg(catalogue)));
         QCoreApplication::installTranslator(&language);
-        window->ui->m_actionReassessment->setChecked(false);
+        window->Form()->m_actionReassessment->setChecked(false);
         QMenu* menu = window->GraphContextMenu();
         QCoreApplication::removeTranslator(&language);
         QVERIFY(menu);
@@ -420,12 +420,12 @@ private slots:
         }
         QVERIFY(!ui->m_lineEditAddEditText2Graph->isVisibleTo(window));
         window->AddEditText2Graph();
-        QVERIFY(window->m_addTextMode);
+        QVERIFY(window->AddTextMode());
         QVERIFY(ui->m_lineEditAddEditText2Graph->isVisibleTo(window));
         ui->m_lineEditAddEditText2Graph->setText("Checked by QA");
         MessageBoxDriver boxes;
         QTest::mouseClick(ui->m_pushButtonAddEditText2Graph, Qt::LeftButton);
-        QVERIFY(!window->m_addTextMode);
+        QVERIFY(!window->AddTextMode());
         QVERIFY(!ui->m_lineEditAddEditText2Graph->isVisibleTo(window));
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -561,7 +561,7 @@ private slots:
             QVERIFY(!app->loggerList.at(0).showChannel2);
         } else {
             ui->m_actionCloseAllFiles->trigger();
-            QVERIFY(!window->m_plot);
+            QVERIFY(!window->Plot());
         }
         window->Timer();
         QCoreApplication::processEvents();
@@ -629,8 +629,8 @@ private slots:
                         stream << text->text() << text->position->pixelPosition();
                 }
             } else {
-                stream << window->m_plot->visibleRange
-                       << window->m_plot->GetCurrentViewCoordinate(&app->loggerList[app->currentLogger]);
+                stream << window->Plot()->visibleRange
+                       << window->Plot()->GetCurrentViewCoordinate(&app->loggerList[app->currentLogger]);
             }
             return out;
         };
@@ -680,7 +680,7 @@ private slots:
             stream << plot->graphCount() << plot->xAxis->range().lower << plot->xAxis->range().upper
                    << plot->yAxis->range().lower << plot->yAxis->range().upper << plot->yAxis->label()
                    << plot->axisRect()->rect() << plot->xAxis->tickVectorLabels() << plot->yAxis->tickVectorLabels()
-                   << window->m_plot->visibleRange;
+                   << window->Plot()->visibleRange;
             for (int g = 0; g < plot->graphCount(); ++g) {
                 stream << plot->graph(g)->name() << plot->graph(g)->visible();
                 for (const QCPGraphData& point : *plot->graph(g)->data())
@@ -701,7 +701,7 @@ private slots:
         };
         auto checkView = [&] {
             // The view's ends are the axes' ends, whatever was laid out last.
-            const QRect view = window->m_plot->visibleRange;
+            const QRect view = window->Plot()->visibleRange;
             QCOMPARE(view.left(), int(plot->xAxis->range().lower));
             QCOMPARE(view.right(), int(plot->xAxis->range().upper));
             QCOMPARE(view.top(), int(plot->yAxis->range().upper));
@@ -742,7 +742,7 @@ private slots:
         open(savedRecording("wipe.vtd"));
         QVERIFY(plot->graphCount() > 0);
         ui->m_actionCloseAllFiles->trigger();
-        QVERIFY(!window->m_plot);
+        QVERIFY(!window->Plot());
         QCOMPARE(plot->graphCount(), 0);
         for (int r = 0; r < ui->m_tableWidgetMultiStat->rowCount(); ++r)
             for (int c = 0; c < ui->m_tableWidgetMultiStat->columnCount(); ++c) {

@@ -253,8 +253,8 @@ private slots:
         QVERIFY(rec.m_calRepFirstCal);
         QVERIFY(!rec.m_calRepAsFound);
         QVERIFY(rec.nbRec > 0);
-        QVERIFY(window->m_refreshRequest);
-        QVERIFY(!window->m_askPasswordRequest);
+        QVERIFY(window->RefreshRequest());
+        QVERIFY(!window->AskPasswordRequest());
         window->Timer();
         QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 1);
         // Drawn once its tab is shown.
@@ -282,7 +282,7 @@ private slots:
         window->LoadFile({home(name)});
         QVERIFY(app->loggerList.isEmpty());
         QCOMPARE(app->currentLogger, -1);
-        QVERIFY(!window->m_refreshRequest);
+        QVERIFY(!window->RefreshRequest());
         if (name.endsWith(".vtd"))
             QVERIFY(ui->statusBar->currentMessage().contains(home(name)));
     }
@@ -372,7 +372,7 @@ private slots:
         ui->m_tabWidget->setCurrentWidget(ui->m_table);
         const QString path = savedRecording(17, "p.vtd", "secret");
         window->LoadFile({path});
-        QVERIFY(window->m_askPasswordRequest);
+        QVERIFY(window->AskPasswordRequest());
         QCOMPARE(ui->m_widgetGraph->graphCount(), 0);
         QCOMPARE(ui->m_tableWidgetTable->rowCount(), 0);
 
@@ -382,7 +382,7 @@ private slots:
             QMetaObject::invokeMethod(d->findChild<QPushButton*>("m_pushButtonOk"), "click", Qt::QueuedConnection);
         });
         window->Timer();
-        QVERIFY(!window->m_askPasswordRequest);
+        QVERIFY(!window->AskPasswordRequest());
         QCOMPARE(app->loggerList.size(), 1);
         QVERIFY(ui->m_tableWidgetTable->rowCount() > 0);
         // The graph behind the Data tab is drawn once shown.
@@ -462,7 +462,7 @@ private slots:
             left << QFileInfo(rec.strPath).completeBaseName();
         QCOMPARE(left, open);
         QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), open.size());
-        QVERIFY(!window->m_askPasswordRequest);
+        QVERIFY(!window->AskPasswordRequest());
         // Asked once: the next ticks ask nothing more.
         window->Timer();
         window->Timer();
@@ -475,7 +475,7 @@ private slots:
         const QString path = savedRecording(18, "arg.vtd");
         window->show();
         window->SetArg(path);
-        QCOMPARE(window->argPath, path);
+        QCOMPARE(window->ArgPath(), path);
         window->Timer();
         QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 1);
         QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString("D1800001"));
@@ -518,9 +518,9 @@ private slots:
         QCOMPARE(int(rec.loggerType), type);
         QVERIFY(rec.strPath.isEmpty());
         QVERIFY(!rec.flagConnected && !rec.m_calRepFirstCal);
-        QVERIFY(window->m_refreshRequest);
-        QVERIFY(!window->m_askPasswordRequest);
-        QCOMPARE(window->m_maxDurationRequest, maxDuration);
+        QVERIFY(window->RefreshRequest());
+        QVERIFY(!window->AskPasswordRequest());
+        QCOMPARE(window->MaxDurationRequest(), maxDuration);
         window->Timer();
         QVERIFY(!ui->m_actionSave->isEnabled());
         ui->m_actionNew_q8->trigger();
@@ -576,7 +576,7 @@ private slots:
         QCOMPARE(quint32(RecordedTrip::headerAs(rec, next).interval), 60u);
         QCOMPARE(rec.strPath, home("current.vtd"));
         QVERIFY(!rec.flagConnected);
-        QVERIFY(window->m_refreshRequest);
+        QVERIFY(window->RefreshRequest());
     }
 
     // Drops: the humidity reference field takes the name; elsewhere the file opens,

@@ -64,7 +64,7 @@ private slots:
         ua->activeUsers[ua->loggedUser].flags = qint16(UserAdminFlagActive | rights);
         // The rights in force are the ones the users file holds.
         QVERIFY(ua->SaveUA(ua->usersFilePath));
-        window->m_refreshRequest = true;
+        window->RefreshRequest() = true;
         window->Timer();
 
         QCOMPARE(ui->m_actionOpen->isEnabled(), open);
@@ -271,7 +271,7 @@ private slots:
         window->ShowStatusBar(40, 1);
         window->ManageStatusProgressBar(false);
         window->Timer();
-        QCOMPARE(window->m_progressBar->format(), QString("Ready, please disconnect logger: v7LcdMuH"));
+        QCOMPARE(window->ProgressBar()->format(), QString("Ready, please disconnect logger: v7LcdMuH"));
 
         if (unplug) {
             QVERIFY(QDir(QFileInfo(data).absolutePath()).removeRecursively());
@@ -280,9 +280,9 @@ private slots:
             ui->m_actionCloseAllFiles->trigger();
         }
         QVERIFY(app->loggerList.isEmpty());
-        QCOMPARE(window->m_progressBar->styleSheet(), QString());
-        QCOMPARE(window->m_progressBar->value(), 0);
-        QCOMPARE(window->m_progressBar->format(), QString());
+        QCOMPARE(window->ProgressBar()->styleSheet(), QString());
+        QCOMPARE(window->ProgressBar()->value(), 0);
+        QCOMPARE(window->ProgressBar()->format(), QString());
 
         // The same logger again: a fresh download, nothing announced for it.
         QVERIFY(!layOutSampleLogger("D0000035").isEmpty());
@@ -290,8 +290,8 @@ private slots:
         QCOMPARE(app->loggerList.size(), 1);
         for (int i = 0; i < 6; ++i)
             window->ManageStatusProgressBar(false);
-        QCOMPARE(window->m_progressBar->value(), 0);
-        QCOMPARE(window->m_progressBar->format(), QString());
+        QCOMPARE(window->ProgressBar()->value(), 0);
+        QCOMPARE(window->ProgressBar()->format(), QString());
         QVERIFY(app->loggerList.at(0).nbRec != 0);
     }
 

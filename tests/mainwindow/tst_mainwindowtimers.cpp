@@ -59,9 +59,9 @@ private slots:
         app->Timer1Sec();
         // Held for its password: not open, nothing of it refreshed.
         QVERIFY(app->loggerList.isEmpty());
-        QCOMPARE(window->passwordHold.PasswordHeld().size(), 1);
-        QVERIFY(window->m_askPasswordRequest);
-        QVERIFY(!window->m_refreshRequest);
+        QCOMPARE(window->PasswordHolder().PasswordHeld().size(), 1);
+        QVERIFY(window->AskPasswordRequest());
+        QVERIFY(!window->RefreshRequest());
 
         ModalDriver driver;
         int treeItemsDuringPrompt = -1;
@@ -69,8 +69,8 @@ private slots:
         window->Timer();
         QCOMPARE(driver.seen, QStringList{"CPassAsk"});
         QCOMPARE(treeItemsDuringPrompt, 0);
-        QVERIFY(!window->m_askPasswordRequest);
-        QVERIFY(!window->m_refreshRequest);
+        QVERIFY(!window->AskPasswordRequest());
+        QVERIFY(!window->RefreshRequest());
         QCOMPARE(ui->m_lineEditConfPassword->echoMode(), QLineEdit::Password);
         if (kept) {
             QCOMPARE(app->loggerList.size(), 1);
@@ -106,8 +106,8 @@ private slots:
         app->Timer1Sec();
         QVERIFY(writeFile(path, data));
         app->Timer1Sec();
-        QCOMPARE(window->passwordHold.PasswordHeld().size(), 1);
-        QVERIFY(window->m_askPasswordRequest);
+        QCOMPARE(window->PasswordHolder().PasswordHeld().size(), 1);
+        QVERIFY(window->AskPasswordRequest());
         window->Timer();
         QCOMPARE(driver.seen, QStringList({"CPassAsk", "CPassAsk"}));
     }
@@ -121,8 +121,8 @@ private slots:
         app->Timer1Sec();
         app->setting.HomePath = testkit::root() + "/no/such/home";
         app->setting.subFolder = 0;
-        window->m_maxDurationRequest = true;
-        window->m_calState = 10;
+        window->MaxDurationRequest() = true;
+        window->CalState() = 10;
         app->userAdmin->logoutRequest = true;
 
         ModalDriver driver;
@@ -133,7 +133,7 @@ private slots:
         driver.add([&](QDialog* d) {
             warning = static_cast<QMessageBox*>(d)->text();
             treeAtWarning = ui->m_treeWidgetLogger->topLevelItemCount();
-            calStateAtWarning = window->m_calState;
+            calStateAtWarning = window->CalState();
             logoutPendingAtWarning = app->userAdmin->logoutRequest;
             d->reject();
         });
@@ -147,10 +147,10 @@ private slots:
         // Every request was served in that one tick; the logout closed the recordings,
         // ended the calibration sequence, and the kit's login driver logged the
         // administrator in again.
-        QVERIFY(!window->m_askPasswordRequest && !window->m_refreshRequest && !window->m_maxDurationRequest);
-        QVERIFY(!window->m_adjustRequest && !window->m_autoSaveRequest);
+        QVERIFY(!window->AskPasswordRequest() && !window->RefreshRequest() && !window->MaxDurationRequest());
+        QVERIFY(!window->AdjustRequest() && !window->AutoSaveRequest());
         // The logout, last in the tick, ended the calibration sequence.
-        QCOMPARE(window->m_calState, 0);
+        QCOMPARE(window->CalState(), 0);
         QVERIFY(!app->userAdmin->logoutRequest);
         QVERIFY(app->loggerList.isEmpty());
         QCOMPARE(app->userAdmin->loggedUser, 0);
@@ -168,7 +168,7 @@ private slots:
         int windowTicks = 0, pollTicks = 0;
         bool waitedOverPolls = false;
         QObject counting;
-        QObject::connect(window->m_timer, &QTimer::timeout, &counting, [&] { ++windowTicks; });
+        QObject::connect(window->Dispatcher(), &QTimer::timeout, &counting, [&] { ++windowTicks; });
         QObject::connect(app->timer1Sec, &QTimer::timeout, &counting, [&] { ++pollTicks; });
         ModalDriver driver;
         driver.add([&](QDialog* d) {
@@ -177,7 +177,7 @@ private slots:
             waitedOverPolls = QTest::qWaitFor([&] { return pollTicks >= polls + 2; }, 30000);
             d->reject();
         });
-        window->m_timer->start();
+        window->Dispatcher()->start();
         app->timer1Sec->start();
         QTRY_COMPARE(app->loggerList.size(), 1);
         QTRY_COMPARE(driver.seen.size(), 1);
@@ -187,7 +187,7 @@ private slots:
         const int pollBefore = pollTicks;
         QTRY_VERIFY(pollTicks >= pollBefore + 3);
         QVERIFY(windowTicks > 0);
-        window->m_timer->stop();
+        window->Dispatcher()->stop();
         app->timer1Sec->stop();
         QCOMPARE(driver.seen, QStringList{"QMessageBox"});
         QVERIFY(!QFileInfo::exists(testkit::root() + "/gone"));
@@ -209,18 +209,18 @@ private slots:
         window->Timer();
         QCOMPARE(app->currentLogger, 0);
         ui->m_pushButtonCalSet->setChecked(false);
-        window->m_calState = 10;
+        window->CalState() = 10;
         window->Timer();
-        QCOMPARE(window->m_calState, 20);
+        QCOMPARE(window->CalState(), 20);
         // The request for the file went out and is pending.
         QVERIFY(app->serverFlags & ServerFlagCalFile);
         window->Timer();
         window->Timer();
-        QCOMPARE(window->m_calState, 20);
+        QCOMPARE(window->CalState(), 20);
         app->setting.calFileName = arrived;
         app->serverFlags &= ~quint32(ServerFlagCalFile);
         window->Timer();
-        QCOMPARE(window->m_calState, 0);
+        QCOMPARE(window->CalState(), 0);
         QCOMPARE(ui->m_pushButtonCalSet->isChecked(), !arrived.isEmpty());
     }
 
@@ -237,12 +237,12 @@ private slots:
     {
         QFETCH(int, percent);
         QFETCH(QString, style);
-        window->m_progressCountdown = 7;
+        window->ProgressCountdown() = 7;
         window->ShowStatusBar(percent, 0);
-        QCOMPARE(window->m_progressBar->styleSheet(), style);
+        QCOMPARE(window->ProgressBar()->styleSheet(), style);
         if (percent <= 100)
-            QCOMPARE(window->m_progressBar->value(), percent);
-        QCOMPARE(window->m_progressCountdown, 7);
+            QCOMPARE(window->ProgressBar()->value(), percent);
+        QCOMPARE(window->ProgressCountdown(), 7);
     }
 
     // An operation started with ShowStatusBar(p, 4) announces itself done four seconds
@@ -266,48 +266,48 @@ private slots:
         window->ShowStatusBar(40, 4);
         for (int i = 0; i < ticksBefore; ++i) {
             window->ManageStatusProgressBar(false);
-            QCOMPARE(window->m_progressBar->value(), 40);
+            QCOMPARE(window->ProgressBar()->value(), 40);
         }
-        QVERIFY(!window->m_refreshRequest);
+        QVERIFY(!window->RefreshRequest());
         window->ManageStatusProgressBar(force);
-        QCOMPARE(window->m_progressBar->value(), 100);
-        QCOMPARE(window->m_progressBar->format(), QString("Ready, please disconnect logger: v7LcdMuH"));
+        QCOMPARE(window->ProgressBar()->value(), 100);
+        QCOMPARE(window->ProgressBar()->format(), QString("Ready, please disconnect logger: v7LcdMuH"));
         QCOMPARE(app->loggerList.at(0).nbRec, quint32(0));
-        QVERIFY(window->m_refreshRequest);
-        QCOMPARE(window->m_progressCountdown, 5);
+        QVERIFY(window->RefreshRequest());
+        QCOMPARE(window->ProgressCountdown(), 5);
         // Later the bar is found complete: while the logger stays plugged in it keeps
         // saying so, and nothing more is done.
-        window->m_refreshRequest = false;
+        window->RefreshRequest() = false;
         for (int i = 0; i < 8; ++i)
             window->ManageStatusProgressBar(false);
-        QVERIFY(!window->m_refreshRequest);
-        QCOMPARE(window->m_progressBar->value(), 100);
-        QCOMPARE(window->m_progressBar->format(), QString("Ready, please disconnect logger: v7LcdMuH"));
+        QVERIFY(!window->RefreshRequest());
+        QCOMPARE(window->ProgressBar()->value(), 100);
+        QCOMPARE(window->ProgressBar()->format(), QString("Ready, please disconnect logger: v7LcdMuH"));
         QCOMPARE(app->loggerList.at(0).nbRec, quint32(0));
         // Unplugged: the next second clears the bar, and the countdown ends.
         QVERIFY(QDir(QFileInfo(data).path()).removeRecursively());
         app->Timer1Sec();
         window->Timer();
         window->ManageStatusProgressBar(false);
-        QVERIFY(!window->m_refreshRequest);
-        QCOMPARE(window->m_progressBar->value(), 0);
-        QVERIFY2(window->m_progressBar->format().isEmpty(), qPrintable(window->m_progressBar->format()));
-        QCOMPARE(window->m_progressCountdown, 0);
+        QVERIFY(!window->RefreshRequest());
+        QCOMPARE(window->ProgressBar()->value(), 0);
+        QVERIFY2(window->ProgressBar()->format().isEmpty(), qPrintable(window->ProgressBar()->format()));
+        QCOMPARE(window->ProgressCountdown(), 0);
     }
 
     void progressWithoutRecordingOrCompleteDoesNothing()
     {
         window->ShowStatusBar(30, 1);
         window->ManageStatusProgressBar(false);
-        QCOMPARE(window->m_progressBar->value(), 30);
-        QVERIFY(window->m_progressBar->format() != QString("Ready, please disconnect logger: "));
+        QCOMPARE(window->ProgressBar()->value(), 30);
+        QVERIFY(window->ProgressBar()->format() != QString("Ready, please disconnect logger: "));
 
         QVERIFY(!layOutSampleLogger("D0000024").isEmpty());
         app->Timer1Sec();
         window->Timer();
         window->ShowStatusBar(100, 0);
         window->ManageStatusProgressBar(true);
-        QVERIFY(!window->m_refreshRequest);
+        QVERIFY(!window->RefreshRequest());
         QVERIFY(app->loggerList.at(0).nbRec != 0);
     }
 
@@ -329,10 +329,10 @@ private slots:
         QCOMPARE(app->currentLogger, 0);
         window->ManageStatusProgressBar(false);
         window->ManageStatusProgressBar(false);
-        QCOMPARE(window->m_progressBar->value(), 100);
-        QVERIFY(!window->m_progressBar->format().contains("disconnect"));
+        QCOMPARE(window->ProgressBar()->value(), 100);
+        QVERIFY(!window->ProgressBar()->format().contains("disconnect"));
         QVERIFY(app->loggerList.at(0).nbRec != 0);
-        QVERIFY(!window->m_refreshRequest);
+        QVERIFY(!window->RefreshRequest());
     }
 
     // Offline, the Home tab shows a page of the program's own in the interface language
@@ -365,7 +365,7 @@ private slots:
         qputenv("BRELVANA_SERVER", server.toLatin1());
         {
             MainWindow home;
-            CHomeWebView* view = home.ui->m_widgetWebHome;
+            CHomeWebView* view = home.Form()->m_widgetWebHome;
             QCOMPARE(view->url(), QUrl(server + "/"));
             QVERIFY(!view->showsUnreachablePage());
             // What the web engine reports when the address cannot be reached.

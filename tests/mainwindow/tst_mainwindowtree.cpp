@@ -127,8 +127,8 @@ private slots:
         QCOMPARE(tree->selectedItems().first()->text(1), shown);
         QCOMPARE(tree->currentItem()->text(1), shown);
         QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), shown);
-        QVERIFY(window->m_plot && window->m_plot->titleElement);
-        QVERIFY2(window->m_plot->titleElement->text().contains(shown), qPrintable(window->m_plot->titleElement->text()));
+        QVERIFY(window->Plot() && window->Plot()->titleElement);
+        QVERIFY2(window->Plot()->titleElement->text().contains(shown), qPrintable(window->Plot()->titleElement->text()));
         QTableWidget* stat = ui->m_tableWidgetMultiStat;
         QCOMPARE(stat->rowCount(), 1);
         QCOMPARE(stat->item(0, 0)->text(), shown);
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(app->currentLogger, -1);
         QVERIFY(app->selectedLoggers.isEmpty());
         QCOMPARE(tree->topLevelItemCount(), 0);
-        QVERIFY(!window->m_plot);
+        QVERIFY(!window->Plot());
         QCOMPARE(ui->m_widgetGraph->graphCount(), 0);
         QVERIFY(!stat->item(0, 0) || stat->item(0, 0)->text().isEmpty());
         QCOMPARE(ui->m_tableWidgetTable->columnCount(), 0);
@@ -183,8 +183,8 @@ private slots:
         QTreeWidget* tree = ui->m_treeWidgetLogger;
         QTabWidget* tabs = ui->m_tabWidget;
         auto graphShows = [this](const QString& serial) {
-            return window->m_plot && window->m_plot->titleElement &&
-                   window->m_plot->titleElement->text().contains(serial);
+            return window->Plot() && window->Plot()->titleElement &&
+                   window->Plot()->titleElement->text().contains(serial);
         };
         // The first shown in every view.
         tabs->setCurrentWidget(ui->m_configure);
@@ -256,7 +256,7 @@ private slots:
             return texts;
         };
         expected.sort();
-        window->m_refreshRequest = true;
+        window->RefreshRequest() = true;
         window->Timer();
         window->UpdateControls();
         tick();
@@ -269,7 +269,7 @@ private slots:
             tick();
         QCOMPARE(app->loggerList.size(), 2);
         expected.removeAll(serials.at(unplugged));
-        window->m_refreshRequest = true;
+        window->RefreshRequest() = true;
         window->Timer();
         QCOMPARE(marked(), expected);
         QCOMPARE(selected(), expected);

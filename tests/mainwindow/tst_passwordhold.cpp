@@ -126,7 +126,7 @@ private slots:
         const QString box = layOutProtectedBox(kProtected, kPassword);
         QVERIFY(!box.isEmpty());
         app->Timer1Sec();
-        QCOMPARE(window->passwordHold.PasswordHeld().size(), 1);
+        QCOMPARE(window->PasswordHolder().PasswordHeld().size(), 1);
         QVERIFY(traces(kProtected).isEmpty());
 
         ModalDriver driver;
@@ -168,10 +168,10 @@ private slots:
         if (right) {
             QTRY_VERIFY_WITH_TIMEOUT((tick(), inTree(kProtected)), 10000);
             QVERIFY(inList(kProtected));
-            QVERIFY(window->passwordHold.PasswordHeld().isEmpty());
+            QVERIFY(window->PasswordHolder().PasswordHeld().isEmpty());
         } else {
             QVERIFY2(traces(kProtected).isEmpty(), qPrintable(traces(kProtected).join("; ")));
-            QVERIFY(window->passwordHold.PasswordHeld().isEmpty());
+            QVERIFY(window->PasswordHolder().PasswordHeld().isEmpty());
             // Asked once: the next polls neither read nor ask for it again.
             const int asked = driver.seen.count("CPassAsk");
             settle();
@@ -197,7 +197,7 @@ private slots:
         const QString a = layOutProtectedBox("UG000950", "a-pass");
         QVERIFY(!a.isEmpty());
         app->Timer1Sec();
-        QCOMPARE(window->passwordHold.PasswordHeld().size(), 1);
+        QCOMPARE(window->PasswordHolder().PasswordHeld().size(), 1);
 
         ModalDriver driver;
         QStringList subjects;
@@ -218,7 +218,7 @@ private slots:
         window->Timer();
         QVERIFY(aPromptClosed);
         QCOMPARE(subjects, QStringList({"UG000950", "UG000951"}));
-        QVERIFY(window->passwordHold.PasswordHeld().isEmpty());
+        QVERIFY(window->PasswordHolder().PasswordHeld().isEmpty());
         settle();
         QVERIFY(!inList("UG000950"));
         if (right) {

@@ -119,8 +119,8 @@ class TestProtectedTargets : public QObject
         testkit::LoginDriver::instance()->setUser(user, user == "admin" ? testkit::kAdminPassword : kPassword);
         QVERIFY(layOut("C0000042"));
         window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
+        app = window->App();
+        ui = window->Form();
         quietWindow(window);
         QCOMPARE(app->userAdmin->LoggedUserName(), user);
         app->setting.subFolder = 0;
@@ -180,7 +180,7 @@ class TestProtectedTargets : public QObject
             ui->m_actionSavePdfFile->trigger();
         } else if (writer == "graph JPEG") {
             app->setting.automtion = AutoSaveJpg;
-            window->m_autoSaveRequest = true;
+            window->AutoSaveRequest() = true;
             window->Timer();
         } else if (writer == "batch export") {
             app->loggerList[0].strPath = folder + "/C0000042.vtd";

@@ -67,7 +67,7 @@ class TestReassessment : public QObject
     // The point of the main graph over sample index (half an interval in).
     static QPoint over(MainWindow* window, int index)
     {
-        QCustomPlot* plot = window->ui->m_widgetGraph;
+        QCustomPlot* plot = window->Form()->m_widgetGraph;
         plot->resize(900, 500);
         plot->replot();
         const double t = double(kStart.toSecsSinceEpoch()) + 60.0 * index + 30.0;
@@ -88,7 +88,7 @@ private slots:
         QVERIFY(!fixture::layOut(model, "S0000001", fixture::ramp(10), kStart).isEmpty());
         QVERIFY(w.download(1));
         QVERIFY(!w.saveAsFile(0, "whole.vtd").isEmpty());
-        Ui::MainWindow* ui = w.window->ui;
+        Ui::MainWindow* ui = w.window->Form();
         ui->m_actionReassessment->trigger();
         QVERIFY(ui->m_actionReassessment->isChecked());
         QCOMPARE(ui->m_tabWidget->currentWidget(), ui->m_graph);
@@ -121,7 +121,7 @@ private slots:
         QVERIFY(!fixture::layOut(model, "S0000002", fixture::ramp(10), kStart).isEmpty());
         QVERIFY(w.download(1));
         QVERIFY(!w.saveAsFile(0, "whole.vtd").isEmpty());
-        Ui::MainWindow* ui = w.window->ui;
+        Ui::MainWindow* ui = w.window->Form();
         ui->m_actionReassessment->trigger();
         loggerStruct& rec = w.app->loggerList[0];
 
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(w.download(2));
         QVERIFY(!w.saveAsFile(0, "a.vtd").isEmpty());
         QVERIFY(!w.saveAsFile(1, "b.vtd").isEmpty());
-        Ui::MainWindow* ui = w.window->ui;
+        Ui::MainWindow* ui = w.window->Form();
         QTreeWidget* tree = ui->m_treeWidgetLogger;
         tree->topLevelItem(0)->setSelected(true);
         tree->topLevelItem(1)->setSelected(true);
@@ -212,7 +212,7 @@ private slots:
         QVERIFY(w.download(2));
         QVERIFY(!w.saveAsFile(0, "a.vtd").isEmpty());
         QVERIFY(!w.saveAsFile(1, "b.vtd").isEmpty());
-        Ui::MainWindow* ui = w.window->ui;
+        Ui::MainWindow* ui = w.window->Form();
         ui->m_treeWidgetLogger->topLevelItem(0)->setSelected(true);
         ui->m_treeWidgetLogger->topLevelItem(1)->setSelected(true);
         QCOMPARE(w.app->selectedLoggers.size(), 2);
@@ -268,7 +268,7 @@ private slots:
         const bool otherIsLcdMu = model != "v7LcdMu";
         QVERIFY(!fixture::layOut(otherIsLcdMu ? "v7LcdMu" : "Solvan", "S0000008", fixture::ramp(10, 0.0), kStart).isEmpty());
         QVERIFY(w.download(2));
-        Ui::MainWindow* ui = w.window->ui;
+        Ui::MainWindow* ui = w.window->Form();
         ui->m_treeWidgetLogger->topLevelItem(0)->setSelected(true);
         ui->m_treeWidgetLogger->topLevelItem(1)->setSelected(true);
         ui->m_actionReassessment->trigger();
@@ -321,7 +321,7 @@ private slots:
         QVERIFY(!fixture::layOut("v7LcdMu", "S0000009", fixture::ramp(10), kStart).isEmpty());
         QVERIFY(w.download(1));
         QVERIFY(!w.saveAsFile(0, "whole.vtd").isEmpty());
-        Ui::MainWindow* ui = w.window->ui;
+        Ui::MainWindow* ui = w.window->Form();
         ui->m_actionReassessment->trigger();
         w.window->SetReassessmentAt(over(w.window, 4), true);
         const QString blocked = QDir::homePath() + "/blocked";
@@ -353,7 +353,7 @@ private slots:
         QVERIFY(!data.isEmpty());
         QVERIFY(w.download(1));
         QVERIFY(w.app->loggerList.at(0).flagConnected);
-        Ui::MainWindow* ui = w.window->ui;
+        Ui::MainWindow* ui = w.window->Form();
         ui->m_checkBoxReassessmentStart->click();
         ui->m_dateTimeEditReassessmentStart->setDateTime(kStart.addSecs(3 * 60));
         ui->m_checkBoxReassessmentStop->click();

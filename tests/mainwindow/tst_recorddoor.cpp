@@ -389,8 +389,8 @@ private slots:
         window->LoadFile({path});
         QVERIFY(select("A0000001"));
         QVERIFY(showGraph());
-        QCOMPARE(window->m_plot->annotations.size(), 1);
-        QCPItemText* note = window->m_plot->annotations.first();
+        QCOMPARE(window->Plot()->annotations.size(), 1);
+        QCPItemText* note = window->Plot()->annotations.first();
         const QPoint from = note->position->pixelPosition().toPoint();
         const QPoint to = from + QPoint(60, 30);
         const double xBefore = driver()->annotationX.value(0);

@@ -42,7 +42,7 @@ private slots:
         fixture::Window w;
         QVERIFY(!fixture::layOut(model, "R0000001", fixture::ramp(6), start).isEmpty());
         QVERIFY(w.download(1));
-        Ui::MainWindow* ui = w.window->ui;
+        Ui::MainWindow* ui = w.window->Form();
         loggerStruct& rec = w.app->loggerList[0];
         std::memset(fixture::image(rec) + 48, 0, 8);
         const QDateTime now(QDate(2026, 12, 12), QTime(23, 59, 58));
@@ -75,7 +75,7 @@ private slots:
         fixture::Window w;
         QVERIFY(!fixture::layOut("v7LcdMu", "R0000002", fixture::ramp(10), start, 20).isEmpty());
         QVERIFY(w.download(1));
-        Ui::MainWindow* ui = w.window->ui;
+        Ui::MainWindow* ui = w.window->Form();
         loggerStruct& rec = w.app->loggerList[0];
         QCOMPARE(rec.nbRec, 10u);
         ui->m_actionRecoverMode->trigger();
@@ -114,7 +114,7 @@ private slots:
         fixture::Window w;
         QVERIFY(!fixture::layOut("Solvan", "R0000003", fixture::ramp(5), start).isEmpty());
         QVERIFY(w.download(1));
-        Ui::MainWindow* ui = w.window->ui;
+        Ui::MainWindow* ui = w.window->Form();
         loggerStruct& rec = w.app->loggerList[0];
         ui->m_actionRecoverMode->trigger();
         QCOMPARE(cell(ui, 1), QString("15/03/2024 14:45:00"));
@@ -143,7 +143,7 @@ private slots:
         fixture::Window w;
         QVERIFY(!fixture::layOut("v7LcdMuH", "R0000004", fixture::ramp(5), start).isEmpty());
         QVERIFY(w.download(1));
-        Ui::MainWindow* ui = w.window->ui;
+        Ui::MainWindow* ui = w.window->Form();
         loggerStruct& rec = w.app->loggerList[0];
         QVERIFY(rec.flagConnected);
         ui->m_actionRecoverMode->trigger();

@@ -232,7 +232,7 @@ private slots:
             action->trigger();
         }
         app->setting.automtion = AutoSaveVtd | AutoSavePdf;
-        window->m_autoSaveRequest = true;
+        window->AutoSaveRequest() = true;
         window->Timer();
         limit.reset();
 

@@ -156,11 +156,11 @@ private slots:
         QDir().mkpath(testkit::root() + "/backup");
         testkit::LoginDriver::instance()->setUser();
         window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
+        app = window->App();
+        ui = window->Form();
         // The logger poll and the countdown are still; the window's 10 ms timer runs.
         app->timer1Sec->stop();
-        window->m_timer1s->stop();
+        window->SecondTimer()->stop();
     }
     void cleanup()
     {
@@ -226,11 +226,11 @@ private slots:
             QCOMPARE(app->loggerList.size(), 1);
             window->UpdateControls();
             // A stop time alone: Configure asks first.
-            window->m_updating = true;
+            window->UpdatingFlag() = true;
             ui->m_checkBoxConfStartTime->setChecked(false);
             ui->m_checkBoxConfStopTime->setChecked(true);
             ui->m_dateTimeEditConfStopTime->setDateTime(kNow.addDays(2));
-            window->m_updating = false;
+            window->UpdatingFlag() = false;
         } else if (dialog == "remove disabled users") {
             userAdminStruct gone;
             gone.userName = "gone";
@@ -386,19 +386,19 @@ private slots:
         // The time runs out while the bar shows a quarter, and the 10 ms tick runs in
         // the events the bar lets through.
         bool armed = false, tickedInside = false;
-        connect(window->m_progressBar, &QProgressBar::valueChanged, window, [&](int value) {
+        connect(window->ProgressBar(), &QProgressBar::valueChanged, window, [&](int value) {
             if (value != 25 || armed)
                 return;
             armed = true;
             timeRunsOut(ua);
-            window->m_timer->start(0);
+            window->Dispatcher()->start(0);
         });
-        connect(window->m_timer, &QTimer::timeout, window, [&] {
+        connect(window->Dispatcher(), &QTimer::timeout, window, [&] {
             if (NestedEventScope::Depth() > 0 && ua->logoutRequest && ua->LoggedUserName() == "cfg")
                 tickedInside = true;
         });
         const bool configured = window->ConfigureLogger(true);
-        window->m_timer->stop();
+        window->Dispatcher()->stop();
         QVERIFY(armed);
         QVERIFY(tickedInside);
         QVERIFY(configured);
@@ -537,12 +537,12 @@ private slots:
         layOutUsers();
         testkit::LoginDriver::instance()->setUser();
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
+        window.App()->timer1Sec->stop();
         testkit::LoginDriver::instance()->setUser("viewer", kPassword);
-        QTimer::singleShot(0, &window, [&] { window.ui->m_actionUserAdminLogout->trigger(); });
+        QTimer::singleShot(0, &window, [&] { window.Form()->m_actionUserAdminLogout->trigger(); });
         QTimer watch;
         connect(&watch, &QTimer::timeout, &window, [&] {
-            if (window.mainApp->userAdmin->LoggedUserName() == "viewer" && window.isVisible())
+            if (window.App()->userAdmin->LoggedUserName() == "viewer" && window.isVisible())
                 QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(42); });
         });
         watch.start(50);

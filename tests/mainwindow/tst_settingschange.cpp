@@ -78,10 +78,10 @@ private slots:
         QDir(sharedFolder + "-away").removeRecursively();
         QVERIFY(QDir().mkpath(sharedFolder));
         window = new MainWindow;
-        ui = window->ui;
-        app = window->mainApp;
+        ui = window->Form();
+        app = window->App();
         app->timer1Sec->stop();
-        window->m_timer->stop();
+        window->Dispatcher()->stop();
         QVERIFY(QFile::exists(storePath()));
     }
     void cleanup()
@@ -273,9 +273,9 @@ private slots:
             a.profiles.append({name, name, QColor(1, 2, 3), QString()});
         QVERIFY(app->file->SaveSetting(&a));
         MainWindow other;
-        other.mainApp->timer1Sec->stop();
-        other.m_timer->stop();
-        QCOMPARE(other.mainApp->setting.profiles.size(), 3);
+        other.App()->timer1Sec->stop();
+        other.Dispatcher()->stop();
+        QCOMPARE(other.App()->setting.profiles.size(), 3);
 
         QStringList boxes;
         ModalDriver driver;
@@ -312,7 +312,7 @@ private slots:
                     boxes << static_cast<QMessageBox*>(d)->text();
                     d->reject();
                 });
-            w->ui->m_actionPreferences->trigger();
+            w->Form()->m_actionPreferences->trigger();
             QTRY_VERIFY(driver.seen.contains("CSettings"));
             driver.seen.clear();
         }
@@ -324,7 +324,7 @@ private slots:
         // Each window shows what is stored after its own last change.
         const QString last = steps.last().section(' ', 0, 0);
         names.clear();
-        for (const profileStruct& p : (last == "A" ? app : other.mainApp)->setting.profiles)
+        for (const profileStruct& p : (last == "A" ? app : other.App())->setting.profiles)
             names << p.name;
         QCOMPARE(names, expected);
     }

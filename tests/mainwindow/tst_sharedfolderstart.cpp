@@ -150,7 +150,7 @@ private slots:
         QStringList result;
         {
             MainWindow window;
-            CUserAdmin* ua = window.mainApp->userAdmin;
+            CUserAdmin* ua = window.App()->userAdmin;
             // What the status bar says from the login on (its message stays for seconds only).
             QStringList said{window.statusBar()->currentMessage()};
             connect(window.statusBar(), &QStatusBar::messageChanged, this, [&said](const QString& text) { said << text; });

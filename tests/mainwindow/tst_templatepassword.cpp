@@ -55,13 +55,13 @@ private slots:
     void setThenAskedFor()
     {
         MainWindow window;
-        QCheckBox* box = window.ui->m_checkBoxTemplateButtonAdmin;
-        window.mainApp->setting.templateButtonPass.clear();
+        QCheckBox* box = window.Form()->m_checkBoxTemplateButtonAdmin;
+        window.App()->setting.templateButtonPass.clear();
         ModalDriver driver;
         driver.add(setTwice("Tmpl9x"));
         box->click();
         QVERIFY(box->isChecked());
-        const QString stored = window.mainApp->setting.templateButtonPass;
+        const QString stored = window.App()->setting.templateButtonPass;
         QVERIFY(PasswordHash::verify(stored, "Tmpl9x"));
         QVERIFY(!stored.contains("Tmpl9x"));
 
@@ -91,15 +91,15 @@ private slots:
         QFETCH(bool, cancel);
         QFETCH(QStringList, dialogs);
         MainWindow window;
-        window.mainApp->setting.templateButtonPass.clear();
+        window.App()->setting.templateButtonPass.clear();
         if (!administrator) {
             userAdminStruct user;
             user.userName = "operator";
             user.flags = qint16(UserAdminFlagActive | UserAdminFlagConfigure);
-            window.mainApp->userAdmin->activeUsers.append(user);
-            window.mainApp->userAdmin->SetLoggedUser(window.mainApp->userAdmin->activeUsers.size() - 1);
+            window.App()->userAdmin->activeUsers.append(user);
+            window.App()->userAdmin->SetLoggedUser(window.App()->userAdmin->activeUsers.size() - 1);
         }
-        QCheckBox* box = window.ui->m_checkBoxTemplateButtonAdmin;
+        QCheckBox* box = window.Form()->m_checkBoxTemplateButtonAdmin;
         ModalDriver driver;
         if (cancel)
             driver.add(ModalDriver::reject());
@@ -107,9 +107,9 @@ private slots:
             driver.add(setTwice("Tmpl9x"));
         box->click();
         QVERIFY(!box->isChecked());
-        QVERIFY(window.mainApp->setting.templateButtonPass.isEmpty());
+        QVERIFY(window.App()->setting.templateButtonPass.isEmpty());
         QCOMPARE(driver.seen, dialogs);
-        QVERIFY(window.ui->m_pushButtonTemplateButtonEdit->isHidden());
+        QVERIFY(window.Form()->m_pushButtonTemplateButtonEdit->isHidden());
     }
 
     // The prompt is guessed no faster than the login: each wrong password ends it and
@@ -122,9 +122,9 @@ private slots:
         Clock::pin(now);
         auto unpin = qScopeGuard([] { Clock::unpin(); });
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
-        window.mainApp->setting.templateButtonPass = PasswordHash::make("Tmpl9x");
-        QCheckBox* box = window.ui->m_checkBoxTemplateButtonAdmin;
+        window.App()->timer1Sec->stop();
+        window.App()->setting.templateButtonPass = PasswordHash::make("Tmpl9x");
+        QCheckBox* box = window.Form()->m_checkBoxTemplateButtonAdmin;
         ModalDriver driver;
         for (const char* wrong : {"Wrong1", "Wrong2", "Wrong3"}) {
             box->setChecked(false);
@@ -154,9 +154,9 @@ private slots:
         QVERIFY(!okDuringWait);
         // Another window of the same user finds the count cleared.
         CUserAdmin other;
-        other.SetLoggedUser(other.IndexOfUserName(window.mainApp->userAdmin->LoggedUserName()));
+        other.SetLoggedUser(other.IndexOfUserName(window.App()->userAdmin->LoggedUserName()));
         QVERIFY(!other.NextPromptAt("template tab").isValid());
-        QFile day(window.mainApp->userAdmin->AuditFilePath(now.date()));
+        QFile day(window.App()->userAdmin->AuditFilePath(now.date()));
         QVERIFY(day.open(QIODevice::ReadOnly));
         const QString audit = QString::fromUtf8(day.readAll());
         QCOMPARE(audit.count("Password refused during the wait: template tab"), 1);
@@ -192,13 +192,13 @@ private slots:
     void promptSaysWhatHappenedWhileAnotherHoldsTheCounts()
     {
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
-        window.mainApp->setting.templateButtonPass = PasswordHash::make("Tmpl9x");
-        CUserAdmin* ua = window.mainApp->userAdmin;
+        window.App()->timer1Sec->stop();
+        window.App()->setting.templateButtonPass = PasswordHash::make("Tmpl9x");
+        CUserAdmin* ua = window.App()->userAdmin;
         testkit::LockHolder holder;
         QString why;
         QVERIFY2(holder.hold({ua->LoginFailuresPath()}, &why), qPrintable(why));
-        QCheckBox* box = window.ui->m_checkBoxTemplateButtonAdmin;
+        QCheckBox* box = window.Form()->m_checkBoxTemplateButtonAdmin;
         box->setChecked(false);
         QString said;
         bool held = false, open = false, released = false;
@@ -227,9 +227,9 @@ private slots:
     void olderCipherTextIsHashedOnce()
     {
         MainWindow window;
-        CMainApp* app = window.mainApp;
+        CMainApp* app = window.App();
         app->setting.templateButtonPass = app->crypt->encryptToString(QStringLiteral("Old5pass"));
-        QCheckBox* box = window.ui->m_checkBoxTemplateButtonAdmin;
+        QCheckBox* box = window.Form()->m_checkBoxTemplateButtonAdmin;
         box->setChecked(false);
         ModalDriver driver;
         driver.add(typeAndClose("Old5pass"));

@@ -38,8 +38,8 @@ std::unique_ptr<MainWindow> openWindow(const QString& user, const QString& passw
     testkit::LoginDriver::instance()->setUser(user, password);
     auto window = std::make_unique<MainWindow>();
     testkit::LoginDriver::instance()->setUser();
-    window->mainApp->timer1Sec->stop();
-    window->m_timer->stop();
+    window->App()->timer1Sec->stop();
+    window->Dispatcher()->stop();
     return window;
 }
 
@@ -51,7 +51,7 @@ void finishEditing(QLineEdit* edit, const QString& text)
 
 int rowOf(MainWindow* window, const QString& name)
 {
-    QListWidget* list = window->ui->m_listWidgetUserAdminList;
+    QListWidget* list = window->Form()->m_listWidgetUserAdminList;
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->text() == name)
             return i;
@@ -116,7 +116,7 @@ private slots:
         for (const QString& text : steps) {
             const QStringList step = text.split(' ');
             MainWindow* window = step.at(0) == "P1" ? p1.get() : p2.get();
-            Ui::MainWindow* ui = window->ui;
+            Ui::MainWindow* ui = window->Form();
             MessageBoxDriver boxes;
             if (step.at(1) == "new") {
                 ui->m_pushButtonUserAdminNew->click();
@@ -171,15 +171,15 @@ private slots:
         QVERIFY(!bobNumber.isEmpty());
         MessageBoxDriver boxes;
         // B's new user, shown with the first free number.
-        b->ui->m_pushButtonUserAdminNew->click();
-        const int number = b->ui->m_comboBoxUserAdminEmployeeNb->currentIndex();
+        b->Form()->m_pushButtonUserAdminNew->click();
+        const int number = b->Form()->m_comboBoxUserAdminEmployeeNb->currentIndex();
         QVERIFY(number > 0 && QString::number(number) != bobNumber);
-        auto storeCarol = [&] { finishEditing(b->ui->m_lineEditUserAdminUserName, "carol"); };
+        auto storeCarol = [&] { finishEditing(b->Form()->m_lineEditUserAdminUserName, "carol"); };
         auto giveBob = [&] {
-            a->ui->m_listWidgetUserAdminList->setCurrentRow(rowOf(a.get(), "bob"));
-            a->ui->m_comboBoxUserAdminEmployeeNb->setCurrentIndex(number);
+            a->Form()->m_listWidgetUserAdminList->setCurrentRow(rowOf(a.get(), "bob"));
+            a->Form()->m_comboBoxUserAdminEmployeeNb->setCurrentIndex(number);
         };
-        const QString before = a->mainApp->userAdmin->ReadAudit(kNow.date());
+        const QString before = a->App()->userAdmin->ReadAudit(kNow.date());
         if (carolFirst) {
             storeCarol();
             QVERIFY(boxes.texts.isEmpty());
@@ -189,9 +189,9 @@ private slots:
             QCOMPARE(storedNumbers().value("carol"), QString::number(number));
             // A shows the file as it is now: carol, and bob with the number stored.
             QVERIFY(rowOf(a.get(), "carol") != -1);
-            a->ui->m_listWidgetUserAdminList->setCurrentRow(rowOf(a.get(), "bob"));
-            QCOMPARE(a->ui->m_comboBoxUserAdminEmployeeNb->currentText(), bobNumber);
-            QVERIFY(!a->mainApp->userAdmin->ReadAudit(kNow.date()).mid(before.size()).contains("Change employee number"));
+            a->Form()->m_listWidgetUserAdminList->setCurrentRow(rowOf(a.get(), "bob"));
+            QCOMPARE(a->Form()->m_comboBoxUserAdminEmployeeNb->currentText(), bobNumber);
+            QVERIFY(!a->App()->userAdmin->ReadAudit(kNow.date()).mid(before.size()).contains("Change employee number"));
         } else {
             giveBob();
             storeCarol();
@@ -235,7 +235,7 @@ private slots:
         }
         auto r1 = openWindow("admin");
         auto r2 = openWindow("bob", kPassword);
-        CMainApp* app = r2->mainApp;
+        CMainApp* app = r2->App();
         CUserAdmin* ua = app->userAdmin;
         QCOMPARE(ua->LoggedUserName(), QString("bob"));
         ua->timeOutMinutes = 0;
@@ -262,7 +262,7 @@ private slots:
         // Before the change, bob saves.
         QVERIFY(save());
 
-        Ui::MainWindow* admin = r1->ui;
+        Ui::MainWindow* admin = r1->Form();
         admin->m_listWidgetUserAdminList->setCurrentRow(rowOf(r1.get(), "bob"));
         if (change == "rights") {
             admin->m_checkBoxUserAdminAccessDownload->click();

@@ -68,10 +68,10 @@ private slots:
     {
         Clock::pin(kNow);
         window = new MainWindow;
-        ui = window->ui;
-        ua = window->mainApp->userAdmin;
-        window->mainApp->timer1Sec->stop();
-        window->m_timer->stop();
+        ui = window->Form();
+        ua = window->App()->userAdmin;
+        window->App()->timer1Sec->stop();
+        window->Dispatcher()->stop();
         // Built through the tab's own store, as New and Remove leave it.
         ua->disabledUsers.clear();
         while (ua->activeUsers.size() > 1)
@@ -334,7 +334,7 @@ private slots:
         QCOMPARE(boxes.texts.size(), 1);
         QCOMPARE(boxes.formats.first(), Qt::PlainText);
         const QByteArray restoreLine = "10/12/26 14:05:09 - User: admin\nRestore Audit Trail: (MAC:"
-                                     + window->mainApp->networkMacAddress.toUtf8() + ")\n\n";
+                                     + window->App()->networkMacAddress.toUtf8() + ")\n\n";
         // The day as it stood, then only the restore's own entries, each whole: the line
         // before the folder was asked for, the entry of intent and the outcome, both saying
         // what the restore does to each file.
@@ -385,7 +385,7 @@ private slots:
         ui->m_actionUserAdminRestore->trigger();
         QCOMPARE(boxes.texts, QStringList());
         QCOMPARE(fileBytes(auditPath), before + "10/12/26 14:05:09 - User: admin\nRestore Audit Trail: (MAC:"
-                                           + window->mainApp->networkMacAddress.toUtf8()
+                                           + window->App()->networkMacAddress.toUtf8()
                                            + ")\n\n10/12/26 14:05:09 - User: admin\nRestore cancelled\n\n");
     }
 

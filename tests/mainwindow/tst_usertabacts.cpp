@@ -59,14 +59,14 @@ class TestUserTabActs : public QObject
     Ui::MainWindow* ui = nullptr;
 
     // admin, and jdoe (a viewer, active or not), written as the file holds them.
-    void writeUsers(quint16 jdoeFlags)
+    void writeUsers(quint16 jdoeFlags, const QDate& adminRenewal = kNow.date().addDays(100))
     {
         QDir(userFolder()).removeRecursively();
         QVERIFY(QDir().mkpath(userFolder()));
         QFile::setPermissions(userFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const QList<Record> records{
-            {"admin", "F", "L", testkit::kitHash(testkit::kAdminPassword), "", "0", kNow.addYears(10),
-             kNow.date().addDays(100), 0xC001},
+            {"admin", "F", "L", testkit::kitHash(testkit::kAdminPassword), "", "0", kNow.addYears(10), adminRenewal,
+             0xC001},
             {"jdoe", "J", "Doe", testkit::kitHash("Pass99x"), "", "1", kNow.addYears(5), kNow.date().addDays(100),
              jdoeFlags}};
         QVERIFY(usersfixture::write(usersFile(), usersfixture::file(records)));
@@ -75,10 +75,10 @@ class TestUserTabActs : public QObject
     void openWindow()
     {
         window = std::make_unique<MainWindow>();
-        window->mainApp->timer1Sec->stop();
-        window->m_timer->stop();
-        ua = window->mainApp->userAdmin;
-        ui = window->ui;
+        window->App()->timer1Sec->stop();
+        window->Dispatcher()->stop();
+        ua = window->App()->userAdmin;
+        ui = window->Form();
         ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
     }
     void select(const QString& user) { ui->m_listWidgetUserAdminList->setCurrentRow(ua->IndexOfUserName(user)); }
@@ -223,6 +223,12 @@ private slots:
             << "download" << true << "User: jdoe Change download access level: Enable";
         QTest::newRow("made inactive, after the rename") << "inactive" << false << "User: jdoe Change active: No";
         QTest::newRow("removed, after the rename") << "remove" << false << "Remove user: jdoe";
+        // The password set at a login whose renewal is due: the act of the user logging in,
+        // before the login completes.
+        QTest::newRow("password set at the login, after the rename")
+            << "renewal" << false << "User: admin Change password: **** --> ****";
+        QTest::newRow("password set at the login, before the rename")
+            << "renewal" << true << "User: admin Change password: **** --> ****";
     }
     void killAtTheUsersFileRenameIsSettledOnce()
     {
@@ -232,6 +238,8 @@ private slots:
         if (qEnvironmentVariableIsSet(kRole))
             return childAct();
         window.reset();
+        if (act == "renewal")
+            writeUsers(0x8002, kNow.date().addDays(-1));
         const QByteArray stored = usersfixture::read(usersFile());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(kRole, act);
@@ -256,14 +264,20 @@ private slots:
         QVERIFY(!readText(auditFile()).contains(said));
         // The next start: the one entry, saying how the act ended.
         openWindow();
-        QStringList settled = newMessages(mark).filter(said);
-        QCOMPARE(settled.size(), 1);
-        QCOMPARE(settled.first().contains("nothing was changed"), before);
-        QCOMPARE(journal(), QByteArray());
+        const QStringList settled = newMessages(mark).filter(said);
+        QCOMPARE(settled.filter("nothing was changed").size(), before ? 1 : 0);
+        // A renewal the kill cut is still due: this start's login sets the password again,
+        // an act of its own.
+        const bool again = before && act == "renewal";
+        QCOMPARE(settled.size(), again ? 2 : 1);
+        QVERIFY(settled.first().contains("nothing was changed") == before);
+        // (That act of its own keeps its record until the journal is emptied.)
+        if (!again)
+            QCOMPARE(journal(), QByteArray());
         // Said once.
         window.reset();
         openWindow();
-        QCOMPARE(messagesOf(readText(auditFile())).filter(said).size(), 1);
+        QCOMPARE(messagesOf(readText(auditFile())).filter(said).size(), settled.size());
     }
 
 private:
@@ -274,10 +288,13 @@ private:
         testkit::isolateEnvironment(qEnvironmentVariable(kRoot));
         testkit::isolateSettingsPaths(qEnvironmentVariable(kRoot));
         Clock::pin(kNow);
+        // Armed right before the act: nothing of the start is killed (the login's renewal
+        // is the start's first store of the users file).
+        if (act == "renewal")
+            qputenv("BRELVANA_KILL_RENAME", qgetenv("BRELVANA_TABACT_KILL_RENAME"));
         openWindow();
         select("jdoe");
         MessageBoxDriver boxes;
-        // Armed right before the act: nothing of the start is killed.
         qputenv("BRELVANA_KILL_RENAME", qgetenv("BRELVANA_TABACT_KILL_RENAME"));
         if (act == "download")
             QTest::mouseClick(ui->m_checkBoxUserAdminAccessDownload, Qt::LeftButton);

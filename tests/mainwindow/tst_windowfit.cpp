@@ -439,14 +439,14 @@ private slots:
         MainWindow window;
         quietWindow(&window);
         window.Timer();
-        QVERIFY(window.mainApp->loggerList.isEmpty());
-        QVERIFY(!window.ui->m_groupBoxRecoverMode->isVisible());
+        QVERIFY(window.App()->loggerList.isEmpty());
+        QVERIFY(!window.Form()->m_groupBoxRecoverMode->isVisible());
         window.show();
         window.FitToScreen(QSize(1280, 800));
         window.resize(1280, 800);
         QVERIFY(testkit::settleWidgets());
-        const QDockWidget* dock = window.ui->m_dockWidgetFile;
-        QVERIFY2(dock->width() >= window.ui->m_groupBoxRecoverMode->minimumSizeHint().width(),
+        const QDockWidget* dock = window.Form()->m_dockWidgetFile;
+        QVERIFY2(dock->width() >= window.Form()->m_groupBoxRecoverMode->minimumSizeHint().width(),
                  qPrintable(QString("dock %1 px").arg(dock->width())));
         QVERIFY2(dock->width() > dock->fontMetrics().horizontalAdvance(dock->windowTitle()),
                  qPrintable(QString("dock %1 px for \"%2\"").arg(dock->width()).arg(dock->windowTitle())));
@@ -612,7 +612,7 @@ private slots:
         };
         auto progressCut = [&] {
             // The bar draws its text centred and clipped to its frame.
-            QProgressBar* bar = w.window->m_progressBar;
+            QProgressBar* bar = w.window->ProgressBar();
             const int need = bar->fontMetrics().horizontalAdvance(bar->text()) + 4;
             return bar->isVisible() && need > bar->width()
                 ? QStringList{QString("status bar \"%1\" needs %2 px, has %3").arg(bar->text()).arg(need).arg(bar->width())}
@@ -690,7 +690,7 @@ private slots:
         // a message that leaves the progress bar room for the first text only: the
         // longer one is shown whole or not at all, never cut at both ends.
         QStatusBar* bar = w.window->statusBar();
-        const QFontMetrics metrics = w.window->m_progressBar->fontMetrics();
+        const QFontMetrics metrics = w.window->ProgressBar()->fontMetrics();
         const QString configuring = QCoreApplication::translate("MainWindow", "Configure Logger: ") + "H7654321";
         const QString ready = QCoreApplication::translate("MainWindow", "Ready, please disconnect logger: ") + "v7LcdMuH";
         const int firstLeast = metrics.horizontalAdvance(configuring) + 16;
@@ -708,19 +708,19 @@ private slots:
         w.window->SetProgressText(configuring);
         w.window->ShowStatusBar(40, 4);
         QVERIFY(testkit::settleWidgets());
-        QVERIFY(w.window->m_progressBar->isVisible());
+        QVERIFY(w.window->ProgressBar()->isVisible());
         cut << progressCut();
-        const QString shown = w.window->m_statusMessage->ShownMessage();
+        const QString shown = w.window->StatusMessage()->ShownMessage();
         if (shown != message)
             cut << QString("status message \"%1\" shown as \"%2\"").arg(message, shown);
         // The end comes while the message still shows.
         w.window->ManageStatusProgressBar(true);
         QVERIFY(testkit::settleWidgets());
-        QCOMPARE(w.window->m_progressBar->text(), ready);
+        QCOMPARE(w.window->ProgressBar()->text(), ready);
         cut << progressCut();
         w.window->statusBar()->clearMessage();
         QVERIFY(testkit::settleWidgets());
-        QVERIFY(w.window->m_progressBar->isVisible());
+        QVERIFY(w.window->ProgressBar()->isVisible());
         cut << progressCut();
         QCoreApplication::removeTranslator(&translator);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));

@@ -18,7 +18,7 @@ public:
     LiveStation()
     {
         window = new MainWindow;
-        app = window->mainApp;
+        app = window->App();
         app->setting.automtion = 0;
         app->setting.prodStatus = 0;
         app->setting.flagAutoUpgradeDisable = true;

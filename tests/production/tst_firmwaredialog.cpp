@@ -314,7 +314,7 @@ private slots:
             version = text(dialog, "m_lineEditCurrentFirmwareVersion");
             dialog->reject();
         });
-        window->ui->m_actionFirmware->trigger();
+        window->Form()->m_actionFirmware->trigger();
         QCOMPARE(model, QString("v7LcdMu"));
         QCOMPARE(version, QString("5.03a"));
         QVERIFY(app->serverText.isEmpty());

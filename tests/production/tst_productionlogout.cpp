@@ -51,7 +51,7 @@ class TestProductionLogout : public QObject
         CMainApp* app = station->app;
         app->timer1Sec->stop();
         app->production->StepTimer()->stop();
-        station->window->m_timer1s->stop();
+        station->window->SecondTimer()->stop();
         settingStruct& s = app->setting;
         s.timeZone = "UTC";
         s.prodPath = prodPath;
@@ -63,7 +63,7 @@ class TestProductionLogout : public QObject
         s.prodHumMax = "100";
         s.prodStatus = ProdEnable | ProdReadSensor | ProdCheckTime;
         app->file->SaveSetting(&s);
-        Ui::MainWindow* ui = station->window->ui;
+        Ui::MainWindow* ui = station->window->Form();
         ui->m_tabWidget->setCurrentWidget(ui->m_tabProduction);
         station->window->UpdateControls();
         LoggerVolume::Params p;
@@ -111,7 +111,7 @@ private slots:
         const QString data = startWrongClockRun(&station, prodPath);
         QVERIFY(!data.isEmpty());
         CMainApp* app = station.app;
-        Ui::MainWindow* ui = station.window->ui;
+        Ui::MainWindow* ui = station.window->Form();
         QVERIFY(ui->m_checkBoxProdStressTestEnable->isChecked());
 
         // At the box the time runs out and the next user is the one who logs in.
@@ -157,7 +157,7 @@ private slots:
         const QString data = startWrongClockRun(&station, prodPath);
         QVERIFY(!data.isEmpty());
         CMainApp* app = station.app;
-        Ui::MainWindow* ui = station.window->ui;
+        Ui::MainWindow* ui = station.window->Form();
         bool offInStore = false, offInTab = false;
         ModalDriver driver;
         driver.add([&](QDialog* d) {

@@ -34,8 +34,8 @@ private slots:
         QCOMPARE(steps->interval(), 1000);
 
         // Switched on in the tab: the next step is at most 100 ms away.
-        window->ui->m_checkBoxProdStressTestEnable->setChecked(true);
-        emit window->ui->m_checkBoxProdStressTestEnable->clicked(true);
+        window->Form()->m_checkBoxProdStressTestEnable->setChecked(true);
+        emit window->Form()->m_checkBoxProdStressTestEnable->clicked(true);
         QVERIFY(app->setting.prodStatus & ProdEnable);
         QVERIFY(steps->isActive());
         QCOMPARE(steps->interval(), 100);
@@ -47,8 +47,8 @@ private slots:
         QCOMPARE(steps->interval(), 100);
 
         if (switchedOff == "check box") {
-            window->ui->m_checkBoxProdStressTestEnable->setChecked(false);
-            emit window->ui->m_checkBoxProdStressTestEnable->clicked(false);
+            window->Form()->m_checkBoxProdStressTestEnable->setChecked(false);
+            emit window->Form()->m_checkBoxProdStressTestEnable->clicked(false);
         } else {
             app->production->Disable();
         }
@@ -63,8 +63,8 @@ private slots:
         LiveStation station;
         QTimer* steps = station.app->production->StepTimer();
         steps->stop();
-        station.window->ui->m_checkBoxProdStressTestEnable->setChecked(true);
-        emit station.window->ui->m_checkBoxProdStressTestEnable->clicked(true);
+        station.window->Form()->m_checkBoxProdStressTestEnable->setChecked(true);
+        emit station.window->Form()->m_checkBoxProdStressTestEnable->clicked(true);
         QVERIFY(station.app->setting.prodStatus & ProdEnable);
         QVERIFY(!steps->isActive());
         station.app->production->Timer();

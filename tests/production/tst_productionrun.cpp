@@ -109,8 +109,8 @@ class TestProductionRun : public QObject
     static void quietStation(LiveStation* station)
     {
         station->app->timer1Sec->stop();
-        station->window->m_timer->stop();
-        station->window->m_timer1s->stop();
+        station->window->Dispatcher()->stop();
+        station->window->SecondTimer()->stop();
         station->app->production->StepTimer()->stop();
     }
 
@@ -129,11 +129,11 @@ class TestProductionRun : public QObject
         s.prodHumMin = "0";
         s.prodHumMax = "100";
         s.prodStatus = bits | ProdEnable;
-        Ui::MainWindow* ui = station->window->ui;
+        Ui::MainWindow* ui = station->window->Form();
         ui->m_tabWidget->setCurrentWidget(ui->m_tabProduction);
         station->window->UpdateControls();
     }
-    static QString info(LiveStation* station) { return station->window->ui->m_labelProdInfo->text(); }
+    static QString info(LiveStation* station) { return station->window->Form()->m_labelProdInfo->text(); }
     // A multi-sensor LCD logger without a player, plugged in and run to its result:
     // the result, or empty when it could not be laid out.
     static QString runPlainLogger(LiveStation* station)
@@ -165,7 +165,7 @@ class TestProductionRun : public QObject
         if (data.isEmpty())
             return QString("no volume");
         CProduction* production = station->app->production;
-        station->window->ui->m_labelProdInfo->clear();
+        station->window->Form()->m_labelProdInfo->clear();
         station->app->Timer1Sec();
         for (int i = 0; i < 60 && !info(station).startsWith("Done") && !info(station).startsWith("ERROR"); ++i)
             production->Process(0);
@@ -229,7 +229,7 @@ private slots:
         s.prodTemplate = templateOf("v7LcdMuH", "Fridge line");
         s.prodFirmwarePath = app->downloadFilePath;
         s.prodVersion = "6.03B";
-        Ui::MainWindow* ui = station.window->ui;
+        Ui::MainWindow* ui = station.window->Form();
         // A chamber of two levels: positions run from level 0 to 2.
         app->chamber->levelCount = 2;
         startProduction(&station, ProdSaveVtd | ProdSaveLoggerPdf | ProdConfigure | ProdUpgradeFirmware
@@ -755,7 +755,7 @@ private slots:
         const QString data = LoggerVolume::layOut(testkit::volumes(), p);
         QVERIFY(!data.isEmpty());
         const auto run = [&] {
-            station.window->ui->m_labelProdInfo->clear();
+            station.window->Form()->m_labelProdInfo->clear();
             station.app->Timer1Sec();
             production->Process(1);
             for (int i = 0; i < 60 && production->CurrentStep() != 0; ++i) {
@@ -846,12 +846,12 @@ private slots:
         QVERIFY(!data.isEmpty());
         station.app->Timer1Sec();
         station.window->Timer();
-        QVERIFY(!station.window->m_refreshRequest);
+        QVERIFY(!station.window->RefreshRequest());
         CProduction* production = station.app->production;
         for (int i = 0; i < 30 && production->CurrentStep() != 850; ++i)
             production->Process(0);
         QCOMPARE(production->CurrentStep(), 850);
-        QVERIFY(station.window->m_refreshRequest);
+        QVERIFY(station.window->RefreshRequest());
         const QByteArray before = readFile(data);
         for (int i = 0; i < 5; ++i)
             production->Process(0);
@@ -859,7 +859,7 @@ private slots:
         QCOMPARE(readFile(data), before);
 
         station.window->Timer();
-        QVERIFY(!station.window->m_refreshRequest);
+        QVERIFY(!station.window->RefreshRequest());
         production->Process(0);
         QCOMPARE(production->CurrentStep(), 860);
         QCOMPARE(info(&station), QString("Configure Logger"));
@@ -874,7 +874,7 @@ private slots:
         quietStation(&station);
         MessageBoxDriver boxes;
         CMainApp* app = station.app;
-        Ui::MainWindow* ui = station.window->ui;
+        Ui::MainWindow* ui = station.window->Form();
         app->setting.timeZone = "UTC";
         app->setting.prodPath = prodPath;
         while (app->setting.templateButtons.size() < 3)
@@ -927,7 +927,7 @@ private slots:
         QVERIFY(!QFile::exists(nativeStorePath()) || QFile::remove(nativeStorePath()));
         LiveStation station;
         MessageBoxDriver boxes;
-        Ui::MainWindow* ui = station.window->ui;
+        Ui::MainWindow* ui = station.window->Form();
         settingStruct& s = station.app->setting;
         QCOMPARE(ui->m_comboBoxProdDeviceType->currentText(), QString("v7"));
         QCOMPARE(s.prodDeviceName, ui->m_comboBoxProdDeviceType->currentText());
@@ -970,7 +970,7 @@ private slots:
         s.prodHumMin = "0";
         s.prodHumMax = "100";
         s.prodStatus = ProdEnable | ProdReadSensor;
-        Ui::MainWindow* ui = station.window->ui;
+        Ui::MainWindow* ui = station.window->Form();
         ui->m_tabWidget->setCurrentWidget(ui->m_tabProduction);
         const QString mu = testkit::volumes() + "/v7Mu";
         QVERIFY(QDir().rename(mu, testkit::volumes() + "/.v7Mu.away"));

@@ -700,8 +700,8 @@ private slots:
     {
         QVERIFY(testkit::layOutUsers());
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
-        CUserAdmin* ua = window.mainApp->userAdmin;
+        window.App()->timer1Sec->stop();
+        CUserAdmin* ua = window.App()->userAdmin;
         QLabel* held = window.findChild<QLabel*>("m_labelAuditHeld");
         QVERIFY(held);
         QVERIFY(held->isHidden());
@@ -714,7 +714,7 @@ private slots:
         QCOMPARE(held->text(), QString("Audit trail entries waiting to be written: 2"));
         QVERIFY(QDir().rmdir(todaysFile()));
         QVERIFY(QFile::rename(todaysFile() + ".kept", todaysFile()));
-        window.mainApp->Timer1Sec();
+        window.App()->Timer1Sec();
         // A pass takes a few entries at a time: on a loaded machine the rest follow from
         // the event loop.
         QTRY_VERIFY_WITH_TIMEOUT(held->isHidden(), 10000);
@@ -862,12 +862,12 @@ private slots:
         const QString named = QDir::toNativeSeparators(SpoolFolder::path());
         MessageBoxDriver boxes;
         MainWindow window;
-        window.mainApp->timer1Sec->stop();
+        window.App()->timer1Sec->stop();
         QVERIFY2(boxes.texts.filter(named).size() == 1, qPrintable(boxes.texts.join("\n")));
         QSignalSpy status(window.statusBar(), &QStatusBar::messageChanged);
         QVERIFY(QFile::rename(todaysFile(), todaysFile() + ".kept"));
         QVERIFY(QDir().mkdir(todaysFile()));
-        QVERIFY(!window.mainApp->userAdmin->AddMessageInAuditTrail("Save file: a.vtd"));
+        QVERIFY(!window.App()->userAdmin->AddMessageInAuditTrail("Save file: a.vtd"));
         QVERIFY(!status.isEmpty());
         const QString said = status.last().at(0).toString();
         QVERIFY2(said.contains("nor can its entries be kept on disk") && said.contains(named), qPrintable(said));

@@ -54,10 +54,10 @@ private slots:
     {
         Clock::pin(kNow);
         window = new MainWindow;
-        ui = window->ui;
-        ua = window->mainApp->userAdmin;
-        window->mainApp->timer1Sec->stop();
-        window->m_timer->stop();
+        ui = window->Form();
+        ua = window->App()->userAdmin;
+        window->App()->timer1Sec->stop();
+        window->Dispatcher()->stop();
         ua->disabledUsers.clear();
         while (ua->activeUsers.size() > 1)
             ua->activeUsers.removeLast();

@@ -42,7 +42,7 @@ private slots:
     void init()
     {
         openTab();
-        window->mainApp->setting.language = 3;
+        window->App()->setting.language = 3;
     }
     void cleanup() { closeTab(); }
 
@@ -55,7 +55,7 @@ private slots:
     void shownAndReadBackGivesTheSameImage()
     {
         QFETCH(bool, celsius);
-        window->mainApp->setting.modeCelsius = celsius;
+        window->App()->setting.modeCelsius = celsius;
         configured();
         const QByteArray before = bytes(driver->image);
         show();
@@ -132,7 +132,7 @@ private slots:
         QFETCH(bool, celsius);
         QFETCH(double, typed);
         QFETCH(int, stored);
-        window->mainApp->setting.modeCelsius = celsius;
+        window->App()->setting.modeCelsius = celsius;
         configured();
         show();
         ui->m_spinBoxConfAlarm_IT_H->setValue(typed);
@@ -165,9 +165,9 @@ private slots:
         QFETCH(char, decimal);
         QFETCH(char, separator);
         configured();
-        window->mainApp->setting.csvDecIndex = decIndex;
-        window->mainApp->setting.csvSepIndex = sepIndex;
-        window->mainApp->setting.modeCelsius = false;
+        window->App()->setting.csvDecIndex = decIndex;
+        window->App()->setting.csvSepIndex = sepIndex;
+        window->App()->setting.modeCelsius = false;
         driver->image.status |= kPodStatus::Running | (1u << 6) | (1u << 20);
         driver->image.nbRec = 77;
         driver->image.intTemp.alarm |= 0x0F00;
@@ -236,12 +236,12 @@ private slots:
     {
         configured();
         log.loggerType = LoggerTypeKPod;
-        window->mainApp->loggerList.append(log);
-        window->mainApp->currentLogger = 0;
+        window->App()->loggerList.append(log);
+        window->App()->currentLogger = 0;
         window->UpdateControls();
         QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString("UG004711"));
-        window->mainApp->loggerList.clear();
-        window->mainApp->currentLogger = -1;
+        window->App()->loggerList.clear();
+        window->App()->currentLogger = -1;
     }
 
     // ---- second series ----
@@ -253,7 +253,7 @@ private slots:
         const QByteArray rec = image.bytes();
         const QString file = testkit::home() + "/q8.bin";
         QVERIFY(writeFile(file, rec.left(700)));
-        CQ8 q8(window->mainApp);
+        CQ8 q8(window->App());
         loggerStruct r;
         std::memset(r.internalStruct.bytes, 0x33, 784);
         QVERIFY(q8.LoadLogger(file, &r));

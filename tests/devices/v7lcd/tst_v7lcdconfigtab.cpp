@@ -48,7 +48,7 @@ private slots:
         qputenv("BRELVANA_SERVER", "https://docs.example.com");
         openTab();
         log.m_v7Lcd = driver;
-        window->mainApp->setting.language = 1;
+        window->App()->setting.language = 1;
     }
     void cleanup()
     {
@@ -70,7 +70,7 @@ private slots:
     {
         QFETCH(QString, model);
         QFETCH(bool, celsius);
-        window->mainApp->setting.modeCelsius = celsius;
+        window->App()->setting.modeCelsius = celsius;
         configured(model);
         show();
         const QByteArray before = bytes(driver->image);
@@ -86,7 +86,7 @@ private slots:
 
     void thresholdInFahrenheit()
     {
-        window->mainApp->setting.modeCelsius = false;
+        window->App()->setting.modeCelsius = false;
         configured();
         show();
         QCOMPARE(ui->m_spinBoxConfAlarm_IT_HH->value(), 89.6);

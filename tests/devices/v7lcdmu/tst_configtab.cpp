@@ -81,7 +81,7 @@ private slots:
     {
         qputenv("BRELVANA_SERVER", "https://docs.example.com");
         openTab();
-        driver->host = window->mainApp;
+        driver->host = window->App();
         log.m_v7LcdMu = driver;
         ui->m_groupBoxCalOffset->setEnabled(true);
         ui->m_groupBoxCalRtd->setEnabled(true);
@@ -190,9 +190,9 @@ private slots:
         show();
         const QByteArray before = bytes(driver->image);
         // Set as a driver fills the form: the window's interval rule (0 becomes 5 s) stays out.
-        window->m_updating = true;
+        window->UpdatingFlag() = true;
         ui->m_dateTimeEditConfInterval->setDateTime(driver->Sec2TimeControl(0));
-        window->m_updating = false;
+        window->UpdatingFlag() = false;
         ui->m_timeEditConfAlarmDelayIntTempH->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(2, 0)));
         ui->m_dateTimeEditConfStopDelay->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0, 9)));
         readBack();
@@ -448,7 +448,7 @@ private slots:
         QCOMPARE(lines, QStringList({headings[0], "c0=0.000000000000", "c1=0.250000000000", "c2=0.500000000000",
                                      "c3=0.750000000000", "c4=1.000000000000", "c5=1.250000000000", headings[1],
                                      "y=0.750000x+1.500000"}));
-        const calTableStruct& table = window->mainApp->setting.calTable;
+        const calTableStruct& table = window->App()->setting.calTable;
         QCOMPARE(table.calNbPoint, 2);
         QCOMPARE(table.calRef[1], -12.34);
         QCOMPARE(table.calLogg[1], 40000.0);
@@ -497,7 +497,7 @@ private slots:
         QVERIFY(ui->m_checkBoxReassessmentStart->isChecked());
         QVERIFY(!ui->m_checkBoxReassessmentStop->isChecked());
         QCOMPARE(ui->m_dateTimeEditReassessmentStart->dateTime(), QDateTime(QDate(2026, 3, 1), QTime(8, 10)));
-        QVERIFY(!window->flagUpdateGuard);
+        QVERIFY(!window->UpdateGuard());
         QCOMPARE(ui->m_lineEditAddEditText2Graph->text(), QString("Batch 7 shipped"));
     }
 

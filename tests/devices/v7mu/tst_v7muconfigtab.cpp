@@ -58,7 +58,7 @@ private slots:
         openTab();
         log.m_v7Mu = driver;
         log.loggerType = LoggerTypeV7Mu;
-        window->mainApp->setting.language = 3;
+        window->App()->setting.language = 3;
     }
     void cleanup()
     {
@@ -173,7 +173,7 @@ private slots:
 
     void stopDelayTypedInLanguageTwo()
     {
-        window->mainApp->setting.language = 2;
+        window->App()->setting.language = 2;
         configured("v7Mu");
         show();
         ui->m_dateTimeEditConfStopDelay->setDisplayFormat("zzz'T' hh'S'mm'M'ss's'");
@@ -298,13 +298,13 @@ private slots:
     void refreshOfTheMainWindowShowsTheLogger()
     {
         configured("v7MuH");
-        window->mainApp->loggerList.append(log);
-        window->mainApp->currentLogger = 0;
+        window->App()->loggerList.append(log);
+        window->App()->currentLogger = 0;
         window->UpdateControls();
         QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString("12F45678"));
         QCOMPARE(ui->m_labelConfDurationMax->text(), QString("(=004d 10h36m00s max.)"));
-        window->mainApp->loggerList.clear();
-        window->mainApp->currentLogger = -1;
+        window->App()->loggerList.clear();
+        window->App()->currentLogger = -1;
     }
 };
 BRELVANA_TEST(TestV7MuConfigTab)
