@@ -1,4 +1,6 @@
 #pragma once
+#include "calreportplaces.h"
+
 #include <hpdf.h>
 
 #include <QByteArray>
@@ -62,20 +64,11 @@ struct calAsFoundAreaStruct
 };
 
 // Calibration report engine with its one-second automatic certificate timer.
-class CCalReport : public QObject
+class CCalReport : public QObject, public CalReportPlaces
 {
     Q_OBJECT
 public:
     explicit CCalReport(QObject* parent = nullptr);
-
-    // Positions in the chamber grid of the logger being reported and of the reference
-    // probe: column, row (from 1) and level (from 0).
-    int loggerCol = 1;
-    int loggerRow = 1;
-    int loggerLevel = 0;
-    int refCol = 3;
-    int refRow = 7;
-    int refLevel = 0;
 
     // ---- steps of the main window's redraws (least forms: nothing computed yet) ----
     // Time synchronisation offset of the reference files, seconds.

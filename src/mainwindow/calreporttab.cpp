@@ -3,15 +3,13 @@
 #include "calreporttab.h"
 
 #include "appinfo.h"
-#include "ccal.h"
-#include "ccalreport.h"
-#include "cchamber.h"
-#include "cfile.h"
-#include "cmainapp.h"
+#include "calreportplaces.h"
 #include "cuseradmin.h"
 #include "foldertree.h"
 #include "inputfile.h"
+#include "loggerstruct.h"
 #include "recordedtrip.h"
+#include "settingstruct.h"
 #include "typednumber.h"
 #include "ui_mainwindow.h"
 
@@ -56,24 +54,24 @@ void ClearTable(QTableWidget* table)
 
 void CalReportTab::CalReportLoadRefs()
 {
-    CCalReport* report = mainApp->calReport;
-    const settingStruct& s = mainApp->setting;
+    Source* report = source.get();
+    const settingStruct& s = source->Settings();
     report->LoadRefFile(s.calRepRefFile);
     report->LoadRefFileHum(s.calRepRefFileHum);
     // A file that is not set is no problem of its own.
-    if (!s.calRepRefFile.isEmpty() && !report->refProblem.isEmpty())
-        m_calRepRefProblems.insert(report->refProblem);
-    if (!s.calRepRefFileHum.isEmpty() && !report->refHumProblem.isEmpty())
-        m_calRepRefProblems.insert(report->refHumProblem);
+    if (!s.calRepRefFile.isEmpty() && !report->RefProblem().isEmpty())
+        m_calRepRefProblems.insert(report->RefProblem());
+    if (!s.calRepRefFileHum.isEmpty() && !report->RefHumProblem().isEmpty())
+        m_calRepRefProblems.insert(report->RefHumProblem());
 }
 
 void CalReportTab::CalReportDetect(loggerStruct* rec, bool synchronise, bool chamberStep)
 {
-    CCalReport* report = mainApp->calReport;
-    settingStruct* s = &mainApp->setting;
+    Source* report = source.get();
+    settingStruct* s = &source->Settings();
     QCustomPlot* plot = ui->m_widgetGraphCal;
     if (synchronise) {
-        report->syncOffset = 0;
+        report->SetSyncOffset(0);
         CalReportLoadRefs();
         report->CalculateOffset(rec, plot, s);
         CalReportLoadRefs();
@@ -99,11 +97,11 @@ void CalReportTab::CalReportShowProblems()
 
 void CalReportTab::RunCalReport(bool fromSelection, int index)
 {
-    if (index < 0 || index >= mainApp->loggerList.size())
+    if (index < 0 || index >= source->Recordings().size())
         return;
-    loggerStruct* rec = &mainApp->loggerList[index];
-    settingStruct* s = &mainApp->setting;
-    CCalReport* report = mainApp->calReport;
+    loggerStruct* rec = &source->Recordings()[index];
+    settingStruct* s = &source->Settings();
+    Source* report = source.get();
     if (fromSelection) {
         host->CalGet();
         s->calNbPoint = 0;
@@ -111,7 +109,7 @@ void CalReportTab::RunCalReport(bool fromSelection, int index)
     m_calRepRefProblems.clear();
     CalReportDetect(rec, true, !fromSelection);
     ui->m_pushButtonCalRepAdj->setChecked(rec->m_calRepAdjust);
-    ui->m_pushButtonCalRepAuto->setChecked(report->autoState != 0);
+    ui->m_pushButtonCalRepAuto->setChecked(report->AutoState() != 0);
     if (fromSelection) {
         ShowCalRepModes(rec);
         if (rec->m_calRepAdjust)
@@ -120,7 +118,7 @@ void CalReportTab::RunCalReport(bool fromSelection, int index)
         report->CalculateAdjust(s);
     }
     host->UpdateCalTable();
-    if (CCalReport::HighTemperature(rec->strName))
+    if (source->HighTemperature(rec->strName))
         report->SaveSettingsHT(rec, s);
     CalReportShowProblems();
 }
@@ -154,7 +152,7 @@ bool CalReportTab::UpdateCalRepLoggerList()
 {
     if (!MayOpenCalRepRecordings())
         return false;
-    settingStruct& s = mainApp->setting;
+    settingStruct& s = source->Settings();
     const QString folder = s.calRepLoggerPath;
     QStringList names;
     // Each recording is opened only while its path still leads to the file listed: the
@@ -180,14 +178,14 @@ bool CalReportTab::UpdateCalRepLoggerList()
     s.automtion &= quint16(~AutoSetTab);
     host->CloseAllRecordings();
     for (const QString& name : qAsConst(names)) {
-        const int before = mainApp->loggerList.size();
+        const int before = source->Recordings().size();
         const InputFile::Expected same(listed.value(name));
         host->LoadFile({folder + QLatin1Char('/') + name});
-        if (mainApp->loggerList.size() > before)
-            SetNextRowCol(mainApp->loggerList.size() - 1, name);
+        if (source->Recordings().size() > before)
+            SetNextRowCol(source->Recordings().size() - 1, name);
     }
     s.automtion = (s.automtion & quint16(~AutoSetTab)) | (automation & AutoSetTab);
-    mainApp->calReport->syncOffset = 0;
+    source->SetSyncOffset(0);
     CalReportLoadRefs();
     return true;
 }
@@ -197,11 +195,11 @@ void CalReportTab::SetNextRowCol(int index, const QString& fileName)
     if (index == m_calRepLastIndex)
         return;
     m_calRepLastIndex = index;
-    CCalReport* report = mainApp->calReport;
-    if (ReadPositionSuffix(fileName, &report->loggerCol, &report->loggerRow, &report->loggerLevel) >= 0)
+    CalReportPlaces& places = source->Places();
+    if (ReadPositionSuffix(fileName, &places.loggerCol, &places.loggerRow, &places.loggerLevel) >= 0)
         return;
-    const int rows = mainApp->chamber->rows;
-    const int columns = mainApp->chamber->columns;
+    const int rows = source->ChamberRows();
+    const int columns = source->ChamberColumns();
     auto step = [rows, columns](int* col, int* row) {
         if (*row >= rows) {
             *row = 1;
@@ -210,18 +208,18 @@ void CalReportTab::SetNextRowCol(int index, const QString& fileName)
             *row += 1;
         }
     };
-    step(&report->loggerCol, &report->loggerRow);
-    if (report->loggerRow == report->refRow && report->loggerCol == report->refCol)
-        step(&report->loggerCol, &report->loggerRow);
+    step(&places.loggerCol, &places.loggerRow);
+    if (places.loggerRow == places.refRow && places.loggerCol == places.refCol)
+        step(&places.loggerCol, &places.loggerRow);
 }
 
 // ---- switching the report on and off ----
 
 void CalReportTab::EnableClicked(bool checked)
 {
-    CCalReport* report = mainApp->calReport;
+    Source* report = source.get();
     if (!checked) {
-        report->UpdatePlot(nullptr, ui->m_widgetGraphCal, &mainApp->setting);
+        report->UpdatePlot(nullptr, ui->m_widgetGraphCal, &source->Settings());
         host->CloseAllRecordings();
         ClearTable(ui->m_tableWidgetCalRepLoggerList);
         ClearTable(ui->m_tableWidgetCalRepLoggerListHum);
@@ -233,11 +231,11 @@ void CalReportTab::EnableClicked(bool checked)
         return;
     }
     // The report shows the folder's recordings only: the open ones are closed, asked first.
-    if (!mainApp->loggerList.isEmpty()) {
+    if (!source->Recordings().isEmpty()) {
         QMessageBox box(QMessageBox::Question, appinfo::title(),
                         tr("The calibration report closes every open recording and opens the recordings of the folder "
                            "%1.\nGo on?")
-                            .arg(QDir::toNativeSeparators(mainApp->setting.calRepLoggerPath)),
+                            .arg(QDir::toNativeSeparators(source->Settings().calRepLoggerPath)),
                         QMessageBox::Yes | QMessageBox::Cancel, window);
         box.setDefaultButton(QMessageBox::Cancel);
         box.setTextFormat(Qt::PlainText);
@@ -251,13 +249,14 @@ void CalReportTab::EnableClicked(bool checked)
         return;
     }
     if (host->HasCurrentRecording()) {
-        loggerStruct* rec = &mainApp->loggerList[mainApp->currentLogger];
+        loggerStruct* rec = &source->Recordings()[source->CurrentRecording()];
         CalReportHighTemperatureRule(*rec);
-        report->syncOffset = 0;
-        report->refShift = 0;
-        const QString ref = mainApp->setting.calRepRefFile;
+        report->SetSyncOffset(0);
+        report->SetRefShift(0);
+        const QString ref = source->Settings().calRepRefFile;
+        CalReportPlaces& places = report->Places();
         if (ref.endsWith(QLatin1String(".vtd")))
-            ReadPositionSuffix(ref, &report->refCol, &report->refRow, &report->refLevel);
+            ReadPositionSuffix(ref, &places.refCol, &places.refRow, &places.refLevel);
         m_calRepRefProblems.clear();
         CalReportDetect(rec, true, false);
         CalReportShowProblems();
@@ -269,8 +268,8 @@ void CalReportTab::EnableClicked(bool checked)
 // recording shows its second channel.
 void CalReportTab::CalReportHighTemperatureRule(const loggerStruct& rec)
 {
-    if (CCalReport::HighTemperature(rec.strName))
-        for (loggerStruct& open : mainApp->loggerList)
+    if (source->HighTemperature(rec.strName))
+        for (loggerStruct& open : source->Recordings())
             open.showChannel2 = false;
 }
 
@@ -278,14 +277,14 @@ void CalReportTab::CalReportHighTemperatureRule(const loggerStruct& rec)
 
 void CalReportTab::CalRepShiftRef(int direction)
 {
-    CCalReport* report = mainApp->calReport;
+    Source* report = source.get();
     // With the report on, the shift reopens the folder's recordings.
     if (host->IsCalReportEnable() && !MayOpenCalRepRecordings())
         return;
     report->ShiftRef(direction);
     if (host->IsCalReportEnable() && UpdateCalRepLoggerList()) {
         if (host->HasCurrentRecording()) {
-            loggerStruct* rec = &mainApp->loggerList[mainApp->currentLogger];
+            loggerStruct* rec = &source->Recordings()[source->CurrentRecording()];
             CalReportHighTemperatureRule(*rec);
             // The reopening set syncOffset to 0; the references are read with the new shift.
             m_calRepRefProblems.clear();
@@ -308,7 +307,7 @@ void CalReportTab::SetCalRepText(QString* setting, const QString& text, bool reo
         return;
     }
     *setting = text;
-    mainApp->file->SaveSetting(&mainApp->setting);
+    source->SaveSettings();
     host->UpdateControls();
     if (reopen && host->IsCalReportEnable())
         UpdateCalRepLoggerList();
@@ -320,7 +319,7 @@ void CalReportTab::ChooseCalRepFolder(QString* setting, const QString& caption)
         window, caption, *setting, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (!folder.isEmpty() && host->CanConfigure(QStringLiteral("Calibration report path"))) {
         *setting = folder;
-        mainApp->file->SaveSetting(&mainApp->setting);
+        source->SaveSettings();
         host->UpdateControls();
     }
     if (host->IsCalReportEnable())
@@ -343,8 +342,8 @@ void CalReportTab::AutoSyncClicked(bool checked)
         host->UpdateControls();
         return;
     }
-    mainApp->setting.calRepAutoSync = checked;
-    mainApp->file->SaveSetting(&mainApp->setting);
+    source->Settings().calRepAutoSync = checked;
+    source->SaveSettings();
     host->UpdateControls();
 }
 
@@ -353,7 +352,7 @@ void CalReportTab::AutoSyncClicked(bool checked)
 bool CalReportTab::ReadCalRepNumber(QLineEdit* field, double* value, int decimals)
 {
     double read = 0.0;
-    if (!TypedNumber::Read(field->text(), mainApp->setting.language, &read)) {
+    if (!TypedNumber::Read(field->text(), source->Settings().language, &read)) {
         host->ShowMessage(tr("\"%1\" is no number: the value is kept.").arg(field->text()), kMessageSeconds);
         field->setText(QString::number(*value, 'f', decimals));
         return false;
@@ -392,7 +391,7 @@ void CalReportTab::CalRepNumberEdited(QLineEdit* field, double* value, int decim
         return;
     }
     if (ReadCalRepNumber(field, value, decimals))
-        mainApp->file->SaveSetting(&mainApp->setting);
+        source->SaveSettings();
 }
 
 void CalReportTab::CalRepCountEdited(QLineEdit* field, int* value)
@@ -404,12 +403,12 @@ void CalReportTab::CalRepCountEdited(QLineEdit* field, int* value)
         return;
     }
     if (ReadCalRepCount(field, value))
-        mainApp->file->SaveSetting(&mainApp->setting);
+        source->SaveSettings();
 }
 
-void CalReportTab::Connect(CMainApp* app)
+void CalReportTab::Connect(std::unique_ptr<Source> from)
 {
-    mainApp = app;
+    source = std::move(from);
     QObject::connect(ui->m_checkBoxCalReportEnable, &QCheckBox::clicked, window, [this](bool on) { EnableClicked(on); });
     QObject::connect(ui->m_checkBoxCalReportAutoSync, &QCheckBox::clicked, window, [this](bool on) { AutoSyncClicked(on); });
     QObject::connect(ui->m_pushButtonCalRepDefault, &QPushButton::clicked, window, [this] { SetDefault(); });
@@ -438,20 +437,20 @@ void CalReportTab::Connect(CMainApp* app)
         QString settingStruct::*value = p.value;
         const bool reopen = p.reopen;
         QObject::connect(field, &QLineEdit::editingFinished, window, [this, field, value, reopen] {
-            SetCalRepText(&(mainApp->setting.*value), field->text(), reopen);
+            SetCalRepText(&(source->Settings().*value), field->text(), reopen);
         });
     }
     QObject::connect(ui->m_pushButtonCalReportLoggerPath, &QPushButton::clicked, window, [this] {
-        ChooseCalRepFolder(&mainApp->setting.calRepLoggerPath, tr("%1 Logger Calibration Path").arg(appinfo::title()));
+        ChooseCalRepFolder(&source->Settings().calRepLoggerPath, tr("%1 Logger Calibration Path").arg(appinfo::title()));
     });
     QObject::connect(ui->m_pushButtonCalReportPdfPath, &QPushButton::clicked, window, [this] {
-        ChooseCalRepFolder(&mainApp->setting.calRepPdfPath, tr("%1 Calibration Report Pdf Path").arg(appinfo::title()));
+        ChooseCalRepFolder(&source->Settings().calRepPdfPath, tr("%1 Calibration Report Pdf Path").arg(appinfo::title()));
     });
     QObject::connect(ui->m_pushButtonCalReportRefFile, &QPushButton::clicked, window, [this] {
-        ChooseRefFile(&mainApp->setting.calRepRefFile, QStringLiteral("*%1;;*.txt").arg(".dbf"));
+        ChooseRefFile(&source->Settings().calRepRefFile, QStringLiteral("*%1;;*.txt").arg(".dbf"));
     });
     QObject::connect(ui->m_pushButtonCalReportRefFileHum, &QPushButton::clicked, window, [this] {
-        ChooseRefFile(&mainApp->setting.calRepRefFileHum, QStringLiteral("*") + QStringLiteral(".log"));
+        ChooseRefFile(&source->Settings().calRepRefFileHum, QStringLiteral("*") + QStringLiteral(".log"));
     });
     struct NumberField {
         QLineEdit* Ui::MainWindow::*field;
@@ -470,7 +469,7 @@ void CalReportTab::Connect(CMainApp* app)
         QLineEdit* field = ui->*n.field;
         const NumberField number = n;
         QObject::connect(field, &QLineEdit::editingFinished, window, [this, field, number] {
-            CalRepNumberEdited(field, &(mainApp->setting.*number.value), number.decimals);
+            CalRepNumberEdited(field, &(source->Settings().*number.value), number.decimals);
         });
     }
     struct CountField {
@@ -485,26 +484,26 @@ void CalReportTab::Connect(CMainApp* app)
         QLineEdit* field = ui->*c.field;
         int settingStruct::*value = c.value;
         QObject::connect(field, &QLineEdit::editingFinished, window,
-                [this, field, value] { CalRepCountEdited(field, &(mainApp->setting.*value)); });
+                [this, field, value] { CalRepCountEdited(field, &(source->Settings().*value)); });
     }
     // The chamber positions of the recording and of the reference.
     struct Position {
         QSpinBox* Ui::MainWindow::*box;
-        int CCalReport::*value;
+        int CalReportPlaces::*value;
     };
     static const Position kPositions[] = {
-        {&Ui::MainWindow::m_spinBoxCalReportCol, &CCalReport::loggerCol},
-        {&Ui::MainWindow::m_spinBoxCalReportRow, &CCalReport::loggerRow},
-        {&Ui::MainWindow::m_spinBoxCalReportLevel, &CCalReport::loggerLevel},
-        {&Ui::MainWindow::m_spinBoxCalReportRefCol, &CCalReport::refCol},
-        {&Ui::MainWindow::m_spinBoxCalReportRefRow, &CCalReport::refRow},
-        {&Ui::MainWindow::m_spinBoxCalReportRefLevel, &CCalReport::refLevel},
+        {&Ui::MainWindow::m_spinBoxCalReportCol, &CalReportPlaces::loggerCol},
+        {&Ui::MainWindow::m_spinBoxCalReportRow, &CalReportPlaces::loggerRow},
+        {&Ui::MainWindow::m_spinBoxCalReportLevel, &CalReportPlaces::loggerLevel},
+        {&Ui::MainWindow::m_spinBoxCalReportRefCol, &CalReportPlaces::refCol},
+        {&Ui::MainWindow::m_spinBoxCalReportRefRow, &CalReportPlaces::refRow},
+        {&Ui::MainWindow::m_spinBoxCalReportRefLevel, &CalReportPlaces::refLevel},
     };
     for (const Position& p : kPositions) {
-        int CCalReport::*value = p.value;
+        int CalReportPlaces::*value = p.value;
         QObject::connect(ui->*p.box, qOverload<int>(&QSpinBox::valueChanged), window, [this, value](int v) {
             if (!host->Updating())
-                mainApp->calReport->*value = v;
+                source->Places().*value = v;
         });
     }
     // The "set all" and "reset all" actions: the adjust mark, or the three modes (-1
@@ -541,7 +540,7 @@ void CalReportTab::SetDefault()
 {
     if (!host->CanConfigure(QStringLiteral("Calibration report setting")))
         return;
-    mainApp->calReport->SetDefault();
+    source->SetDefault();
     host->UpdateControls();
 }
 
@@ -557,11 +556,11 @@ void CalReportTab::Calculate()
     }
     if (!host->CanConfigure(QStringLiteral("Calibration report setting")))
         return;
-    settingStruct& s = mainApp->setting;
+    settingStruct& s = source->Settings();
     bool read = ReadCalRepNumber(ui->m_lineEditCalReportStability, &s.calRepStability, 3);
     read = ReadCalRepCount(ui->m_lineEditCalReportNbPoints, &s.calRepNbPoints) && read;
     read = ReadCalRepNumber(ui->m_lineEditCalReportAccuracy, &s.calRepAccuracy, 2) && read;
-    mainApp->file->SaveSetting(&s);
+    source->SaveSettings();
     host->RefreshCurrentPlot();
     // A refused value has said so already; that message stays.
     if (read && !host->IsCalReportEnable())
@@ -577,14 +576,14 @@ void CalReportTab::RefillCalRepTables()
 {
     if (!host->HasCurrentRecording())
         return;
-    loggerStruct* rec = &mainApp->loggerList[mainApp->currentLogger];
-    mainApp->calReport->UpdateTable(rec, ui->m_tableWidgetCalRepLoggerList, &mainApp->setting);
-    mainApp->calReport->UpdateTableHum(rec, ui->m_tableWidgetCalRepLoggerListHum, &mainApp->setting);
+    loggerStruct* rec = &source->Recordings()[source->CurrentRecording()];
+    source->UpdateTable(rec, ui->m_tableWidgetCalRepLoggerList, &source->Settings());
+    source->UpdateTableHum(rec, ui->m_tableWidgetCalRepLoggerListHum, &source->Settings());
 }
 
 void CalReportTab::TableItemChanged(QTableWidgetItem* item, bool humidity)
 {
-    CCalReport* report = mainApp->calReport;
+    Source* report = source.get();
     if (humidity ? report->TableItemHumChanged(item) : report->TableItemChanged(item))
         RefillCalRepTables();
 }
@@ -594,7 +593,7 @@ void CalReportTab::TableItemChanged(QTableWidgetItem* item, bool humidity)
 void CalReportTab::CalRepModeChanged(bool adjustAllowed)
 {
     ui->m_pushButtonCalRepAdj->setEnabled(adjustAllowed);
-    if (!host->Updating() && !mainApp->loggerList.isEmpty())
+    if (!host->Updating() && !source->Recordings().isEmpty())
         host->TreeSelectionChanged();
     // The redraw fills the configuration tab, whose driver enables the button unless the
     // logger stores raw counts: the mode's rule applies on top of that.
@@ -634,7 +633,7 @@ QStringList CalReportTab::CalRepModeChange(const loggerStruct& rec, int before)
 void CalReportTab::SetAllCalRepFlags(const QString& act, int adjust, int firstCal, int asFound, int asLeft)
 {
     QStringList changed;
-    for (loggerStruct& rec : mainApp->loggerList) {
+    for (loggerStruct& rec : source->Recordings()) {
         const int before = CalRepModes(rec);
         if (adjust >= 0)
             rec.m_calRepAdjust = adjust != 0;
@@ -651,30 +650,30 @@ void CalReportTab::SetAllCalRepFlags(const QString& act, int adjust, int firstCa
 
 void CalReportTab::CalRepAdjustAll(const QString& act, bool adjust)
 {
-    if (!host->HasCurrentRecording() || !MayChangeCalRepMode(&mainApp->loggerList[mainApp->currentLogger]))
+    if (!host->HasCurrentRecording() || !MayChangeCalRepMode(&source->Recordings()[source->CurrentRecording()]))
         return;
     SetAllCalRepFlags(act, adjust ? 1 : 0, -1, -1, -1);
     ui->m_pushButtonCalRepAdj->setChecked(adjust);
     Calculate();
-    loggerStruct* rec = &mainApp->loggerList[mainApp->currentLogger];
+    loggerStruct* rec = &source->Recordings()[source->CurrentRecording()];
     if (adjust)
-        mainApp->calReport->CalculateAdjust(&mainApp->setting);
+        source->CalculateAdjust(&source->Settings());
     if (host->IsCalReportEnable()) {
-        mainApp->calReport->UpdateTable(rec, ui->m_tableWidgetCalRepLoggerList, &mainApp->setting);
+        source->UpdateTable(rec, ui->m_tableWidgetCalRepLoggerList, &source->Settings());
         if (adjust)
-            mainApp->calReport->UpdateTableHum(rec, ui->m_tableWidgetCalRepLoggerListHum, &mainApp->setting);
+            source->UpdateTableHum(rec, ui->m_tableWidgetCalRepLoggerListHum, &source->Settings());
     }
 }
 
 void CalReportTab::CalRepModeAll(const QString& act, int firstCal, int asFound, int asLeft)
 {
-    if (!host->HasCurrentRecording() || !MayChangeCalRepMode(&mainApp->loggerList[mainApp->currentLogger]))
+    if (!host->HasCurrentRecording() || !MayChangeCalRepMode(&source->Recordings()[source->CurrentRecording()]))
         return;
     SetAllCalRepFlags(act, -1, firstCal, asFound, asLeft);
-    loggerStruct* rec = &mainApp->loggerList[mainApp->currentLogger];
+    loggerStruct* rec = &source->Recordings()[source->CurrentRecording()];
     ShowCalRepModes(rec);
     if (host->IsCalReportEnable())
-        mainApp->calReport->UpdateTable(rec, ui->m_tableWidgetCalRepLoggerList, &mainApp->setting);
+        source->UpdateTable(rec, ui->m_tableWidgetCalRepLoggerList, &source->Settings());
     host->RefreshCurrentPlot();
 }
 

@@ -1,14 +1,19 @@
 #pragma once
 #include <QCoreApplication>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
-class CMainApp;
+class QCustomPlot;
 class QLineEdit;
+class QTableWidget;
 class QTableWidgetItem;
 class QWidget;
+struct CalReportPlaces;
 struct loggerStruct;
+struct settingStruct;
 namespace Ui {
 class MainWindow;
 }
@@ -43,13 +48,50 @@ public:
         virtual void AddStrInAuditTrail(const QString& message) = 0;
         virtual void ShowMessage(const QString& text, int seconds, const QString& detail = QString()) = 0;
     };
+    // What the tab reads and changes of the application: its settings, the open
+    // recordings, the chamber grid and the report engine's state and steps.
+    class Source
+    {
+    public:
+        virtual ~Source() = default;
+        virtual settingStruct& Settings() = 0;
+        virtual void SaveSettings() = 0;
+        virtual QList<loggerStruct>& Recordings() = 0;
+        virtual int CurrentRecording() const = 0;
+        virtual int ChamberRows() const = 0;
+        virtual int ChamberColumns() const = 0;
+        // The report engine's.
+        virtual CalReportPlaces& Places() = 0;
+        virtual void SetSyncOffset(int seconds) = 0;
+        virtual void SetRefShift(int shift) = 0;
+        virtual QString RefProblem() const = 0;
+        virtual QString RefHumProblem() const = 0;
+        virtual int AutoState() const = 0;
+        virtual bool HighTemperature(const QString& model) const = 0;
+        virtual bool LoadRefFile(const QString& path) = 0;
+        virtual bool LoadRefFileHum(const QString& path) = 0;
+        virtual int CalculateOffset(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings) = 0;
+        virtual void AdjustRefFromChamberMapping() = 0;
+        virtual void PrepareForHT(loggerStruct* recording, settingStruct* settings) = 0;
+        virtual void CalculateAlgorithmB(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings) = 0;
+        virtual void CalculateAlgorithmHumB(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings) = 0;
+        virtual void UpdatePlot(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings) = 0;
+        virtual int CalculateAdjust(settingStruct* settings) = 0;
+        virtual void SaveSettingsHT(loggerStruct* recording, settingStruct* settings) = 0;
+        virtual void ShiftRef(int direction) = 0;
+        virtual void SetDefault() = 0;
+        virtual void UpdateTable(loggerStruct* recording, QTableWidget* table, settingStruct* settings) = 0;
+        virtual void UpdateTableHum(loggerStruct* recording, QTableWidget* table, settingStruct* settings) = 0;
+        virtual bool TableItemChanged(QTableWidgetItem* item) = 0;
+        virtual bool TableItemHumChanged(QTableWidgetItem* item) = 0;
+    };
     // window: the dialogs' parent; ui: the window's form, whose calibration report
     // controls are the tab's.
     CalReportTab(QWidget* window, Ui::MainWindow* ui, Host* host) : window(window), ui(ui), host(host) {}
     // The report's fields, buttons, chamber positions and "set all" actions, from a
-    // table; app: the application object, whose settings, recordings and report the tab
-    // reads and changes.
-    void Connect(CMainApp* app);
+    // table; source: the application's settings, recordings and report the tab reads
+    // and changes.
+    void Connect(std::unique_ptr<Source> source);
     // Reopens the recordings of the report's folder (less the reference recordings),
     // with the right to open recordings (asked, a refusal on the record): false, with
     // nothing closed or opened, without it.
@@ -110,5 +152,5 @@ private:
     QWidget* window;
     Ui::MainWindow* ui;
     Host* host;
-    CMainApp* mainApp = nullptr;
+    std::unique_ptr<Source> source;
 };

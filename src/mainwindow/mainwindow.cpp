@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 
 #include "appinfo.h"
+#include "ccalreport.h"
+#include "cchamber.h"
 #include "cfile.h"
 #include "clock.h"
 #include "cmainapp.h"
@@ -44,6 +46,69 @@ namespace {
 // The factory defaults' graph theme (White).
 const int kFactoryGraphTheme = 1;
 const int kStartNoticeSeconds = 30;
+
+// The calibration report tab's view of the application object.
+class CalReportSource final : public CalReportTab::Source
+{
+public:
+    explicit CalReportSource(CMainApp* app) : app(app) {}
+    settingStruct& Settings() override { return app->setting; }
+    void SaveSettings() override { app->file->SaveSetting(&app->setting); }
+    QList<loggerStruct>& Recordings() override { return app->loggerList; }
+    int CurrentRecording() const override { return app->currentLogger; }
+    int ChamberRows() const override { return app->chamber->rows; }
+    int ChamberColumns() const override { return app->chamber->columns; }
+    CalReportPlaces& Places() override { return *app->calReport; }
+    void SetSyncOffset(int seconds) override { app->calReport->syncOffset = seconds; }
+    void SetRefShift(int shift) override { app->calReport->refShift = shift; }
+    QString RefProblem() const override { return app->calReport->refProblem; }
+    QString RefHumProblem() const override { return app->calReport->refHumProblem; }
+    int AutoState() const override { return app->calReport->autoState; }
+    bool HighTemperature(const QString& model) const override { return CCalReport::HighTemperature(model); }
+    bool LoadRefFile(const QString& path) override { return app->calReport->LoadRefFile(path); }
+    bool LoadRefFileHum(const QString& path) override { return app->calReport->LoadRefFileHum(path); }
+    int CalculateOffset(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings) override
+    {
+        return app->calReport->CalculateOffset(recording, plot, settings);
+    }
+    void AdjustRefFromChamberMapping() override { app->calReport->AdjustRefFromChamberMapping(); }
+    void PrepareForHT(loggerStruct* recording, settingStruct* settings) override
+    {
+        app->calReport->PrepareForHT(recording, settings);
+    }
+    void CalculateAlgorithmB(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings) override
+    {
+        app->calReport->CalculateAlgorithmB(recording, plot, settings);
+    }
+    void CalculateAlgorithmHumB(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings) override
+    {
+        app->calReport->CalculateAlgorithmHumB(recording, plot, settings);
+    }
+    void UpdatePlot(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings) override
+    {
+        app->calReport->UpdatePlot(recording, plot, settings);
+    }
+    int CalculateAdjust(settingStruct* settings) override { return app->calReport->CalculateAdjust(settings); }
+    void SaveSettingsHT(loggerStruct* recording, settingStruct* settings) override
+    {
+        app->calReport->SaveSettingsHT(recording, settings);
+    }
+    void ShiftRef(int direction) override { app->calReport->ShiftRef(direction); }
+    void SetDefault() override { app->calReport->SetDefault(); }
+    void UpdateTable(loggerStruct* recording, QTableWidget* table, settingStruct* settings) override
+    {
+        app->calReport->UpdateTable(recording, table, settings);
+    }
+    void UpdateTableHum(loggerStruct* recording, QTableWidget* table, settingStruct* settings) override
+    {
+        app->calReport->UpdateTableHum(recording, table, settings);
+    }
+    bool TableItemChanged(QTableWidgetItem* item) override { return app->calReport->TableItemChanged(item); }
+    bool TableItemHumChanged(QTableWidgetItem* item) override { return app->calReport->TableItemHumChanged(item); }
+
+private:
+    CMainApp* app;
+};
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWindow)
@@ -101,7 +166,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ConnectProductionOptions();
     ConnectTemplateButtons();
     ConnectHelpActions();
-    calReportTab.Connect(mainApp);
+    calReportTab.Connect(std::make_unique<CalReportSource>(mainApp));
     connect(mainApp, &CMainApp::CalibrationFileHandled, this, [this] {
         if (IsCalReportEnable())
             RefreshCurrentPlot();

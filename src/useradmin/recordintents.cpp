@@ -126,7 +126,7 @@ Descriptor::Held intentsFolder()
 }
 }  // namespace
 
-void RecordIntents::settle(RecordTrail& trail, bool settleAway, RecordJournal::Settled* settled)
+void RecordIntents::settle(RecordTrail& trail, bool settleAway, RecordVerdict::Settled* settled)
 {
     const Descriptor::Held dir = intentsFolder();
     if (!dir.isOpen())
@@ -198,17 +198,17 @@ void RecordIntents::settle(RecordTrail& trail, bool settleAway, RecordJournal::S
             record.message = QStringLiteral("Save file: ") + paths.join(QStringLiteral("; "));
         if (!away.isEmpty())
             other = away;
-        const RecordJournal::Verdict verdict = !away.isEmpty()    ? RecordJournal::Verdict::Away
-                                             : !other.isEmpty()   ? RecordJournal::Verdict::Unknown
-                                             : unchanged.isEmpty() ? RecordJournal::Verdict::Done
-                                             : changed.isEmpty()   ? RecordJournal::Verdict::Cut
-                                                                   : RecordJournal::Verdict::Partly;
-        if (verdict == RecordJournal::Verdict::Away && !settleAway
-            && now.toMSecsSinceEpoch() - intent.when < RecordJournal::kAwayBoundMs) {
+        const RecordVerdict::Verdict verdict = !away.isEmpty()    ? RecordVerdict::Verdict::Away
+                                             : !other.isEmpty()   ? RecordVerdict::Verdict::Unknown
+                                             : unchanged.isEmpty() ? RecordVerdict::Verdict::Done
+                                             : changed.isEmpty()   ? RecordVerdict::Verdict::Cut
+                                                                   : RecordVerdict::Verdict::Partly;
+        if (verdict == RecordVerdict::Verdict::Away && !settleAway
+            && now.toMSecsSinceEpoch() - intent.when < RecordVerdict::kAwayBoundMs) {
             ++settled->waiting;
             continue;
         }
-        const QString text = RecordJournal::outcome(record, verdict, changed, unchanged, other);
+        const QString text = RecordVerdict::outcome(record, verdict, changed, unchanged, other);
         entries += AuditEntry::makeParts(now, intent.who, text, bound);
         said << text;
         taken.append({name, file});

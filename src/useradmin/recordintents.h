@@ -1,5 +1,5 @@
 #pragma once
-#include "recordjournal.h"
+#include "recordverdict.h"
 #include "recordtrail.h"
 
 // The intents of record changes the version before kept, one file for each act
@@ -13,6 +13,6 @@ namespace RecordIntents {
 
 // Settles the intents of the trail's folder whose process is gone; one with a file away
 // waits (unless settleAway) for a day. Adds to *settled what it wrote and put aside.
-void settle(RecordTrail& trail, bool settleAway, RecordJournal::Settled* settled);
+void settle(RecordTrail& trail, bool settleAway, RecordVerdict::Settled* settled);
 
 }  // namespace RecordIntents

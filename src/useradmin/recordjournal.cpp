@@ -337,11 +337,6 @@ Holds lookAt(const JournalRecord::File& f)
     return Holds::Other;
 }
 
-QString when(const JournalRecord& record)
-{
-    return QDateTime::fromMSecsSinceEpoch(record.when).toString(Qt::ISODate);
-}
-
 // ---- the entries already kept ----
 
 // The day files and the spool, read once for all the acts a settle looks at; each
@@ -644,39 +639,6 @@ RecordJournal::Verdict RecordJournal::judge(const JournalRecord& record, QString
     if (others > 0)
         return Verdict::Unknown;
     return before == 0 ? Verdict::Done : done == 0 ? Verdict::Cut : Verdict::Partly;
-}
-
-QString RecordJournal::outcome(const JournalRecord& record, Verdict verdict, const QStringList& changed,
-                               const QStringList& unchanged, const QStringList& other)
-{
-    // Entries of the trail are kept in one language, as every other entry.
-    const QString at = when(record);
-    const QString cut = QStringLiteral("Cut by the end of the program at ") + at;
-    const QString sep = QStringLiteral(", ");
-    switch (verdict) {
-    case Verdict::Done:
-        return record.message + QStringLiteral(" [done at ") + at +
-               QStringLiteral("; the program ended before this entry was written]");
-    case Verdict::Cut:
-        return cut + QStringLiteral(", nothing was changed: ") + record.message;
-    case Verdict::Partly:
-        return cut + QStringLiteral(", partly done (changed: ") + changed.join(sep) + QStringLiteral("; not changed: ") +
-               unchanged.join(sep) + QStringLiteral("): ") + record.message;
-    case Verdict::Unknown:
-        return cut + QStringLiteral(", not known whether it was done: ") + other.join(sep) +
-               QStringLiteral(" now holding neither what it placed nor what was there before (changed since by "
-                              "another?)") +
-               (changed.isEmpty() ? QString() : QStringLiteral("; changed: ") + changed.join(sep)) +
-               (unchanged.isEmpty() ? QString() : QStringLiteral("; not changed: ") + unchanged.join(sep)) +
-               QStringLiteral(": ") + record.message;
-    case Verdict::Away:
-        return cut + QStringLiteral(", not known whether it was done: ") + other.join(sep) +
-               QStringLiteral(" could not be looked at") +
-               (changed.isEmpty() ? QString() : QStringLiteral("; changed: ") + changed.join(sep)) +
-               (unchanged.isEmpty() ? QString() : QStringLiteral("; not changed: ") + unchanged.join(sep)) +
-               QStringLiteral(": ") + record.message;
-    }
-    return record.message;
 }
 
 RecordJournal::Settled RecordJournal::settle(RecordTrail& trail, bool settleAway)

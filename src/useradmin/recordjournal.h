@@ -1,7 +1,7 @@
 #pragma once
-#include "bytedigest.h"
 #include "descriptor.h"
 #include "recordtrail.h"
+#include "recordverdict.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -10,46 +10,6 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
-
-// One act on the record as the journal keeps it: what the act places, with the digest of
-// its bytes and of what they replace, and the exact bytes of the entry it writes once
-// they are placed. A later record of the same act (a file more, an entry set anew)
-// replaces the earlier.
-struct JournalRecord {
-    enum class Kind : quint8 {
-        Act = 1,
-        Quiet = 2,  // the act ended with nothing to say (it failed, and its caller said so)
-    };
-    struct File {
-        enum Kind : quint8 {
-            Placed = 1,    // a whole file put in place by a rename (a door's, a store's)
-            Written = 2,   // bytes written over the start of a file (a logger volume's)
-            Appended = 3,  // bytes appended to a file
-        };
-        Kind kind = Placed;
-        QString path;
-        QByteArray draft;   // Placed by a door: the draft's name beside path
-        qint64 offset = 0;  // Appended: the file's length before; Written: 0
-        qint64 size = -1;   // the bytes the act puts there; -1 for a file planned, not written yet
-        QByteArray digest;  // their SHA-256
-        // What was there before: Placed, the whole file (or nothing, or a file not read);
-        // Written, the first size bytes.
-        ByteDigest::There before = ByteDigest::There::Nothing;
-        qint64 beforeSize = -1;
-        QByteArray beforeDigest;
-    };
-    Kind kind = Kind::Act;
-    QByteArray act;      // the act's id: random, never given twice
-    QString folder;      // the user folder whose trail takes the entry
-    QString who;
-    qint64 when = 0;     // ms since the epoch
-    QString message;     // the entry's message
-    QString day;         // the day file the entry goes into
-    quint64 dayDevice = 0, dayInode = 0;
-    qint64 daySize = 0;  // its length as the record was made: the act's entry comes after
-    QList<QByteArray> entries;  // the entry's exact bytes, in parts where it is long
-    QList<File> files;
-};
 
 // One journal per account of the acts on the record (RecordDoor), append-only, beside
 // the audit spool in the account's own local folder and reached as the spool is (each
@@ -73,9 +33,8 @@ public:
     static constexpr int kFileBound = 1024;
     // The longest journal: an act that would make it longer is refused.
     static constexpr qint64 kJournalBound = qint64(1) << 31;
-    // How long an act whose files cannot be looked at (its logger away) waits for them:
-    // after that a start says it, as not known.
-    static constexpr qint64 kAwayBoundMs = qint64(24) * 3600 * 1000;
+    // How long an act whose files cannot be looked at (its logger away) waits for them.
+    static constexpr qint64 kAwayBoundMs = RecordVerdict::kAwayBoundMs;
 
     // The locks on the records an act appended, each kept while the act lives (and, for
     // an entry that neither its day nor the spool took, until that entry is written).
@@ -108,12 +67,8 @@ public:
     static QByteArray encode(const JournalRecord& record);
     static bool decode(const QByteArray& bytes, JournalRecord* record);
 
-    struct Settled {
-        QStringList said;    // the entries written
-        int damaged = 0;     // records kept aside, said now
-        QStringList aside;   // where
-        int waiting = 0;     // acts left for later (a file away, another user folder)
-    };
+    // What a settle wrote and put aside.
+    using Settled = RecordVerdict::Settled;
     // The acts of the trail's folder whose lock is free, settled; those whose files are
     // away wait (unless settleAway, or kAwayBoundMs passed). Then, where nothing is left
     // and no act runs, the journal is emptied. Intents of the version before are settled
@@ -128,9 +83,12 @@ public:
     // The journal's file.
     static QString path();
     // The entry's message a record of it says at a settle, by how its files stand.
-    enum class Verdict { Done, Cut, Partly, Unknown, Away };
+    using Verdict = RecordVerdict::Verdict;
     static QString outcome(const JournalRecord& record, Verdict verdict, const QStringList& changed,
-                           const QStringList& unchanged, const QStringList& other);
+                           const QStringList& unchanged, const QStringList& other)
+    {
+        return RecordVerdict::outcome(record, verdict, changed, unchanged, other);
+    }
     // How the record's files stand now.
     static Verdict judge(const JournalRecord& record, QStringList* changed, QStringList* unchanged,
                          QStringList* other);
