@@ -18,6 +18,7 @@
 // BareHaru/<model>_lean_sync: the same saved as the report is, durably (a draft,
 // fdatasync, renamed over the name, the folder synced).
 // BareHaru/<model>: the same places, constant strings, each in a text object of its own.
+#include "benchmain.h"
 #include "boxvolume.h"
 #include "ckpod.h"
 #include "cmainapp.h"
@@ -187,17 +188,5 @@ int main(int argc, char** argv)
 {
     // The allocator as the program sets it.
     FreedMemory::keep();
-    // A home and settings store of its own, and no screen.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*.debug=false");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    scratch = &dir;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksInOwnHome(argc, argv, &scratch);
 }

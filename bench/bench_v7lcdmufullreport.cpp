@@ -16,6 +16,7 @@
 // BareHaru/<model>_lean_constant: the lean loop with the same constant strings in every
 // row, as these benches measured before (none of the report's printing).
 // BareHaru/<model>: constant strings in the same places, each in a text object of its own.
+#include "benchmain.h"
 #include "cmainapp.h"
 #include "cpdf.h"
 #include "csettings.h"
@@ -146,17 +147,5 @@ int main(int argc, char** argv)
 {
     // The allocator as the program sets it.
     FreedMemory::keep();
-    // A home and settings store of its own, and no screen.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "*.debug=false");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    scratch = &dir;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksInOwnHome(argc, argv, &scratch);
 }
